@@ -1,0 +1,45 @@
+#pragma once
+// The engine's log sink. Any thread may write. Callbacks run synchronously on the writing thread with
+// the text, a stack trace (best effort, may be empty) and the type; no lock is held while they run,
+// so a write from inside a callback re-enters the callbacks at once.
+// Every line also goes to standard error (unless muted) and to the log file, when one is set.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Object;
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+std::string_view LogTypeName(LogType type);
+
+class Log {
+public:
+    using Callback = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
+    using CallbackId = std::uint64_t;
+
+    static void Write(LogType type, std::string_view text, const Object* context = nullptr);
+    static void Error(std::string_view text, const Object* context = nullptr) { Write(LogType::Error, text, context); }
+    static void Warning(std::string_view text, const Object* context = nullptr) { Write(LogType::Warning, text, context); }
+    static void Info(std::string_view text, const Object* context = nullptr) { Write(LogType::Log, text, context); }
+    // Logs an exception object, its type and message, as LogType::Exception.
+    static void Exception(const std::exception& e, const Object* context = nullptr);
+    static void Exception(std::exception_ptr e, const Object* context = nullptr);
+
+    // Added and removed by identity: the id returned here.
+    static CallbackId AddCallback(Callback callback);
+    static void RemoveCallback(CallbackId id);
+
+    // Sinks. The file is appended to; an empty path closes it.
+    static void SetLogFile(const std::string& path);
+    static void SetEchoToStderr(bool echo);
+
+    // Best-effort stack trace of the caller (may be empty).
+    static std::string CurrentStackTrace();
+};
+
+}  // namespace engine

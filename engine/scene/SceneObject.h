@@ -1,0 +1,167 @@
+#pragma once
+// Scene objects: a name, active flag, layer (0..31), tag, a Transform and components.
+// Owned by their scene; everything else keeps Ref<SceneObject>. Destroy() is deferred to the end of
+// the frame (the object and its components stay alive but get no hooks); DestroyImmediate() is not.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneObject : public Object {
+public:
+    // Creates an object in the active scene (or the given one), active, at the origin.
+    static SceneObject* Create(std::string name = "GameObject", Scene* scene = nullptr);
+    ~SceneObject() override;
+
+    Transform* transform() { return transform_; }
+    const Transform* transform() const { return transform_; }
+    Scene* scene() const { return scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool isDestroying() const { return destroying_; }
+
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer & 31; }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    // By registered type name (see ComponentRegistry); nullptr when unknown.
+    Component* AddComponent(std::string_view typeName);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        return out;
+    }
+    Component* GetComponent(std::string_view typeName) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    std::size_t IndexOf(const Component* c) const;
+
+    // Self first, then parents; inactive objects are skipped unless asked for.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    // Self first, then children depth first; inactive objects are skipped unless asked for.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Text message to a component of this object that registered `method`; false when none did.
+    bool SendMessage(const std::string& method, const std::string& text = {});
+
+    // Look-ups across the loaded scenes (active objects only, as engines do).
+    static SceneObject* Find(std::string_view name);
+    static SceneObject* FindWithTag(std::string_view tag);
+    static std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    static std::vector<SceneObject*> AllObjects();
+
+    // Destruction of a scene object (with its children) or of one component.
+    static void Destroy(Object* object);
+    static void DestroyImmediate(Object* object);
+    // Keeps a root object (moving it to the root if needed) alive across scene loads.
+    static void DontDestroyOnLoad(SceneObject* object);
+
+    // Deep copy of an object tree (inactive children included), under `parent` or at the root of
+    // the active scene. The copy's components are created through the registry with copied fields.
+    static SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                                    bool worldPositionStays = false);
+    static SceneObject* Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation,
+                                    Transform* parent = nullptr);
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+    friend class Frame;
+    explicit SceneObject(std::string name);
+    void Attach(std::unique_ptr<Component> c);
+    void MarkDestroying();
+    void SetSceneRecursive(Scene* scene);
+    void UpdateActiveState(bool wasActive);
+
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    int layer_ = 0;
+    std::string tag_ = "Untagged";
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent(bool includeInactive) const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const SceneObject* o = t->gameObject();
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        if (T* c = o->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* c = GetComponent<T>()) return c;
+    for (Transform* child : transform_->children())
+        if (T* c = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return c;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy()) return out;
+    for (T* c : GetComponents<T>()) out.push_back(c);
+    for (Transform* child : transform_->children())
+        for (T* c : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+    return out;
+}
+
+template <class T>
+std::vector<T*> SceneObject::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (SceneObject* o : AllObjects()) {
+        if (o->destroying_ || (!includeInactive && !o->activeInHierarchy())) continue;
+        for (T* c : o->GetComponents<T>()) out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace engine

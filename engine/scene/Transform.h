@@ -1,0 +1,81 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent.
+// Axes: x right, y up, z forward; metres; Euler angles in degrees, applied z, then x, then y
+// (roll, pitch, yaw), so a yaw of 90 turns forward (+z) into right (+x).
+// World values are derived from the parent chain on every read; non-uniform scale on a rotated
+// parent skews as a plain matrix product would.
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    glm::vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    glm::quat localRotation() const { return localRotation_; }
+    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+    glm::vec3 localScale() const { return localScale_; }
+    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
+    void setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+
+    glm::vec3 position() const;
+    void setPosition(glm::vec3 world);
+    glm::quat rotation() const;
+    void setRotation(glm::quat world);
+    glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+    void setEulerAngles(glm::vec3 degrees) { setRotation(EulerToQuat(degrees)); }
+    glm::vec3 lossyScale() const;
+    void SetPositionAndRotation(glm::vec3 p, glm::quat q) { setPosition(p); setRotation(q); }
+
+    glm::mat4 localMatrix() const;
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
+    glm::vec3 InverseTransformPoint(glm::vec3 p) const { return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1)); }
+    glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
+    glm::vec3 InverseTransformDirection(glm::vec3 d) const { return glm::inverse(rotation()) * d; }
+    glm::vec3 TransformVector(glm::vec3 v) const { return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0)); }
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    void Translate(glm::vec3 delta, bool worldSpace = false);
+    void Rotate(glm::vec3 eulerDegrees, bool worldSpace = false);
+    void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
+
+    // Hierarchy. With worldPositionStays the world pose is kept, else the local values.
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t childCount() const { return children_.size(); }
+    Transform* GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    const std::vector<Transform*>& children() const { return children_; }
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    Transform* root();
+    bool IsChildOf(const Transform* other) const;
+    // Finds a descendant by a "a/b/c" path of names.
+    Transform* Find(std::string_view path) const;
+
+    static glm::quat EulerToQuat(glm::vec3 degrees);
+    static glm::vec3 QuatToEuler(glm::quat q);
+    static glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
+
+private:
+    friend class SceneObject;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Options of the `brivo` executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brivo {
+
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;         // empty: $XDG_DATA_HOME/brivo or ~/.local/share/brivo
+    std::int64_t frames = 0;     // 0: until the game quits
+    double fixedDt = 1.0 / 60.0; // frame time of headless runs
+    std::uint32_t seed = 1;
+    std::string inputScript;
+    std::string contentDir;      // empty: the content folder the build was made from
+    bool help = false;
+
+    // Parses argv; on a bad option answers nothing and fills `error`.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace Brivo
