@@ -53,6 +53,7 @@ void Component::setEnabled(bool enabled) {
         }
     } else if (enabledState_) {
         enabledState_ = false;
+        CancelInvoke();
         Frame::Guard(this, &Component::OnDisable);
     }
 }

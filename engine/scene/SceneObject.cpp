@@ -83,6 +83,7 @@ void SceneObject::UpdateActiveState(bool wasActive) {
             Component* c = r.Get();
             if (c && c->enabledState_) {
                 c->enabledState_ = false;
+                c->CancelInvoke();
                 Frame::Guard(c, &Component::OnDisable);
             }
         }

@@ -1,0 +1,85 @@
+// Frame loop overhead: one frame with N live components whose hooks do almost nothing, reported as
+// nanoseconds per component per frame beside a plain loop of virtual calls over the same objects.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/loop/Loop.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+struct Counter : engine::Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++updates; }
+};
+
+// The reference: what the hooks cost without the engine around them.
+struct PlainHooks {
+    virtual ~PlainHooks() = default;
+    virtual void Update() = 0;
+    virtual void LateUpdate() = 0;
+};
+struct PlainCounter : PlainHooks {
+    int updates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++updates; }
+};
+
+void BM_FrameLoop(benchmark::State& state) {
+    engine::Loop::ResetForTests();
+    engine::Loop::SetFixedFrameTime(1.0 / 60.0);
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) engine::SceneObject::Create("c")->AddComponent<Counter>();
+    engine::Loop::RunFrame();  // Start hooks
+    for (auto _ : state) engine::Loop::RunFrame();
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    engine::SceneManager::ResetAll();
+    engine::Frame::FlushDestroyed();
+}
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<PlainHooks>> items;
+    for (int i = 0; i < n; ++i) items.push_back(std::make_unique<PlainCounter>());
+    for (auto _ : state) {
+        for (auto& it : items) it->Update();
+        for (auto& it : items) it->LateUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameLoop)->Arg(1000);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(1000);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // Collect both results to print the ratio the reader is after.
+    struct Collector : benchmark::ConsoleReporter {
+        double engineNs = 0, plainNs = 0;
+        void ReportRuns(const std::vector<Run>& runs) override {
+            ConsoleReporter::ReportRuns(runs);
+            for (const Run& r : runs) {
+                auto it = r.counters.find("ns_per_component");
+                if (it == r.counters.end()) continue;
+                const double ns = it->second.value * 1e9;
+                if (r.benchmark_name().find("FrameLoop") != std::string::npos) engineNs = ns;
+                if (r.benchmark_name().find("Plain") != std::string::npos) plainNs = ns;
+            }
+        }
+    } reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.engineNs > 0 && reporter.plainNs > 0)
+        std::printf("\nframe loop, 1000 components: %.2f ns per component per frame; plain virtual calls: %.2f ns; ratio %.1fx\n",
+                    reporter.engineNs, reporter.plainNs, reporter.engineNs / reporter.plainNs);
+    benchmark::Shutdown();
+    return 0;
+}

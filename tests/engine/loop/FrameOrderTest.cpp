@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Loop.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+using engine::FramePhase;
+using engine::Loop;
+using engine::SceneObject;
+
+std::vector<std::string>* gTrace = nullptr;
+void Trace(const std::string& s) { gTrace->push_back(s); }
+
+std::string gNextTag;
+
+// Records its hooks; the tag comes from gNextTag because Awake runs inside AddComponent.
+class Recorder : public engine::Component {
+public:
+    std::string tag = gNextTag;
+    std::function<void(Recorder&)> onUpdate;
+    void Awake() override { Trace(tag + ".Awake"); }
+    void OnEnable() override { Trace(tag + ".OnEnable"); }
+    void Start() override { Trace(tag + ".Start"); }
+    void FixedUpdate() override { Trace(tag + ".FixedUpdate"); }
+    void Update() override {
+        Trace(tag + ".Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Trace(tag + ".LateUpdate"); }
+    void OnDisable() override { Trace(tag + ".OnDisable"); }
+    void OnDestroy() override { Trace(tag + ".OnDestroy"); }
+};
+
+Recorder* MakeRecorder(const std::string& tag) {
+    gNextTag = tag;
+    return SceneObject::Create(tag)->AddComponent<Recorder>();
+}
+
+class FrameOrder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gTrace = &trace;
+        Loop::ResetForTests();
+        Loop::SetFixedFrameTime(0.02);
+        engine::Time::setFixedDeltaTime(0.02f);
+        static const char* names[] = {"Clocks", "Input", "Completions", "FixedStep", "Update",
+                                      "Routines", "LateUpdate", "Draw", "EndOfFrame"};
+        for (int p = 0; p <= static_cast<int>(FramePhase::EndOfFrame); ++p)
+            handlers.push_back(Loop::AddPhaseHandler(static_cast<FramePhase>(p),
+                                                     [p] { Trace(std::string("phase.") + names[p]); }));
+    }
+    void TearDown() override {
+        for (auto h : handlers) Loop::RemovePhaseHandler(h);
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        gTrace = nullptr;
+    }
+    std::vector<std::string> trace;
+    std::vector<Loop::HandlerId> handlers;
+};
+
+TEST_F(FrameOrder, TwoFramesWithComponentsCreatedAndDestroyedDuringUpdate) {
+    Recorder* a = MakeRecorder("A");
+    Recorder* b = MakeRecorder("B");
+    engine::Ref<Recorder> bRef(b);
+    engine::Ref<Recorder> cRef;
+    a->onUpdate = [&](Recorder& self) {
+        if (engine::Time::frameCount() != 1) return;
+        cRef = MakeRecorder("C");  // created during an Update: Start waits for the next frame
+        SceneObject::Destroy(bRef->gameObject());
+        self.onUpdate = nullptr;
+    };
+    trace.clear();  // creation hooks ran inside AddComponent
+    Loop::RunFrame();
+    Loop::RunFrame();
+
+    const std::vector<std::string> frame1 = {
+        "phase.Clocks", "phase.Input", "phase.Completions",
+        "phase.FixedStep",
+        "A.Start", "B.Start",
+        "A.Update", "C.Awake", "C.OnEnable",
+        // B was marked for destruction by A: no Update, no LateUpdate
+        "phase.Update", "phase.Routines",
+        "A.LateUpdate", "phase.LateUpdate",
+        "phase.Draw", "phase.EndOfFrame",
+        "B.OnDisable", "B.OnDestroy",
+    };
+    const std::vector<std::string> frame2 = {
+        "phase.Clocks", "phase.Input", "phase.Completions",
+        "A.FixedUpdate", "phase.FixedStep",
+        "C.Start",
+        "A.Update", "C.Update",
+        "phase.Update", "phase.Routines",
+        "A.LateUpdate", "C.LateUpdate", "phase.LateUpdate",
+        "phase.Draw", "phase.EndOfFrame",
+    };
+    std::vector<std::string> all = frame1;
+    all.insert(all.end(), frame2.begin(), frame2.end());
+    EXPECT_EQ(trace, all);
+    EXPECT_FALSE(bRef) << "a destroyed component's handle reads empty after the flush";
+    EXPECT_TRUE(cRef);
+}
+
+TEST_F(FrameOrder, DeferredDestroyKeepsObjectAliveUntilFlushAndRunsDestroyHookOnce) {
+    Recorder* a = MakeRecorder("A");
+    engine::Ref<SceneObject> obj(a->gameObject());
+    SceneObject::Destroy(obj.Get());
+    SceneObject::Destroy(obj.Get());
+    EXPECT_TRUE(obj) << "alive until the end of the frame";
+    trace.clear();
+    Loop::RunFrame();
+    EXPECT_FALSE(obj);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "A.OnDestroy"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "A.Update"), 0);
+}
+
+TEST_F(FrameOrder, ThrowingHookIsLoggedAsExceptionAndFrameGoesOn) {
+    Recorder* a = MakeRecorder("A");
+    MakeRecorder("B");
+    a->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    std::vector<std::string> logged;
+    auto id = engine::Log::AddCallback([&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Exception) logged.push_back(text);
+    });
+    engine::Log::SetEchoToStderr(false);
+    Loop::RunFrame();
+    engine::Log::SetEchoToStderr(true);
+    engine::Log::RemoveCallback(id);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("boom"), std::string::npos);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "B.Update"), trace.end());
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "A.LateUpdate"), trace.end());
+}
+
+TEST_F(FrameOrder, ActivationHooksFollowTheHierarchy) {
+    Recorder* parent = MakeRecorder("P");
+    Recorder* child = MakeRecorder("Ch");
+    child->transform()->SetParent(parent->transform());
+    trace.clear();
+    parent->gameObject()->SetActive(false);
+    EXPECT_EQ(trace, (std::vector<std::string>{"P.OnDisable", "Ch.OnDisable"}));
+    trace.clear();
+    child->gameObject()->SetActive(false);  // own flag off: stays off when the parent returns
+    parent->gameObject()->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"P.OnEnable"}));
+    trace.clear();
+    // A component added to an inactive object wakes only when the object becomes active.
+    gNextTag = "L";
+    child->gameObject()->AddComponent<Recorder>();
+    EXPECT_TRUE(trace.empty());
+    child->gameObject()->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Ch.OnEnable", "L.Awake", "L.OnEnable"}));
+}
+
+TEST_F(FrameOrder, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
+    MakeRecorder("A");
+    Loop::RunFrame();  // Start comes before the first fixed step of a component
+    Loop::SetFixedFrameTime(0.05);  // 2.5 steps of 0.02 per frame
+    trace.clear();
+    Loop::RunFrame();
+    Loop::RunFrame();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "A.FixedUpdate"), 5);
+    engine::Time::setTimeScale(0.0f);
+    trace.clear();
+    Loop::RunFrame();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "A.FixedUpdate"), 0);
+    EXPECT_EQ(engine::Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 0.05f);
+    engine::Time::setTimeScale(1.0f);
+}
+
+TEST_F(FrameOrder, CallOnMainThreadRunsInCompletionsInPushOrder) {
+    std::thread worker([] {
+        Loop::CallOnMainThread([] { Trace("job1"); });
+        Loop::CallOnMainThread([] { Trace("job2"); });
+    });
+    worker.join();
+    Loop::RunFrame();
+    auto pos = [&](const std::string& s) { return std::find(trace.begin(), trace.end(), s) - trace.begin(); };
+    EXPECT_LT(pos("phase.Completions"), pos("job1"));
+    EXPECT_LT(pos("job1"), pos("job2"));
+    EXPECT_LT(pos("job2"), pos("phase.FixedStep"));
+}
+
+}  // namespace
