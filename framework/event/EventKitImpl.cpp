@@ -1,0 +1,69 @@
+#include "framework/event/EventKitImpl.h"
+
+#include <mutex>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/common/Errors.h"
+
+namespace MorvaneEvent {
+namespace {
+engine::Ref<EventKitImpl> instance;
+std::recursive_mutex creationLock;
+}  // namespace
+
+std::uint32_t EventKitImpl::OperationIDCounter = 0;
+
+EventKitImpl& EventKitImpl::Instance() {
+    if (EventKitImpl* kit = instance.Get()) return *kit;
+    return Create();
+}
+
+EventKitImpl& EventKitImpl::Create() {
+    std::lock_guard lock(creationLock);
+    if (EventKitImpl* kit = instance.Get()) return *kit;
+    engine::SceneObject* object = engine::SceneObject::Create("EventKit");
+    auto* kit = object->AddComponent<EventKitImpl>();
+    instance = kit;
+    engine::SceneObject::DontDestroyOnLoad(object);
+    return *kit;
+}
+
+bool EventKitImpl::HasInstance() { return static_cast<bool>(instance); }
+
+void EventKitImpl::Register(const ProxyArray& proxies) {
+    // Checked first: a half-registered array would leave proxies that no group can release.
+    for (const auto& proxy : proxies)
+        if (!proxy) throw MorvaneUtils::NullEntryError("EventKit.Register: empty proxy entry");
+    for (const auto& proxy : proxies) CreateGet(proxy->MessageType()).Add(proxy);
+}
+
+void EventKitImpl::Unregister(const EventProxy<>& proxy) { CreateGet(proxy.MessageType()).Remove(&proxy); }
+
+EventOperation EventKitImpl::NewOperation(ProxyArray proxies) {
+    for (const auto& proxy : proxies)
+        if (!proxy) throw MorvaneUtils::NullEntryError("EventKit.NewOperation: empty proxy entry");
+    // 0 means "no operation"; a wrapped counter skips it.
+    if (++OperationIDCounter == 0) ++OperationIDCounter;
+    const std::uint32_t id = OperationIDCounter;
+    auto group = std::make_shared<ProxyGroup>(id, std::move(proxies));
+    Groups[id] = std::move(group);
+    return EventOperation(id);
+}
+
+std::shared_ptr<ProxyGroup> EventKitImpl::GetGroup(std::uint32_t key) const {
+    auto it = Groups.find(key);
+    return it == Groups.end() ? nullptr : it->second;
+}
+
+void EventKitImpl::ReleaseGroup(std::uint32_t id) { Groups.erase(id); }
+
+ProxyCollection& EventKitImpl::CreateGet(MessageTypeId type) {
+    auto it = Collections.find(type);
+    if (it != Collections.end()) return it->second;
+    return Collections.try_emplace(type).first->second;
+}
+
+void EventKitImpl::RebuildHandlerMap(MessageTypeId type, HandlerArray array) { Handlers[type] = std::move(array); }
+
+}  // namespace MorvaneEvent

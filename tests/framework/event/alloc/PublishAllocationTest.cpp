@@ -1,0 +1,118 @@
+// Counts every heap allocation of this program, to pin that publishing to a type whose handler
+// array is current allocates nothing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "framework/event/EventKit.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* Allocate(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Score {
+    int value = 0;
+    float multiplier = 1.0f;
+};
+struct Lane {
+    int index = 0;
+};
+
+class Counting {
+public:
+    Counting() {
+        allocations = 0;
+        counting = true;
+    }
+    ~Counting() { counting = false; }
+    long Count() const { return allocations.load(); }
+};
+
+TEST(PublishAllocation, CurrentHandlerArrayAllocatesNothing) {
+    long total = 0;
+    auto operation = MorvaneEvent::EventKit::NewOperation({});
+    for (int i = 0; i < 10; ++i) {
+        MorvaneEvent::EventKit::Register({MorvaneEvent::MakeProxy<Score>([&total](Score s) { total += s.value; })});
+        // A handler that publishes another current type: the nested path is held to the same rule.
+        MorvaneEvent::EventKit::Register({MorvaneEvent::MakeProxy<Lane>([&total](const Lane& l) { total += l.index; })});
+    }
+    MorvaneEvent::EventKit::Register(
+        {MorvaneEvent::MakeProxy<Score>([](Score s) { MorvaneEvent::EventKit::Publish(Lane{s.value}); })});
+    // The first publish of each type builds its array.
+    MorvaneEvent::EventKit::Publish(Score{1});
+    MorvaneEvent::EventKit::Publish(Lane{1});
+
+    long counted;
+    {
+        Counting c;
+        for (int i = 0; i < 100; ++i) MorvaneEvent::EventKit::Publish(Score{i, 2.0f});
+        counted = c.Count();
+    }
+    EXPECT_EQ(counted, 0);
+    EXPECT_GT(total, 0);
+
+    // A changed set rebuilds once; after that publishing is free again.
+    MorvaneEvent::EventKit::Register({MorvaneEvent::MakeProxy<Score>([](Score) {})});
+    {
+        Counting c;
+        MorvaneEvent::EventKit::Publish(Score{1});
+        EXPECT_GT(c.Count(), 0);
+    }
+    {
+        Counting c;
+        MorvaneEvent::EventKit::Publish(Score{1});
+        counted = c.Count();
+    }
+    EXPECT_EQ(counted, 0);
+    operation.Release();
+    engine::SceneManager::ResetAll();
+    engine::Frame::FlushDestroyed();
+}
+
+}  // namespace
