@@ -1,1 +1,28 @@
-int main() { return 0; }
+// brivo: the game. Without a window (or with --headless) it runs headless: fixed frame time,
+// seeded randomness, input from a script, and prints what happened when it stops.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/CommandLine.h"
+#include "game/GameHost.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = Brivo::CommandLine::Parse(args, error);
+    if (!cl) {
+        std::fprintf(stderr, "brivo: %s\n%s", error.c_str(), Brivo::CommandLine::Usage());
+        return 2;
+    }
+    if (cl->help) {
+        std::fputs(Brivo::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (cl->contentDir.empty()) cl->contentDir = BRIVO_CONTENT_DIR;
+    if (!cl->headless) {
+        std::fprintf(stderr, "brivo: this build has no window yet; running headless\n");
+        cl->headless = true;
+    }
+    return Brivo::GameHost(*cl).Run();
+}
