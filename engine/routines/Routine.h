@@ -135,7 +135,7 @@ class ChildAwaiter {
 public:
     explicit ChildAwaiter(Routine child) : child_(std::move(child)) {}
     bool await_ready() const noexcept { return !child_.IsValid(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept;
+    bool await_suspend(std::coroutine_handle<RoutinePromise> parent);
     void await_resume();
 
 private:

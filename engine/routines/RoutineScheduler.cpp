@@ -245,11 +245,16 @@ std::coroutine_handle<> FinalAwaiter::await_suspend(std::coroutine_handle<Routin
     return std::noop_coroutine();
 }
 
-std::coroutine_handle<> ChildAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept {
+bool ChildAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> parent) {
     RoutinePromise& child = child_.handle_.promise();
     child.state = parent.promise().state;
-    child.continuation = parent;
-    return child_.handle_;
+    // The first step is a plain nested call, not a transfer: a loop over children that end at once
+    // then costs no stack (unoptimised builds do not turn transfers into tail calls).
+    child.continuation = {};
+    child_.handle_.resume();
+    if (child_.handle_.done()) return false;
+    child.continuation = parent;  // resumed by the child's final step
+    return true;
 }
 
 void ChildAwaiter::await_resume() {

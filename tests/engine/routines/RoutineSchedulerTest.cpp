@@ -372,6 +372,20 @@ TEST_F(RoutineTest, ANestedRoutineStartsWithinItsParentAndTheParentGoesOnWhenItE
     EXPECT_FALSE(handle.IsValid());
 }
 
+Routine Instant(int& count) {
+    ++count;
+    co_return;
+}
+
+TEST_F(RoutineTest, ALongLoopOverChildrenThatEndAtOnceDoesNotGrowTheStack) {
+    int count = 0;
+    auto loop = [&]() -> Routine {
+        for (int i = 0; i < 1000000; ++i) co_await Instant(count);
+    };
+    EXPECT_FALSE(RoutineScheduler::Shared().Start(MakeRoutine(loop)).IsValid());
+    EXPECT_EQ(count, 1000000);
+}
+
 TEST_F(RoutineTest, KillingAParentTearsDownItsChildren) {
     bool childDestroyed = false, grandchildDestroyed = false;
     int grandchildSteps = 0;
