@@ -56,6 +56,9 @@ public:
 
     // Creation order: the order of the per-frame hooks.
     std::uint64_t creationOrder() const { return order_; }
+    // How often its object left the active hierarchy: owned routines end once it moves, even when
+    // the object is active again before they are next looked at.
+    std::uint32_t deactivationCount() const { return deactivations_; }
 
     // Lifecycle hooks, called by the engine.
     virtual void Awake() {}
@@ -84,6 +87,7 @@ private:
     bool destroying_ = false;
     bool destroyed_ = false;     // OnDestroy ran
     std::uint64_t order_ = 0;
+    std::uint32_t deactivations_ = 0;
     std::size_t listIndex_ = 0;  // slot in the frame's component list
     std::map<std::string, std::function<void()>> methods_;
     std::map<std::string, std::function<void(const std::string&)>> messages_;

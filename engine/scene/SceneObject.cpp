@@ -79,6 +79,8 @@ void SceneObject::UpdateActiveState(bool wasActive) {
             }
         }
     } else {
+        for (auto& r : comps)
+            if (Component* c = r.Get()) ++c->deactivations_;
         for (auto& r : comps) {
             Component* c = r.Get();
             if (c && c->enabledState_) {
