@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/routines/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/routines/RoutineHandle.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 //  - A component-owned routine ends without a further step once its owner or the owner's object is
 //    destroyed (or marked so) or the object is inactive; a mere disable keeps it running.
 //  - A throw from a step is logged as an exception and ends the routine.
-#include "engine/routines/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
