@@ -43,6 +43,10 @@ LoopState& L() {
     return *s;
 }
 
+// The state records the main thread when it is made; making it during static start-up keeps a
+// worker that happens to touch the loop first from being taken for the main thread.
+[[maybe_unused]] const bool kMainThreadRecorded = (L(), true);
+
 double SteadyNow() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();

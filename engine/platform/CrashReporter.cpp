@@ -1,0 +1,129 @@
+#include "engine/platform/CrashReporter.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <ctime>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Loop.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Utf8.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+struct ReporterState {
+    std::mutex mutex;  // metadata and folder; never held while logging
+    std::map<std::string, std::string> metadata;
+    std::string folder;
+    std::atomic<bool> capture{false};
+    std::atomic<std::uint64_t> written{0};
+    std::atomic<std::uint64_t> sequence{0};
+    std::once_flag hooked;
+};
+
+ReporterState& S() {
+    static ReporterState* s = new ReporterState();
+    return *s;
+}
+
+std::string FormatUtc(double seconds, const char* format) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    ::gmtime_r(&t, &tm);
+    char buffer[64];
+    std::strftime(buffer, sizeof buffer, format, &tm);
+    return buffer;
+}
+
+void WriteReport(const std::string& text, const std::string& stackTrace, LogType type) {
+    ReporterState& s = S();
+    std::map<std::string, std::string> metadata;
+    std::string folder;
+    {
+        std::lock_guard lock(s.mutex);
+        metadata = s.metadata;
+        folder = s.folder;
+    }
+    if (folder.empty()) folder = AppInfo::DataFilePath("crash-reports");
+
+    const double now = Time::UtcNowSeconds();
+    const std::uint64_t n = s.sequence.fetch_add(1);
+    // Logged texts may carry any bytes; the report must stay valid JSON.
+    nlohmann::json report = {
+        {"time", FormatUtc(now, "%Y-%m-%dT%H:%M:%SZ")},
+        {"type", std::string(LogTypeName(type))},
+        {"text", Utf8::Sanitize(text)},
+        {"stackTrace", Utf8::Sanitize(stackTrace)},
+        {"metadata", nlohmann::json::object()},
+    };
+    for (const auto& [key, value] : metadata) report["metadata"][Utf8::Sanitize(key)] = Utf8::Sanitize(value);
+
+    const std::string name = "report-" + FormatUtc(now, "%Y%m%d-%H%M%S") + "-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(n) + ".json";
+    FileResult result = Files::CreateDirectory(folder);
+    if (result) result = Files::WriteAllText(folder + "/" + name, report.dump(2) + "\n");
+    if (result) {
+        s.written.fetch_add(1);
+    } else {
+        Log::Error("A crash report could not be written: " + result.error);
+    }
+}
+
+void OnLog(const std::string& text, const std::string& stackTrace, LogType type) {
+    if (type != LogType::Exception || !S().capture.load()) return;
+    WriteReport(text, stackTrace, type);
+}
+
+}  // namespace
+
+void CrashReporter::SetCaptureExceptions(bool capture) {
+    std::call_once(S().hooked, [] { Log::AddCallback(&OnLog); });
+    S().capture.store(capture);
+}
+
+bool CrashReporter::captureExceptions() { return S().capture.load(); }
+
+void CrashReporter::SetUserMetadata(const std::string& key, const std::string& value) {
+    if (!Loop::IsMainThread()) {
+        Log::Warning("Crash report metadata \"" + key + "\" can only be set on the main thread; ignored");
+        return;
+    }
+    std::lock_guard lock(S().mutex);
+    S().metadata[key] = value;
+}
+
+std::map<std::string, std::string> CrashReporter::userMetadata() {
+    std::lock_guard lock(S().mutex);
+    return S().metadata;
+}
+
+void CrashReporter::SetReportFolder(std::string folder) {
+    std::lock_guard lock(S().mutex);
+    S().folder = std::move(folder);
+}
+
+std::string CrashReporter::reportFolder() {
+    {
+        std::lock_guard lock(S().mutex);
+        if (!S().folder.empty()) return S().folder;
+    }
+    return AppInfo::DataFilePath("crash-reports");
+}
+
+std::uint64_t CrashReporter::reportsWritten() { return S().written.load(); }
+
+void CrashReporter::ResetForTests() {
+    S().capture.store(false);
+    S().written.store(0);
+    std::lock_guard lock(S().mutex);
+    S().metadata.clear();
+    S().folder.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Local crash reports. While exception capture is on, every exception written to the engine log
+// (LogType::Exception, from any thread) becomes one JSON file in the report folder
+// ("<data folder>/crash-reports/" unless set): the UTC time, the log type, the text, the stack trace
+// and the user metadata at that moment. Report files are written atomically; a report that cannot be
+// written is logged as an error (which is never captured, so a broken disk cannot loop).
+//
+// User metadata is set on the main thread only; a call from another thread is refused with a warning.
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class CrashReporter {
+public:
+    static void SetCaptureExceptions(bool capture);
+    static bool captureExceptions();
+
+    static void SetUserMetadata(const std::string& key, const std::string& value);
+    static std::map<std::string, std::string> userMetadata();
+
+    // Empty: "<data folder>/crash-reports".
+    static void SetReportFolder(std::string folder);
+    static std::string reportFolder();
+    // Reports written since start-up (or the last reset).
+    static std::uint64_t reportsWritten();
+
+    static void ResetForTests();
+};
+
+}  // namespace engine
