@@ -1,37 +1,63 @@
 #include "game/GameHost.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/loop/Loop.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/CrashReporter.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Seeding.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 namespace Brivo {
+namespace {
+constexpr std::int64_t kDefaultHeadlessFrames = 600;
+// Headless runs start at a fixed instant so that every clock-derived value repeats run to run.
+constexpr double kHeadlessStartUtc = 1798761600.0;  // 2027-01-01 00:00:00 UTC
+}  // namespace
 
 GameHost::GameHost(CommandLine options) : options_(std::move(options)) {}
 
 int GameHost::Run() {
-    std::filesystem::path dataDir = options_.dataDir;
-    if (dataDir.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        dataDir = xdg && *xdg ? std::filesystem::path(xdg) / "brivo"
-                              : std::filesystem::path(home ? home : ".") / ".local/share/brivo";
+    if (!options_.dataDir.empty()) {
+        if (auto r = engine::AppInfo::SetPersistentDataPath(options_.dataDir); !r.ok) {
+            std::fprintf(stderr, "brivo: cannot use the data folder %s: %s\n", options_.dataDir.c_str(), r.error.c_str());
+            return 1;
+        }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "brivo: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
-        return 1;
+    const std::string dataDir = engine::AppInfo::persistentDataPath();
+    engine::Log::SetLogFile(engine::AppInfo::DataFilePath("brivo.log"));
+    engine::CrashReporter::SetCaptureExceptions(true);
+
+    engine::Input::Install();
+    if (options_.headless) {
+        engine::Loop::SetFixedFrameTime(options_.fixedDt);
+        engine::SeedAllGenerators(options_.seed);
+        engine::Files::SetAsyncWritesInline(true);
+        engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
+    } else {
+        engine::Loop::SetTargetFrameRate(60);
     }
-    engine::Log::SetLogFile((dataDir / "brivo.log").string());
-    engine::Loop::SetFixedFrameTime(options_.fixedDt);
-    const std::int64_t frames = options_.frames > 0 ? options_.frames : 600;
-    engine::Log::Info("brivo: headless run of " + std::to_string(frames) + " frames");
+    if (!options_.inputScript.empty()) {
+        std::string error;
+        auto script = engine::InputScript::Load(options_.inputScript, error);
+        if (!script) {
+            std::fprintf(stderr, "brivo: input script %s: %s\n", options_.inputScript.c_str(), error.c_str());
+            return 2;
+        }
+        engine::Input::SetSource(std::make_shared<engine::InputScript>(std::move(*script)));
+    }
+
+    const std::int64_t frames = options_.frames > 0 ? options_.frames : kDefaultHeadlessFrames;
+    engine::Log::Info("brivo: headless run of " + std::to_string(frames) + " frames, data folder " + dataDir);
     engine::Loop::Run(frames);
+    engine::Files::WaitForAsyncWrites();
     std::printf("brivo: ran %lld frames (%.2f s of game time); %zu components alive\n",
                 static_cast<long long>(engine::Time::frameCount()), engine::Time::time(),
                 engine::Frame::LiveComponents());
