@@ -1,0 +1,23 @@
+#pragma once
+// Something that finishes later: a scene load, an asset load or unload, an HTTP request, a task.
+// Routines wait for one (polled once per frame). Main-thread state: workers hand their results over
+// in the loop's Completions phase.
+namespace engine {
+
+class AsyncOperation {
+public:
+    virtual ~AsyncOperation() = default;
+
+    virtual bool isDone() const = 0;
+    // 0..1; operations that cannot tell report 0 until done.
+    virtual float progress() const { return isDone() ? 1.0f : 0.0f; }
+
+    // Only scene loads hold their activation back; other operations store the flag and ignore it.
+    bool allowSceneActivation() const { return allowSceneActivation_; }
+    virtual void setAllowSceneActivation(bool allow) { allowSceneActivation_ = allow; }
+
+protected:
+    bool allowSceneActivation_ = true;
+};
+
+}  // namespace engine
