@@ -88,6 +88,7 @@ private:
     bool destroyed_ = false;     // OnDestroy ran
     std::uint64_t order_ = 0;
     std::uint32_t deactivations_ = 0;
+    std::int64_t startFrame_ = 0;  // Start waits until this frame (objects of a scene just loaded)
     std::size_t listIndex_ = 0;  // slot in the frame's component list
     std::map<std::string, std::function<void()>> methods_;
     std::map<std::string, std::function<void(const std::string&)>> messages_;

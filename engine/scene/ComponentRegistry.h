@@ -8,6 +8,7 @@
 // paths inside the same tree (see TemplateFormat.h).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -25,12 +26,17 @@ class SceneObject;
 class FieldContext {
 public:
     virtual ~FieldContext() = default;
-    // Object at a path relative to the tree's root ("" = the root, "a/b" = descendants by name).
+    // Object at a path relative to the tree's root ("" = the root, "a/b" = descendants by name);
+    // nullptr when nothing is there.
     virtual SceneObject* Resolve(const std::string& path) const = 0;
-    // Path of an object relative to the tree's root; empty optional-like "" when outside the tree.
-    virtual std::string PathOf(const SceneObject* object) const = 0;
+    // Path of an object relative to the tree's root; nullopt when it is outside the tree.
+    virtual std::optional<std::string> PathOf(const SceneObject* object) const = 0;
     // Reference fields are resolved once the whole tree exists.
     virtual void Defer(std::function<void()> fn) const = 0;
+    // A reference to an object outside the tree. Files cannot hold one (null); a copy of a live
+    // tree keeps pointing at the same outside object.
+    virtual nlohmann::json WriteOutside(const Object* /*object*/) const { return nullptr; }
+    virtual Object* ReadOutside(const nlohmann::json& j) const;
 };
 
 struct ComponentField {
@@ -96,3 +102,6 @@ ComponentTypeBuilder<T> RegisterComponent(std::string name) {
 }
 
 }  // namespace engine
+
+// Codecs of glm values and object references (after the primary FieldCodec above).
+#include "engine/scene/TemplateFormat.h"

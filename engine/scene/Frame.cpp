@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -64,7 +65,7 @@ void Frame::RunStartAndUpdate() {
     const std::size_t n = list.size();
     for (std::size_t i = 1; i < n; ++i) {
         Component* c = list[i];
-        if (c && !c->started_ && c->enabledState_ && Runnable(c)) {
+        if (c && !c->started_ && c->enabledState_ && Runnable(c) && c->startFrame_ <= Time::frameCount()) {
             c->started_ = true;
             Guard(c, &Component::Start);
         }
@@ -100,6 +101,8 @@ void Frame::Broadcast(const std::function<void(Component&)>& fn) {
 }
 
 void Frame::QueueDestroy(Object* o) { F().pendingDestroy.emplace_back(o); }
+
+void Frame::DelayStart(Component* c) { c->startFrame_ = Time::frameCount() + 1; }
 
 bool Frame::HasPendingDestroy() { return !F().pendingDestroy.empty(); }
 

@@ -25,6 +25,8 @@ public:
     static void Register(Component* c);
     static void Unregister(Component* c);
     static void QueueDestroy(Object* o);
+    // Holds a component's Start, and so its per-frame hooks, until the next frame.
+    static void DelayStart(Component* c);
     // Runs one hook call, logging a throw as an exception (the caller goes on).
     static void Guard(Component* c, void (Component::*hook)());
     static std::size_t LiveComponents();

@@ -1,0 +1,580 @@
+#include "engine/assets/AssetStore.h"
+
+#include <algorithm>
+#include <any>
+#include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetOperation.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Loop.h"
+
+namespace engine {
+namespace detail {
+
+// One file read, shared by the loads of the same key and loader that are in flight together.
+struct ReadJob {
+    std::string key;
+    std::string root;
+    std::shared_ptr<const AssetLoader> loader;
+    AssetType asked;
+    std::atomic<float> progress{0.0f};
+    // Written by the reader before `done`, under the store's mutex.
+    bool done = false;
+    bool ok = false;
+    bool broken = false;  // read, but the content is bad (as opposed to missing)
+    std::any payload;
+    std::string error;
+    // Main thread.
+    bool created = false;
+    std::shared_ptr<Asset> asset;
+};
+
+void StampAsset(Asset& asset, const std::string& key) {
+    asset.key_ = key;
+    if (asset.name_.empty()) asset.name_ = AssetKey::Stem(key);
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::AssetOperation;
+using detail::ReadJob;
+using CacheKey = std::pair<std::string, const AssetLoader*>;
+using Callback = std::function<void(const AssetHandle&)>;
+
+class UnloadOperation final : public AsyncOperation {
+public:
+    bool isDone() const override { return done; }
+    bool done = false;
+    std::int64_t duePhase = 0;
+};
+
+struct Store {
+    // Shared with the worker.
+    std::mutex mutex;
+    std::condition_variable workReady;
+    std::condition_variable jobDone;
+    std::deque<std::shared_ptr<ReadJob>> queue;
+    std::thread worker;
+    bool stopping = false;
+
+    // Main thread only.
+    std::string root;
+    bool rootSet = false;
+    int frames = 0;
+    std::int64_t phase = 0;  // completion phases run so far
+    Loop::HandlerId handler = 0;
+    std::map<std::string, std::shared_ptr<const AssetLoader>> loaders;
+    std::map<CacheKey, std::shared_ptr<Asset>> cache;
+    std::map<CacheKey, std::shared_ptr<ReadJob>> reading;
+    std::vector<std::shared_ptr<AssetOperation>> pending;  // in request order
+    std::vector<std::pair<std::shared_ptr<AssetOperation>, Callback>> lateCallbacks;
+    std::vector<std::shared_ptr<UnloadOperation>> unloads;
+    std::map<std::string, std::string> builtins;
+};
+
+void InstallDefaultLoaders(Store& s) {
+    s.loaders.clear();
+    s.loaders[".asset"] = DataAsset::Loader();
+    s.loaders[".prefab"] = TemplateAsset::Loader();
+    s.loaders[".scene"] = SceneAsset::Loader();
+}
+
+Store& S() {
+    // Never destroyed: the worker thread may still be parked on it while statics go away.
+    static Store* s = [] {
+        auto* st = new Store();
+        InstallDefaultLoaders(*st);
+        return st;
+    }();
+    return *s;
+}
+
+void Tick();
+
+void EnsureHandler(Store& s) {
+    if (s.handler == 0) s.handler = Loop::AddPhaseHandler(FramePhase::Completions, Tick);
+}
+
+std::string RootOf(const Store& s) {
+    if (s.rootSet) return s.root;
+    const char* env = std::getenv("BRIVO_CONTENT_DIR");
+    return env ? env : "";
+}
+
+const std::shared_ptr<const AssetLoader>& LoaderFor(const Store& s, const std::string& key, const AssetType& asked) {
+    static const std::shared_ptr<const AssetLoader> raw = TextAsset::Loader();
+    if (asked.type == typeid(TextAsset)) return raw;
+    auto it = s.loaders.find(AssetKey::Extension(key));
+    return it == s.loaders.end() ? raw : it->second;
+}
+
+std::string NamedError(const std::string& key, const std::exception& e) {
+    std::string what = e.what();
+    return what.starts_with(key) ? what : key + ": " + what;
+}
+
+bool ReadFile(const std::string& root, const std::string& key, std::string& out, std::string& error,
+              std::atomic<float>* progress) {
+    if (root.empty()) {
+        error = "asset \"" + key + "\": no content folder set (AssetStore::SetContentRoot or BRIVO_CONTENT_DIR)";
+        return false;
+    }
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(root) / key;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        error = "asset \"" + key + "\" not found in the content folder " + root;
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(fs::file_size(path, ec));
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) {
+        error = "asset \"" + key + "\" could not be read";
+        return false;
+    }
+    out.resize(size);
+    constexpr std::size_t kChunk = std::size_t(1) << 20;
+    for (std::size_t done = 0; done < size;) {
+        const std::size_t n = std::min(kChunk, size - done);
+        in.read(out.data() + done, static_cast<std::streamsize>(n));
+        if (static_cast<std::size_t>(in.gcount()) != n) {
+            error = "asset \"" + key + "\" could not be read";
+            return false;
+        }
+        done += n;
+        if (progress) progress->store(static_cast<float>(done) / static_cast<float>(size));
+    }
+    if (progress) progress->store(1.0f);
+    return true;
+}
+
+bool Fits(const Asset& asset, const AssetType& asked, const std::string& key, std::string& error) {
+    if (asked.isA(asset)) return true;
+    error = "asset \"" + key + "\" is a " + AssetTypeName(asset) + ", not a " + asked.displayName();
+    return false;
+}
+
+void WorkerMain(Store* s) {
+    for (;;) {
+        std::shared_ptr<ReadJob> job;
+        {
+            std::unique_lock lock(s->mutex);
+            s->workReady.wait(lock, [s] { return s->stopping || !s->queue.empty(); });
+            if (s->stopping) return;
+            job = std::move(s->queue.front());
+            s->queue.pop_front();
+        }
+        std::string bytes, error;
+        std::any payload;
+        bool ok = ReadFile(job->root, job->key, bytes, error, &job->progress);
+        bool broken = false;
+        if (ok) {
+            try {
+                payload = job->loader->Decode(job->key, std::move(bytes));
+            } catch (const std::exception& e) {
+                ok = false;
+                broken = true;
+                error = NamedError(job->key, e);
+            }
+        }
+        {
+            std::lock_guard lock(s->mutex);
+            job->ok = ok;
+            job->broken = broken;
+            job->payload = std::move(payload);
+            job->error = std::move(error);
+            job->done = true;
+        }
+        s->jobDone.notify_all();
+    }
+}
+
+void StartWorker(Store& s) {
+    if (!s.worker.joinable()) s.worker = std::thread(WorkerMain, &s);
+}
+
+bool JobDone(Store& s, const ReadJob& job) {
+    std::lock_guard lock(s.mutex);
+    return job.done;
+}
+
+void WaitForJob(Store& s, const ReadJob& job) {
+    std::unique_lock lock(s.mutex);
+    s.jobDone.wait(lock, [&job] { return job.done; });
+}
+
+// The main-thread half of a read, once per read: one instance per key even when a synchronous
+// load of the same key got there first.
+void Finish(Store& s, ReadJob& job) {
+    job.created = true;
+    const CacheKey ck{job.key, job.loader.get()};
+    if (auto it = s.reading.find(ck); it != s.reading.end() && it->second.get() == &job) s.reading.erase(it);
+    if (!job.ok) {
+        if (job.broken) Log::Error(job.error);
+        return;
+    }
+    if (auto it = s.cache.find(ck); it != s.cache.end()) {
+        job.asset = it->second;
+        job.payload.reset();
+        return;
+    }
+    try {
+        std::shared_ptr<Asset> asset = job.loader->Create(job.key, std::move(job.payload), job.asked);
+        if (!asset) throw std::runtime_error("the loader made nothing");
+        detail::StampAsset(*asset, job.key);
+        s.cache[ck] = asset;
+        job.asset = std::move(asset);
+    } catch (const std::exception& e) {
+        job.error = NamedError(job.key, e);
+        Log::Error(job.error);
+    }
+}
+
+void Complete(Store& s, AssetOperation& op) {
+    std::shared_ptr<Asset> asset;
+    std::string error;
+    if (!op.refusal.empty()) {
+        error = op.refusal;
+    } else if (op.ready) {
+        asset = op.ready;
+    } else if (op.job) {
+        if (!op.job->created) Finish(s, *op.job);
+        asset = op.job->asset;
+        error = op.job->error;
+    }
+    if (asset && !Fits(*asset, op.asked, op.key, error)) {
+        Log::Error(error);
+        asset.reset();
+    }
+    op.job.reset();
+    op.ready.reset();
+    op.result = std::move(asset);
+    op.error = std::move(error);
+    op.status = op.result ? AsyncStatus::Succeeded : AsyncStatus::Failed;
+}
+
+void Call(const Callback& cb, const std::shared_ptr<AssetOperation>& op) {
+    try {
+        cb(AssetHandle(op));
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
+void ReleaseUnused(Store& s) {
+    std::set<std::string> pinned;
+    for (auto& [name, key] : s.builtins) pinned.insert(key);
+    // An asset let go may have held the last reference to another (a data asset's template field).
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (auto it = s.cache.begin(); it != s.cache.end();) {
+            if (it->second.use_count() == 1 && !pinned.count(it->first.first)) {
+                auto doomed = std::move(it->second);
+                it = s.cache.erase(it);
+                doomed.reset();
+                dropped = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void Tick() {
+    Store& s = S();
+    ++s.phase;
+    auto late = std::move(s.lateCallbacks);
+    s.lateCallbacks.clear();
+    for (auto& [op, cb] : late)
+        if (!op->released) Call(cb, op);
+
+    // Loads asked for by the callbacks below wait for a later phase.
+    const auto snapshot = s.pending;
+    for (const auto& op : snapshot) {
+        if (op->released || s.phase < op->duePhase) continue;
+        if (op->job && !JobDone(s, *op->job)) {
+            if (s.frames <= 0) continue;
+            WaitForJob(s, *op->job);  // deterministic runs complete on the frame, however slow the disk
+        }
+        Complete(s, *op);
+        std::erase(s.pending, op);
+        auto callbacks = std::move(op->callbacks);
+        op->callbacks.clear();
+        for (auto& cb : callbacks) {
+            if (op->released) break;
+            Call(cb, op);
+        }
+    }
+    std::erase_if(s.pending, [](const auto& op) { return op->released; });
+
+    const auto unloads = s.unloads;
+    for (const auto& u : unloads) {
+        if (s.phase < u->duePhase) continue;
+        ReleaseUnused(s);
+        u->done = true;
+        std::erase(s.unloads, u);
+    }
+}
+
+AssetHandle FailedHandle(Store& s, const std::string& key, std::string error) {
+    auto op = std::make_shared<AssetOperation>();
+    op->key = key;
+    op->requestPhase = s.phase;
+    op->duePhase = s.phase + (s.frames > 0 ? s.frames : 1);
+    op->refusal = std::move(error);
+    s.pending.push_back(op);
+    return AssetHandle(op);
+}
+
+}  // namespace
+
+namespace detail {
+
+float AssetOperation::progress() const {
+    if (isDone()) return 1.0f;
+    const Store& s = S();
+    if (s.frames > 0) {
+        const double span = static_cast<double>(duePhase - requestPhase);
+        return span > 0 ? static_cast<float>(std::clamp(static_cast<double>(s.phase - requestPhase) / span, 0.0, 0.99)) : 0.0f;
+    }
+    return job ? job->progress.load() * 0.9f : 0.0f;
+}
+
+void QueueLateCallback(std::shared_ptr<AssetOperation> op, std::function<void(const AssetHandle&)> callback) {
+    Store& s = S();
+    EnsureHandler(s);
+    s.lateCallbacks.emplace_back(std::move(op), std::move(callback));
+}
+
+std::shared_ptr<Asset> LoadAssetForField(const std::string& key, const AssetType& type) {
+    std::string error;
+    auto asset = AssetStore::LoadAs(key, type, &error);
+    if (!asset) throw std::runtime_error(error);
+    return asset;
+}
+
+}  // namespace detail
+
+void AssetStore::SetContentRoot(std::string folder) {
+    S().root = std::move(folder);
+    S().rootSet = true;
+}
+
+std::string AssetStore::contentRoot() { return RootOf(S()); }
+
+void AssetStore::SetDeterministicFrames(int frames) { S().frames = std::max(0, frames); }
+
+int AssetStore::deterministicFrames() { return S().frames; }
+
+bool AssetStore::Exists(std::string_view key) {
+    const std::string root = RootOf(S());
+    std::error_code ec;
+    return !root.empty() && AssetKey::Check(key) &&
+           std::filesystem::is_regular_file(std::filesystem::path(root) / std::string(key), ec);
+}
+
+std::vector<std::string> AssetStore::ListKeys(std::string_view folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    const std::string root = RootOf(S());
+    if (root.empty() || (!folder.empty() && !AssetKey::Check(folder))) return out;
+    const fs::path base = fs::path(root);
+    std::error_code ec;
+    fs::recursive_directory_iterator it(base / std::string(folder), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(".")) {
+            if (it->is_directory(ec)) it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file(ec)) out.push_back(fs::relative(it->path(), base, ec).generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetType& type, std::string* error) {
+    Store& s = S();
+    EnsureHandler(s);
+    std::string err;
+    auto fail = [&](bool log) -> std::shared_ptr<Asset> {
+        if (log) Log::Error(err);
+        if (error) *error = err;
+        return nullptr;
+    };
+    if (!AssetKey::Check(key, &err)) return fail(true);
+    const auto& loader = LoaderFor(s, key, type);
+    const CacheKey ck{key, loader.get()};
+    std::shared_ptr<Asset> asset;
+    if (auto it = s.cache.find(ck); it != s.cache.end()) {
+        asset = it->second;
+    } else {
+        std::string bytes;
+        if (!ReadFile(RootOf(s), key, bytes, err, nullptr)) return fail(false);  // missing is an answer, not a fault
+        try {
+            asset = loader->Create(key, loader->Decode(key, std::move(bytes)), type);
+            if (!asset) throw std::runtime_error("the loader made nothing");
+        } catch (const std::exception& e) {
+            err = NamedError(key, e);
+            return fail(true);
+        }
+        detail::StampAsset(*asset, key);
+        s.cache[ck] = asset;
+    }
+    if (!Fits(*asset, type, key, err)) return fail(true);
+    return asset;
+}
+
+AssetHandle AssetStore::LoadAsyncAs(const std::string& key, const AssetType& type) {
+    Store& s = S();
+    EnsureHandler(s);
+    std::string err;
+    if (!AssetKey::Check(key, &err)) {
+        Log::Error(err);
+        return FailedHandle(s, key, err);
+    }
+    auto op = std::make_shared<AssetOperation>();
+    op->key = key;
+    op->asked = type;
+    op->requestPhase = s.phase;
+    op->duePhase = s.phase + (s.frames > 0 ? s.frames : 1);
+    s.pending.push_back(op);
+    const auto& loader = LoaderFor(s, key, type);
+    const CacheKey ck{key, loader.get()};
+    if (auto it = s.cache.find(ck); it != s.cache.end()) {
+        op->ready = it->second;
+    } else if (auto r = s.reading.find(ck); r != s.reading.end() && !r->second->created) {
+        op->job = r->second;
+    } else {
+        auto job = std::make_shared<ReadJob>();
+        job->key = key;
+        job->root = RootOf(s);
+        job->loader = loader;
+        job->asked = type;
+        s.reading[ck] = job;
+        op->job = job;
+        StartWorker(s);
+        {
+            std::lock_guard lock(s.mutex);
+            s.queue.push_back(std::move(job));
+        }
+        s.workReady.notify_one();
+    }
+    return AssetHandle(op);
+}
+
+bool AssetStore::RegisterBuiltin(std::string name, std::string key) {
+    std::string err;
+    if (!AssetKey::Check(key, &err)) {
+        Log::Error("built-in resource \"" + name + "\": " + err);
+        return false;
+    }
+    S().builtins[std::move(name)] = std::move(key);
+    return true;
+}
+
+std::shared_ptr<Asset> AssetStore::LoadBuiltinAs(const std::string& name, const AssetType& type, std::string* error) {
+    auto it = S().builtins.find(name);
+    if (it == S().builtins.end()) {
+        if (error) *error = "no built-in resource named \"" + name + "\"";
+        return nullptr;
+    }
+    return LoadAs(it->second, type, error);
+}
+
+AssetHandle AssetStore::LoadBuiltinAsyncAs(const std::string& name, const AssetType& type) {
+    Store& s = S();
+    EnsureHandler(s);
+    auto it = s.builtins.find(name);
+    if (it == s.builtins.end()) return FailedHandle(s, name, "no built-in resource named \"" + name + "\"");
+    return LoadAsyncAs(it->second, type);
+}
+
+void AssetStore::RegisterLoader(std::string extension, std::shared_ptr<const AssetLoader> loader) {
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!extension.starts_with(".")) extension = "." + extension;
+    if (loader)
+        S().loaders[extension] = std::move(loader);
+    else
+        S().loaders.erase(extension);
+}
+
+std::shared_ptr<AsyncOperation> AssetStore::UnloadUnusedAssets() {
+    Store& s = S();
+    EnsureHandler(s);
+    auto op = std::make_shared<UnloadOperation>();
+    op->duePhase = s.phase + 1;
+    s.unloads.push_back(op);
+    return op;
+}
+
+void AssetStore::Evict(const std::string& key) {
+    std::vector<std::shared_ptr<Asset>> doomed;
+    auto& cache = S().cache;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->first.first == key) {
+            doomed.push_back(std::move(it->second));
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool AssetStore::IsCached(const std::string& key) {
+    for (auto& [ck, asset] : S().cache)
+        if (ck.first == key) return true;
+    return false;
+}
+
+void AssetStore::Reset() {
+    Store& s = S();
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
+        s.queue.clear();
+    }
+    s.workReady.notify_all();
+    if (s.worker.joinable()) s.worker.join();
+    s.stopping = false;
+    for (auto& op : s.pending) {
+        if (op->isDone()) continue;
+        op->status = AsyncStatus::Failed;
+        op->error = "the asset store was reset";
+        op->job.reset();
+        op->ready.reset();
+        op->callbacks.clear();
+    }
+    s.pending.clear();
+    s.lateCallbacks.clear();
+    s.reading.clear();
+    for (auto& u : s.unloads) u->done = true;
+    s.unloads.clear();
+    auto cache = std::move(s.cache);
+    s.cache.clear();
+    cache.clear();
+    s.builtins.clear();
+    s.root.clear();
+    s.rootSet = false;
+    s.frames = 0;
+    InstallDefaultLoaders(s);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/assets/TemplateAsset.h"
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateFormat.h"
+
+namespace engine {
+namespace {
+
+class TemplateLoader final : public AssetLoader {
+public:
+    std::any Decode(const std::string& key, std::string bytes) const override {
+        nlohmann::json node = detail::ParseJson(bytes);
+        TemplateFormat::CheckNode(node, key);
+        return node;
+    }
+    std::shared_ptr<Asset> Create(const std::string& key, std::any payload, const AssetType&) const override {
+        auto node = std::any_cast<nlohmann::json>(std::move(payload));
+        TemplateFormat::CheckTypes(node, key);
+        return std::make_shared<TemplateAsset>(std::move(node));
+    }
+};
+
+// Prototypes live in a scene of their own that no load replaces and no look-up walks.
+SceneObject* PrototypeHolder() {
+    static Scene* scene = new Scene("Templates");
+    static Ref<SceneObject> holder;
+    if (!holder) {
+        SceneObject* h = SceneObject::Create("Templates", scene);
+        h->SetActive(false);
+        holder = h;
+    }
+    return holder.Get();
+}
+
+}  // namespace
+
+TemplateAsset::~TemplateAsset() {
+    if (SceneObject* p = prototype_.Get()) SceneObject::DestroyImmediate(p);
+}
+
+SceneObject* TemplateAsset::Instantiate(Transform* parent, bool worldPositionStays) const {
+    return TemplateFormat::Instantiate(node_, key(), parent, worldPositionStays);
+}
+
+SceneObject* TemplateAsset::Instantiate(glm::vec3 position, glm::quat rotation, Transform* parent) const {
+    return TemplateFormat::Instantiate(node_, key(), position, rotation, parent);
+}
+
+Transform* TemplateAsset::root() const {
+    if (SceneObject* p = prototype_.Get()) return p->transform();
+    SceneObject* holder = PrototypeHolder();
+    try {
+        BuiltTrees t = TemplateFormat::Build(std::span(&node_, 1), holder->scene(), PathBase::Root, key());
+        SceneObject* r = t.roots[0].Get();
+        r->transform()->SetParent(holder->transform(), false);
+        r->SetActive(t.active[0]);  // under the inactive holder: no hook runs
+        prototype_ = r;
+        return r->transform();
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const AssetLoader> TemplateAsset::Loader() {
+    static const std::shared_ptr<const AssetLoader> loader = std::make_shared<TemplateLoader>();
+    return loader;
+}
+
+}  // namespace engine

@@ -1,0 +1,543 @@
+#include "engine/scene/TemplateFormat.h"
+
+#include <cxxabi.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+using json = nlohmann::json;
+
+Object* FieldContext::ReadOutside(const json& j) const {
+    throw std::runtime_error(std::string("expected an object path (text) or null, found ") + j.type_name());
+}
+
+namespace detail {
+
+std::string TypeDisplayName(const std::type_info& type) {
+    if (const ComponentTypeEntry* e = ComponentRegistry::Find(std::type_index(type))) return e->name;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+namespace {
+class DetachedContext final : public FieldContext {
+public:
+    SceneObject* Resolve(const std::string&) const override { return nullptr; }
+    std::optional<std::string> PathOf(const SceneObject*) const override { return std::nullopt; }
+    void Defer(std::function<void()> fn) const override { fn(); }
+};
+}  // namespace
+
+const FieldContext& DetachedFieldContext() {
+    static const DetachedContext context;
+    return context;
+}
+
+void ReadFloats(const json& j, float* out, int count) {
+    if (!j.is_array() || j.size() != static_cast<std::size_t>(count))
+        throw std::runtime_error("expected an array of " + std::to_string(count) + " numbers, found " +
+                                 (j.is_array() ? "an array of " + std::to_string(j.size()) : std::string(j.type_name())));
+    for (int i = 0; i < count; ++i) {
+        if (!j[i].is_number()) throw std::runtime_error(std::string("expected numbers, found ") + j[i].type_name());
+        out[i] = j[i].get<float>();
+    }
+}
+
+json WriteFloats(const float* in, int count) {
+    // The shortest text that reads back as the same float, so files stay readable ("0.1", not
+    // "0.10000000149011612") and copies stay exact.
+    json out = json::array();
+    for (int i = 0; i < count; ++i) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, in[i]);
+        out.push_back(ec == std::errc() ? std::strtod(std::string(buf, end).c_str(), nullptr) : static_cast<double>(in[i]));
+    }
+    return out;
+}
+
+}  // namespace detail
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+std::string NodeName(const json& node) {
+    if (node.is_object())
+        if (auto it = node.find("name"); it != node.end() && it->is_string()) return it->get<std::string>();
+    return "GameObject";
+}
+
+[[noreturn]] void Fail(const std::string& source, const std::string& path, const std::string& what) {
+    throw ContentError(source + ": object \"" + path + "\": " + what);
+}
+
+void CheckFloatArray(const json& j, std::size_t a, std::size_t b, const std::string& what, const std::string& source,
+                     const std::string& path) {
+    const bool sizeOk = j.is_array() && (j.size() == a || j.size() == b);
+    bool numbers = sizeOk;
+    if (sizeOk)
+        for (const json& v : j) numbers = numbers && v.is_number();
+    if (!numbers)
+        Fail(source, path, "\"" + what + "\" must be an array of " + std::to_string(a) +
+                               (a == b ? "" : " or " + std::to_string(b)) + " numbers");
+}
+
+void CheckTransform(const json& t, const std::string& source, const std::string& path) {
+    if (!t.is_object()) Fail(source, path, "\"transform\" must be an object");
+    for (auto& [k, v] : t.items()) {
+        if (k == "position" || k == "scale")
+            CheckFloatArray(v, 3, 3, "transform." + k, source, path);
+        else if (k == "rotation")
+            CheckFloatArray(v, 3, 4, "transform.rotation", source, path);
+        else
+            Fail(source, path, "unknown member \"transform." + k + "\"");
+    }
+}
+
+void CheckComponent(const json& c, std::size_t index, const std::string& source, const std::string& path) {
+    const std::string which = "component " + std::to_string(index);
+    if (!c.is_object()) Fail(source, path, which + " must be an object");
+    if (!c.contains("type") || !c.at("type").is_string()) Fail(source, path, which + " needs \"type\" (text)");
+    for (auto& [k, v] : c.items()) {
+        if (k == "type") continue;
+        if (k == "enabled") {
+            if (!v.is_boolean()) Fail(source, path, which + ": \"enabled\" must be true or false");
+        } else if (k == "fields") {
+            if (!v.is_object()) Fail(source, path, which + ": \"fields\" must be an object");
+        } else {
+            Fail(source, path, which + ": unknown member \"" + k + "\"");
+        }
+    }
+}
+
+void CheckNodeAt(const json& node, const std::string& source, const std::string& path, int depth) {
+    if (!node.is_object()) Fail(source, path, std::string("expected an object, found ") + node.type_name());
+    if (depth > kMaxDepth) Fail(source, path, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    for (auto& [k, v] : node.items()) {
+        if (k == "name" || k == "tag") {
+            if (!v.is_string()) Fail(source, path, "\"" + k + "\" must be text");
+        } else if (k == "active") {
+            if (!v.is_boolean()) Fail(source, path, "\"active\" must be true or false");
+        } else if (k == "layer") {
+            if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::int64_t>() > 31)
+                Fail(source, path, "\"layer\" must be a whole number from 0 to 31");
+        } else if (k == "transform") {
+            CheckTransform(v, source, path);
+        } else if (k == "components") {
+            if (!v.is_array()) Fail(source, path, "\"components\" must be an array");
+            for (std::size_t i = 0; i < v.size(); ++i) CheckComponent(v[i], i, source, path);
+        } else if (k == "children") {
+            if (!v.is_array()) Fail(source, path, "\"children\" must be an array");
+            for (const json& child : v) CheckNodeAt(child, source, path + "/" + NodeName(child), depth + 1);
+        } else {
+            Fail(source, path, "unknown member \"" + k + "\"");
+        }
+    }
+}
+
+void CheckTypesAt(const json& node, const std::string& source, const std::string& path) {
+    if (auto comps = node.find("components"); comps != node.end()) {
+        for (const json& c : *comps) {
+            const std::string type = c.at("type").get<std::string>();
+            const ComponentTypeEntry* entry = ComponentRegistry::Find(type);
+            if (!entry)
+                Fail(source, path,
+                     "unknown component type \"" + type + "\"" +
+                         (type == "Transform" ? " (the transform is the object's \"transform\" member)" : ""));
+            if (auto fields = c.find("fields"); fields != c.end()) {
+                for (auto& [name, v] : fields->items()) {
+                    bool known = false;
+                    for (const ComponentField& f : entry->fields) known = known || f.name == name;
+                    if (!known) Fail(source, path, "component \"" + type + "\": unknown field \"" + name + "\"");
+                }
+            }
+        }
+    }
+    if (auto children = node.find("children"); children != node.end())
+        for (const json& child : *children) CheckTypesAt(child, source, path + "/" + NodeName(child));
+}
+
+bool IsIndexStep(std::string_view step) {
+    if (step.size() < 2 || step[0] != '#') return false;
+    for (char ch : step.substr(1))
+        if (ch < '0' || ch > '9') return false;
+    return true;
+}
+
+std::vector<SceneObject*> ChildrenOf(const SceneObject* o) {
+    std::vector<SceneObject*> out;
+    for (Transform* t : o->transform()->children()) out.push_back(t->gameObject());
+    return out;
+}
+
+SceneObject* MatchStep(const std::vector<SceneObject*>& list, std::string_view step) {
+    if (IsIndexStep(step)) {
+        std::size_t index = 0;
+        auto [p, ec] = std::from_chars(step.data() + 1, step.data() + step.size(), index);
+        return ec == std::errc() && p == step.data() + step.size() && index < list.size() ? list[index] : nullptr;
+    }
+    for (SceneObject* o : list)
+        if (o->name() == step) return o;
+    return nullptr;
+}
+
+// A name when it finds this object again (the first sibling of that name), else "#index".
+std::string StepOf(const SceneObject* o, const std::vector<SceneObject*>& siblings) {
+    std::size_t index = 0;
+    while (index < siblings.size() && siblings[index] != o) ++index;
+    const std::string& name = o->name();
+    if (!name.empty() && name.find('/') == std::string::npos && !IsIndexStep(name) && MatchStep(siblings, name) == o)
+        return name;
+    std::string step = "#";  // appended, not "#" + ...: GCC 12 warns falsely (-Wrestrict) on that form
+    step += std::to_string(index);
+    return step;
+}
+
+// The tree being read or written: resolves paths, collects references for after the build.
+class TreeContext final : public FieldContext {
+public:
+    TreeContext(PathBase base, bool copy) : base_(base), copy_(copy) {}
+
+    std::vector<SceneObject*> roots;
+    std::string where;  // object, component and field being read, for errors of deferred references
+    mutable std::vector<std::function<void()>> deferred;
+
+    SceneObject* Resolve(const std::string& path) const override {
+        if (roots.empty()) return nullptr;
+        std::string_view rest = path;
+        SceneObject* cur = nullptr;
+        if (base_ == PathBase::Root) {
+            cur = roots.front();
+            if (rest.empty()) return cur;
+        } else if (rest.empty()) {
+            return nullptr;
+        }
+        while (true) {
+            const auto slash = rest.find('/');
+            const std::string_view step = rest.substr(0, slash);
+            if (step.empty()) return nullptr;
+            cur = cur ? MatchStep(ChildrenOf(cur), step) : MatchStep(roots, step);
+            if (!cur || slash == std::string_view::npos) return cur;
+            rest = rest.substr(slash + 1);
+        }
+    }
+
+    std::optional<std::string> PathOf(const SceneObject* object) const override {
+        if (!object || roots.empty()) return std::nullopt;
+        std::vector<std::string> steps;
+        const SceneObject* cur = object;
+        if (base_ == PathBase::Root) {
+            while (cur != roots.front()) {
+                const Transform* parent = cur->transform()->parent();
+                if (!parent) return std::nullopt;
+                steps.push_back(StepOf(cur, ChildrenOf(parent->gameObject())));
+                cur = parent->gameObject();
+            }
+        } else {
+            while (const Transform* parent = cur->transform()->parent()) {
+                steps.push_back(StepOf(cur, ChildrenOf(parent->gameObject())));
+                cur = parent->gameObject();
+            }
+            bool inTree = false;
+            for (const SceneObject* r : roots) inTree = inTree || r == cur;
+            if (!inTree) return std::nullopt;
+            steps.push_back(StepOf(cur, roots));
+        }
+        std::string out;
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+            if (!out.empty()) out += '/';
+            out += *it;
+        }
+        return out;
+    }
+
+    void Defer(std::function<void()> fn) const override {
+        deferred.push_back([fn = std::move(fn), where = where] {
+            try {
+                fn();
+            } catch (const ContentError&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw ContentError(where + ": " + e.what());
+            }
+        });
+    }
+
+    // Copies are made in-process from live objects, so they may carry handles; files never do.
+    json WriteOutside(const Object* object) const override {
+        if (!copy_) return nullptr;
+        return {{"outside", {object->handleSlot(), object->handleGeneration()}}};
+    }
+    Object* ReadOutside(const json& j) const override {
+        if (!copy_ || !j.is_object() || !j.contains("outside")) return FieldContext::ReadOutside(j);
+        const json& h = j.at("outside");
+        return detail::ResolveHandle(h.at(0).get<std::uint32_t>(), h.at(1).get<std::uint32_t>());
+    }
+
+private:
+    PathBase base_;
+    bool copy_;
+};
+
+void ReadTransform(Transform* t, const json& tj) {
+    if (auto it = tj.find("position"); it != tj.end()) {
+        glm::vec3 p;
+        detail::ReadFloats(*it, &p[0], 3);
+        t->setLocalPosition(p);
+    }
+    if (auto it = tj.find("rotation"); it != tj.end()) {
+        if (it->size() == 3) {
+            glm::vec3 e;
+            detail::ReadFloats(*it, &e[0], 3);
+            t->setLocalRotation(Transform::EulerToQuat(e));
+        } else {
+            glm::quat q;
+            detail::FieldCodec<glm::quat>::Read(q, *it, detail::DetachedFieldContext());
+            t->setLocalRotation(q);
+        }
+    }
+    if (auto it = tj.find("scale"); it != tj.end()) {
+        glm::vec3 s;
+        detail::ReadFloats(*it, &s[0], 3);
+        t->setLocalScale(s);
+    }
+}
+
+void BuildNode(const json& node, SceneObject* obj, TreeContext& ctx, const std::string& source, const std::string& path) {
+    obj->setLayer(node.value("layer", 0));
+    obj->setTag(node.value("tag", std::string("Untagged")));
+    if (auto t = node.find("transform"); t != node.end()) {
+        try {
+            ReadTransform(obj->transform(), *t);
+        } catch (const std::exception& e) {
+            Fail(source, path, std::string("transform: ") + e.what());
+        }
+    }
+    if (auto comps = node.find("components"); comps != node.end()) {
+        for (const json& cj : *comps) {
+            const std::string type = cj.at("type").get<std::string>();
+            const ComponentTypeEntry* entry = ComponentRegistry::Find(type);
+            if (!entry) Fail(source, path, "unknown component type \"" + type + "\"");
+            Component* c = obj->AddComponent(type);  // the tree is off: no hook runs yet
+            if (!c) Fail(source, path, "component \"" + type + "\" could not be created");
+            if (!cj.value("enabled", true)) c->setEnabled(false);
+            auto fields = cj.find("fields");
+            if (fields == cj.end()) continue;
+            // Declared order, whatever order the file has.
+            for (const ComponentField& f : entry->fields) {
+                auto v = fields->find(f.name);
+                if (v == fields->end()) continue;
+                ctx.where = source + ": object \"" + path + "\": component \"" + type + "\": field \"" + f.name + "\"";
+                try {
+                    f.read(*c, *v, ctx);
+                } catch (const ContentError&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    throw ContentError(ctx.where + ": " + e.what());
+                }
+            }
+        }
+    }
+    if (auto children = node.find("children"); children != node.end()) {
+        for (const json& child : *children) {
+            const std::string name = NodeName(child);
+            SceneObject* ch = SceneObject::Create(name, obj->scene());
+            ch->transform()->SetParent(obj->transform(), false);
+            ch->SetActive(child.value("active", true));
+            BuildNode(child, ch, ctx, source, path + "/" + name);
+        }
+    }
+}
+
+BuiltTrees BuildTrees(std::span<const json> nodes, Scene* scene, PathBase base, const std::string& source, bool copy) {
+    for (const json& node : nodes) {
+        CheckNodeAt(node, source, NodeName(node), 0);
+        CheckTypesAt(node, source, NodeName(node));
+    }
+    if (base == PathBase::Root && nodes.size() != 1)
+        throw ContentError(source + ": a template holds exactly one root object");
+    TreeContext ctx(base, copy);
+    BuiltTrees out;
+    try {
+        for (const json& node : nodes) {
+            const std::string name = NodeName(node);
+            SceneObject* root = SceneObject::Create(name, scene);
+            root->SetActive(false);
+            ctx.roots.push_back(root);
+            out.roots.emplace_back(root);
+            out.active.push_back(node.value("active", true));
+            BuildNode(node, root, ctx, source, name);
+        }
+        for (auto& fn : ctx.deferred) fn();
+    } catch (const std::exception& e) {
+        for (auto& r : out.roots)
+            if (r) SceneObject::DestroyImmediate(r.Get());
+        if (dynamic_cast<const ContentError*>(&e)) throw;
+        throw ContentError(source + ": " + e.what());
+    }
+    return out;
+}
+
+std::string DisplayPath(const TreeContext& ctx, const SceneObject& o) {
+    const std::string path = ctx.PathOf(&o).value_or("");
+    return path.empty() ? o.name() : ctx.roots.front()->name() + "/" + path;
+}
+
+json WriteNode(const SceneObject& o, const TreeContext& ctx, bool exactRotation) {
+    json node = json::object();
+    node["name"] = o.name();
+    node["active"] = o.activeSelf();
+    node["layer"] = o.layer();
+    node["tag"] = o.tag();
+    const Transform* t = o.transform();
+    const glm::vec3 p = t->localPosition(), s = t->localScale();
+    json tj = json::object();
+    tj["position"] = detail::WriteFloats(&p[0], 3);
+    if (exactRotation) {
+        tj["rotation"] = detail::FieldCodec<glm::quat>::Write(t->localRotation(), ctx);
+    } else {
+        const glm::vec3 e = t->localEulerAngles();
+        tj["rotation"] = detail::WriteFloats(&e[0], 3);
+    }
+    tj["scale"] = detail::WriteFloats(&s[0], 3);
+    node["transform"] = tj;
+    json comps = json::array();
+    for (const auto& c : o.components()) {
+        if (c.get() == t) continue;
+        const ComponentTypeEntry* entry = ComponentRegistry::Find(std::type_index(typeid(*c)));
+        if (!entry)
+            throw ContentError("object \"" + DisplayPath(ctx, o) + "\": a component of the unregistered type " +
+                               detail::TypeDisplayName(typeid(*c)) + " cannot be written");
+        json cj = {{"type", entry->name}};
+        if (!c->enabled()) cj["enabled"] = false;
+        json fj = json::object();
+        for (const ComponentField& f : entry->fields) fj[f.name] = f.write(*c, ctx);
+        if (!fj.empty()) cj["fields"] = std::move(fj);
+        comps.push_back(std::move(cj));
+    }
+    if (!comps.empty()) node["components"] = std::move(comps);
+    json children = json::array();
+    for (const Transform* ch : t->children()) children.push_back(WriteNode(*ch->gameObject(), ctx, exactRotation));
+    if (!children.empty()) node["children"] = std::move(children);
+    return node;
+}
+
+Scene* SceneFor(Transform* parent) { return parent ? parent->gameObject()->scene() : SceneManager::GetActiveScene(); }
+
+}  // namespace
+
+void TemplateFormat::CheckNode(const json& node, const std::string& source) {
+    CheckNodeAt(node, source, NodeName(node), 0);
+}
+
+void TemplateFormat::CheckScene(const json& scene, const std::string& source) {
+    if (!scene.is_object()) throw ContentError(source + ": a scene is an object with \"objects\"");
+    for (auto& [k, v] : scene.items()) {
+        if (k != "objects") throw ContentError(source + ": unknown member \"" + k + "\"");
+        if (!v.is_array()) throw ContentError(source + ": \"objects\" must be an array");
+        for (const json& node : v) CheckNodeAt(node, source, NodeName(node), 0);
+    }
+}
+
+void TemplateFormat::CheckTypes(const json& node, const std::string& source) {
+    CheckTypesAt(node, source, NodeName(node));
+}
+
+BuiltTrees TemplateFormat::Build(std::span<const json> nodes, Scene* scene, PathBase base, const std::string& source) {
+    return BuildTrees(nodes, scene, base, source, false);
+}
+
+void TemplateFormat::Activate(const BuiltTrees& trees) {
+    for (std::size_t i = 0; i < trees.roots.size(); ++i)
+        if (SceneObject* r = trees.roots[i].Get()) r->SetActive(trees.active[i]);
+}
+
+json TemplateFormat::Write(const SceneObject& root) {
+    TreeContext ctx(PathBase::Root, false);
+    ctx.roots.push_back(const_cast<SceneObject*>(&root));
+    return WriteNode(root, ctx, false);
+}
+
+SceneObject* TemplateFormat::Instantiate(const json& node, const std::string& source, Transform* parent,
+                                         bool worldPositionStays) {
+    try {
+        BuiltTrees t = BuildTrees(std::span(&node, 1), SceneFor(parent), PathBase::Root, source, false);
+        if (parent) t.roots[0]->transform()->SetParent(parent, worldPositionStays);
+        Activate(t);
+        return t.roots[0].Get();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Instantiate: ") + e.what());
+        return nullptr;
+    }
+}
+
+SceneObject* TemplateFormat::Instantiate(const json& node, const std::string& source, glm::vec3 position,
+                                         glm::quat rotation, Transform* parent) {
+    try {
+        BuiltTrees t = BuildTrees(std::span(&node, 1), SceneFor(parent), PathBase::Root, source, false);
+        Transform* tr = t.roots[0]->transform();
+        if (parent) tr->SetParent(parent, false);
+        tr->SetPositionAndRotation(position, rotation);
+        Activate(t);
+        return t.roots[0].Get();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Instantiate: ") + e.what());
+        return nullptr;
+    }
+}
+
+namespace {
+// Copies go through the same field lists as files: write the original, read the copy.
+BuiltTrees CopyTree(const SceneObject& original, Transform* parent) {
+    TreeContext ctx(PathBase::Root, true);
+    ctx.roots.push_back(const_cast<SceneObject*>(&original));
+    const json node = WriteNode(original, ctx, true);
+    return BuildTrees(std::span(&node, 1), SceneFor(parent), PathBase::Root, "copy of \"" + original.name() + "\"", true);
+}
+}  // namespace
+
+SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
+    try {
+        BuiltTrees t = CopyTree(original, parent);
+        Transform* tr = t.roots[0]->transform();
+        const Transform* from = original.transform();
+        if (!parent || worldPositionStays) {
+            tr->setLocalPosition(from->position());
+            tr->setLocalRotation(from->rotation());
+        }
+        if (parent) {
+            if (worldPositionStays) tr->setLocalScale(from->lossyScale());
+            tr->SetParent(parent, worldPositionStays);
+        }
+        TemplateFormat::Activate(t);
+        return t.roots[0].Get();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Instantiate: ") + e.what(), &original);
+        return nullptr;
+    }
+}
+
+SceneObject* SceneObject::Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation,
+                                      Transform* parent) {
+    try {
+        BuiltTrees t = CopyTree(original, parent);
+        Transform* tr = t.roots[0]->transform();
+        if (parent) tr->SetParent(parent, false);
+        tr->SetPositionAndRotation(position, rotation);
+        TemplateFormat::Activate(t);
+        return t.roots[0].Get();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Instantiate: ") + e.what(), &original);
+        return nullptr;
+    }
+}
+
+}  // namespace engine

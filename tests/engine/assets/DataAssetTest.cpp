@@ -1,0 +1,191 @@
+// Data assets: fields by declared name, defaults kept, all-or-nothing reads, one shared instance per
+// key that is fresh after a reload.
+#include "tests/engine/assets/AssetTestSupport.h"
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/DataAssetRegistry.h"
+#include "engine/assets/TemplateAsset.h"
+
+namespace {
+
+using assettest::AssetsTest;
+using assettest::TempContent;
+using engine::AssetStore;
+using engine::DataAsset;
+
+class RunSettings : public DataAsset {
+public:
+    int lives = 3;
+    float speed = 1.5f;
+    std::string title = "untitled";
+    glm::vec3 spawn{0, 0, 0};
+    std::vector<int> levels;
+};
+
+class GameSettings : public RunSettings {
+public:
+    bool showTutorial = false;
+    std::shared_ptr<engine::TemplateAsset> turret;
+};
+
+class Other : public DataAsset {
+public:
+    int x = 0;
+};
+
+void RegisterSettings() {
+    engine::RegisterDataAsset<RunSettings>("RunSettings")
+        .Field("lives", &RunSettings::lives)
+        .Field("speed", &RunSettings::speed)
+        .Field("title", &RunSettings::title)
+        .Field("spawn", &RunSettings::spawn)
+        .Field("levels", &RunSettings::levels);
+    engine::RegisterDataAsset<GameSettings>("GameSettings")
+        .Base<RunSettings>()
+        .Field("showTutorial", &GameSettings::showTutorial)
+        .Field("turret", &GameSettings::turret);
+    engine::RegisterDataAsset<Other>("Other").Field("x", &Other::x);
+}
+
+class DataAssetTest : public AssetsTest {
+protected:
+    TempContent content_{{
+        {"ScriptObjectAssets/Game.asset",
+         R"({"$type": "GameSettings", "lives": 5, "spawn": [1, 2, 3], "showTutorial": true,
+             "turret": "Prefabs/Tests/Turret.prefab"})"},
+        {"ScriptObjectAssets/Untyped.asset", R"({"lives": 9})"},
+        {"ScriptObjectAssets/BadValue.asset", R"({"$type": "RunSettings", "lives": "many"})"},
+        {"ScriptObjectAssets/Typo.asset", R"({"$type": "RunSettings", "lifes": 4})"},
+        {"ScriptObjectAssets/UnknownType.asset", R"({"$type": "NoSuchSettings"})"},
+        {"ScriptObjectAssets/Broken.asset", "{\"$type\": \"RunSettings\",\n \"lives\": 4,,\n}"},
+        {"ScriptObjectAssets/BadTemplate.asset", R"({"$type": "GameSettings", "turret": "Prefabs/Tests/None.prefab"})"},
+        {"Prefabs/Tests/Turret.prefab", "{\"name\": \"Turret\"}"},
+    }};
+    void SetUp() override {
+        AssetsTest::SetUp();
+        RegisterSettings();
+        AssetStore::SetContentRoot(content_.root());
+    }
+};
+
+TEST_F(DataAssetTest, MembersFillDeclaredFieldsAndAbsentOnesKeepDefaults) {
+    std::string error;
+    auto game = AssetStore::Load<GameSettings>("ScriptObjectAssets/Game.asset", &error);
+    ASSERT_NE(game, nullptr) << error;
+    EXPECT_EQ(game->lives, 5);                       // base class field, by its declared name
+    EXPECT_EQ(game->spawn, glm::vec3(1, 2, 3));
+    EXPECT_TRUE(game->showTutorial);
+    EXPECT_FLOAT_EQ(game->speed, 1.5f);              // absent: default kept
+    EXPECT_EQ(game->title, "untitled");
+    ASSERT_NE(game->turret, nullptr);                // asset references are keys
+    EXPECT_EQ(game->turret, AssetStore::Load<engine::TemplateAsset>("Prefabs/Tests/Turret.prefab"));
+    EXPECT_EQ(game->name(), "Game");
+
+    // Untyped loads learn the class from "$type"; a base-class request accepts the subclass.
+    EXPECT_EQ(AssetStore::Load("ScriptObjectAssets/Game.asset"), game);
+    EXPECT_EQ(AssetStore::Load<RunSettings>("ScriptObjectAssets/Game.asset"), game);
+}
+
+TEST_F(DataAssetTest, FileWithoutTypeNeedsTheCallerToAskForOne) {
+    std::string error;
+    EXPECT_EQ(AssetStore::Load("ScriptObjectAssets/Untyped.asset", &error), nullptr);
+    EXPECT_NE(error.find("no \"$type\""), std::string::npos) << error;
+    auto typed = AssetStore::Load<RunSettings>("ScriptObjectAssets/Untyped.asset", &error);
+    ASSERT_NE(typed, nullptr) << error;
+    EXPECT_EQ(typed->lives, 9);
+}
+
+TEST_F(DataAssetTest, BrokenFilesFailWithTheFileAndTheFault) {
+    struct Case {
+        const char* key;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"ScriptObjectAssets/BadValue.asset", "field \"lives\""},
+        {"ScriptObjectAssets/Typo.asset", "unknown field \"lifes\""},
+        {"ScriptObjectAssets/UnknownType.asset", "unknown data asset type \"NoSuchSettings\""},
+        {"ScriptObjectAssets/Broken.asset", "JSON parse error at line 2"},
+        {"ScriptObjectAssets/BadTemplate.asset", "\"Prefabs/Tests/None.prefab\" not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string error;
+        EXPECT_EQ(AssetStore::Load(c.key, &error), nullptr);
+        EXPECT_TRUE(error.starts_with(c.key)) << error;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+        EXPECT_FALSE(AssetStore::IsCached(c.key));
+    }
+    // Asynchronous loads fail the same way, and other handles carry on.
+    AssetStore::SetDeterministicFrames(1);
+    auto bad = AssetStore::LoadAsync("ScriptObjectAssets/Typo.asset");
+    auto good = AssetStore::LoadAsync<GameSettings>("ScriptObjectAssets/Game.asset");
+    Frames(1);
+    EXPECT_EQ(bad.status(), engine::AsyncStatus::Failed);
+    EXPECT_NE(bad.error().find("unknown field \"lifes\""), std::string::npos) << bad.error();
+    EXPECT_EQ(good.status(), engine::AsyncStatus::Succeeded);
+}
+
+TEST_F(DataAssetTest, ReadIntoAnExistingAssetIsAllOrNothing) {
+    auto game = AssetStore::Load<GameSettings>("ScriptObjectAssets/Game.asset");
+    ASSERT_NE(game, nullptr);
+    std::string error;
+    // "lives" comes before the bad "levels" element in the declared order: it must not stick.
+    EXPECT_FALSE(game->FromJsonText(R"({"lives": 1, "title": "new", "levels": [1, "two"]})", &error));
+    EXPECT_NE(error.find("field \"levels\": element 1"), std::string::npos) << error;
+    EXPECT_NE(error.find("ScriptObjectAssets/Game.asset"), std::string::npos) << error;
+    EXPECT_EQ(game->lives, 5);
+    EXPECT_EQ(game->title, "untitled");
+    EXPECT_TRUE(game->levels.empty());
+
+    EXPECT_FALSE(game->FromJsonText(R"({"$type": "Other", "lives": 1})", &error));
+    EXPECT_EQ(game->lives, 5);
+
+    // Run-time JSON may carry members this build does not know; they are skipped.
+    EXPECT_TRUE(game->FromJsonText(R"({"lives": 2, "removedLongAgo": 1})", &error)) << error;
+    EXPECT_EQ(game->lives, 2);
+}
+
+TEST_F(DataAssetTest, SerialisedFormReadsBackIntoAnEqualAsset) {
+    auto game = AssetStore::Load<GameSettings>("ScriptObjectAssets/Game.asset");
+    game->levels = {4, 8};
+    game->speed = 0.1f;
+    const nlohmann::json saved = game->ToJson(true);
+    EXPECT_EQ(saved.at("$type"), "GameSettings");
+    EXPECT_EQ(saved.at("turret"), "Prefabs/Tests/Turret.prefab");
+
+    GameSettings fresh;
+    std::string error;
+    ASSERT_TRUE(fresh.FromJson(saved, &error, true)) << error;
+    EXPECT_EQ(fresh.ToJson(true), saved);
+    EXPECT_FLOAT_EQ(fresh.speed, 0.1f);
+    EXPECT_EQ(fresh.turret, game->turret);
+
+    auto copy = game->CloneAs<GameSettings>();
+    ASSERT_NE(copy, nullptr);
+    copy->lives = 99;
+    EXPECT_EQ(game->lives, 5) << "a clone must not write through to the shared instance";
+}
+
+TEST_F(DataAssetTest, OneSharedInstancePerKeyFreshAfterAReload) {
+    auto first = AssetStore::Load<GameSettings>("ScriptObjectAssets/Game.asset");
+    first->lives = 42;  // the game writes run-time values into loaded assets
+    EXPECT_EQ(AssetStore::Load<GameSettings>("ScriptObjectAssets/Game.asset")->lives, 42);
+
+    // Still held: an unload keeps it.
+    auto unload = AssetStore::UnloadUnusedAssets();
+    Frames(1);
+    ASSERT_TRUE(unload->isDone());
+    EXPECT_EQ(AssetStore::Load<GameSettings>("ScriptObjectAssets/Game.asset"), first);
+
+    first.reset();
+    unload = AssetStore::UnloadUnusedAssets();
+    EXPECT_FALSE(unload->isDone());
+    Frames(1);
+    ASSERT_TRUE(unload->isDone());
+    EXPECT_FALSE(AssetStore::IsCached("ScriptObjectAssets/Game.asset"));
+    // The template it referred to went with it.
+    EXPECT_FALSE(AssetStore::IsCached("Prefabs/Tests/Turret.prefab"));
+    EXPECT_EQ(AssetStore::Load<GameSettings>("ScriptObjectAssets/Game.asset")->lives, 5);
+}
+
+}  // namespace
