@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -18,6 +19,8 @@
 namespace Brivo {
 namespace {
 constexpr std::int64_t kDefaultHeadlessFrames = 600;
+constexpr int kHeadlessLoadFrames = 2;  // asynchronous loads complete this many frames after they start
+constexpr const char* kFirstScene = "Scenes/Boot.scene";
 // Headless runs start at a fixed instant so that every clock-derived value repeats run to run.
 constexpr double kHeadlessStartUtc = 1798761600.0;  // 2027-01-01 00:00:00 UTC
 }  // namespace
@@ -35,11 +38,13 @@ int GameHost::Run() {
     engine::Log::SetLogFile(engine::AppInfo::DataFilePath("brivo.log"));
     engine::CrashReporter::SetCaptureExceptions(true);
 
+    engine::AssetStore::SetContentRoot(options_.contentDir);
     engine::Input::Install();
     if (options_.headless) {
         engine::Loop::SetFixedFrameTime(options_.fixedDt);
         engine::SeedAllGenerators(options_.seed);
         engine::Files::SetAsyncWritesInline(true);
+        engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
         engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
     } else {
         engine::Loop::SetTargetFrameRate(60);
@@ -56,11 +61,16 @@ int GameHost::Run() {
 
     const std::int64_t frames = options_.frames > 0 ? options_.frames : kDefaultHeadlessFrames;
     engine::Log::Info("brivo: headless run of " + std::to_string(frames) + " frames, data folder " + dataDir);
+    if (!engine::SceneManager::LoadScene(kFirstScene)) {
+        std::fprintf(stderr, "brivo: the first scene %s could not be loaded (see the log)\n", kFirstScene);
+        return 1;
+    }
     engine::Loop::Run(frames);
     engine::Files::WaitForAsyncWrites();
-    std::printf("brivo: ran %lld frames (%.2f s of game time); %zu components alive\n",
-                static_cast<long long>(engine::Time::frameCount()), engine::Time::time(),
-                engine::Frame::LiveComponents());
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    std::printf("brivo: scene \"%s\" with %zu objects; ran %lld frames (%.2f s of game time); %zu components alive\n",
+                scene->name().c_str(), scene->objects().size(), static_cast<long long>(engine::Time::frameCount()),
+                engine::Time::time(), engine::Frame::LiveComponents());
     engine::Log::SetLogFile("");
     return engine::Loop::exitCode();
 }

@@ -91,7 +91,8 @@ void Frame::Broadcast(const std::function<void(Component&)>& fn) {
     const std::size_t n = list.size();
     for (std::size_t i = 1; i < n; ++i) {
         Component* c = list[i];
-        if (!c || c->isDestroying()) continue;
+        // Components that never woke (template copies, scenes waiting for activation) hear nothing.
+        if (!c || c->isDestroying() || !c->awoken_) continue;
         try {
             fn(*c);
         } catch (...) {
