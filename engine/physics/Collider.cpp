@@ -8,10 +8,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-namespace {
-// Content names the collider types; register them as soon as the module is linked in.
-[[maybe_unused]] const bool kTypesRegistered = (RegisterPhysicsComponents(), true);
-}  // namespace
 
 Collider::~Collider() {
     // Normally OnDisable has already left the world; a collider torn down without its hooks must not

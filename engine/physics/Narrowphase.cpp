@@ -8,7 +8,8 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 namespace engine::physics_detail {
 namespace {
@@ -21,6 +22,9 @@ constexpr double kParallel = 1e-12;
 // hit ordering resolves.
 constexpr double kContactTolerance = 1e-5;
 constexpr int kMaxAdvanceSteps = 64;
+// A shape touching a target at the start only hits it when it moves into it by more than this
+// (cosine of the angle to the surface); solver noise must not turn sliding along into a hit.
+constexpr double kIntoSurface = 1e-5;
 
 dvec3 D(glm::vec3 v) { return dvec3(v); }
 glm::dmat3 RotationMatrix(const glm::quat& q) { return glm::dmat3(glm::mat3_cast(q)); }
@@ -181,22 +185,38 @@ dvec3 ClosestOnBox(dvec3 center, const glm::dmat3& r, dvec3 h, dvec3 q) {
     return center + r * glm::clamp(local, -h, h);
 }
 
-// Nearest points of segments p0-p1 and q0-q1; returns their midpoint.
-dvec3 SegmentsMidpoint(dvec3 p0, dvec3 p1, dvec3 q0, dvec3 q1) {
+// Nearest points of segments p0-p1 and q0-q1 (either may be a single point).
+void ClosestOnSegments(dvec3 p0, dvec3 p1, dvec3 q0, dvec3 q1, dvec3& onP, dvec3& onQ) {
     const dvec3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
     const double a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
     const double c = glm::dot(d1, r), b = glm::dot(d1, d2);
-    const double denom = a * e - b * b;
-    double s = denom > 1e-12 ? std::clamp((b * f - c * e) / denom, 0.0, 1.0) : 0.0;
-    double t = e > 0.0 ? (b * s + f) / e : 0.0;
-    if (t < 0.0) {
-        t = 0.0;
-        s = a > 0.0 ? std::clamp(-c / a, 0.0, 1.0) : 0.0;
-    } else if (t > 1.0) {
-        t = 1.0;
-        s = a > 0.0 ? std::clamp((b - c) / a, 0.0, 1.0) : 0.0;
+    double s = 0.0, t = 0.0;
+    if (a <= 1e-18 && e <= 1e-18) {
+        // two points
+    } else if (a <= 1e-18) {
+        t = std::clamp(f / e, 0.0, 1.0);
+    } else if (e <= 1e-18) {
+        s = std::clamp(-c / a, 0.0, 1.0);
+    } else {
+        const double denom = a * e - b * b;
+        s = denom > 1e-18 * a * e ? std::clamp((b * f - c * e) / denom, 0.0, 1.0) : 0.0;
+        t = (b * s + f) / e;
+        if (t < 0.0) {
+            t = 0.0;
+            s = std::clamp(-c / a, 0.0, 1.0);
+        } else if (t > 1.0) {
+            t = 1.0;
+            s = std::clamp((b - c) / a, 0.0, 1.0);
+        }
     }
-    return ((p0 + d1 * s) + (q0 + d2 * t)) * 0.5;
+    onP = p0 + d1 * s;
+    onQ = q0 + d2 * t;
+}
+
+dvec3 SegmentsMidpoint(dvec3 p0, dvec3 p1, dvec3 q0, dvec3 q1) {
+    dvec3 onP, onQ;
+    ClosestOnSegments(p0, p1, q0, q1, onP, onQ);
+    return (onP + onQ) * 0.5;
 }
 
 // The corners of a box that lie furthest along `toward`: one corner, an edge or a face.
@@ -280,7 +300,7 @@ bool SweepBoxBox(const WorldShape& a, dvec3 d, double maxDistance, const WorldSh
     if (minDepth >= 0.0) {
         // Touching at the start: a contact only if the motion goes into the touching face.
         const double sign = minS >= 0.0 ? 1.0 : -1.0;
-        if (glm::dot(d, minAxis) * sign <= kParallel) return false;
+        if (glm::dot(d, minAxis) * sign <= kIntoSurface) return false;
         t = 0.0;
         normal = -sign * minAxis;
     } else {
@@ -296,40 +316,7 @@ bool SweepBoxBox(const WorldShape& a, dvec3 d, double maxDistance, const WorldSh
     return true;
 }
 
-// ---- everything with a rounded side: GJK distance between cores, conservative advancement --------
-
-// A shape as a core (box, point or segment) plus a radius; Bullet's GJK measures between the cores.
-class Core {
-public:
-    explicit Core(const WorldShape& s) {
-        switch (s.kind) {
-            case ShapeKind::Box:
-                box_.emplace(btVector3(s.halfExtents.x, s.halfExtents.y, s.halfExtents.z));
-                box_->setMargin(0.0f);  // the whole box is the core; no rounded edges
-                shape_ = &*box_;
-                break;
-            case ShapeKind::Sphere:
-                point_.emplace(0.0f);
-                shape_ = &*point_;
-                radius_ = s.radius;
-                break;
-            case ShapeKind::Capsule:
-                segment_.emplace(s.radius, 2.0f * s.halfHeight);  // along local +y, like the shape
-                shape_ = &*segment_;
-                radius_ = s.radius;
-                break;
-        }
-    }
-    const btConvexShape* shape() const { return shape_; }
-    double radius() const { return radius_; }
-
-private:
-    std::optional<btBoxShape> box_;
-    std::optional<btSphereShape> point_;
-    std::optional<btCapsuleShape> segment_;
-    const btConvexShape* shape_ = nullptr;
-    double radius_ = 0.0;
-};
+// ---- everything with a rounded side: distance between cores, conservative advancement ------------
 
 btQuaternion Bt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 btVector3 Bt(dvec3 v) { return btVector3(btScalar(v.x), btScalar(v.y), btScalar(v.z)); }
@@ -337,61 +324,180 @@ dvec3 D(const btVector3& v) { return dvec3(v.x(), v.y(), v.z()); }
 
 struct CoreGap {
     bool coresApart = false;  // false: the cores themselves intersect
-    double gap = 0.0;         // surface distance (core distance minus both radii)
-    dvec3 onA{0.0}, onB{0.0};
+    double gap = 0.0;         // between the surfaces; negative while the rounded parts overlap
+    dvec3 normal{0.0};        // unit, from b towards a
+    dvec3 onB{0.0};           // nearest point on b's surface
 };
 
-CoreGap Measure(const Core& ca, const btTransform& ta, const Core& cb, const btTransform& tb, btVector3& guess) {
-    btGjkEpaSolver2::sResults res;
-    CoreGap g;
-    if (!btGjkEpaSolver2::Distance(ca.shape(), ta, cb.shape(), tb, guess, res)) return g;
-    g.coresApart = true;
-    g.onA = D(res.witnesses[0]);
-    g.onB = D(res.witnesses[1]);
-    g.gap = glm::length(g.onA - g.onB) - ca.radius() - cb.radius();
-    const btVector3 axis = res.witnesses[0] - res.witnesses[1];
-    if (axis.length2() > SIMD_EPSILON) guess = axis;
-    return g;
-}
+// A shape for Bullet: its core (box, point or segment) with the rounded part as the margin.
+class BulletShape {
+public:
+    explicit BulletShape(const WorldShape& s) {
+        switch (s.kind) {
+            case ShapeKind::Box:
+                box_.emplace(btVector3(s.halfExtents.x, s.halfExtents.y, s.halfExtents.z));
+                box_->setMargin(0.0f);  // the whole box is the core; no rounded edges
+                shape_ = &*box_;
+                break;
+            case ShapeKind::Sphere:
+                point_.emplace(s.radius);
+                shape_ = &*point_;
+                break;
+            case ShapeKind::Capsule:
+                segment_.emplace(s.radius, 2.0f * s.halfHeight);  // along local +y, like the shape
+                shape_ = &*segment_;
+                break;
+        }
+    }
+    const btConvexShape* shape() const { return shape_; }
 
-// Shapes are placed relative to a's start centre, so the solver works near the origin whatever the
-// world coordinates are.
-//
-// Conservative advancement: the plane through b's nearest point, normal n, separates the two, and a
-// cannot touch b before it reaches that plane. The solver's nearest points are only approximate far
-// from contact, so far steps are shortened a little, and a step that still lands inside the target
-// is taken back by bisection between the last free position and the overshoot.
-bool SweepRounded(const WorldShape& a, dvec3 d, double maxDistance, const WorldShape& b, PairHit& hit) {
-    const Core ca(a), cb(b);
-    btTransform ta(Bt(a.rotation), btVector3(0, 0, 0));
-    const btTransform tb(Bt(b.rotation), Bt(D(b.center) - D(a.center)));
-    btVector3 guess = tb.getOrigin();
-    if (guess.length2() < SIMD_EPSILON) guess.setValue(1, 0, 0);
-    const auto measureAt = [&](double t) {
-        ta.setOrigin(Bt(d * t));
-        return Measure(ca, ta, cb, tb, guess);
+private:
+    std::optional<btBoxShape> box_;
+    std::optional<btSphereShape> point_;
+    std::optional<btCapsuleShape> segment_;
+    const btConvexShape* shape_ = nullptr;
+};
+
+// Receives Bullet's one closest-point result.
+class GapResult final : public btDiscreteCollisionDetectorInterface::Result {
+public:
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3& normalOnBInWorld, const btVector3& pointInWorld, btScalar depth) override {
+        has = true;
+        normal = normalOnBInWorld;
+        point = pointInWorld;
+        distance = depth;
+    }
+    bool has = false;
+    btVector3 normal, point;
+    btScalar distance = 0;
+};
+
+// Two shapes with b fixed and a moved by an offset, both relative to a's start centre so that the
+// arithmetic stays near the origin whatever the world coordinates are. Pairs of points and segments
+// and a point against a box are measured in closed form; a segment against a box goes to Bullet's GJK.
+class RoundedPair {
+public:
+    RoundedPair(const WorldShape& a, const WorldShape& b)
+        : a_(Describe(a, dvec3(0.0))), b_(Describe(b, D(b.center) - D(a.center))) {
+        if (a.kind == ShapeKind::Box || b.kind == ShapeKind::Box) {
+            const bool closedForm = (a.kind == ShapeKind::Box) != (b.kind == ShapeKind::Box) &&
+                                    (a.kind == ShapeKind::Sphere || b.kind == ShapeKind::Sphere);
+            if (!closedForm) {
+                bulletA_.emplace(a);
+                bulletB_.emplace(b);
+                ta_ = btTransform(Bt(a.rotation), btVector3(0, 0, 0));
+                tb_ = btTransform(Bt(b.rotation), Bt(b_.center));
+            }
+        }
+    }
+
+    CoreGap At(dvec3 offset) {
+        if (bulletA_) return ByGjk(offset);
+        if (a_.box) return BoxAgainstSphere(a_, offset, b_.center, b_.radius, /*boxIsA=*/true);
+        if (b_.box) return BoxAgainstSphere(b_, dvec3(0.0), a_.center + offset, a_.radius, /*boxIsA=*/false);
+        dvec3 onA, onB;
+        ClosestOnSegments(a_.center + offset - a_.half, a_.center + offset + a_.half, b_.center - b_.half,
+                          b_.center + b_.half, onA, onB);
+        return FromCorePoints(onA, onB, a_.radius, b_.radius);
+    }
+
+private:
+    struct Part {
+        bool box = false;
+        dvec3 center{0.0};
+        glm::dmat3 rotation{1.0};
+        dvec3 halfExtents{0.0};
+        dvec3 half{0.0};  // half of a capsule's segment
+        double radius = 0.0;
     };
-    const auto inside = [](const CoreGap& g) { return !g.coresApart || g.gap < -kContactTolerance; };
-    const auto normalOf = [&](const CoreGap& g) {
-        const dvec3 sep = g.onA - g.onB;
+
+    static Part Describe(const WorldShape& s, dvec3 center) {
+        Part p;
+        p.box = s.kind == ShapeKind::Box;
+        p.center = center;
+        p.rotation = RotationMatrix(s.rotation);
+        p.halfExtents = D(s.halfExtents);
+        if (s.kind == ShapeKind::Capsule) p.half = D(s.axis()) * double(s.halfHeight);
+        if (s.kind != ShapeKind::Box) p.radius = s.radius;
+        return p;
+    }
+
+    static CoreGap FromCorePoints(dvec3 onA, dvec3 onB, double radiusA, double radiusB) {
+        CoreGap g;
+        const dvec3 sep = onA - onB;
         const double len = glm::length(sep);
-        return len > 1e-12 ? sep / len : -d;
-    };
+        if (len <= 1e-12) return g;
+        g.coresApart = true;
+        g.normal = sep / len;
+        g.gap = len - radiusA - radiusB;
+        g.onB = onB + g.normal * radiusB;
+        return g;
+    }
+
+    // A box against a sphere; the box is a when boxIsA.
+    static CoreGap BoxAgainstSphere(const Part& box, dvec3 boxOffset, dvec3 center, double radius, bool boxIsA) {
+        const dvec3 c = box.center + boxOffset;
+        const dvec3 local = glm::transpose(box.rotation) * (center - c);
+        const dvec3 clamped = glm::clamp(local, -box.halfExtents, box.halfExtents);
+        if (clamped == local) return CoreGap{};  // the centre is inside the box
+        const dvec3 onBox = c + box.rotation * clamped;
+        return boxIsA ? FromCorePoints(onBox, center, 0.0, radius) : FromCorePoints(center, onBox, radius, 0.0);
+    }
+
+    CoreGap ByGjk(dvec3 offset) {
+        ta_.setOrigin(Bt(offset));
+        btVoronoiSimplexSolver simplex;
+        btGjkPairDetector gjk(bulletA_->shape(), bulletB_->shape(), &simplex, nullptr);
+        // Bullet would otherwise flip normals that disagree with the centre-to-centre direction,
+        // which is wrong at edges and corners.
+        gjk.m_fixContactNormalDirection = 0;
+        btDiscreteCollisionDetectorInterface::ClosestPointInput in;
+        in.m_transformA = ta_;
+        in.m_transformB = tb_;
+        GapResult r;
+        // Without a penetration solver Bullet reports nothing once the cores intersect, which is all
+        // we need to know then.
+        gjk.getClosestPoints(in, r, nullptr);
+        CoreGap g;
+        const double len = glm::length(D(r.normal));
+        if (!r.has || !(len > 0.0)) return g;
+        g.coresApart = true;
+        g.gap = r.distance;
+        g.normal = D(r.normal) / len;
+        g.onB = D(r.point);
+        return g;
+    }
+
+    Part a_, b_;
+    std::optional<BulletShape> bulletA_, bulletB_;
+    btTransform ta_, tb_;
+};
+
+// Conservative advancement: the plane through b's nearest point, normal n, separates the two, and a
+// cannot touch b before it reaches that plane. Along the sweep the gap is a convex function of the
+// distance, which guards the steps against the solver's inaccuracy far from contact: a step that
+// lands inside b is taken back by bisection, and a step after which the gap grows again has passed
+// the closest approach, which is then searched for.
+bool SweepRounded(const WorldShape& a, dvec3 d, double maxDistance, const WorldShape& b, PairHit& hit) {
+    RoundedPair pair(a, b);
+    const auto measureAt = [&](double t) { return pair.At(d * t); };
+    const auto inside = [](const CoreGap& g) { return !g.coresApart || g.gap < -kContactTolerance; };
+    const auto closing = [&](const CoreGap& g) { return -glm::dot(d, g.normal); };
     const auto contact = [&](double t, const CoreGap& g) {
-        const dvec3 n = normalOf(g);
-        if (-glm::dot(d, n) <= kParallel) return false;  // touching but moving away or along
+        if (closing(g) <= (t > 0.0 ? kParallel : kIntoSurface)) return false;  // moving away or along
         hit.distance = static_cast<float>(t);
-        hit.point = glm::vec3(D(a.center) + g.onB + n * cb.radius());
-        hit.normal = glm::vec3(n);
+        hit.point = glm::vec3(D(a.center) + g.onB);
+        hit.normal = glm::vec3(g.normal);
         hit.startsInside = false;
         return true;
     };
-    // gap(t) is convex along the sweep, so between a free position and one inside there is one contact.
+    // Between a free position and one inside there is exactly one contact.
     const auto refine = [&](double free, double blocked) {
-        CoreGap g;
         for (int i = 0; i < kMaxAdvanceSteps; ++i) {
             const double mid = 0.5 * (free + blocked);
-            g = measureAt(mid);
+            const CoreGap g = measureAt(mid);
             if (inside(g)) {
                 blocked = mid;
             } else if (g.gap > kContactTolerance) {
@@ -401,6 +507,30 @@ bool SweepRounded(const WorldShape& a, dvec3 d, double maxDistance, const WorldS
             }
         }
         return contact(free, measureAt(free));
+    };
+    // The gap falls until `lo` and rises after `hi`: find its lowest point in between.
+    const auto lowestBetween = [&](double lo, double hi) {
+        constexpr double kGolden = 0.6180339887498949;
+        double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
+        CoreGap g1 = measureAt(x1), g2 = measureAt(x2);
+        for (int i = 0; i < kMaxAdvanceSteps && hi - lo > 1e-7; ++i) {
+            if (inside(g1)) return refine(lo, x1);
+            if (inside(g2)) return refine(lo, x2);
+            if (g1.gap < g2.gap) {
+                hi = x2;
+                x2 = x1;
+                g2 = g1;
+                x1 = hi - kGolden * (hi - lo);
+                g1 = measureAt(x1);
+            } else {
+                lo = x1;
+                x1 = x2;
+                g1 = g2;
+                x2 = lo + kGolden * (hi - lo);
+                g2 = measureAt(x2);
+            }
+        }
+        return g1.gap <= kContactTolerance && contact(x1, g1);
     };
 
     CoreGap g = measureAt(0.0);
@@ -412,21 +542,20 @@ bool SweepRounded(const WorldShape& a, dvec3 d, double maxDistance, const WorldS
     double t = 0.0;
     for (int step = 0; step < kMaxAdvanceSteps; ++step) {
         if (g.gap <= kContactTolerance) return contact(t, g);
-        const double closing = -glm::dot(d, normalOf(g));
         // Never reaching the separating plane means never touching b.
-        if (closing <= kParallel) return false;
-        double advance = g.gap / closing;
-        if (g.gap > 1e-3) advance *= 0.95;
-        double next = t + advance;
+        if (closing(g) <= kParallel) return false;
+        const double next = t + g.gap / closing(g);
         if (next > maxDistance) {
-            // The plane says no contact before the end, within the solver's accuracy: check the end.
+            // No contact before the end unless the solver misled us; the end tells.
             const CoreGap end = measureAt(maxDistance);
             if (inside(end)) return refine(t, maxDistance);
             if (end.gap <= kContactTolerance) return contact(maxDistance, end);
+            if (closing(end) <= kParallel) return lowestBetween(t, maxDistance);
             return false;
         }
         const CoreGap after = measureAt(next);
         if (inside(after)) return refine(t, next);
+        if (after.gap > kContactTolerance && closing(after) <= kParallel) return lowestBetween(t, next);
         t = next;
         g = after;
     }
@@ -434,12 +563,8 @@ bool SweepRounded(const WorldShape& a, dvec3 d, double maxDistance, const WorldS
 }
 
 double RoundedGap(const WorldShape& a, const WorldShape& b, bool& coresApart) {
-    const Core ca(a), cb(b);
-    const btTransform ta(Bt(a.rotation), btVector3(0, 0, 0));
-    const btTransform tb(Bt(b.rotation), Bt(D(b.center) - D(a.center)));
-    btVector3 guess = tb.getOrigin();
-    if (guess.length2() < SIMD_EPSILON) guess.setValue(1, 0, 0);
-    const CoreGap g = Measure(ca, ta, cb, tb, guess);
+    RoundedPair pair(a, b);
+    const CoreGap g = pair.At(dvec3(0.0));
     coresApart = g.coresApart;
     return g.gap;
 }

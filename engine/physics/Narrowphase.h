@@ -1,6 +1,9 @@
 #pragma once
 // Pair tests between world shapes: a ray against a shape, a shape swept along a straight line against
-// a shape, and an overlap test. Internal to the physics module; the rules every query builds on:
+// a shape, and an overlap test. Rays are closed forms; box against box uses separating axes; every
+// pair with a rounded side is a core (box, point or segment) plus a radius, measured in closed form or
+// by Bullet's GJK (segment against box) and swept by conservative advancement. Internal to the
+// physics module; the rules every query builds on:
 //   - distances are along the unit direction, from the start, in metres;
 //   - the normal points out of the target at the contact, so against the motion;
 //   - a ray that starts inside the target misses it;

@@ -77,7 +77,8 @@ public:
 };
 
 // Makes "BoxCollider", "SphereCollider" and "CapsuleCollider" known to the component registry with
-// their serialised fields. Runs by itself when the module is linked; calling it again is harmless.
+// their serialised fields. Runs by itself at start-up in every program that has a collider or a query
+// in it; a program that only loads content naming them calls it before loading.
 void RegisterPhysicsComponents();
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ namespace {
 constexpr float kPad = 1e-3f;
 constexpr float kFatMargin = 0.1f;
 constexpr int kInitialStack = 256;
+
+// Content names the collider types, so they are registered at start-up wherever physics is linked in
+// (this file is, by every collider and every query).
+[[maybe_unused]] const bool kTypesRegistered = (RegisterPhysicsComponents(), true);
 
 btVector3 Bt(glm::vec3 v) { return btVector3(v.x, v.y, v.z); }
 
