@@ -188,7 +188,7 @@ void BM_CapsuleSweep5mFullBuffer(benchmark::State& state) {
     for (auto _ : state) {
         const glm::vec3 p = StartAt(i++);
         const int n = allocs([&] {
-            return Physics::CapsuleCastAll(p + glm::vec3(-2.5f, 0.6f, 0), p + glm::vec3(2.5f, 0.6f, 0), 0.5f,
+            return Physics::CapsuleCastAll(p + glm::vec3(-2.5f, 0.6f, -1.0f), p + glm::vec3(2.5f, 0.6f, -1.0f), 1.0f,
                                            {0, 0, 1}, hits, 5.0f, kTrackMask);
         });
         benchmark::DoNotOptimize(n);

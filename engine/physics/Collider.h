@@ -52,6 +52,7 @@ private:
     // Bookkeeping of the physics world while the collider is registered there.
     bool registered_ = false;
     bool shapeDirty_ = true;
+    bool shapeBroken_ = false;  // not finite: left out of the tree
     std::size_t worldIndex_ = 0;
     std::uint64_t poseStamp_ = 0;
     void* leaf_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -25,6 +26,7 @@ constexpr int kInitialStack = 256;
 [[maybe_unused]] const bool kTypesRegistered = (RegisterPhysicsComponents(), true);
 
 btVector3 Bt(glm::vec3 v) { return btVector3(v.x, v.y, v.z); }
+bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 struct FilteredVisit : btDbvt::ICollide {
     PhysicsWorld::Filter filter;
@@ -101,11 +103,23 @@ void PhysicsWorld::Sync() {
         const Transform* own = c->transform();
         std::uint64_t chain = 0;
         for (const Transform* t = own; t; t = t->parent()) chain = std::max(chain, t->changeStamp());
-        if (!c->shapeDirty_ && chain <= c->poseStamp_ && c->leaf_) continue;
+        if (!c->shapeDirty_ && chain <= c->poseStamp_ && (c->leaf_ || c->shapeBroken_)) continue;
         c->poseStamp_ = chain;
         c->shapeDirty_ = false;
         c->worldShape_ = c->ComputeWorldShape(own->localToWorldMatrix());
         const physics_detail::Aabb box = physics_detail::ComputeAabb(c->worldShape_);
+        if (!Finite(box.min) || !Finite(box.max)) {
+            // A broken transform or size would poison the tree; the collider sits out until it is fixed.
+            if (c->leaf_) w.tree.remove(static_cast<btDbvtNode*>(c->leaf_));
+            c->leaf_ = nullptr;
+            if (!c->shapeBroken_)
+                Log::Error("Physics: collider on \"" + c->gameObject()->name() +
+                               "\" has a position, rotation, scale or size that is not a number; queries skip it",
+                           c);
+            c->shapeBroken_ = true;
+            continue;
+        }
+        c->shapeBroken_ = false;
         btDbvtVolume volume = btDbvtVolume::FromMM(Bt(box.min - glm::vec3(kPad)), Bt(box.max + glm::vec3(kPad)));
         if (c->leaf_) {
             w.tree.update(static_cast<btDbvtNode*>(c->leaf_), volume, kFatMargin);

@@ -289,5 +289,42 @@ TEST_F(ColliderWorld, BadQueryInputIsReportedAndHitsNothing) {
     EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, std::span<RaycastHit>()), 0);
 }
 
+TEST_F(ColliderWorld, ColliderWithBrokenTransformSitsOutUntilFixed) {
+    MakeBox({0, 0, 20}, glm::vec3(1.0f), "Far");
+    engine::BoxCollider* near = MakeBox({0, 0, 10}, glm::vec3(1.0f), "Near");
+    ASSERT_EQ(RayAhead({0, 0, 0}).size(), 2u);
+    int errors = 0;
+    const auto id = engine::Log::AddCallback([&](const std::string&, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) ++errors;
+    });
+    engine::Log::SetEchoToStderr(false);
+    const struct {
+        const char* name;
+        std::function<void()> breakIt, fixIt;
+    } faults[] = {
+        {"position", [&] { near->transform()->setPosition({std::nanf(""), 0, 10}); },
+         [&] { near->transform()->setPosition({0, 0, 10}); }},
+        {"scale", [&] { near->transform()->setLocalScale({1, INFINITY, 1}); },
+         [&] { near->transform()->setLocalScale({1, 1, 1}); }},
+        {"size", [&] { near->setSize({1, std::nanf(""), 1}); }, [&] { near->setSize({1, 1, 1}); }},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.name);
+        errors = 0;
+        f.breakIt();
+        auto hits = RayAhead({0, 0, 0});
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].collider->gameObject()->name(), "Far");
+        // Something else moves, so the next query walks the colliders again.
+        MakeSphere({0, 5, 0}, 0.1f, "Elsewhere")->transform()->setPosition({0, 6, 0});
+        RayAhead({0, 0, 0});
+        EXPECT_EQ(errors, 1) << "reported once, not on every query";
+        f.fixIt();
+        EXPECT_EQ(RayAhead({0, 0, 0}).size(), 2u);
+    }
+    engine::Log::SetEchoToStderr(true);
+    engine::Log::RemoveCallback(id);
+}
+
 }  // namespace
 }  // namespace physics_test
