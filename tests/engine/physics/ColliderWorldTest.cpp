@@ -104,11 +104,11 @@ TEST_F(ColliderWorld, QueriesSeeTransformChangesMadeEarlierInTheFrame) {
 TEST_F(ColliderWorld, ResizingAtRunTimeShowsInTheNextQuery) {
     engine::BoxCollider* box = MakeBox({-3, 0, 10}, glm::vec3(1.0f));
     engine::SphereCollider* sphere = MakeSphere({0, 0, 10}, 0.5f);
-    ColliderSpec capsuleSpec;
-    capsuleSpec.shape = Shape::Capsule;
-    capsuleSpec.position = {3, 0, 10};
-    capsuleSpec.direction = 2;  // along z: its near end is at 10 - height / 2
-    auto* capsule = static_cast<engine::CapsuleCollider*>(MakeCollider(capsuleSpec));
+    ColliderSetup capsuleSetup;
+    capsuleSetup.shape = Shape::Capsule;
+    capsuleSetup.position = {3, 0, 10};
+    capsuleSetup.direction = 2;  // along z: its near end is at 10 - height / 2
+    auto* capsule = static_cast<engine::CapsuleCollider*>(MakeCollider(capsuleSetup));
     const auto distanceFrom = [](float x) {
         auto hits = RayAhead({x, 0, 0});
         return hits.empty() ? -1.0f : hits[0].distance;
@@ -229,7 +229,7 @@ TEST_F(ColliderWorld, BoundsFollowTheWorldShape) {
     EXPECT_NEAR(b.max().y, 1.0f + 0.25f * 0.9659258f + 4.0f * 0.2588190f, 1e-5f);
     EXPECT_NEAR(b.extents.z, 0.25f * 0.2588190f + 4.0f * 0.9659258f, 1e-5f);
 
-    ColliderSpec capsule;
+    ColliderSetup capsule;
     capsule.shape = Shape::Capsule;
     capsule.position = {2, 0, 0};
     capsule.euler = {0, 0, 90};  // upright capsule laid along x

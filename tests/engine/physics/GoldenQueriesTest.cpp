@@ -15,7 +15,7 @@ using engine::RaycastHit;
 
 enum class Query { Ray, Sphere, Box, Capsule };
 
-struct QuerySpec {
+struct QuerySetup {
     Query kind = Query::Ray;
     glm::vec3 a{0.0f};            // ray origin, sphere / box centre, capsule point0
     glm::vec3 b{0.0f};            // capsule point1
@@ -36,8 +36,8 @@ struct ExpectedHit {
 
 struct GoldenCase {
     std::string name;
-    std::vector<ColliderSpec> colliders;
-    QuerySpec query;
+    std::vector<ColliderSetup> colliders;
+    QuerySetup query;
     std::vector<ExpectedHit> hits;  // nearest first
 };
 
@@ -47,8 +47,8 @@ constexpr float kNormalTolerance = 1e-3f;
 
 // A ramp: 3 x 0.5 x 8, pitched 15 degrees so that it rises towards +z; its top face normal is
 // (0, cos 15, -sin 15).
-ColliderSpec Ramp() {
-    ColliderSpec s;
+ColliderSetup Ramp() {
+    ColliderSetup s;
     s.position = {0, 1, 10};
     s.euler = {-15, 0, 0};
     s.size = {3, 0.5f, 8};
@@ -58,42 +58,42 @@ const glm::vec3 kRampUp{0, 0.9659258f, -0.2588190f};
 
 // A junction piece turned by 90 degrees: 1 x 2 x 6 authored, so 6 wide along x and 1 deep along z
 // once turned; its near face lies at z = 19.5.
-ColliderSpec TurnedBlock() {
-    ColliderSpec s;
+ColliderSetup TurnedBlock() {
+    ColliderSetup s;
     s.position = {0, 1, 20};
     s.euler = {0, 90, 0};
     s.size = {1, 2, 6};
     return s;
 }
 
-ColliderSpec SphereAt(glm::vec3 p, float r) {
-    ColliderSpec s;
+ColliderSetup SphereAt(glm::vec3 p, float r) {
+    ColliderSetup s;
     s.shape = Shape::Sphere;
     s.position = p;
     s.radius = r;
     return s;
 }
 
-QuerySpec Ray(glm::vec3 origin, glm::vec3 dir = {0, 0, 1}) {
-    QuerySpec q;
+QuerySetup Ray(glm::vec3 origin, glm::vec3 dir = {0, 0, 1}) {
+    QuerySetup q;
     q.a = origin;
     q.direction = dir;
     return q;
 }
-QuerySpec SphereCast(glm::vec3 c, float r, glm::vec3 dir = {0, 0, 1}) {
-    QuerySpec q = Ray(c, dir);
+QuerySetup SphereCast(glm::vec3 c, float r, glm::vec3 dir = {0, 0, 1}) {
+    QuerySetup q = Ray(c, dir);
     q.kind = Query::Sphere;
     q.radius = r;
     return q;
 }
-QuerySpec BoxCast(glm::vec3 c, glm::vec3 half, glm::vec3 dir = {0, 0, 1}) {
-    QuerySpec q = Ray(c, dir);
+QuerySetup BoxCast(glm::vec3 c, glm::vec3 half, glm::vec3 dir = {0, 0, 1}) {
+    QuerySetup q = Ray(c, dir);
     q.kind = Query::Box;
     q.halfExtents = half;
     return q;
 }
-QuerySpec CapsuleCast(glm::vec3 p0, glm::vec3 p1, float r, glm::vec3 dir = {0, 0, 1}) {
-    QuerySpec q = Ray(p0, dir);
+QuerySetup CapsuleCast(glm::vec3 p0, glm::vec3 p1, float r, glm::vec3 dir = {0, 0, 1}) {
+    QuerySetup q = Ray(p0, dir);
     q.kind = Query::Capsule;
     q.b = p1;
     q.radius = r;
@@ -128,14 +128,14 @@ std::vector<GoldenCase> Cases() {
     cases.push_back({"BoxCastFaceOnTurnedBlock", {TurnedBlock()}, BoxCast({2.8f, 1, 0}, {0.5f, 0.5f, 0.5f}),
                      {{19.0f, {2.8f, 1, 19.5f}, back}}});
     {
-        QuerySpec q = BoxCast({0, 1, 0}, {1, 0.1f, 0.1f});
+        QuerySetup q = BoxCast({0, 1, 0}, {1, 0.1f, 0.1f});
         q.boxEuler = {0, 90, 0};  // the long side now points ahead
         cases.push_back({"TurnedBoxCastMeetsTurnedBlock", {TurnedBlock()}, q, {{18.5f, {0, 1, 19.5f}, back}}});
     }
 
     // Other shapes and transforms.
     {
-        ColliderSpec capsule;
+        ColliderSetup capsule;
         capsule.shape = Shape::Capsule;
         capsule.position = {0, 1, 10};
         cases.push_back({"RayMeetsUprightCapsule", {capsule}, Ray({0, 1, 0}), {{9.5f, {0, 1, 9.5f}, back}}});
@@ -148,14 +148,14 @@ std::vector<GoldenCase> Cases() {
     }
     {
         // Mirrored along x and stretched: the centre (1, 0, 0) lands at x = -2, the box spans -3..-1.
-        ColliderSpec mirrored;
+        ColliderSetup mirrored;
         mirrored.position = {0, 0, 10};
         mirrored.scale = {-2, 1, 1};
         mirrored.center = {1, 0, 0};
         cases.push_back({"RayMeetsMirroredBox", {mirrored}, Ray({-2, 0, 0}), {{9.5f, {-2, 0, 9.5f}, back}}});
         cases.push_back({"RayMissesWhereUnmirroredBoxWouldBe", {mirrored}, Ray({2, 0, 0}), {}});
         // A sphere takes the largest scale: radius 0.5 x 2.
-        ColliderSpec sphere = SphereAt({0, 0, 10}, 0.5f);
+        ColliderSetup sphere = SphereAt({0, 0, 10}, 0.5f);
         sphere.scale = {-1, 2, 1};
         sphere.center = {0, 0.5f, 0};
         cases.push_back({"RayMeetsScaledSphere", {sphere}, Ray({0, 1, 0}), {{9.0f, {0, 1, 9}, back}}});
@@ -178,7 +178,7 @@ std::vector<GoldenCase> Cases() {
     cases.push_back({"RayStartingInsideBoxMissesIt", {TurnedBlock()}, Ray({0, 1, 20}), {}});
     cases.push_back({"RayStartingInsideSphereMissesIt", {SphereAt({0, 0, 0}, 1)}, Ray({0, 0, 0.5f}), {}});
     {
-        ColliderSpec capsule;
+        ColliderSetup capsule;
         capsule.shape = Shape::Capsule;
         cases.push_back({"RayStartingInsideCapsuleMissesIt", {capsule}, Ray({0, 0.9f, 0}), {}});
     }
@@ -190,7 +190,7 @@ std::vector<GoldenCase> Cases() {
                      {{4.0f, {0, 1, 20.5f}, {0, 0, 1}}}});
     {
         // Moving sideways, barely forwards, past the rear edge of a box beside the character.
-        ColliderSpec box;
+        ColliderSetup box;
         box.position = {2, 0, -0.5f};
         box.size = {1, 2, 1};
         cases.push_back({"SphereClipsRearEdgeOfBox", {box}, SphereCast({0.8f, 0, 0.3f}, 0.5f, {1, 0, 0.01f}),
@@ -199,7 +199,7 @@ std::vector<GoldenCase> Cases() {
 
     // Full buffer: the count equals the room and the nearest hits are the ones kept.
     {
-        QuerySpec q = Ray({0, 0, 0});
+        QuerySetup q = Ray({0, 0, 0});
         q.buffer = 3;
         cases.push_back({"FullBufferKeepsNearest",
                          {SphereAt({0, 0, 25}, 0.5f), SphereAt({0, 0, 10}, 0.5f), SphereAt({0, 0, 20}, 0.5f),
@@ -219,7 +219,7 @@ std::vector<GoldenCase> Cases() {
     return cases;
 }
 
-int RunQuery(const QuerySpec& q, std::vector<RaycastHit>& hits) {
+int RunQuery(const QuerySetup& q, std::vector<RaycastHit>& hits) {
     hits.assign(static_cast<std::size_t>(q.buffer), RaycastHit{});
     switch (q.kind) {
         case Query::Ray: return Physics::RaycastAll(q.a, q.direction, hits, q.maxDistance);
@@ -236,7 +236,7 @@ class GoldenQueries : public PhysicsTest, public ::testing::WithParamInterface<G
 
 TEST_P(GoldenQueries, Match) {
     const GoldenCase& c = GetParam();
-    for (const ColliderSpec& s : c.colliders) MakeCollider(s);
+    for (const ColliderSetup& s : c.colliders) MakeCollider(s);
     std::vector<RaycastHit> hits;
     const int count = RunQuery(c.query, hits);
     ASSERT_EQ(count, static_cast<int>(c.hits.size()));

@@ -16,7 +16,7 @@ enum class Probe { Sphere, Box, Capsule };
 
 struct OverlapCase {
     const char* name;
-    ColliderSpec target;
+    ColliderSetup target;
     Probe probe;
     glm::vec3 a;            // sphere / box centre, capsule point0
     glm::vec3 b;            // capsule point1, box half extents
@@ -25,21 +25,21 @@ struct OverlapCase {
     bool overlaps;
 };
 
-ColliderSpec TurnedBlock() {  // spans x -3..3, y 0..2, z 19.5..20.5
-    ColliderSpec s;
+ColliderSetup TurnedBlock() {  // spans x -3..3, y 0..2, z 19.5..20.5
+    ColliderSetup s;
     s.position = {0, 1, 20};
     s.euler = {0, 90, 0};
     s.size = {1, 2, 6};
     return s;
 }
-ColliderSpec Ball() {
-    ColliderSpec s;
+ColliderSetup Ball() {
+    ColliderSetup s;
     s.shape = Shape::Sphere;
     s.radius = 1;
     return s;
 }
-ColliderSpec TurnedCapsule() {  // segment from (-1, 1, 10) to (1, 1, 10), radius 0.5
-    ColliderSpec s;
+ColliderSetup TurnedCapsule() {  // segment from (-1, 1, 10) to (1, 1, 10), radius 0.5
+    ColliderSetup s;
     s.shape = Shape::Capsule;
     s.position = {0, 1, 10};
     s.euler = {0, 90, 0};

@@ -16,7 +16,7 @@ namespace physics_test {
 
 enum class Shape { Box, Sphere, Capsule };
 
-struct ColliderSpec {
+struct ColliderSetup {
     Shape shape = Shape::Box;
     glm::vec3 position{0.0f};
     glm::vec3 euler{0.0f};  // degrees
@@ -28,7 +28,7 @@ struct ColliderSpec {
     int direction = 1;     // capsule
 };
 
-inline engine::Collider* MakeCollider(const ColliderSpec& s, const char* name = "Collider") {
+inline engine::Collider* MakeCollider(const ColliderSetup& s, const char* name = "Collider") {
     engine::SceneObject* o = engine::SceneObject::Create(name);
     engine::Transform* t = o->transform();
     t->setLocalPosition(s.position);
@@ -64,7 +64,7 @@ inline engine::BoxCollider* MakeBox(glm::vec3 position, glm::vec3 size, const ch
 }
 
 inline engine::SphereCollider* MakeSphere(glm::vec3 position, float radius, const char* name = "Sphere") {
-    ColliderSpec s;
+    ColliderSetup s;
     s.shape = Shape::Sphere;
     s.position = position;
     s.radius = radius;

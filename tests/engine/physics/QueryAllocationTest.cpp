@@ -55,7 +55,7 @@ TEST_F(QueryAllocation, QueriesAllocateNothing) {
     }
     engine::BoxCollider* ramp = MakeBox({0, 1, 30}, {3, 0.5f, 8});
     ramp->transform()->setLocalEulerAngles({-15, 0, 0});
-    ColliderSpec stand;
+    ColliderSetup stand;
     stand.shape = Shape::Capsule;
     stand.center = {0, 0.9f, 0};
     stand.height = 1.8f;

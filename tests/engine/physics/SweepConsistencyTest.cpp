@@ -56,7 +56,7 @@ TEST_F(SweepConsistency, SweepsAgreeWithOverlapsAlongThePath) {
     for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         engine::SceneManager::ResetAll();
-        ColliderSpec target;
+        ColliderSetup target;
         target.shape = shapes[round % 3];
         target.position = {in(-1.5f, 1.5f), in(-1.0f, 1.0f), in(4.0f, 7.0f)};
         target.euler = {in(0, 360), in(0, 360), in(0, 360)};
