@@ -4,6 +4,9 @@
 // (roll, pitch, yaw), so a yaw of 90 turns forward (+z) into right (+x).
 // World values are derived from the parent chain on every read; non-uniform scale on a rotated
 // parent skews as a plain matrix product would.
+// Every change to local values or to the parent takes a fresh stamp from one counter shared by all
+// transforms, so caches of world poses (physics) can tell whether anything up a chain has moved.
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,13 +21,13 @@ public:
     Transform() = default;
 
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void setLocalPosition(glm::vec3 p) { localPosition_ = p; Touch(); }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); Touch(); }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    void setLocalScale(glm::vec3 s) { localScale_ = s; Touch(); }
     glm::vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
-    void setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+    void setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); Touch(); }
 
     glm::vec3 position() const;
     void setPosition(glm::vec3 world);
@@ -65,12 +68,21 @@ public:
     // Finds a descendant by a "a/b/c" path of names.
     Transform* Find(std::string_view path) const;
 
+    // Stamp of this transform's last change; the largest stamp along the parent chain grows whenever
+    // the world pose may have changed. lastChangeStamp() is the newest stamp handed out.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    static std::uint64_t lastChangeStamp() { return lastStamp_; }
+
     static glm::quat EulerToQuat(glm::vec3 degrees);
     static glm::vec3 QuatToEuler(glm::quat q);
     static glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
 
 private:
     friend class SceneObject;
+    void Touch() { changeStamp_ = ++lastStamp_; }
+
+    inline static std::uint64_t lastStamp_ = 0;
+    std::uint64_t changeStamp_ = 0;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
