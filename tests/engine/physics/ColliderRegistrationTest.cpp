@@ -1,5 +1,6 @@
 // Content authors colliders by type name and serialised fields; what is read must shape the
 // collider, what is written must rebuild the same one, and bad values must be refused whole.
+#include <optional>
 #include <set>
 #include <string>
 
@@ -20,7 +21,7 @@ using nlohmann::json;
 class NoReferences : public engine::FieldContext {
 public:
     engine::SceneObject* Resolve(const std::string&) const override { return nullptr; }
-    std::string PathOf(const engine::SceneObject*) const override { return {}; }
+    std::optional<std::string> PathOf(const engine::SceneObject*) const override { return std::nullopt; }
     void Defer(std::function<void()> fn) const override { fn(); }
 };
 
