@@ -97,6 +97,11 @@ void RectTransform::SyncChain() const {
     NotifyResized(resized);
 }
 
+void RectTransform::Awake() {
+    // From here on a Transform move is the caller's intent; what is there now predates the rect.
+    if (!written_) written_ = glm::vec2(transform()->localPosition());
+}
+
 void RectTransform::ForceUpdateRectTransforms() {
     AdoptTree();
     SyncTree();

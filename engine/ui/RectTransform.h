@@ -8,7 +8,8 @@
 // Transform (a local position set by code, a reparent that keeps the world pose) is picked up at the
 // next read or change through this class: the anchored position is then taken from the Transform.
 // A new rect transform takes x and y over from its fields, so an object made from content keeps the
-// authored anchored position. The local z stays the Transform's.
+// authored anchored position; Transform moves count from the moment it wakes (is added to an active
+// object, or its object first becomes active). The local z stays the Transform's.
 // Without a parent rect (a root canvas, or a parent that is a plain object) the parent's size is 0.
 #include <array>
 #include <optional>
@@ -64,6 +65,8 @@ public:
     RectTransform* parentRect() const;
     // Brings the Transform here and below in line with the rect values (after Transform moves).
     void ForceUpdateRectTransforms();
+
+    void Awake() override;
 
 private:
     friend struct UITypes;

@@ -31,6 +31,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -60,3 +61,4 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/ui/VertexHelper.h"
+#include "engine/ui/VerticalLayoutGroup.h"
