@@ -102,14 +102,15 @@ TEST_F(ControlsFixture, AToggleGroupKeepsOneToggleOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        SceneObject* o = MakeImage(groupObject, "T" + std::to_string(i), {50.0f + 100.0f * i, 50}, {80, 80});
+        const std::string name = std::string("T").append(std::to_string(i));
+        SceneObject* o = MakeImage(groupObject, name, {50.0f + 100.0f * i, 50}, {80, 80});
         SceneObject* check = MakeImage(o, "Check", {40, 40}, {40, 40});
         check->GetComponent<Image>()->setRaycastTarget(false);
         auto* t = o->AddComponent<Toggle>();
         t->SetIsOnWithoutNotify(false);
         t->setGraphic(check->GetComponent<Image>());
         t->setGroup(group);
-        t->onValueChanged().AddListener([&changes, i](bool on) { changes.push_back("T" + std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged().AddListener([&changes, name](bool on) { changes.push_back(name + (on ? '+' : '-')); });
         toggles.push_back(t);
     }
     group->EnsureValidState();
