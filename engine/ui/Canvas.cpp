@@ -1,0 +1,191 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Loop.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasCamera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+struct CanvasState {
+    glm::vec2 screenSize{1080.0f, 1920.0f};
+    float screenDpi = 0.0f;
+    std::vector<Ref<Canvas>> enabled;
+    bool hooked = false;
+    bool updating = false;
+};
+CanvasState& S() {
+    static CanvasState s;
+    return s;
+}
+
+Canvas* EnabledCanvasOn(const SceneObject* o) {
+    for (Canvas* c : o->GetComponents<Canvas>())
+        if (c->enabled()) return c;
+    return nullptr;
+}
+
+Canvas* ParentCanvas(const Canvas* canvas) {
+    if (!canvas->gameObject()) return nullptr;
+    for (const Transform* t = canvas->transform()->parent(); t; t = t->parent())
+        if (Canvas* c = EnabledCanvasOn(t->gameObject())) return c;
+    return nullptr;
+}
+}  // namespace
+
+void Canvas::setRenderMode(RenderMode mode) {
+    if (renderMode_ == mode) return;
+    renderMode_ = mode;
+    UpdateRootPlacement();
+}
+
+void Canvas::setWorldCamera(Component* camera) {
+    worldCamera_ = camera;
+    UpdateRootPlacement();
+}
+
+const CanvasCamera* Canvas::drawingCamera() const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    if (root->renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return dynamic_cast<const CanvasCamera*>(root->worldCamera_.Get());
+}
+
+void Canvas::setPlaneDistance(float distance) {
+    planeDistance_ = distance;
+    UpdateRootPlacement();
+}
+
+int Canvas::sortingOrder() const {
+    const Canvas* s = const_cast<Canvas*>(this)->sortingCanvas();
+    return s->sortingOrder_;
+}
+
+void Canvas::setScaleFactor(float factor) {
+    if (!(factor > 0.0f) || !std::isfinite(factor)) {
+        Log::Warning("Canvas scale factor must be a positive number, got " + std::to_string(factor), this);
+        return;
+    }
+    scaleFactor_ = factor;
+    UpdateRootPlacement();
+}
+
+bool Canvas::isRootCanvas() const { return ParentCanvas(this) == nullptr; }
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Canvas* c = ParentCanvas(this); c; c = ParentCanvas(c)) root = c;
+    return root;
+}
+
+Canvas* Canvas::sortingCanvas() {
+    Canvas* c = this;
+    while (!c->overrideSorting_) {
+        Canvas* parent = ParentCanvas(c);
+        if (!parent) break;
+        c = parent;
+    }
+    return c;
+}
+
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+void Canvas::UpdateRootPlacement() {
+    if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+    RectTransform* rt = rectTransform();
+    rt->AdoptTree();
+    const glm::vec2 screen = S().screenSize;
+    Transform* t = transform();
+    if (const CanvasCamera* camera = drawingCamera()) {
+        const CanvasCamera::ScreenPlane plane = camera->ScreenPlaneAt(planeDistance_);
+        t->setPosition(plane.centre);
+        t->setRotation(plane.rotation);
+        t->setLocalScale(glm::vec3(scaleFactor_ * plane.worldUnitsPerPixel));
+    } else {
+        t->setPosition(glm::vec3(screen * 0.5f, 0.0f));
+        t->setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        t->setLocalScale(glm::vec3(scaleFactor_));
+    }
+    rt->anchorMin_ = glm::vec2(0.0f);
+    rt->anchorMax_ = glm::vec2(0.0f);
+    rt->pivot_ = glm::vec2(0.5f);
+    rt->sizeDelta_ = screen / scaleFactor_;
+    // The Transform was placed directly; the rect takes its position from there.
+    const glm::vec2 local(t->localPosition());
+    rt->anchoredPosition_ = local - rt->AnchorReference();
+    rt->written_ = local;
+    rt->SyncTree();
+}
+
+void Canvas::SetScreenSize(glm::vec2 pixels, float dpi) {
+    if (!(pixels.x > 0.0f) || !(pixels.y > 0.0f) || !std::isfinite(pixels.x) || !std::isfinite(pixels.y)) {
+        Log::Warning("Canvas screen size must be positive, got " + std::to_string(pixels.x) + " x " +
+                     std::to_string(pixels.y) + "; the size stays " + std::to_string(S().screenSize.x) +
+                     " x " + std::to_string(S().screenSize.y));
+        return;
+    }
+    S().screenSize = pixels;
+    S().screenDpi = dpi > 0.0f && std::isfinite(dpi) ? dpi : 0.0f;
+    for (Canvas* c : ActiveCanvases()) {
+        if (!c->isRootCanvas()) continue;
+        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->IsActive())
+            scaler->Handle();
+        else
+            c->UpdateRootPlacement();
+    }
+}
+
+glm::vec2 Canvas::screenSize() { return S().screenSize; }
+float Canvas::screenDpi() { return S().screenDpi; }
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& r : S().enabled)
+        if (Canvas* c = r.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    CanvasState& s = S();
+    if (s.updating) return;
+    s.updating = true;
+    struct Done {
+        ~Done() { S().updating = false; }
+    } done;
+    for (Canvas* c : ActiveCanvases()) {
+        if (!c->isRootCanvas()) continue;
+        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->IsActive())
+            scaler->Handle();
+        else
+            c->UpdateRootPlacement();
+    }
+    LayoutGroup::MarkGroupsWithChangedChildren();
+    LayoutRebuilder::RebuildMarked();
+}
+
+void Canvas::EnsureFrameHook() {
+    if (S().hooked) return;
+    S().hooked = true;
+    // Before the render back end draws (priority 0 of the same phase).
+    Loop::AddPhaseHandler(FramePhase::Draw, [] { Canvas::ForceUpdateCanvases(); }, -100);
+}
+
+void Canvas::OnEnable() {
+    EnsureFrameHook();
+    auto& list = S().enabled;
+    std::erase_if(list, [this](const Ref<Canvas>& r) { return r.Get() == this || !r; });
+    list.emplace_back(this);
+    UpdateRootPlacement();
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(S().enabled, [this](const Ref<Canvas>& r) { return r.Get() == this || !r; });
+}
+
+}  // namespace engine
