@@ -93,7 +93,9 @@ struct UITypes {
                 },
                 [](const Component& c, const FieldContext& ctx) -> nlohmann::json {
                     const Component* cam = static_cast<const Canvas&>(c).worldCamera_.Get();
-                    return cam && cam->gameObject() ? uifields::PathJson(ctx.PathOf(cam->gameObject())) : nlohmann::json();
+                    if (!cam || !cam->gameObject()) return nullptr;
+                    const auto path = ctx.PathOf(cam->gameObject());
+                    return path ? nlohmann::json(*path) : nlohmann::json();
                 }};
     }
 

@@ -29,36 +29,23 @@ inline void ReadFloats(const nlohmann::json& j, float* out, std::size_t n) {
     }
 }
 
+// Vectors, references and plain values read as every other component's fields do; only the UI's
+// own records and enums (as whole numbers) are spelled out here.
 template <class M, class = void>
 struct Codec {
-    static void Read(M& member, const nlohmann::json& j, const FieldContext&) {
+    static void Read(M& member, const nlohmann::json& j, const FieldContext& ctx) {
         if constexpr (std::is_enum_v<M>) {
             if (!j.is_number_integer()) throw std::runtime_error("expected a whole number, found " + j.dump());
             member = static_cast<M>(j.get<int>());
         } else {
-            member = j.get<M>();
+            detail::FieldCodec<M>::Read(member, j, ctx);
         }
     }
-    static nlohmann::json Write(const M& member, const FieldContext&) {
+    static nlohmann::json Write(const M& member, const FieldContext& ctx) {
         if constexpr (std::is_enum_v<M>)
             return static_cast<int>(member);
         else
-            return nlohmann::json(member);
-    }
-};
-
-template <glm::length_t N>
-struct Codec<glm::vec<N, float, glm::defaultp>> {
-    using V = glm::vec<N, float, glm::defaultp>;
-    static void Read(V& member, const nlohmann::json& j, const FieldContext&) {
-        V v;
-        ReadFloats(j, &v[0], N);
-        member = v;
-    }
-    static nlohmann::json Write(const V& member, const FieldContext&) {
-        nlohmann::json out = nlohmann::json::array();
-        for (glm::length_t i = 0; i < N; ++i) out.push_back(member[i]);
-        return out;
+            return detail::FieldCodec<M>::Write(member, ctx);
     }
 };
 
@@ -162,49 +149,6 @@ struct Codec<SpriteState> {
                 {"pressedSprite", Codec<SpriteInfo>::Write(s.pressedSprite, ctx)},
                 {"selectedSprite", Codec<SpriteInfo>::Write(s.selectedSprite, ctx)},
                 {"disabledSprite", Codec<SpriteInfo>::Write(s.disabledSprite, ctx)}};
-    }
-};
-
-// FieldContext::PathOf answers a text or an optional text, depending on the scene module's version.
-inline nlohmann::json PathJson(const std::string& path) { return path; }
-inline nlohmann::json PathJson(const std::optional<std::string>& path) {
-    return path ? nlohmann::json(*path) : nlohmann::json();
-}
-
-// The component of type T (or the object itself) at a path; references are resolved once the whole
-// tree exists.
-template <class T>
-struct Codec<Ref<T>> {
-    static void Read(Ref<T>& member, const nlohmann::json& j, const FieldContext& ctx) {
-        member.Reset();
-        if (j.is_null()) return;
-        if (!j.is_string()) throw std::runtime_error("expected an object path, found " + j.dump());
-        Ref<T>* slot = &member;
-        const FieldContext* context = &ctx;
-        const std::string path = j.get<std::string>();
-        ctx.Defer([slot, context, path] {
-            SceneObject* o = context->Resolve(path);
-            if (!o) throw std::runtime_error("no object at path \"" + path + "\"");
-            if constexpr (std::is_same_v<T, SceneObject>) {
-                *slot = o;
-            } else {
-                T* c = nullptr;
-                for (const auto& comp : o->components())
-                    if ((c = dynamic_cast<T*>(comp.get()))) break;
-                if (!c) throw std::runtime_error("object \"" + path + "\" has no component of the referenced type");
-                *slot = c;
-            }
-        });
-    }
-    static nlohmann::json Write(const Ref<T>& member, const FieldContext& ctx) {
-        T* target = member.Get();
-        if (!target) return nullptr;
-        const SceneObject* o;
-        if constexpr (std::is_same_v<T, SceneObject>)
-            o = target;
-        else
-            o = target->gameObject();
-        return o ? PathJson(ctx.PathOf(o)) : nlohmann::json();
     }
 };
 

@@ -21,7 +21,7 @@ public:
         engine::Transform* t = root_->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
     }
-    std::string PathOf(const SceneObject*) const override { return {}; }
+    std::optional<std::string> PathOf(const SceneObject*) const override { return std::nullopt; }
     void Defer(std::function<void()> fn) const override { deferred_.push_back(std::move(fn)); }
     void RunDeferred() const {
         for (auto& fn : deferred_) fn();
