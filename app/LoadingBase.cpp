@@ -1,0 +1,7 @@
+#include "app/LoadingBase.h"
+
+namespace Varnel {
+
+bool LoadingBase::fastStartup = false;
+
+}  // namespace Varnel

@@ -1,0 +1,9 @@
+#include "app/ResLoadBase.h"
+
+#include "playerdata/data/SaveValueLimitsAsset.h"
+
+namespace Varnel {
+
+engine::Ref<ResLoadBase> ResLoadBase::instance;
+
+}  // namespace Varnel

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+namespace Brivo::Enums {
+
+// The playable areas of the track.
+enum class Site : std::uint8_t {
+    None = 0,
+    MiniScene_MiniTown = 1,
+    MiniScene_SweetTown = 2,
+    MiniScene_FossilMuseum = 3,
+    MiniScene_YouLeYuan = 4,
+    MiniScene_Plante = 5,
+    COUNT = 6,
+};
+
+}  // namespace Brivo::Enums

@@ -1,0 +1,103 @@
+#include "playerdata/data/IntValueFlag.h"
+
+namespace Varnel::UserDataHandling {
+
+std::string ToString(IntValueFlag value) {
+    switch (value) {
+        case IntValueFlag::None: return "None";
+        case IntValueFlag::Unused_1: return "Unused_1";
+        case IntValueFlag::SoundsMuted: return "SoundsMuted";
+        case IntValueFlag::MusicMuted: return "MusicMuted";
+        case IntValueFlag::GoogleLoginTried: return "GoogleLoginTried";
+        case IntValueFlag::GoogleLoggedOut: return "GoogleLoggedOut";
+        case IntValueFlag::FacebookLoggedOut: return "FacebookLoggedOut";
+        case IntValueFlag::AnalyticsInit: return "AnalyticsInit";
+        case IntValueFlag::TutorialDone: return "TutorialDone";
+        case IntValueFlag::RateMeYesClicked: return "RateMeYesClicked";
+        case IntValueFlag::ShowRateMe: return "ShowRateMe";
+        case IntValueFlag::FirstCollisionDone: return "FirstCollisionDone";
+        case IntValueFlag::IntroComicSeen: return "IntroComicSeen";
+        case IntValueFlag::HeroicCapeClicked: return "HeroicCapeClicked";
+        case IntValueFlag::GlideTutorialDone: return "GlideTutorialDone";
+        case IntValueFlag::LoginRewardCollected: return "LoginRewardCollected";
+        case IntValueFlag::FreeMysteryChestGained: return "FreeMysteryChestGained";
+        case IntValueFlag::DailyMissionsClaimed: return "DailyMissionsClaimed";
+        case IntValueFlag::StuntTutorialDone: return "StuntTutorialDone";
+        case IntValueFlag::CharacterSelectionHintShowed: return "CharacterSelectionHintShowed";
+        case IntValueFlag::PowerUp_DoubleCoins_Unlocked: return "PowerUp_DoubleCoins_Unlocked";
+        case IntValueFlag::PowerUp_Magnet_Unlocked: return "PowerUp_Magnet_Unlocked";
+        case IntValueFlag::PowerUp_FirstPerson_Unlocked: return "PowerUp_FirstPerson_Unlocked";
+        case IntValueFlag::PowerUp_SuperHero_Unlocked: return "PowerUp_SuperHero_Unlocked";
+        case IntValueFlag::PowerUp_Pogostick_Unlocked: return "PowerUp_Pogostick_Unlocked";
+        case IntValueFlag::PowerUp_SuperPowers_Unlocked: return "PowerUp_SuperPowers_Unlocked";
+        case IntValueFlag::PowerUp_Reserver2_Unlocked: return "PowerUp_Reserver2_Unlocked";
+        case IntValueFlag::PowerUp_Reserver3_Unlocked: return "PowerUp_Reserver3_Unlocked";
+        case IntValueFlag::PowerUp_Reserver4_Unlocked: return "PowerUp_Reserver4_Unlocked";
+        case IntValueFlag::PowerUp_Reserver5_Unlocked: return "PowerUp_Reserver5_Unlocked";
+        case IntValueFlag::Site_MiniTown_Unlocked: return "Site_MiniTown_Unlocked";
+        case IntValueFlag::Site_SweetTown_Unlocked: return "Site_SweetTown_Unlocked";
+        case IntValueFlag::Site_FossilMuseum_Unlocked: return "Site_FossilMuseum_Unlocked";
+        case IntValueFlag::Site_YouLeYuan_Unlocked: return "Site_YouLeYuan_Unlocked";
+        case IntValueFlag::Site_Plante_Unlocked: return "Site_Plante_Unlocked";
+        case IntValueFlag::Site_Highway_RobotFactory_Unlocked: return "Site_Highway_RobotFactory_Unlocked";
+        case IntValueFlag::Site_Highway_MagicForest_Unlocked: return "Site_Highway_MagicForest_Unlocked";
+        case IntValueFlag::Site_Highway_SpaceStation_Unlocked: return "Site_Highway_SpaceStation_Unlocked";
+        case IntValueFlag::Site_Reserved_X_Unlocked: return "Site_Reserved_X_Unlocked";
+        case IntValueFlag::Character_CorvellUnlocked: return "Character_CorvellUnlocked";
+        case IntValueFlag::Character_VakBadassUnlocked: return "Character_VakBadassUnlocked";
+        case IntValueFlag::Character_VivuRuzUnlocked: return "Character_VivuRuzUnlocked";
+        case IntValueFlag::Character_DidevEduVidoUnlocked: return "Character_DidevEduVidoUnlocked";
+        case IntValueFlag::Character_VavuvOduUnlocked: return "Character_VavuvOduUnlocked";
+        case IntValueFlag::Character_BooUnlocked: return "Character_BooUnlocked";
+        case IntValueFlag::Character_LickUnlocked: return "Character_LickUnlocked";
+        case IntValueFlag::Character_ZibbetClassicUnlocked: return "Character_ZibbetClassicUnlocked";
+        case IntValueFlag::Character_ZibbetAeonVisorUnlocked: return "Character_ZibbetAeonVisorUnlocked";
+        case IntValueFlag::Character_ZibbetCrawlerUnlocked: return "Character_ZibbetCrawlerUnlocked";
+        case IntValueFlag::Character_ZibbetNdroidUnlocked: return "Character_ZibbetNdroidUnlocked";
+        case IntValueFlag::Character_ZibbetCapeUnlocked: return "Character_ZibbetCapeUnlocked";
+        case IntValueFlag::Character_ZibOfSteelUnlocked: return "Character_ZibOfSteelUnlocked";
+        case IntValueFlag::Character_ZibbetXUnlocked: return "Character_ZibbetXUnlocked";
+        case IntValueFlag::Character_FireZibUnlocked: return "Character_FireZibUnlocked";
+        case IntValueFlag::Character_EarthZibUnlocked: return "Character_EarthZibUnlocked";
+        case IntValueFlag::Character_IceZibUnlocked: return "Character_IceZibUnlocked";
+        case IntValueFlag::Character_WindZibUnlocked: return "Character_WindZibUnlocked";
+        case IntValueFlag::Accessory_CapeUnlocked: return "Accessory_CapeUnlocked";
+        case IntValueFlag::Accessory_LightHelmetUnlocked: return "Accessory_LightHelmetUnlocked";
+        case IntValueFlag::Accessory_SunglassesUnlocked: return "Accessory_SunglassesUnlocked";
+        case IntValueFlag::Accessory_GasMaskUnlocked: return "Accessory_GasMaskUnlocked";
+        case IntValueFlag::Accessory_CrownUnlocked: return "Accessory_CrownUnlocked";
+        case IntValueFlag::Accessory_X_Unlocked_Reserved: return "Accessory_X_Unlocked_Reserved";
+        case IntValueFlag::Tip_PowerUpUpgrade_Done: return "Tip_PowerUpUpgrade_Done";
+        case IntValueFlag::Tip_NewCharPowerUpUpgrade_Done: return "Tip_NewCharPowerUpUpgrade_Done";
+        case IntValueFlag::Tip_CharacterUnlock_Done: return "Tip_CharacterUnlock_Done";
+        case IntValueFlag::Hint_WoF_Seen: return "Hint_WoF_Seen";
+        case IntValueFlag::Hint_Shop_Seen: return "Hint_Shop_Seen";
+        case IntValueFlag::Leaderboard_ChallengeEnded: return "Leaderboard_ChallengeEnded";
+        case IntValueFlag::NotificationsDisabled: return "NotificationsDisabled";
+        case IntValueFlag::ConsentGiven_PersonalizedAds: return "ConsentGiven_PersonalizedAds";
+        case IntValueFlag::ConsentGiven_Analytics: return "ConsentGiven_Analytics";
+        case IntValueFlag::Daily_Mission_Easy_Active: return "Daily_Mission_Easy_Active";
+        case IntValueFlag::Daily_Mission_Medium_Active: return "Daily_Mission_Medium_Active";
+        case IntValueFlag::Daily_Mission_Hard_Active: return "Daily_Mission_Hard_Active";
+        case IntValueFlag::AppsFlyer_ConversionDataReceived: return "AppsFlyer_ConversionDataReceived";
+        case IntValueFlag::CrossPromoInstall: return "CrossPromoInstall";
+        case IntValueFlag::CrossPromoEventSent: return "CrossPromoEventSent";
+        case IntValueFlag::Offer_VivuRuzBundle_Bought: return "Offer_VivuRuzBundle_Bought";
+        case IntValueFlag::Offer_KeepRunning_Bought: return "Offer_KeepRunning_Bought";
+        case IntValueFlag::Offer_CapeCharacter_Bought: return "Offer_CapeCharacter_Bought";
+        case IntValueFlag::Offer_SuperHeroes_Bought: return "Offer_SuperHeroes_Bought";
+        case IntValueFlag::Offer_NoAds_Bought: return "Offer_NoAds_Bought";
+        case IntValueFlag::No_Ads_Bought: return "No_Ads_Bought";
+        case IntValueFlag::ContinueWithAdOfferShowed: return "ContinueWithAdOfferShowed";
+        case IntValueFlag::MenuBackgroundCharacterOfferShowed: return "MenuBackgroundCharacterOfferShowed";
+        case IntValueFlag::Subscribed_Product_1: return "Subscribed_Product_1";
+        case IntValueFlag::SubEnabled_NoAds: return "SubEnabled_NoAds";
+        case IntValueFlag::SubEnabled_DailyBonus: return "SubEnabled_DailyBonus";
+        case IntValueFlag::DailyFirstBootDone: return "DailyFirstBootDone";
+        case IntValueFlag::SubEnabled_UnlockAllCharacters: return "SubEnabled_UnlockAllCharacters";
+        case IntValueFlag::LAST: return "LAST";
+    }
+    return std::to_string(static_cast<std::int32_t>(value));
+}
+
+}  // namespace Varnel::UserDataHandling

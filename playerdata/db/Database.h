@@ -1,0 +1,42 @@
+#pragma once
+// The game's local database: opens "Lokset.sqlite" on the worker thread (WAL journal, synchronous
+// NORMAL), creates schema version 1 when the file is new, and runs the two start-up loads that leave
+// the program with the client configurations, the device key-value cache and a selected account.
+// A file that cannot be opened (or is no database) ends the start-up loads at once with
+// startupFailed set and a clear error: the loading sequence then stops instead of waiting for ever.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "playerdata/db/DatabaseBase.h"
+#include "playerdata/db/KeyValueKeys.h"
+#include "playerdata/db/StepRoutine.h"
+
+namespace Varnel::Database {
+
+class Database : public DatabaseBase {
+public:
+    using KeyValueDevice = Varnel::Database::KeyValueDevice;
+    using KeyValueUser = Varnel::Database::KeyValueUser;
+
+    static constexpr std::int32_t DatabaseVersion = 1;
+    static engine::Ref<Database> instance;
+
+    // Resumable routines, advanced once per frame by the loading sequence until they end.
+    StepRoutine load1();
+    StepRoutine load2();
+    // Makes the schema transaction of version 1, queues it and returns it.
+    std::vector<Job::Ptr> updateToVersion1(std::int32_t& versionUpdatingTo);
+
+    // Set when the file could not be opened: start-up must stop.
+    bool startupFailed = false;
+
+    void Start() override;
+
+protected:
+    bool openDatabase() override;
+    void quitting() override {}
+    void init() override;
+};
+
+}  // namespace Varnel::Database

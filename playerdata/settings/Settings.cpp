@@ -1,0 +1,48 @@
+#include "playerdata/settings/Settings.h"
+
+#include "app/Log.h"
+#include "app/MainBase.h"
+#include "playerdata/data/DataHandler.h"
+
+namespace Varnel {
+
+using UserDataHandling::IntValueFlag;
+using UserDataHandling::IntValues;
+
+engine::Ref<Settings> Settings::instance;
+
+void Settings::Awake() {
+    SettingsBase::Awake();
+    if (instance) Log::WriteError("multiple instances!");
+    instance = this;
+}
+
+void Settings::saveDataLoaded_checkUserData(bool, bool) {
+    if (Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get()) handler->checkUserData();
+}
+
+Database::StepRoutine Settings::InitPlugins(std::string pluginUserId, bool justLaunched) {
+    {
+        Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get();
+        if (handler && !handler->HasNoAds())
+            if (MainBase* root = MainBase::_instance.Get()) root->initIronSource(pluginUserId);
+    }
+    co_await Database::StepRoutine::NextFrame{};
+    if (justLaunched) {
+        if (Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get()) {
+            handler->getUserData()->modifyInt(IntValues::LaunchCount, 1);
+            handler->savePlayerData(false, false, false, true, true, false);
+        }
+    }
+    pluginsInitialized = true;
+}
+
+bool Settings::CheckAppsFlyerTrackingOptions() const {
+    Brivo::UserData* userData = MainBase::UserDataInstance();
+    if (!userData) return true;
+    if (userData->getIntFlag(IntValueFlag::AppsFlyer_ConversionDataReceived))
+        return userData->getIntFlag(IntValueFlag::ConsentGiven_PersonalizedAds);
+    return true;
+}
+
+}  // namespace Varnel
