@@ -47,14 +47,16 @@ void ReadSaveData::_readValues() {
     } else {
         hash = readByteArray();
     }
-    if (version != 0 && !SaveDataHash::CheckHash(version, rawData, hash, salt_)) setDone(JobDoneBase::CustomCheckFailed);
+    hashFailed_ = version != 0 && !SaveDataHash::CheckHash(version, rawData, hash, salt_);
 }
 
 void ReadSaveData::AfterExecute(SQLite& db) {
-    if (done() != JobDoneBase::CustomCheckFailed) return;
-    // Still under the lock of this read: nothing can overwrite the row before it is safe.
+    if (!hashFailed_ || finished()) return;
+    // Still under the lock of this read: nothing can overwrite the row before it is safe. The code
+    // is set only then, so whoever polls it finds the row already kept.
     keptAsideRowid =
         RejectedSaveData::Keep_noLock(db, accountId, version, timestamp, generationCount, rawData, hash, "integrity hash");
+    setDone(JobDoneBase::CustomCheckFailed);
 }
 
 void ReadSaveData::OnDone(Job& job) {

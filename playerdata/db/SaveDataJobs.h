@@ -42,6 +42,7 @@ private:
     friend class Job;
     explicit ReadSaveData(std::int64_t account);
     std::string salt_;
+    bool hashFailed_ = false;
 };
 
 class UpdateSaveData : public Job {
