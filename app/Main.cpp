@@ -32,9 +32,10 @@ void Main::SetCustomMetadata(std::string& loadings) {
     // No level manager or player exists yet: the block and position entries stay empty.
     SetErrorLogMetaData("block", "");
     SetErrorLogMetaData("positions", "");
-    std::string misc = "t" + std::to_string(static_cast<std::int64_t>(engine::Time::realtimeSinceStartupAsDouble()));
+    std::string misc("t");
+    misc.append(std::to_string(static_cast<std::int64_t>(engine::Time::realtimeSinceStartupAsDouble())));
     if (UserData* userData = UserDataInstance())
-        misc += " sc" + std::to_string(userData->getInt(Varnel::UserDataHandling::IntValues::SessionCount));
+        misc.append(" sc").append(std::to_string(userData->getInt(Varnel::UserDataHandling::IntValues::SessionCount)));
     SetErrorLogMetaData("misc", misc);
     loadings += "ad1 ";  // no frame-time collector yet
 }

@@ -78,10 +78,11 @@ void MainBase::SetCustomMetadataCallback() {
             const int state = root->RuntimeStatisticsBaseValues
                                   ? static_cast<int>(root->RuntimeStatisticsBaseValues->GameState)
                                   : 0;
-            loadings += "mL" + std::to_string(root->menuIsLoading ? 1 : 0) + " gs" + std::to_string(state) + " ";
+            loadings.append("mL").append(root->menuIsLoading ? "1" : "0").append(" gs");
+            loadings.append(std::to_string(state)).append(" ");
         }
-        loadings += "q" + std::to_string(quitting ? 1 : 0);
-        if (root) loadings += " cu-" + root->currentCulture;
+        loadings.append("q").append(quitting ? "1" : "0");
+        if (root) loadings.append(" cu-").append(root->currentCulture);
         SetErrorLogMetaData("loading", loadings);
     };
     Log::CallbackSetCustomMetadata = callback;

@@ -13,26 +13,30 @@ void ByteData::SetReadData(const std::vector<std::uint8_t>& data) {
     m_length = static_cast<std::int32_t>(data.size());
 }
 
-void ByteData::WriteBig(std::uint64_t value, int n) {
-    for (int i = 0; i < n; ++i) m_work[i] = static_cast<std::uint8_t>(value >> (8 * (n - 1 - i)));
-    m_data->AddRange(m_work, 0, n);
+template <int N>
+void ByteData::WriteBig(std::uint64_t value) {
+    static_assert(N <= kMaxVarIntBytes);
+    for (int i = 0; i < N; ++i) m_work[i] = static_cast<std::uint8_t>(value >> (8 * (N - 1 - i)));
+    m_data->AddRange(m_work, 0, N);
 }
 
-void ByteData::WriteLittle(std::uint64_t value, int n) {
-    for (int i = 0; i < n; ++i) m_work[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    m_data->AddRange(m_work, 0, n);
+template <int N>
+void ByteData::WriteLittle(std::uint64_t value) {
+    static_assert(N <= kMaxVarIntBytes);
+    for (int i = 0; i < N; ++i) m_work[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    m_data->AddRange(m_work, 0, N);
 }
 
 void ByteData::writeInt8(int value) { m_data->Add(static_cast<std::uint8_t>(value)); }
-void ByteData::writeInt16(std::int16_t value) { WriteBig(static_cast<std::uint16_t>(value), 2); }
-void ByteData::writeInt32(std::int32_t value) { WriteBig(static_cast<std::uint32_t>(value), 4); }
-void ByteData::LE_writeInt32(std::int32_t value) { WriteLittle(static_cast<std::uint32_t>(value), 4); }
-void ByteData::writeInt64(std::int64_t value) { WriteBig(static_cast<std::uint64_t>(value), 8); }
-void ByteData::LE_writeInt64(std::int64_t value) { WriteLittle(static_cast<std::uint64_t>(value), 8); }
-void ByteData::writeFloat(float value) { WriteBig(std::bit_cast<std::uint32_t>(value), 4); }
-void ByteData::LE_writeFloat(float value) { WriteLittle(std::bit_cast<std::uint32_t>(value), 4); }
-void ByteData::writeDouble(double value) { WriteBig(std::bit_cast<std::uint64_t>(value), 8); }
-void ByteData::LE_writeDouble(double value) { WriteLittle(std::bit_cast<std::uint64_t>(value), 8); }
+void ByteData::writeInt16(std::int16_t value) { WriteBig<2>(static_cast<std::uint16_t>(value)); }
+void ByteData::writeInt32(std::int32_t value) { WriteBig<4>(static_cast<std::uint32_t>(value)); }
+void ByteData::LE_writeInt32(std::int32_t value) { WriteLittle<4>(static_cast<std::uint32_t>(value)); }
+void ByteData::writeInt64(std::int64_t value) { WriteBig<8>(static_cast<std::uint64_t>(value)); }
+void ByteData::LE_writeInt64(std::int64_t value) { WriteLittle<8>(static_cast<std::uint64_t>(value)); }
+void ByteData::writeFloat(float value) { WriteBig<4>(std::bit_cast<std::uint32_t>(value)); }
+void ByteData::LE_writeFloat(float value) { WriteLittle<4>(std::bit_cast<std::uint32_t>(value)); }
+void ByteData::writeDouble(double value) { WriteBig<8>(std::bit_cast<std::uint64_t>(value)); }
+void ByteData::LE_writeDouble(double value) { WriteLittle<8>(std::bit_cast<std::uint64_t>(value)); }
 
 void ByteData::writeString(std::string_view text) {
     for (char16_t unit : ToUtf16(text)) {

@@ -70,8 +70,10 @@ private:
     bool Take(std::int32_t n);
     std::uint64_t ReadBig(int n);
     std::uint64_t ReadLittle(int n);
-    void WriteBig(std::uint64_t value, int n);
-    void WriteLittle(std::uint64_t value, int n);
+    template <int N>
+    void WriteBig(std::uint64_t value);
+    template <int N>
+    void WriteLittle(std::uint64_t value);
 
     std::uint8_t m_work[kMaxVarIntBytes] = {};
 };
