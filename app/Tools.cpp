@@ -2,18 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 
+#include "engine/platform/AppInfo.h"
 #include "engine/time/Time.h"
 
 namespace Varnel {
-namespace {
-std::mutex pathMutex;
-std::string& PathStore() {
-    static std::string path;
-    return path;
-}
-}  // namespace
 
 std::string Tools::timeString() {
     const double local = engine::Time::LocalNowSeconds();
@@ -38,14 +31,6 @@ std::int64_t Tools::getTicks() {
     return static_cast<std::int64_t>(std::floor(engine::Time::UtcNowSeconds() * 1e7)) + TicksEpoch;
 }
 
-std::string Tools::getPersistentDataPath() {
-    std::lock_guard lock(pathMutex);
-    return PathStore();
-}
-
-void Tools::SetPersistentDataPath(std::string path) {
-    std::lock_guard lock(pathMutex);
-    PathStore() = std::move(path);
-}
+std::string Tools::getPersistentDataPath() { return engine::AppInfo::persistentDataPath(); }
 
 }  // namespace Varnel

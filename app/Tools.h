@@ -20,9 +20,8 @@ public:
     // UTC now in ticks.
     static std::int64_t getTicks();
 
-    // The app's persistent data folder; empty until start-up sets it.
+    // The app's persistent data folder (the engine's; --data-dir or the desktop default).
     static std::string getPersistentDataPath();
-    static void SetPersistentDataPath(std::string path);
 };
 
 }  // namespace Varnel

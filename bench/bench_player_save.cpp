@@ -18,6 +18,7 @@
 #include "app/LoadingBase.h"
 #include "app/MainBase.h"
 #include "app/Tools.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -97,7 +98,7 @@ BENCHMARK(BM_RawInsertOrReplace)->UseRealTime()->Iterations(5000);
 void BM_SaveRoundTrip(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     const std::string folder = TempFolder();
-    Varnel::Tools::SetPersistentDataPath(folder);
+    engine::AppInfo::SetPersistentDataPath(folder);
     Varnel::LoadingBase::fastStartup = true;
     auto* database = engine::SceneObject::Create("db")->AddComponent<Varnel::Database::Database>();
     for (auto load : {&Varnel::Database::Database::load1, &Varnel::Database::Database::load2}) {

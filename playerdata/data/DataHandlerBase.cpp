@@ -6,6 +6,7 @@
 #include "app/RuntimeStatisticsBase.h"
 #include "app/Tools.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Guid.h"
 #include "playerdata/data/UserGuid.h"
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/SaveDataJobs.h"
@@ -67,7 +68,8 @@ void DataHandlerBase::UpdateUserDataToVersion(std::int32_t, std::int32_t version
 void DataHandlerBase::UpdateUserDataToVersion1() {
     UserDataHandling::UserDataBase& data = *userDataBase;
     if (data.getLong(LongValues::PluginUserId1) == 0) {
-        const UserGuid::Bytes guid = UserGuid::NewBytes();
+        const engine::Guid newGuid = engine::Guid::NewGuid();
+        const UserGuid::Bytes& guid = newGuid.ToByteArray();
         std::int64_t a = UserGuid::High(guid);
         const std::int64_t b = UserGuid::Low(guid);
         if (a == 0) {
@@ -76,7 +78,7 @@ void DataHandlerBase::UpdateUserDataToVersion1() {
         }
         data.setLong(LongValues::PluginUserId1, a);
         data.setLong(LongValues::PluginUserId2, b);
-        data.guidString = GuidPrefix() + UserGuid::Text(guid);
+        data.guidString = GuidPrefix() + newGuid.ToString();
     }
     data.setInt(IntValues::Time_LastLogin, Tools::getSecondsSinceEpochNow());
     data.setInt(IntValues::InstallDate, Tools::getSecondsSinceEpoch());
@@ -86,7 +88,7 @@ void DataHandlerBase::LoadUserGuid() {
     UserDataHandling::UserDataBase& data = *userDataBase;
     const UserGuid::Bytes guid =
         UserGuid::FromHalves(data.getLong(LongValues::PluginUserId1), data.getLong(LongValues::PluginUserId2));
-    data.guidString = GuidPrefix() + UserGuid::Text(guid);
+    data.guidString = GuidPrefix() + engine::Guid(guid).ToString();
 }
 
 std::int32_t DataHandlerBase::GetSecondsSinceEpoch() { return Tools::getSecondsSinceEpoch(); }

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "playerdata/db/Job.h"
-#include "playerdata/db/ManualResetEvent.h"
+#include "engine/platform/ManualResetEvent.h"
 #include "playerdata/db/SQLite.h"
 
 namespace Varnel::Database {
@@ -36,7 +36,7 @@ public:
     std::atomic<bool> startupDone{false};
     std::atomic<std::int32_t> startupError{0};
     std::atomic<bool> runThread{true};
-    ManualResetEvent threadResetEvent;
+    engine::ManualResetEvent threadResetEvent;
     std::int32_t threadSleepMillis = 500;
 
     // Any thread; returns at once. A job queued once the worker has stopped (or never opened the file)

@@ -1,11 +1,10 @@
 #include "playerdata/db/SaveDataHash.h"
 
-#include <openssl/evp.h>
-
 #include <memory>
 #include <mutex>
 
 #include "app/Log.h"
+#include "engine/platform/Hash.h"
 #include "playerdata/codec/ByteArray.h"
 #include "playerdata/codec/ByteData.h"
 #include "playerdata/codec/Utf16.h"
@@ -52,17 +51,8 @@ std::vector<std::uint8_t> SaveDataHash::GenerateHash(const std::vector<std::uint
 std::vector<std::uint8_t> SaveDataHash::GenerateHash(const std::vector<std::uint8_t>& blob, std::int32_t version,
                                                      const std::string& salt) {
     const std::vector<std::uint8_t> header = HashHeader(static_cast<std::int32_t>(blob.size()), version, salt);
-    std::vector<std::uint8_t> digest(kDigestLength);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    unsigned int length = 0;
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha512(), nullptr) != 1 ||
-        EVP_DigestUpdate(ctx.get(), header.data(), header.size()) != 1 ||
-        EVP_DigestUpdate(ctx.get(), blob.data(), blob.size()) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), digest.data(), &length) != 1 || length != kDigestLength) {
-        Log::WriteError("SHA-512 of the save failed");
-        return {};
-    }
-    return digest;
+    const engine::Hash::Sha512Digest digest = engine::Hash::Sha512(header, blob);
+    return std::vector<std::uint8_t>(digest.begin(), digest.end());
 }
 
 bool SaveDataHash::CheckHash(std::int32_t version, const std::optional<std::vector<std::uint8_t>>& blob,

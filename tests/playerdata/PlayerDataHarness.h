@@ -18,6 +18,7 @@
 #include "app/Main.h"
 #include "app/ResLoadBase.h"
 #include "app/Tools.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -53,7 +54,7 @@ public:
     explicit Game(const std::string& folder, bool fastStartup = true) {
         engine::Loop::ResetForTests();
         engine::Loop::SetFixedFrameTime(1.0 / 60.0);
-        Varnel::Tools::SetPersistentDataPath(folder);
+        engine::AppInfo::SetPersistentDataPath(folder);
         Varnel::LoadingBase::fastStartup = fastStartup;
         Varnel::MainBase::account.reset();
         Varnel::MainBase::quitting = false;
