@@ -20,6 +20,7 @@
 #include "app/Tools.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/core/Log.h"
+#include "engine/routines/Routines.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -102,9 +103,7 @@ void BM_SaveRoundTrip(benchmark::State& state) {
     Varnel::LoadingBase::fastStartup = true;
     auto* database = engine::SceneObject::Create("db")->AddComponent<Varnel::Database::Database>();
     for (auto load : {&Varnel::Database::Database::load1, &Varnel::Database::Database::load2}) {
-        Varnel::Database::StepRoutine routine = (database->*load)();
-        while (routine.MoveNext()) {
-        }
+        engine::RoutineScheduler::Shared().Start((database->*load)());  // fast start-up: ends inside the call
     }
     auto store = FilledStore();
     std::vector<double> micros;

@@ -9,6 +9,7 @@
 #include "app/Log.h"
 #include "app/MainBase.h"
 #include "engine/core/Log.h"
+#include "engine/routines/Routines.h"
 #include "engine/scene/SceneObject.h"
 #include "playerdata/db/KeyValueJobs.h"
 
@@ -57,13 +58,13 @@ bool Database::openDatabase() {
     return false;
 }
 
-StepRoutine Database::load1() {
+engine::Routine Database::load1() {
     const bool fast = LoadingBase::fastStartup;
     while (!startupDone()) {
         if (fast)
             SleepOneMillisecond();
         else
-            co_await StepRoutine::NextFrame{};
+            co_await nullptr;
     }
     if (startupError() != 0) {
         startupFailed = true;
@@ -78,7 +79,7 @@ StepRoutine Database::load1() {
         if (fast)
             SleepOneMillisecond();
         else
-            co_await StepRoutine::NextFrame{};
+            co_await nullptr;
     }
     std::int32_t v = 0;
     if (tableJob->done() == JobDoneBase::Done && tableJob->value == std::optional<std::string>("KeyValDevice")) {
@@ -88,7 +89,7 @@ StepRoutine Database::load1() {
             if (fast)
                 SleepOneMillisecond();
             else
-                co_await StepRoutine::NextFrame{};
+                co_await nullptr;
         }
         if (versionJob->done() == JobDoneBase::Done && !TryParse(versionJob->value, v)) v = 0;
     }
@@ -100,7 +101,7 @@ StepRoutine Database::load1() {
             if (fast)
                 SleepOneMillisecond();
             else
-                co_await StepRoutine::NextFrame{};
+                co_await nullptr;
         }
         if (commit->done() == JobDoneBase::Done)
             v = target;
@@ -112,12 +113,12 @@ StepRoutine Database::load1() {
         if (fast)
             SleepOneMillisecond();
         else
-            co_await StepRoutine::NextFrame{};
+            co_await nullptr;
     }
     if (fast) checkFinishedJobs();
 }
 
-StepRoutine Database::load2() {
+engine::Routine Database::load2() {
     const bool fast = LoadingBase::fastStartup;
     if (startupFailed || (startupDone() && startupError() != 0)) co_return;
     auto readDevice = Job::Make<ReadKeyValue>(KeyValue::tableKeyValDevice, 0);
@@ -127,12 +128,12 @@ StepRoutine Database::load2() {
         if (fast)
             SleepOneMillisecond();
         else
-            co_await StepRoutine::NextFrame{};
+            co_await nullptr;
     }
     if (fast)
         checkFinishedJobs();
     else
-        co_await StepRoutine::NextFrame{};  // the hand-back fills listAccounts
+        co_await nullptr;  // the hand-back fills listAccounts
 
     settingsDevice = std::make_unique<SettingSave>(0, readDevice->listData);
     if (std::vector<Job::Ptr> missing = settingsDevice->addMissingKeysToDatabase(); !missing.empty())
@@ -164,13 +165,13 @@ StepRoutine Database::load2() {
             SleepOneMillisecond();
             checkFinishedJobs();
         } else {
-            co_await StepRoutine::NextFrame{};
+            co_await nullptr;
         }
     }
     if (fast)
         checkFinishedJobs();
     else
-        co_await StepRoutine::NextFrame{};
+        co_await nullptr;
 }
 
 std::vector<Job::Ptr> Database::updateToVersion1(std::int32_t& versionUpdatingTo) {

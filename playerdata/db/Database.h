@@ -10,7 +10,7 @@
 
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/KeyValueKeys.h"
-#include "playerdata/db/StepRoutine.h"
+#include "engine/routines/Routine.h"
 
 namespace Varnel::Database {
 
@@ -22,9 +22,9 @@ public:
     static constexpr std::int32_t DatabaseVersion = 1;
     static engine::Ref<Database> instance;
 
-    // Resumable routines, advanced once per frame by the loading sequence until they end.
-    StepRoutine load1();
-    StepRoutine load2();
+    // Resumable routines; the loading sequence runs each to its end.
+    engine::Routine load1();
+    engine::Routine load2();
     // Makes the schema transaction of version 1, queues it and returns it.
     std::vector<Job::Ptr> updateToVersion1(std::int32_t& versionUpdatingTo);
 

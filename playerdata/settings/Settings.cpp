@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "app/MainBase.h"
+#include "engine/routines/Routines.h"
 #include "playerdata/data/DataHandler.h"
 
 namespace Varnel {
@@ -21,13 +22,13 @@ void Settings::saveDataLoaded_checkUserData(bool, bool) {
     if (Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get()) handler->checkUserData();
 }
 
-Database::StepRoutine Settings::InitPlugins(std::string pluginUserId, bool justLaunched) {
+engine::Routine Settings::InitPlugins(std::string pluginUserId, bool justLaunched) {
     {
         Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get();
         if (handler && !handler->HasNoAds())
             if (MainBase* root = MainBase::_instance.Get()) root->initIronSource(pluginUserId);
     }
-    co_await Database::StepRoutine::NextFrame{};
+    co_await nullptr;
     if (justLaunched) {
         if (Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get()) {
             handler->getUserData()->modifyInt(IntValues::LaunchCount, 1);

@@ -21,7 +21,7 @@ public:
 
 protected:
     void saveDataLoaded_checkUserData(bool justLaunched, bool saveChanged) override;
-    Database::StepRoutine InitPlugins(std::string pluginUserId, bool justLaunched) override;
+    engine::Routine InitPlugins(std::string pluginUserId, bool justLaunched) override;
 };
 
 }  // namespace Varnel

@@ -4,6 +4,7 @@
 #include "app/LocalizationUIElement.h"
 #include "app/Log.h"
 #include "app/MainBase.h"
+#include "engine/routines/Routines.h"
 #include "engine/scene/SceneObject.h"
 #include "playerdata/data/DataHandlerBase.h"
 #include "playerdata/data/UserData.h"
@@ -37,10 +38,6 @@ void SettingsBase::OnDestroy() {
     }
 }
 
-void SettingsBase::Update() {
-    if (!pluginRoutine_.done()) pluginRoutine_.MoveNext();
-}
-
 void SettingsBase::saveDataLoaded(bool justLaunched, bool saveChanged, bool waitingForConsent) {
     Brivo::UserData* userData = MainBase::UserDataInstance();
     DataHandlerBase* handler = DataHandlerBase::_instance.Get();
@@ -66,12 +63,11 @@ void SettingsBase::saveDataLoaded(bool justLaunched, bool saveChanged, bool wait
         handler->_sessionOpen = true;
         justLaunched = true;
     }
-    // Started like a routine: its first step runs now, the rest one frame later.
-    pluginRoutine_ = InitPlugins(userData->guidString, justLaunched);
-    pluginRoutine_.MoveNext();
+    // Its first step runs now, the rest one frame later.
+    pluginRoutine_ = engine::StartRoutine(this, InitPlugins(userData->guidString, justLaunched));
 }
 
-Database::StepRoutine SettingsBase::InitPlugins(std::string, bool) { co_await Database::StepRoutine::NextFrame{}; }
+engine::Routine SettingsBase::InitPlugins(std::string, bool) { co_await nullptr; }
 
 void SettingsBase::langIndexChanged(int index) {
     if (!Loc::instance) {

@@ -12,7 +12,8 @@
 #include "engine/scene/Component.h"
 #include "playerdata/data/LocalDateTime.h"
 #include "playerdata/db/KeyValueKeys.h"
-#include "playerdata/db/StepRoutine.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 
 namespace Varnel::Base {
 
@@ -38,21 +39,21 @@ public:
     void OffsetDateTime(LocalDateTime& dateTime) const;
 
     // Whether the plug-in start routine is still running.
-    bool pluginsStarting() const { return !pluginRoutine_.done(); }
+    bool pluginsStarting() const { return pluginRoutine_.IsValid(); }
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
 protected:
     virtual void saveDataLoaded_checkUserData(bool justLaunched, bool saveChanged) = 0;
-    virtual Database::StepRoutine InitPlugins(std::string pluginUserId, bool justLaunched);
+    // A resumable routine, started on this component.
+    virtual engine::Routine InitPlugins(std::string pluginUserId, bool justLaunched);
     virtual void ConsentStatusChanged() {}
 
 private:
     static std::atomic<int> alive_;
     bool counted_ = false;
-    Database::StepRoutine pluginRoutine_;
+    engine::RoutineHandle pluginRoutine_;
 };
 
 }  // namespace Varnel::Base

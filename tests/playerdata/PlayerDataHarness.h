@@ -20,6 +20,7 @@
 #include "app/Tools.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/loop/Loop.h"
+#include "engine/routines/Routines.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -76,8 +77,8 @@ public:
     // Both start-up loads to their end; false when start-up stopped.
     bool StartDatabase() {
         for (auto load : {&Varnel::Database::Database::load1, &Varnel::Database::Database::load2}) {
-            Varnel::Database::StepRoutine routine = (database->*load)();
-            while (routine.MoveNext()) Frame();
+            const engine::RoutineHandle routine = engine::RoutineScheduler::Shared().Start((database->*load)(), database);
+            while (routine.IsValid()) Frame();
             if (database->startupFailed) return false;
         }
         return true;
