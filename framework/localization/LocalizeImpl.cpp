@@ -1,5 +1,6 @@
 #include "framework/localization/LocalizeImpl.h"
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/prefs/Prefs.h"
@@ -22,11 +23,16 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 void LocalizeImpl::Initialize() {
-    std::optional<std::string> text = MorvaneUtils::LoadBuiltinText("MorvaneLocalize_AllInOne");
-    if (!text)
+    std::string error;
+    std::optional<std::string> text = MorvaneUtils::LoadBuiltinText("MorvaneLocalize_AllInOne", &error);
+    if (!text) {
+        engine::Log::Error(error);
         throw MorvaneUtils::FrameworkError("未找到 MorvaneLocalize_AllInOne.json 请执行'Morvane/Localize/一键导出localize'");
+    }
     Initialize(*text);
 }
+
+void LocalizeImpl::Initialize(const engine::TextAsset& textAsset) { Initialize(textAsset.text()); }
 
 void LocalizeImpl::Initialize(std::string_view documentText) {
     allInOne_ = LocalizeAllInOne::Parse(documentText);

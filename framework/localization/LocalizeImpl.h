@@ -20,6 +20,10 @@
 
 #include "framework/localization/LocalizeAllInOne.h"
 
+namespace engine {
+class TextAsset;
+}
+
 namespace MorvaneLocalize {
 
 // Maps the engine's system language ("Japanese", "ChineseSimplified", ...) to a language name
@@ -33,7 +37,7 @@ public:
 
     // Loads the built-in document "MorvaneLocalize_AllInOne".
     void Initialize();
-    // Loads the given document text.
+    void Initialize(const engine::TextAsset& textAsset);
     void Initialize(std::string_view documentText);
     void Build() {}
 
