@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/tables/TableFormatError.h"
 #include "framework/tables/TableIapProduct.h"
 #include "framework/tables/TableShippingBehaviour.h"
 #include "framework/tables/TableProduct.h"
