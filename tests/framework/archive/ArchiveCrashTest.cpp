@@ -36,7 +36,9 @@ void Fill(ArchiveVer1001& r) {
     r.Diamond = 3 * r.Coin;
     r.LevelDatas.clear();
     const int levels = (r.Coin * 37) % 300;
-    for (int i = 0; i < levels; ++i) r.LevelDatas.push_back({.score = r.Coin + i, .star = i % 4, .mapId = i, .propValue = "p" + std::to_string(r.Coin)});
+    std::string prop = std::to_string(r.Coin);
+    prop.insert(0, "p");  // not "p" + ...: that trips a false -Wrestrict in GCC 12 release builds
+    for (int i = 0; i < levels; ++i) r.LevelDatas.push_back({.score = r.Coin + i, .star = i % 4, .mapId = i, .propValue = prop});
 }
 
 // The Coin of a whole archive; a failure otherwise.
