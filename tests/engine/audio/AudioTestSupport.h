@@ -27,7 +27,7 @@
 namespace audiotest {
 
 // The pieces of a WAV file; every field can be set wrong on purpose.
-struct WavSpec {
+struct WavBuilder {
     std::uint16_t format = 1;
     std::uint16_t channels = 1;
     std::uint32_t rate = 8000;
@@ -60,9 +60,9 @@ struct WavSpec {
 
 // Silence of `seconds` at 8000 Hz, 16-bit mono.
 inline std::string SilentWav(float seconds) {
-    WavSpec spec;
-    spec.data.assign(static_cast<std::size_t>(seconds * 8000.0f + 0.5f) * 2, 0);
-    return spec.Bytes();
+    WavBuilder wav;
+    wav.data.assign(static_cast<std::size_t>(seconds * 8000.0f + 0.5f) * 2, 0);
+    return wav.Bytes();
 }
 
 inline std::span<const std::byte> AsBytes(const std::string& s) { return std::as_bytes(std::span(s.data(), s.size())); }

@@ -9,27 +9,27 @@ namespace {
 using audiotest::AsBytes;
 using audiotest::AudioTest;
 using audiotest::TempContent;
-using audiotest::WavSpec;
+using audiotest::WavBuilder;
 using engine::AudioClip;
 
 TEST_F(AudioTest, SmallWavFilesGiveTheirLayoutLengthAndSamples) {
-    WavSpec mono8;
+    WavBuilder mono8;
     mono8.bits = 8;
     mono8.data = {0, 128, 255, 64};
-    WavSpec stereo16;
+    WavBuilder stereo16;
     stereo16.channels = 2;
     stereo16.rate = 4;
     stereo16.data = {0x00, 0x80, 0xFF, 0x7F, 0x01, 0x00, 0xFF, 0xFF, 0, 0, 0, 0};  // 3 frames
-    WavSpec extensible = stereo16;
+    WavBuilder extensible = stereo16;
     extensible.extensible = true;
-    WavSpec padded;  // an odd-sized chunk before the data is padded to an even length
+    WavBuilder padded;  // an odd-sized chunk before the data is padded to an even length
     padded.rate = 2;
-    padded.chunkBeforeData = "LIST" + WavSpec::Le(3, 4) + "abc" + '\0';
+    padded.chunkBeforeData = "LIST" + WavBuilder::Le(3, 4) + "abc" + '\0';
     padded.data = {0x10, 0x00, 0x20, 0x00, 0x30, 0x00};
 
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavBuilder wav;
         int channels, frequency, samples;
         float length;
         std::vector<std::int16_t> first;
@@ -43,7 +43,7 @@ TEST_F(AudioTest, SmallWavFilesGiveTheirLayoutLengthAndSamples) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        const std::string bytes = c.spec.Bytes();
+        const std::string bytes = c.wav.Bytes();
         auto clip = AudioClip::FromWav(AsBytes(bytes), "Test", &error);
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->channels(), c.channels);
@@ -56,12 +56,12 @@ TEST_F(AudioTest, SmallWavFilesGiveTheirLayoutLengthAndSamples) {
 
 TEST_F(AudioTest, MalformedWavFilesFailWithWhatIsWrong) {
     auto with = [](auto change) {
-        WavSpec spec;
-        spec.data = {0, 0, 0, 0};
-        change(spec);
-        return spec.Bytes();
+        WavBuilder wav;
+        wav.data = {0, 0, 0, 0};
+        change(wav);
+        return wav.Bytes();
     };
-    const std::string good = with([](WavSpec&) {});
+    const std::string good = with([](WavBuilder&) {});
     struct Case {
         const char* name;
         std::string bytes;
@@ -70,17 +70,17 @@ TEST_F(AudioTest, MalformedWavFilesFailWithWhatIsWrong) {
     const Case cases[] = {
         {"empty", "", "no RIFF header"},
         {"cut in the header", good.substr(0, 10), "no RIFF header"},
-        {"not WAVE", "RIFF" + WavSpec::Le(4, 4) + "AVI ", "RIFF form is not WAVE"},
+        {"not WAVE", "RIFF" + WavBuilder::Le(4, 4) + "AVI ", "RIFF form is not WAVE"},
         {"no data chunk", good.substr(0, 36), "no data chunk"},
         {"data runs past the end", good.substr(0, good.size() - 1), "runs past the end of the file (3 bytes left)"},
-        {"huge data size", with([](WavSpec& s) { s.dataSize = 0xFFFFFFFFu; }), "runs past the end"},
-        {"float samples", with([](WavSpec& s) { s.format = 3; s.bits = 32; s.data.resize(8); }),
+        {"huge data size", with([](WavBuilder& s) { s.dataSize = 0xFFFFFFFFu; }), "runs past the end"},
+        {"float samples", with([](WavBuilder& s) { s.format = 3; s.bits = 32; s.data.resize(8); }),
          "format 3 is not supported"},
-        {"24 bits", with([](WavSpec& s) { s.bits = 24; s.data.resize(6); }), "24 bits per sample is not supported"},
-        {"six channels", with([](WavSpec& s) { s.channels = 6; s.data.resize(12); }), "6 channels is not supported"},
-        {"no sample rate", with([](WavSpec& s) { s.rate = 0; }), "sample rate 0"},
-        {"wrong block align", with([](WavSpec& s) { s.blockAlign = 4; }), "block align 4 does not match"},
-        {"half a frame", with([](WavSpec& s) { s.channels = 2; s.data.resize(6); }), "not a whole number of 4-byte frames"},
+        {"24 bits", with([](WavBuilder& s) { s.bits = 24; s.data.resize(6); }), "24 bits per sample is not supported"},
+        {"six channels", with([](WavBuilder& s) { s.channels = 6; s.data.resize(12); }), "6 channels is not supported"},
+        {"no sample rate", with([](WavBuilder& s) { s.rate = 0; }), "sample rate 0"},
+        {"wrong block align", with([](WavBuilder& s) { s.blockAlign = 4; }), "block align 4 does not match"},
+        {"half a frame", with([](WavBuilder& s) { s.channels = 2; s.data.resize(6); }), "not a whole number of 4-byte frames"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
