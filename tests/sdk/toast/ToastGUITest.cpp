@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Screen.h"
+#include "engine/render/Gui.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderModule.h"
 #include "engine/time/Time.h"
 #include "sdk/toast/ToastGUI.h"
 #include "tests/sdk/SdkTestSupport.h"
@@ -9,40 +12,27 @@
 namespace {
 
 using namespace Pellon;
-
-// Measures like a monospace font (0.5 of the size per byte, one line) and records what it draws.
-class RecordingPainter : public IToastPainter {
-public:
-    glm::vec2 CalcSize(const std::string& text, const ToastLabelStyle& style) override {
-        return {0.5f * static_cast<float>(style.fontSize) * static_cast<float>(text.size()), static_cast<float>(style.fontSize)};
-    }
-    int depth() const override { return depth_; }
-    void setDepth(int d) override { depth_ = d; }
-    void DrawTexture(const engine::ScreenRect& rect, const std::string& texture) override {
-        draws.push_back("texture " + texture + " at depth " + std::to_string(depth_));
-        lastBg = rect;
-    }
-    void Label(const engine::ScreenRect&, const std::string& text, const ToastLabelStyle& style) override {
-        draws.push_back("label " + text + " size " + std::to_string(style.fontSize));
-    }
-    std::vector<std::string> draws;
-    engine::ScreenRect lastBg;
-    int depth_ = 7;
-};
+using Kind = engine::RenderCommand::Kind;
 
 class ToastGUITest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        painter = std::make_shared<RecordingPainter>();
-        ToastGUI::SetPainter(painter);
+        engine::RenderModule::ResetForTests();
+        engine::Gui::ResetForTests();
+        engine::RenderModule::Install();
     }
     void TearDown() override {
-        ToastGUI::SetPainter(nullptr);
         engine::Screen::ResetForTests();
         SdkTest::TearDown();
+        engine::RenderModule::ResetForTests();
     }
-    std::shared_ptr<RecordingPainter> painter;
+    static engine::NullRenderBackend& Backend() { return *engine::RenderModule::nullBackend(); }
+    // The label's size as the engine measures it at a font size: 0.5 of it per narrow character,
+    // 1.2 of it per line, 2 pixels of padding on every side.
+    static glm::vec2 LabelSize(std::size_t narrow, int fontSize) {
+        return {0.5f * fontSize * static_cast<float>(narrow) + 4.0f, 1.2f * fontSize + 4.0f};
+    }
 };
 
 TEST_F(ToastGUITest, TheBackgroundIsEightTenthsOfTheScreenBetween600And1920PixelsCentred) {
@@ -56,25 +46,26 @@ TEST_F(ToastGUITest, TheBackgroundIsEightTenthsOfTheScreenBetween600And1920Pixel
         ToastGUI* toast = ToastGUI::Instance();
         toast->ShowToast("hi", 2.0f);
         EXPECT_FLOAT_EQ(toast->RectBg.width, c.bgWidth);
-        EXPECT_FLOAT_EQ(toast->RectBg.height, 118.0f + 44.0f);
-        EXPECT_FLOAT_EQ(toast->RectBg.x + toast->RectBg.width / 2, c.width / 2.0f);
-        EXPECT_FLOAT_EQ(toast->RectBg.y + toast->RectBg.height / 2, c.height / 2.0f);
-        EXPECT_FLOAT_EQ(toast->RectLabel.x + toast->RectLabel.width / 2, c.width / 2.0f);
+        EXPECT_FLOAT_EQ(toast->RectBg.height, LabelSize(2, 118).y + 44.0f);
+        EXPECT_FLOAT_EQ(toast->RectBg.center().x, c.width / 2.0f);
+        EXPECT_FLOAT_EQ(toast->RectBg.center().y, c.height / 2.0f);
+        EXPECT_EQ(toast->RectLabel.size(), LabelSize(2, 118));
+        EXPECT_EQ(toast->RectLabel.center(), toast->RectBg.center());
     }
 }
 
 TEST_F(ToastGUITest, TheLargestFontSizeWhoseTextFitsIsChosenElseTheSmallest) {
-    engine::Screen::SetSize(1000, 1800, 0);  // background 800, text must stay below 640
+    engine::Screen::SetSize(1000, 1800, 0);  // background 800: the label must stay below 640
     ToastGUI* toast = ToastGUI::Instance();
     struct Case {
         std::size_t length;
         int fontSize;
     };
-    // 0.5 * size * length < 640
-    for (const Case c : {Case{10, 118}, Case{11, 102}, Case{25, 48}, Case{53, 24}, Case{200, 24}}) {
+    for (const Case c : {Case{10, 118}, Case{11, 102}, Case{25, 48}, Case{52, 24}, Case{53, 24}, Case{200, 24}}) {
         SCOPED_TRACE(c.length);
         toast->ShowToast(std::string(c.length, 'x'), 1.0f);
         EXPECT_EQ(toast->LabelStyle().fontSize, c.fontSize);
+        EXPECT_EQ(toast->RectLabel.size(), LabelSize(c.length, c.fontSize));
     }
     EXPECT_GT(toast->RectLabel.width, toast->RectBg.width) << "a text too long even at 24 stays at 24";
 }
@@ -86,9 +77,12 @@ TEST_F(ToastGUITest, ANewToastReplacesTheOneShowingAndRestartsItsTime) {
     EXPECT_EQ(toast->ShowToast("second", 1.0f), 2);
     EXPECT_EQ(toast->TxtContent, "second");
     EXPECT_FLOAT_EQ(toast->PlayingTime, 0.0f);
+    Backend().ClearCommands();
     sdktest::RunFrames(8);
     EXPECT_TRUE(toast->IsPlaying);
-    EXPECT_EQ(painter->draws.back(), "label second size 118");
+    const auto labels = Backend().CommandsOf(Kind::GuiLabel);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back().text, "second");
 }
 
 TEST_F(ToastGUITest, AToastRunsOnUnscaledTimeAndEndsOnTheFirstFramePastItsDuration) {
@@ -98,10 +92,10 @@ TEST_F(ToastGUITest, AToastRunsOnUnscaledTimeAndEndsOnTheFirstFramePastItsDurati
     toast->ShowToast("paused", 1.5f);
     sdktest::RunFrames(6);  // 1.5 s: not past it yet
     EXPECT_TRUE(toast->IsPlaying);
-    painter->draws.clear();
+    Backend().ClearCommands();
     sdktest::RunFrames(1);
     EXPECT_FALSE(toast->IsPlaying);
-    EXPECT_TRUE(painter->draws.empty()) << "nothing is drawn once it ended";
+    EXPECT_TRUE(Backend().CommandsOf(Kind::GuiLabel).empty()) << "nothing is drawn once it ended";
 
     toast->ShowToast("blink", 0.0f);
     sdktest::RunFrames(1);
@@ -109,23 +103,39 @@ TEST_F(ToastGUITest, AToastRunsOnUnscaledTimeAndEndsOnTheFirstFramePastItsDurati
     engine::Time::setTimeScale(1.0f);
 }
 
-TEST_F(ToastGUITest, DrawingHappensOnTopAndPutsTheGuiDepthBack) {
-    ToastGUI::Instance()->ShowToast("on top", 1.0f);
+TEST_F(ToastGUITest, TheBackgroundIsStretchedUnderTheLabelAtTheToastsDepth) {
+    ToastGUI* toast = ToastGUI::Instance();
+    ASSERT_NE(toast->TextureBg, nullptr);
+    toast->ShowToast("网络连接失败", 1.0f);
+    Backend().ClearCommands();
     sdktest::RunFrames(1);
-    EXPECT_EQ(painter->draws, (std::vector<std::string>{"texture PellonLudraTool/PELLON_LUDRA_TOAST_BACKGROUND at depth 30000",
-                                                        "label on top size 118"}));
-    EXPECT_EQ(painter->depth(), 7);
+    const auto& all = Backend().commands();
+    std::vector<engine::RenderCommand> gui;
+    for (const auto& c : all)
+        if (c.kind == Kind::GuiLabel || c.kind == Kind::GuiTexture) gui.push_back(c);
+    ASSERT_EQ(gui.size(), 2u);
+    EXPECT_EQ(gui[0].kind, Kind::GuiTexture);
+    EXPECT_EQ(gui[0].object, "PELLON_LUDRA_TOAST_BACKGROUND");
+    EXPECT_EQ(gui[0].rect, toast->RectBg);
+    EXPECT_EQ(gui[0].depth, ToastGUI::kGuiDepth);
+    EXPECT_EQ(gui[1].text, "网络连接失败");
+    EXPECT_EQ(gui[1].fontSize, 102);  // six wide characters at 118 pass 0.8 of the 864-pixel background
+    EXPECT_EQ(gui[1].depth, ToastGUI::kGuiDepth);
+    EXPECT_EQ(gui[1].color, engine::Colors::kWhite);
+    EXPECT_EQ(engine::Gui::depth(), 0) << "the depth is put back";
 }
 
-TEST_F(ToastGUITest, WithoutAPainterTheTextIsEstimatedAndTheTimingRunsAllTheSame) {
-    ToastGUI::SetPainter(nullptr);
-    engine::Screen::SetSize(1080, 1920, 0);
+TEST_F(ToastGUITest, AToastWithoutItsBackgroundStillShowsItsText) {
+    engine::AssetStore::SetContentRoot(data_.path());  // a content folder without the texture
+    sdktest::LogRecorder log;
     ToastGUI* toast = ToastGUI::Instance();
-    toast->ShowToast("网络连接失败，请稍后再试", 0.5f);
-    EXPECT_LT(toast->RectLabel.width, 0.8f * toast->RectBg.width);
-    EXPECT_LT(toast->LabelStyle().fontSize, 118) << "twelve full-width characters do not fit at 118";
-    sdktest::RunFrames(6);
-    EXPECT_FALSE(toast->IsPlaying);
+    EXPECT_EQ(toast->TextureBg, nullptr);
+    EXPECT_TRUE(log.Contains("[ToastGUI] no toast background"));
+    toast->ShowToast("text only", 1.0f);
+    Backend().ClearCommands();
+    sdktest::RunFrames(1);
+    EXPECT_EQ(Backend().CommandsOf(Kind::GuiLabel).size(), 1u);
+    EXPECT_TRUE(Backend().CommandsOf(Kind::GuiTexture).empty());
 }
 
 TEST_F(ToastGUITest, TheFacadeWithoutADrawingChannelShowsToastsHere) {
