@@ -47,7 +47,7 @@ void ReadNodes(engine::Component& c, const json& j, const engine::FieldContext& 
                     typeName = comp.get<std::string>();
                     if (!engine::ComponentRegistry::Find(*typeName))
                         throw std::runtime_error(at + "unknown component type \"" + *typeName + "\"");
-                } else if (comp.is_number_unsigned()) {
+                } else if (comp.is_number_integer() && comp.get<long long>() >= 0) {
                     position = comp.get<std::size_t>();
                 } else {
                     throw std::runtime_error(at + "\"component\" must be a type name or a whole number >= 0");
