@@ -2,17 +2,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/CanvasCamera.h"
 
 namespace MorvaneUI {
 
-void UICamera::Awake() {
-    for (const auto& c : gameObject()->components())
-        if (dynamic_cast<engine::CanvasCamera*>(c.get())) {
-            camera_ = c.get();
-            return;
-        }
-}
+void UICamera::Awake() { camera_ = GetComponent<engine::Camera>(); }
 
 void UICamera::Register() { engine::RegisterComponent<UICamera>("UICamera"); }
 

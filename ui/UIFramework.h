@@ -7,7 +7,8 @@
 // Opening a panel by its panel type, which loads its package on first use, is the game's
 // UIManagerExtensions (UIManagerExtensions.h). Everything runs on the main thread.
 //
-// Content: the core source is the built-in resource "MORVANE_UI_CORE_SOURCE"
+// Content: the UI camera template carries the render module's Camera, so RenderModule::Install()
+// must have run before the manager's set-up. The core source is the built-in resource "MORVANE_UI_CORE_SOURCE"
 // ("UI/MORVANE_UI_CORE_SOURCE.asset"); every "UI/Packages/<Name>_UIPackage.asset" is the built-in
 // resource "<Name>_UIPackage".
 

@@ -76,6 +76,12 @@ TEST_F(RealUiTest, FiveLayerCanvasesWithTheirModesAndDrawingOrder) {
                             {CanvasLayer::Top, MorvaneUI::PanelMode::Single},
                             {CanvasLayer::Notice, MorvaneUI::PanelMode::Multiple}};
     EXPECT_EQ(UIManger::Canvases().size(), std::size(layers));
+    engine::Camera* camera = UIManger::UICamera()->Camera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->cullingMask, 1u << camera->gameObject()->layer()) << "the UI layer only";
+    EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_EQ(camera->depth, 80.0f);
     int lastOrder = -1;
     for (const Layer& l : layers) {
         SCOPED_TRACE(MorvaneUI::CanvasLayerName(l.layer));
@@ -83,6 +89,7 @@ TEST_F(RealUiTest, FiveLayerCanvasesWithTheirModesAndDrawingOrder) {
         EXPECT_EQ(canvas->gameObject()->name(), "Canvas_" + MorvaneUI::CanvasLayerName(l.layer));
         EXPECT_EQ(canvas->Mode, l.mode);
         ASSERT_TRUE(canvas->Canvas && canvas->CanvasScaler && canvas->GraphicRaycaster && canvas->CanvasGroup);
+        EXPECT_EQ(canvas->Canvas->worldCamera(), camera);
         EXPECT_GT(canvas->Canvas->sortingOrder(), lastOrder) << "each layer draws over the one before";
         lastOrder = canvas->Canvas->sortingOrder();
     }

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/loop/Loop.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -78,6 +79,7 @@ protected:
         engine::AssetStore::Reset();
         ASSERT_FALSE(engine::AssetStore::contentRoot().empty()) << "BRIVO_CONTENT_DIR is not set";
         engine::AssetStore::SetDeterministicFrames(2);
+        engine::RenderModule::Install();
         MorvaneUI::RegisterUIFramework();
         MorvaneUI::RegisterUIContent();
         MorvaneUI::RegisterUIBinding();
