@@ -20,6 +20,7 @@ void ArchiveWriter::Write(ArchiveData& data, int version, bool sync) {
 
 void ArchiveWriter::OnUpdate() {
     if (buffer_.empty()) return;
+    if (writing_ && archive_->UseFileMode()) return;
     std::string text = std::move(buffer_);
     buffer_.clear();
     if (archive_->UseFileMode()) {
@@ -53,6 +54,7 @@ void ArchiveWriter::Flush() {
     // Writes still in flight carry older text: their completions now only remove their temporaries.
     ++writeID_;
     inFlightText_.reset();
+    writing_ = false;
 }
 
 void ArchiveWriter::StartFileWrite(std::string text) {
@@ -61,6 +63,7 @@ void ArchiveWriter::StartFileWrite(std::string text) {
     const std::string savePath = archive_->GetCurrentFileSavePath();
     const std::string tempPath = ArchiveStorage::NextTemporaryPath(user, archive_->TimestampNow());
     inFlightText_ = text;
+    writing_ = true;
     // The completion may come after this writer was replaced; it keeps the writer alive till then.
     engine::Files::WriteAllTextAsync(tempPath, std::move(text),
                                      [self = shared_from_this(), id, user, tempPath, savePath](const engine::FileResult& r) {
@@ -71,6 +74,7 @@ void ArchiveWriter::StartFileWrite(std::string text) {
 void ArchiveWriter::FinishFileWrite(int id, const std::string& user, const std::string& tempPath,
                                     const std::string& savePath, const engine::FileResult& result) {
     ArchiveStorage::ReleaseTemporaryPath(tempPath);
+    if (id == writeID_) writing_ = false;  // the buffered saves may go now
     if (!result) {
         engine::Files::Delete(tempPath);
         engine::Log::Error(ArchiveUser::MaskIn("[Archive] The archive could not be written: " + result.error, user));

@@ -43,6 +43,9 @@ private:
     int writeID_ = 0;
     std::string buffer_;
     std::optional<std::string> inFlightText_;  // text of write `writeID_` until it has replaced the file
+    // A file write of `writeID_` is under way. Saves made meanwhile wait in the buffer: starting a
+    // newer write every frame would make each completion stale, and the file would never be replaced.
+    bool writing_ = false;
 };
 
 }  // namespace MorvaneArchive

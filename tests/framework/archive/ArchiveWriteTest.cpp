@@ -79,14 +79,38 @@ TEST_F(ArchiveWriteTest, WritesInFlightTogetherNeverShareATemporaryFile) {
     Frames(1);  // the first write is held on the writer thread
     Record()->Coin = 2;
     Archive::Save();
-    Frames(1);  // the second is queued behind it
+    Frames(1);  // the second waits for the first
     release.set_value();
+    engine::Files::WaitForAsyncWrites();
+    Frames(1);
+    EXPECT_EQ(StoredJson("p")["Coin"], 1) << "the first write replaced the file";
+    Frames(1);  // now the waiting save goes
     engine::Files::WaitForAsyncWrites();
     Frames(1);
 
     EXPECT_EQ(StoredJson("p")["Coin"], 2);
     EXPECT_TRUE(LoggedTexts(engine::LogType::Error).empty());
     EXPECT_EQ(FileNames(), std::vector<std::string>{"__morvane.archive.p.bin"});
+}
+
+TEST_F(ArchiveWriteTest, SavingEveryFrameStillReplacesTheFile) {
+    engine::Files::SetAsyncWritesInline(false);
+    Open("p");
+    int storedWhileSaving = 0;
+    for (int frame = 1; frame <= 100; ++frame) {
+        Record()->Coin = frame;
+        Archive::Save();
+        Frames(1);
+        // A newer save is pending whenever a write completes; the file must move on all the same.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (const auto text = Stored("p")) storedWhileSaving = nlohmann::json::parse(*text)["Coin"].get<int>();
+    }
+    EXPECT_GT(storedWhileSaving, 0) << "the file was replaced while saves kept coming";
+    engine::Files::WaitForAsyncWrites();
+    Frames(2);
+    engine::Files::WaitForAsyncWrites();
+    Frames(2);
+    EXPECT_EQ(StoredJson("p")["Coin"], 100);
 }
 
 TEST_F(ArchiveWriteTest, AFailedWriteIsReportedAndItsTextStoredByTheNextFlush) {
