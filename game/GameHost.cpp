@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -11,10 +12,13 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/Files.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Seeding.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIComponents.h"
 
 namespace Brivo {
 namespace {
@@ -39,6 +43,10 @@ int GameHost::Run() {
     engine::CrashReporter::SetCaptureExceptions(true);
 
     engine::AssetStore::SetContentRoot(options_.contentDir);
+    engine::RenderModule::Install();
+    engine::AudioModule::Install();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterUIComponents();
     engine::Input::Install();
     if (options_.headless) {
         engine::Loop::SetFixedFrameTime(options_.fixedDt);

@@ -42,7 +42,11 @@ struct AssetType {
     template <class T>
     static AssetType Of() {
         static_assert(std::is_base_of_v<Asset, T>);
-        return {typeid(T), [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; }};
+        if constexpr (std::is_same_v<T, Asset>) {
+            return {};  // any asset; a cast to itself would only compare a reference with null
+        } else {
+            return {typeid(T), [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; }};
+        }
     }
     std::string displayName() const;
     bool untyped() const { return type == typeid(Asset); }

@@ -219,17 +219,23 @@ TEST_F(PrefsTest, AKilledSaveLeavesTheOldOrTheNewFile) {
         if (child == 0) {
             // The child saves round after round until it is killed, at whatever point that comes.
             engine::Log::SetEchoToStderr(false);
+            // It says so once its first save is on disk, so every round moves the file on at least
+            // once however slow the machine is, and the kill then lands at a random point after that.
             Prefs prefs(File());
-            const char go = 1;
-            if (::write(ready[1], &go, 1) != 1) ::_exit(1);
             for (int n = prefs.GetInt("round") + 1;; ++n) {
                 FillRound(prefs, n);
                 prefs.Save();
+                if (ready[1] >= 0) {
+                    const char go = 1;
+                    if (::write(ready[1], &go, 1) != 1) ::_exit(1);
+                    ::close(ready[1]);
+                    ready[1] = -1;
+                }
             }
         }
         ::close(ready[1]);
         char go = 0;
-        ASSERT_EQ(::read(ready[0], &go, 1), 1) << "the child is saving";
+        ASSERT_EQ(::read(ready[0], &go, 1), 1) << "the child has saved once";
         ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 120000)(rng)));
         ::kill(child, SIGKILL);
@@ -246,7 +252,7 @@ TEST_F(PrefsTest, AKilledSaveLeavesTheOldOrTheNewFile) {
         EXPECT_EQ(Files::ListFiles(dir_.path(), false), std::vector<std::string>{File()})
             << "the killed writer's temporary is cleared on load";
     }
-    EXPECT_GT(lastRound, 10) << "the children got to save, so the kills hit saves";
+    EXPECT_GE(lastRound, 21) << "every child saved at least once, so the kills came while it was saving";
 }
 
 // The same, at fixed points: killed between writing the new file and renaming it over the old one.

@@ -1,10 +1,11 @@
 #pragma once
-// Run statistics: the same value indexes the run's counters and the saved 64-bit totals.
 #include <cstdint>
-#include <string>
+
+#include "app/enums/EnumNames.h"
 
 namespace Brivo::Enums {
 
+// The index of each per-run statistic; the same value indexes the saved 64-bit totals.
 enum class RUNTIMESTAT : std::int32_t {
     None = 0,
     CountRuns = 1,
@@ -38,7 +39,7 @@ enum class RUNTIMESTAT : std::int32_t {
     MAX = 29,
 };
 
-// The member name, or the number when no member has the value.
-std::string ToString(RUNTIMESTAT value);
+template <>
+struct EnumRange<RUNTIMESTAT> : EnumRangeOf<0, 29> {};
 
 }  // namespace Brivo::Enums

@@ -1,0 +1,143 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Loop.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderModule.h"
+
+namespace engine {
+namespace {
+std::atomic<std::uint64_t> nextMeshId{1};
+const std::vector<glm::vec2> kNoUv;
+const std::vector<std::int32_t> kNoIndices;
+}  // namespace
+
+Mesh::Mesh() : gpuId_(nextMeshId++) {}
+Mesh::Mesh(MeshData data) : data_(std::move(data)), gpuId_(nextMeshId++) {}
+
+std::shared_ptr<Mesh> Mesh::Copy() const {
+    auto copy = std::make_shared<Mesh>(data_);
+    copy->setName(name());
+    return copy;
+}
+
+void Mesh::SetData(MeshData data) {
+    data_ = std::move(data);
+    Touch();
+}
+
+void Mesh::Clear() {
+    data_ = MeshData{};
+    Touch();
+}
+
+void Mesh::setVertices(std::vector<glm::vec3> v) {
+    data_.vertices = std::move(v);
+    Touch();
+}
+void Mesh::setNormals(std::vector<glm::vec3> v) {
+    data_.normals = std::move(v);
+    Touch();
+}
+void Mesh::setTangents(std::vector<glm::vec4> v) {
+    data_.tangents = std::move(v);
+    Touch();
+}
+void Mesh::setColors32(std::vector<Color32> v) {
+    data_.colors = std::move(v);
+    Touch();
+}
+
+const std::vector<glm::vec2>& Mesh::uv(int channel) const {
+    if (channel < 1 || channel > MeshData::kUvChannels) return kNoUv;
+    return data_.uv[channel - 1];
+}
+
+void Mesh::SetUVs(int channel, std::vector<glm::vec2> v) {
+    if (channel < 1 || channel > MeshData::kUvChannels) {
+        Log::Error("Mesh::SetUVs: there is no uv channel " + std::to_string(channel) + " (1..5)");
+        return;
+    }
+    data_.uv[channel - 1] = std::move(v);
+    Touch();
+}
+
+void Mesh::setSubMeshCount(int count) {
+    data_.submeshes.resize(static_cast<std::size_t>(std::max(0, count)));
+    Touch();
+}
+
+std::vector<std::int32_t> Mesh::triangles() const {
+    std::vector<std::int32_t> all;
+    for (const auto& s : data_.submeshes) all.insert(all.end(), s.begin(), s.end());
+    return all;
+}
+
+const std::vector<std::int32_t>& Mesh::GetTriangles(int submesh) const {
+    if (submesh < 0 || submesh >= subMeshCount()) return kNoIndices;
+    return data_.submeshes[static_cast<std::size_t>(submesh)];
+}
+
+bool Mesh::SetTriangles(std::vector<std::int32_t> indices, int submesh, bool resetCount) {
+    const std::string prefix = "Mesh \"" + name() + "\": ";
+    if (submesh < 0 || (resetCount && submesh != 0)) {
+        Log::Error(prefix + "no submesh " + std::to_string(submesh));
+        return false;
+    }
+    if (indices.size() % 3 != 0) {
+        Log::Error(prefix + std::to_string(indices.size()) + " triangle indices are not a multiple of 3");
+        return false;
+    }
+    for (std::int32_t i : indices) {
+        if (i < 0 || i >= vertexCount()) {
+            Log::Error(prefix + "triangle index " + std::to_string(i) + " is outside the " +
+                       std::to_string(vertexCount()) + " vertices");
+            return false;
+        }
+    }
+    if (resetCount) data_.submeshes.clear();
+    if (static_cast<std::size_t>(submesh) >= data_.submeshes.size())
+        data_.submeshes.resize(static_cast<std::size_t>(submesh) + 1);
+    data_.submeshes[static_cast<std::size_t>(submesh)] = std::move(indices);
+    Touch();
+    return true;
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<glm::vec3> normals(data_.vertices.size(), glm::vec3(0.0f));
+    for (const auto& tris : data_.submeshes) {
+        for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+            const auto a = static_cast<std::size_t>(tris[i]), b = static_cast<std::size_t>(tris[i + 1]),
+                       c = static_cast<std::size_t>(tris[i + 2]);
+            if (a >= normals.size() || b >= normals.size() || c >= normals.size()) continue;
+            // Unnormalised cross product: larger triangles weigh more. Clockwise winding faces the
+            // viewer, as with the engine's left-handed axes.
+            const glm::vec3 n = glm::cross(data_.vertices[b] - data_.vertices[a], data_.vertices[c] - data_.vertices[a]);
+            normals[a] += n;
+            normals[b] += n;
+            normals[c] += n;
+        }
+    }
+    for (auto& n : normals) n = glm::length(n) > 1e-12f ? glm::normalize(n) : glm::vec3(0.0f);
+    data_.normals = std::move(normals);
+    Touch();
+}
+
+bool Mesh::Upload() {
+    if (!Loop::IsMainThread()) throw std::logic_error("Mesh::Upload must run on the main thread");
+    if (refused_) return false;
+    if (const std::string problem = data_.Validate(); !problem.empty()) {
+        Log::Error("Mesh \"" + name() + "\" cannot be uploaded: " + problem);
+        refused_ = true;
+        return false;
+    }
+    RenderModule::backend().UploadMesh(*this);
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/MeshData.h"
+
+namespace engine {
+
+std::string MeshData::Validate() const {
+    const std::size_t n = vertices.size();
+    auto channel = [n](std::size_t size, const char* name) -> std::string {
+        if (size == 0 || size == n) return {};
+        return std::string(name) + " has " + std::to_string(size) + " entries for " + std::to_string(n) + " vertices";
+    };
+    for (auto e : {channel(normals.size(), "normals"), channel(tangents.size(), "tangents"),
+                   channel(colors.size(), "colours")})
+        if (!e.empty()) return e;
+    for (int i = 0; i < kUvChannels; ++i) {
+        const std::string name = "uv" + std::to_string(i + 1);
+        if (auto e = channel(uv[i].size(), name.c_str()); !e.empty()) return e;
+    }
+    for (std::size_t s = 0; s < submeshes.size(); ++s) {
+        const auto& tris = submeshes[s];
+        if (tris.size() % 3 != 0)
+            return "submesh " + std::to_string(s) + " has " + std::to_string(tris.size()) +
+                   " indices, not a multiple of 3";
+        for (std::int32_t index : tris)
+            if (index < 0 || static_cast<std::size_t>(index) >= n)
+                return "submesh " + std::to_string(s) + " refers to vertex " + std::to_string(index) + " of " +
+                       std::to_string(n);
+    }
+    return {};
+}
+
+Bounds MeshData::ComputeBounds() const {
+    if (vertices.empty()) return {};
+    glm::vec3 lo = vertices.front(), hi = vertices.front();
+    for (const glm::vec3& v : vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    Bounds b;
+    b.SetMinMax(lo, hi);
+    return b;
+}
+
+}  // namespace engine

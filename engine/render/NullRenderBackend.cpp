@@ -1,0 +1,153 @@
+#include "engine/render/NullRenderBackend.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+std::string TargetName(const RenderTexture* t) { return t ? t->name() : std::string(); }
+
+std::vector<std::string> KeywordsOf(const Material& m) {
+    std::vector<std::string> out = m.shaderKeywords();
+    for (auto& k : Shader::enabledGlobalKeywords()) out.push_back(k);
+    return out;
+}
+}  // namespace
+
+RenderCommand& NullRenderBackend::Record(RenderCommand::Kind kind) {
+    ++counts_[kind];
+    if (commands_.size() >= kMaxCommands) commands_.pop_front();
+    RenderCommand& c = commands_.emplace_back();
+    c.kind = kind;
+    c.frame = Time::frameCount();
+    c.target = target_;
+    return c;
+}
+
+void NullRenderBackend::FillPass(RenderCommand& c) const {
+    c.material = passMaterial_;
+    c.shader = passShader_;
+    c.keywords = passKeywords_;
+    c.pass = pass_;
+}
+
+std::vector<RenderCommand> NullRenderBackend::CommandsOf(RenderCommand::Kind kind) const {
+    std::vector<RenderCommand> out;
+    for (const auto& c : commands_)
+        if (c.kind == kind) out.push_back(c);
+    return out;
+}
+
+std::uint64_t NullRenderBackend::Count(RenderCommand::Kind kind) const {
+    auto it = counts_.find(kind);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+bool NullRenderBackend::CreateRenderTexture(RenderTexture& texture) {
+    if (failTextures_) return false;
+    liveTextures_.insert(texture.gpuId());
+    Record(RenderCommand::Kind::CreateRenderTexture).object = texture.name();
+    return true;
+}
+
+void NullRenderBackend::ReleaseRenderTexture(RenderTexture& texture) {
+    liveTextures_.erase(texture.gpuId());
+    Record(RenderCommand::Kind::ReleaseRenderTexture).object = texture.name();
+    if (target_ == texture.name()) target_.clear();
+}
+
+void NullRenderBackend::UploadTexture(const Texture2D& texture) {
+    Record(RenderCommand::Kind::UploadTexture).object = texture.name();
+}
+
+void NullRenderBackend::UploadMesh(const Mesh& mesh) {
+    auto& c = Record(RenderCommand::Kind::UploadMesh);
+    c.object = mesh.name();
+    c.vertexCount = mesh.vertexCount();
+}
+
+void NullRenderBackend::SetRenderTarget(RenderTexture* target) {
+    target_ = TargetName(target);
+    Record(RenderCommand::Kind::SetRenderTarget);
+}
+
+void NullRenderBackend::Clear(bool, bool, Color background) { Record(RenderCommand::Kind::Clear).color = background; }
+
+bool NullRenderBackend::SetPass(const Material& material, int pass) {
+    if (material.shader() && rejected_.count(material.shader()->name())) return false;
+    passMaterial_ = material.name();
+    passShader_ = material.shader() ? material.shader()->name() : std::string();
+    passKeywords_ = KeywordsOf(material);
+    pass_ = pass;
+    FillPass(Record(RenderCommand::Kind::SetPass));
+    return true;
+}
+
+void NullRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
+    auto& c = Record(RenderCommand::Kind::DrawImmediate);
+    FillPass(c);
+    c.mode = draw.mode;
+    c.vertexCount = static_cast<int>(draw.vertices.size());
+    c.vertices = draw.vertices;
+}
+
+void NullRenderBackend::DrawMeshNow(const Mesh& mesh, const glm::mat4&, int submesh) {
+    auto& c = Record(RenderCommand::Kind::DrawMeshNow);
+    FillPass(c);
+    c.object = mesh.name();
+    c.submesh = submesh;
+    c.vertexCount = mesh.vertexCount();
+}
+
+void NullRenderBackend::Flush() { Record(RenderCommand::Kind::Flush); }
+
+void NullRenderBackend::BeginCamera(const CameraPass& pass) {
+    auto& c = Record(RenderCommand::Kind::BeginCamera);
+    c.target = TargetName(pass.target);
+    c.camera = pass.camera->gameObject()->name();
+    c.cameraDepth = pass.camera->depth;
+    c.rect = pass.pixelRect;
+    c.color = pass.background;
+}
+
+void NullRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& item) {
+    auto& c = Record(RenderCommand::Kind::DrawRenderer);
+    c.target = TargetName(pass.target);
+    c.camera = pass.camera->gameObject()->name();
+    c.cameraDepth = pass.camera->depth;
+    c.object = item.renderer->gameObject()->name();
+    c.material = item.material->name();
+    c.shader = item.material->shader() ? item.material->shader()->name() : std::string();
+    c.keywords = KeywordsOf(*item.material);
+    c.submesh = item.submesh;
+    c.vertexCount = item.mesh ? item.mesh->vertexCount() : (item.sprite ? 4 : 0);
+    c.color = item.color;
+    c.depth = item.sortingOrder;
+}
+
+void NullRenderBackend::EndCamera(const CameraPass& pass) {
+    auto& c = Record(RenderCommand::Kind::EndCamera);
+    c.target = TargetName(pass.target);
+    c.camera = pass.camera->gameObject()->name();
+    c.cameraDepth = pass.camera->depth;
+}
+
+void NullRenderBackend::DrawGui(const GuiCommand& command) {
+    const bool label = command.kind == GuiCommand::Kind::Label;
+    auto& c = Record(label ? RenderCommand::Kind::GuiLabel : RenderCommand::Kind::GuiTexture);
+    c.target.clear();
+    c.rect = command.rect;
+    c.depth = command.depth;
+    c.color = command.color;
+    c.text = command.text;
+    c.fontSize = command.fontSize;
+    if (!label && command.texture) c.object = command.texture->name();
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The back end of headless runs and tests: draws nothing and records every call as a RenderCommand
+// (names, not pointers). Tests read the record; a long run keeps the newest kMaxCommands.
+// It can be told to fail render-texture creation or to refuse shaders by name, for the callers'
+// failure paths.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+struct RenderCommand {
+    enum class Kind {
+        CreateRenderTexture, ReleaseRenderTexture, UploadTexture, UploadMesh,
+        SetRenderTarget, Clear, SetPass, DrawImmediate, DrawMeshNow, Flush,
+        BeginCamera, DrawRenderer, EndCamera, GuiLabel, GuiTexture
+    };
+    Kind kind = Kind::Flush;
+    std::int64_t frame = 0;
+    std::string target;    // render texture name; "" for the screen
+    std::string camera;    // camera object name (camera commands)
+    float cameraDepth = 0.0f;
+    std::string object;    // renderer object, mesh or texture name
+    std::string material;
+    std::string shader;
+    std::vector<std::string> keywords;  // material keywords, then enabled global ones
+    int pass = -1;
+    int submesh = -1;
+    int mode = 0;
+    int vertexCount = 0;
+    std::vector<glm::vec3> vertices;  // immediate draws
+    std::string text;
+    Rect rect;
+    int depth = 0;
+    int fontSize = 0;
+    Color color{1.0f};
+};
+
+class NullRenderBackend final : public RenderBackend {
+public:
+    static constexpr std::size_t kMaxCommands = 100000;
+
+    const std::deque<RenderCommand>& commands() const { return commands_; }
+    std::vector<RenderCommand> CommandsOf(RenderCommand::Kind kind) const;
+    void ClearCommands() { commands_.clear(); }
+    // Counts of every call since creation, also of commands no longer kept.
+    std::uint64_t Count(RenderCommand::Kind kind) const;
+    int liveRenderTextures() const { return static_cast<int>(liveTextures_.size()); }
+
+    void SetFailRenderTextureCreation(bool fail) { failTextures_ = fail; }
+    void RejectShader(const std::string& name) { rejected_.insert(name); }
+
+    bool CreateRenderTexture(RenderTexture& texture) override;
+    void ReleaseRenderTexture(RenderTexture& texture) override;
+    void UploadTexture(const Texture2D& texture) override;
+    void UploadMesh(const Mesh& mesh) override;
+    void SetRenderTarget(RenderTexture* target) override;
+    void Clear(bool clearDepth, bool clearColor, Color background) override;
+    bool SetPass(const Material& material, int pass) override;
+    void DrawImmediate(const ImmediateDraw& draw) override;
+    void DrawMeshNow(const Mesh& mesh, const glm::mat4& matrix, int submesh) override;
+    void Flush() override;
+    void BeginCamera(const CameraPass& pass) override;
+    void DrawRenderer(const CameraPass& pass, const DrawItem& item) override;
+    void EndCamera(const CameraPass& pass) override;
+    void DrawGui(const GuiCommand& command) override;
+
+private:
+    RenderCommand& Record(RenderCommand::Kind kind);
+    void FillPass(RenderCommand& c) const;
+
+    std::deque<RenderCommand> commands_;
+    std::map<RenderCommand::Kind, std::uint64_t> counts_;
+    std::set<std::uint64_t> liveTextures_;
+    std::set<std::string> rejected_;
+    bool failTextures_ = false;
+    std::string target_;  // of immediate drawing
+    // The pass last set, for immediate draws.
+    std::string passMaterial_, passShader_;
+    std::vector<std::string> passKeywords_;
+    int pass_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+// The render module's components as content sees them: names and serialised fields.
+#include <stdexcept>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderFieldCodecs.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine::detail {
+namespace {
+
+// A base-class member as a member of the registered type.
+template <class Derived, class M, class Base>
+M Derived::*As(M Base::*member) {
+    return static_cast<M Derived::*>(member);
+}
+
+template <class T>
+void RendererFields(ComponentTypeBuilder<T>& b) {
+    b.Field("materials", As<T>(&Renderer::sharedMaterials))
+        .Field("sortingOrder", As<T>(&Renderer::sortingOrder))
+        .Field("sortingLayerName", As<T>(&Renderer::sortingLayerName));
+}
+
+// A sprite field names a PNG; the sprite is the whole image.
+ComponentField SpriteField() {
+    return {"sprite",
+            [](Component& c, const nlohmann::json& j, const FieldContext&) {
+                auto& r = static_cast<SpriteRenderer&>(c);
+                if (j.is_null()) {
+                    r.sprite.reset();
+                    return;
+                }
+                if (!j.is_string()) throw std::runtime_error("expected an image key (text) or null, found " + j.dump());
+                std::string error;
+                auto texture = AssetStore::Load<Texture2D>(j.get<std::string>(), &error);
+                if (!texture) throw std::runtime_error(error);
+                r.sprite = Sprite::Create(texture);
+            },
+            [](const Component& c, const FieldContext&) -> nlohmann::json {
+                const auto& r = static_cast<const SpriteRenderer&>(c);
+                if (!r.sprite || !r.sprite->texture() || r.sprite->texture()->key().empty()) return nullptr;
+                return r.sprite->texture()->key();
+            }};
+}
+
+}  // namespace
+
+void RegisterRenderComponents() {
+    RegisterComponent<Camera>("Camera")
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Custom(MaskField("cullingMask", &Camera::cullingMask))
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("rect", &Camera::rect)
+        .Field("depth", &Camera::depth);
+
+    RegisterComponent<Light>("Light")
+        .Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle)
+        .Custom(MaskField("cullingMask", &Light::cullingMask));
+
+    RegisterComponent<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh);
+
+    auto meshRenderer = RegisterComponent<MeshRenderer>("MeshRenderer");
+    RendererFields(meshRenderer);
+
+    auto skinned = RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    RendererFields(skinned);
+    skinned.Field("mesh", &SkinnedMeshRenderer::sharedMesh)
+        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen)
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone);
+
+    auto sprite = RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    RendererFields(sprite);
+    sprite.Custom(SpriteField())
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+
+    RegisterComponent<ParticleSystem>("ParticleSystem")
+        .Field("duration", &ParticleSystem::duration)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("startDelay", &ParticleSystem::startDelay)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
+        .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("bursts", &ParticleSystem::bursts);
+}
+
+}  // namespace engine::detail

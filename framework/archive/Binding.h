@@ -1,0 +1,15 @@
+#pragma once
+#include "framework/archive/BaseBinding.h"
+
+namespace MorvaneArchive {
+
+// The game's record versions. The archive service creates it by the name "MorvaneArchive.Binding".
+class Binding : public BaseBinding {
+public:
+    Binding();
+
+    // Makes the class known under that name; the facade does it on first use.
+    static void RegisterByName();
+};
+
+}  // namespace MorvaneArchive

@@ -1,0 +1,31 @@
+#include "framework/assetgroup/AssetsGroupings.h"
+
+#include "engine/assets/DataAssetRegistry.h"
+#include "framework/assetgroup/LevelCoreSource.h"
+
+namespace MorvaneAssetsGroup {
+
+namespace {
+
+template <class T>
+void RegisterGroup(const char* name) {
+    engine::RegisterDataAsset<T>(name).template Base<AssetsGroupProto>();
+}
+
+}  // namespace
+
+void RegisterAssetsGroupTypes() {
+    engine::RegisterDataAsset<AssetsGroupProto>("AssetsGroupProto")
+        .Field("m_Folders", &AssetsGroupProto::m_Folders)
+        .Field("m_Objects", &AssetsGroupProto::m_Objects)
+        .Field("m_Paths", &AssetsGroupProto::m_Paths)
+        .Field("OnlyTopDirectory", &AssetsGroupProto::OnlyTopDirectory)
+        .Field("KeyUseFullPath", &AssetsGroupProto::KeyUseFullPath)
+        .Field("ErrorInfo", &AssetsGroupProto::ErrorInfo);
+    RegisterGroup<SceneObjectGrouping>("SceneObjectGrouping");
+    RegisterGroup<DataAssetGrouping>("DataAssetGrouping");
+    RegisterGroup<TextAssetGrouping>("TextAssetGrouping");
+    engine::RegisterDataAsset<Toravel::LevelCoreSource>("LevelCoreSource").Field("role", &Toravel::LevelCoreSource::role);
+}
+
+}  // namespace MorvaneAssetsGroup
