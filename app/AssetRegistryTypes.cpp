@@ -4,9 +4,11 @@
 #include "app/GeneralAssetsSettings.h"
 #include "app/ResLoad.h"
 #include "app/SerializedDataAsset.h"
+#include "app/SpriteRuntimeLoadHandler.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/assetgroup/AssetsGroupings.h"
 #include "level/LevelDataAssets.h"
 #include "level/data/AudioDetailsSO.h"
 #include "level/data/GeneralConfigsAsset.h"
@@ -36,6 +38,8 @@ void RegisterAssetRegistryTypes() {
     Varnel::RegisterGeneralAssetsSettings();
     RegisterLevelDataAssets();
     RegisterItemAsset();
+    MorvaneAssetsGroup::RegisterAssetsGroupTypes();
+    SpriteRuntimeLoadHandler::RegisterGroupAddresses();
     engine::RegisterComponent<ResLoad>("ResLoad")
         .Field("globalTypeInfoAsset", Own(&Varnel::ResLoadBase::globalTypeInfoAsset))
         .Field("GeneralConfigs", Own(&Varnel::ResLoadBase::GeneralConfigs))
