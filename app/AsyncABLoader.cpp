@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/Log.h"
+#include "app/SpriteFromImage.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 
@@ -30,6 +31,8 @@ engine::Transform* AsyncABLoader::transform() const {
     }
     return prefab->root();
 }
+
+std::shared_ptr<engine::Sprite> AsyncABLoader::sprite() const { return SpriteFromImage(asset); }
 
 void AsyncABLoader::Start() {
     try {

@@ -13,8 +13,9 @@
 #include "engine/assets/AssetHandle.h"
 
 namespace engine {
+class Sprite;
 class Transform;
-}
+}  // namespace engine
 
 namespace Varnel {
 
@@ -60,6 +61,8 @@ public:
     // The root of the loaded object template; null when nothing is loaded. Another kind of asset is
     // a usage error: reported, and null.
     engine::Transform* transform() const;
+    // The loaded image as a sprite (an image loads as a texture); null when nothing is loaded.
+    std::shared_ptr<engine::Sprite> sprite() const;
     template <class T>
     std::shared_ptr<T> AssetAs() const {
         return std::dynamic_pointer_cast<T>(asset);

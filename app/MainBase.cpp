@@ -15,6 +15,7 @@ namespace Varnel {
 
 engine::Ref<MainBase> MainBase::_instance;
 bool MainBase::quitting = false;
+std::int32_t MainBase::unscaledDeltaTimeMillis = 0;
 std::shared_ptr<Varnel::Database::AccountData> MainBase::account;
 // Static initialisation runs on the thread that starts the program; start-up and resume record it again.
 std::thread::id MainBase::ludraMainThread = std::this_thread::get_id();

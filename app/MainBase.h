@@ -36,6 +36,8 @@ public:
     // The selected account; set by the database's start-up load.
     static std::shared_ptr<Varnel::Database::AccountData> account;
     static std::thread::id ludraMainThread;
+    // Whole unscaled milliseconds of this frame, at most 1000 (the asset load queue's stuck clock).
+    static std::int32_t unscaledDeltaTimeMillis;
 
     // The runner's saved values, held by the data handler singleton; nullptr while there is none.
     static Brivo::UserData* UserDataInstance();

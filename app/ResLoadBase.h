@@ -72,7 +72,7 @@ public:
                                                           std::int32_t resourcesIndex = 0);
     template <class T>
     static std::shared_ptr<T> LoadBundleAsset(const std::string& path, const std::string& extension,
-                                              std::int32_t resourcesIndex = 0) {
+                                              std::int32_t /*resourcesIndex*/ = 0) {
         return std::static_pointer_cast<T>(LoadBundleAssetAs(path + extension, engine::AssetType::Of<T>()));
     }
 
