@@ -93,6 +93,25 @@ TEST(ToolsShapes, PointSetsDirectionsAndAngles) {
     EXPECT_NEAR(Tools::DegreeToRadian(90.0), 1.5707963705062866, 1e-12);
 }
 
+struct Target {
+    engine::Ref<engine::Transform> myTransform;
+};
+
+TEST_F(ToolsGeometry, ConesLookAtTheGroundPlaneOnly) {
+    auto at = [](glm::vec3 p) {
+        engine::SceneObject* o = engine::SceneObject::Create("target");
+        o->transform()->setPosition(p);
+        return Target{o->transform()};
+    };
+    Target ahead = at({0, 50, 10}), wide = at({10, 0, 10}), edge = at({5, 0, 10}), far = at({0, 0, 40}), gone = at({0, 0, 5});
+    engine::SceneObject::DestroyImmediate(gone.myTransform->gameObject());
+    Target* list[] = {&far, &wide, &ahead, &gone, &edge};
+    std::vector<Target*> found;
+    // 60 degrees: 30 to either side of +z, up to 30 units; the height of `ahead` does not count.
+    Tools::getEnemiesInCone<Target>(list, {0, 0, 0}, {0, 3, 1}, 60.0f, 30.0f, found);
+    EXPECT_EQ(found, (std::vector<Target*>{&ahead, &edge}));
+}
+
 TEST(ToolsCameras, ViewSizesOfPerspectiveAndGroundCameras) {
     const glm::vec2 view = Tools::cameraViewportSize(60.0f, 2.0f, 10.0f);
     EXPECT_NEAR(view.x, 23.094f, 1e-3f);
