@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
+#include "app/utils/InvariantNumber.h"
 
 #include "app/LoadingScreenBase.h"
 #include "app/Log.h"
@@ -15,7 +15,7 @@ std::string ProgressText(const AsyncABLoader& loader) {
     if (!loader.asyncOperationHandle.valid()) return "NaN";
     const float p = loader.asyncOperationHandle.progress();
     if (std::isnan(p)) return "NaN";
-    return fmt::format("{}", p);
+    return RunnerText::ShortestText(p);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "app/EffectTemplates.h"
 #include "app/ResLoadBase.h"
 #include "app/ResLoadImages.h"
+#include "app/collections/Array.h"
+#include "app/collections/SmallDictionary.h"
 #include "app/enums/GLOBALTYPE.h"
 #include "app/enums/LaneObjectType.h"
 #include "app/enums/Site.h"
@@ -53,7 +55,9 @@ public:
     using Images = ResLoadImages;
     using LoadedImages = ResLoadLoadedImages;
     using Template = std::shared_ptr<engine::TemplateAsset>;
-    using TemplateArray = std::vector<Template>;
+    using TemplateArray = Varnel::Collections::Array<Template>;
+    template <class T>
+    using SmallMap = Varnel::Collections::Int16SmallDictionary<T>;
 
     // Hash and equality of RepairableType keys, compared as 8-bit values.
     struct RepairableTypeComparer {
@@ -76,13 +80,14 @@ public:
     std::shared_ptr<MissionDetailsSO> missionDetailsSo;
 
     // Per site: lane-object templates by packed key (LaneObjectCacheKey), terrain pieces and lane
-    // parts by asset index, props by type. Filled by level generation during a run.
-    std::unordered_map<std::int16_t, std::shared_ptr<std::unordered_map<std::int32_t, Template>>> DictSiteToDictLaneObjectTemplate;
-    std::unordered_map<std::int16_t, std::shared_ptr<TemplateArray>> DictToTerrainPieceTemplate;
-    std::unordered_map<std::int16_t, std::shared_ptr<TemplateArray>> DictToLanePartTemplate;
-    std::unordered_map<std::int16_t, std::shared_ptr<std::unordered_map<std::int16_t, Template>>> DictToDictPropTemplate;
-    std::unordered_map<std::int16_t, std::shared_ptr<TemplateArray>> DictToCollectableTemplateArray;
-    std::unordered_map<std::int8_t, Template> DictEffectTemplates;
+    // parts by asset index, props by type; collectables by type; effects by EffectTemplates. Filled
+    // by level generation during a run.
+    SmallMap<std::shared_ptr<std::unordered_map<std::int32_t, Template>>> DictSiteToDictLaneObjectTemplate{5};
+    SmallMap<std::shared_ptr<TemplateArray>> DictToTerrainPieceTemplate{3};
+    SmallMap<std::shared_ptr<TemplateArray>> DictToLanePartTemplate{3};
+    SmallMap<std::shared_ptr<std::unordered_map<std::int16_t, Template>>> DictToDictPropTemplate{2};
+    SmallMap<std::shared_ptr<TemplateArray>> DictToCollectableTemplateArray{20};
+    SmallMap<Template> DictEffectTemplates{35};
 
     // Indexed by Site; slot 0 stays empty.
     std::array<std::shared_ptr<SiteTemplate>, 6> SiteTemplates{};

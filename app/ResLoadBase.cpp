@@ -3,10 +3,12 @@
 #include "app/AsyncLoadQueue.h"
 #include "app/Log.h"
 #include "app/MainBase.h"
+#include "app/jobs/JobQueue.h"
 #include "app/enums/GLOBALTYPE.h"
 #include "app/enums/GlobalTypeGroup.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "level/data/GlobalTypeInfoAsset.h"
@@ -22,7 +24,10 @@ std::unique_ptr<AsyncLoadQueue> ResLoadBase::bundledScenes;
 ResLoadBase::ResLoadBase() = default;
 ResLoadBase::~ResLoadBase() = default;
 
-void ResLoadBase::Awake() { _instance = this; }
+void ResLoadBase::Awake() {
+    _instance = this;
+    myJobQueue = std::make_unique<JobQueue>();
+}
 
 void ResLoadBase::CreateAsyncLoadQueues() {
     asyncLoadQueue = std::make_unique<AsyncLoadQueue>("bundleresources");
@@ -31,6 +36,7 @@ void ResLoadBase::CreateAsyncLoadQueues() {
 
 void ResLoadBase::FirstUpdate() {
     if (asyncLoadQueue) asyncLoadQueue->Update();
+    if (myJobQueue) myJobQueue->Update(0.005f);
 }
 
 void ResLoadBase::LastLateUpdate() {
@@ -79,6 +85,16 @@ std::shared_ptr<AsyncABLoader> ResLoadBase::GetSpriteAsync(const std::string& im
 
 std::shared_ptr<engine::AsyncOperation> ResLoadBase::LoadBundledSceneAsync(const std::string& name) {
     return engine::SceneManager::LoadSceneAsync(kBundledScenesAsyncFolder + name + kSceneExtension);
+}
+
+std::shared_ptr<engine::Material> ResLoadBase::InstantiateMaterial(const std::shared_ptr<engine::Material>& material) {
+    return material ? std::make_shared<engine::Material>(*material) : nullptr;
+}
+
+std::shared_ptr<engine::Material> ResLoadBase::InstantiateMaterial(const std::shared_ptr<engine::Shader>& shader) {
+    auto material = std::make_shared<engine::Material>(shader);
+    material->setName(material->name() + "(Manual Instance)");
+    return material;
 }
 
 bool ResLoadBase::ExpectResourceLoadFail() {

@@ -21,6 +21,10 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Material;
+class Shader;
+}  // namespace engine
 namespace Varnel::UserDataHandling {
 class SaveValueLimitsAsset;
 }
@@ -35,6 +39,7 @@ enum class GLOBALTYPE : std::int16_t;
 namespace Varnel {
 
 class AsyncLoadQueue;
+class JobQueue;
 
 class ResLoadBase : public engine::Component {
 public:
@@ -55,6 +60,9 @@ public:
     static std::unique_ptr<AsyncLoadQueue> asyncLoadQueue;
     static std::unique_ptr<AsyncLoadQueue> bundledScenes;
     static void CreateAsyncLoadQueues();
+
+    // The resource jobs, 5 ms of them per frame.
+    std::unique_ptr<JobQueue> myJobQueue;
 
     // The creation step: registers the component and makes its job queue.
     void Awake() override;
@@ -97,6 +105,11 @@ public:
     static constexpr const char* kSceneExtension = ".ludra";
     // The scene of that name, loaded asynchronously; replaces every scene but the survivors.
     static std::shared_ptr<engine::AsyncOperation> LoadBundledSceneAsync(const std::string& name);
+
+    // A copy of the material, so that a renderer can change it without touching the shared one.
+    static std::shared_ptr<engine::Material> InstantiateMaterial(const std::shared_ptr<engine::Material>& material);
+    // A new material of the shader, named as itself + "(Manual Instance)" (the shader warm-up's).
+    static std::shared_ptr<engine::Material> InstantiateMaterial(const std::shared_ptr<engine::Shader>& shader);
 
     // True while the menu loads and once the app quits: loading jobs then stay silent about
     // missing assets.

@@ -6,49 +6,23 @@
 
 namespace Brivo {
 
-using Varnel::Log;
-
 namespace {
 
 constexpr std::size_t kLaneObjectsPerSite = 30;
-constexpr std::size_t kArrayStart = 20;
+constexpr std::int32_t kArrayStart = 20;
 constexpr std::size_t kPropsPerSite = 50;
 
 std::int16_t SiteKey(Enums::Site site) { return static_cast<std::int16_t>(site); }
 
-// Growable arrays: reads outside give nothing, a write beyond the end doubles the storage until the
-// index fits, a negative index is refused.
-ResLoad::Template ArrayGet(const ResLoad::TemplateArray* array, std::int32_t index) {
-    if (!array || index < 0 || static_cast<std::size_t>(index) >= array->size()) return nullptr;
-    return (*array)[static_cast<std::size_t>(index)];
-}
-
-void ArraySet(ResLoad::TemplateArray& array, std::int32_t index, ResLoad::Template value) {
-    if (index < 0) {
-        Log::WriteError("Negative index used in Array " + std::to_string(index));
-        return;
+// The site's entry of a small map, made with `make` on first use.
+template <class T, class Make>
+T& PerSite(ResLoad::SmallMap<std::shared_ptr<T>>& map, std::int16_t site, Make make) {
+    std::shared_ptr<T> entry = map.Get(site);
+    if (!entry) {
+        entry = make();
+        map.Add(site, entry);
     }
-    const auto i = static_cast<std::size_t>(index);
-    if (i >= array.size()) {
-        std::size_t size = std::max<std::size_t>(array.size(), 1);
-        do size *= 2;
-        while (size <= i);
-        array.resize(size);
-    }
-    array[i] = std::move(value);
-}
-
-template <class Map>
-auto* Find(const Map& map, std::int16_t key) {
-    auto it = map.find(key);
-    return it == map.end() ? nullptr : it->second.get();
-}
-
-ResLoad::TemplateArray& ArrayOf(std::unordered_map<std::int16_t, std::shared_ptr<ResLoad::TemplateArray>>& map,
-                                std::int16_t key) {
-    auto& slot = map[key];
-    if (!slot) slot = std::make_shared<ResLoad::TemplateArray>(kArrayStart);
-    return *slot;
+    return *entry;
 }
 
 }  // namespace
@@ -63,7 +37,7 @@ ResLoad::Template ResLoad::GetLaneObjectCached(Enums::Site site, Enums::LaneObje
                                                std::int32_t assetIndex) {
     const ResLoad* registry = instance.Get();
     if (!registry) return nullptr;
-    const auto* perSite = Find(registry->DictSiteToDictLaneObjectTemplate, SiteKey(site));
+    const auto perSite = registry->DictSiteToDictLaneObjectTemplate.Get(SiteKey(site));
     if (!perSite) return nullptr;
     auto it = perSite->find(LaneObjectCacheKey(type, usesSharedAsset, assetIndex));
     return it == perSite->end() ? nullptr : it->second;
@@ -73,71 +47,69 @@ void ResLoad::AddLaneObjectCached(Enums::Site site, Enums::LaneObjectType type, 
                                   std::int32_t assetIndex, Template lanePrefab) {
     ResLoad* registry = instance.Get();
     if (!registry) return;
-    auto& perSite = registry->DictSiteToDictLaneObjectTemplate[SiteKey(site)];
-    if (!perSite) {
-        perSite = std::make_shared<std::unordered_map<std::int32_t, Template>>();
-        perSite->reserve(kLaneObjectsPerSite);
-    }
-    (*perSite)[LaneObjectCacheKey(type, usesSharedAsset, assetIndex)] = std::move(lanePrefab);
+    auto& perSite = PerSite(registry->DictSiteToDictLaneObjectTemplate, SiteKey(site), [] {
+        auto map = std::make_shared<std::unordered_map<std::int32_t, Template>>();
+        map->reserve(kLaneObjectsPerSite);
+        return map;
+    });
+    perSite[LaneObjectCacheKey(type, usesSharedAsset, assetIndex)] = std::move(lanePrefab);
 }
 
 ResLoad::Template ResLoad::GetSiteTerrainCached(Enums::Site site, std::int32_t assetIndex) const {
-    return ArrayGet(Find(DictToTerrainPieceTemplate, SiteKey(site)), assetIndex);
+    const auto terrains = DictToTerrainPieceTemplate.Get(SiteKey(site));
+    return terrains ? terrains->Get(assetIndex) : nullptr;
 }
 
 void ResLoad::AddSiteTerrainCached(Enums::Site site, std::int32_t assetIndex, Template terrain) {
-    ArraySet(ArrayOf(DictToTerrainPieceTemplate, SiteKey(site)), assetIndex, std::move(terrain));
+    PerSite(DictToTerrainPieceTemplate, SiteKey(site), [] { return std::make_shared<TemplateArray>(kArrayStart); })
+        .Set(assetIndex, std::move(terrain));
 }
 
 ResLoad::Template ResLoad::GetLanePartCached(Enums::Site site, std::int32_t assetIndex) const {
-    return ArrayGet(Find(DictToLanePartTemplate, SiteKey(site)), assetIndex);
+    const auto parts = DictToLanePartTemplate.Get(SiteKey(site));
+    return parts ? parts->Get(assetIndex) : nullptr;
 }
 
 void ResLoad::AddLanePartCached(Enums::Site site, std::int32_t assetIndex, Template lanePart) {
-    ArraySet(ArrayOf(DictToLanePartTemplate, SiteKey(site)), assetIndex, std::move(lanePart));
+    PerSite(DictToLanePartTemplate, SiteKey(site), [] { return std::make_shared<TemplateArray>(kArrayStart); })
+        .Set(assetIndex, std::move(lanePart));
 }
 
 ResLoad::Template ResLoad::GetPropCached(Enums::Site site, Enums::LaneObjectType type) const {
-    const auto* perSite = Find(DictToDictPropTemplate, SiteKey(site));
+    const auto perSite = DictToDictPropTemplate.Get(SiteKey(site));
     if (!perSite) return nullptr;
     auto it = perSite->find(static_cast<std::int16_t>(type));
     return it == perSite->end() ? nullptr : it->second;
 }
 
 void ResLoad::AddPropCached(Enums::Site site, Enums::LaneObjectType type, Template prop) {
-    auto& perSite = DictToDictPropTemplate[SiteKey(site)];
-    if (!perSite) {
-        perSite = std::make_shared<std::unordered_map<std::int16_t, Template>>();
-        perSite->reserve(kPropsPerSite);
-    }
-    (*perSite)[static_cast<std::int16_t>(type)] = std::move(prop);
+    auto& perSite = PerSite(DictToDictPropTemplate, SiteKey(site), [] {
+        auto map = std::make_shared<std::unordered_map<std::int16_t, Template>>();
+        map->reserve(kPropsPerSite);
+        return map;
+    });
+    perSite[static_cast<std::int16_t>(type)] = std::move(prop);
 }
 
 void ResLoad::InitCollectableTemplateArrays() {
     using Enums::LaneObjectType;
-    DictToCollectableTemplateArray.clear();
-    DictToCollectableTemplateArray.reserve(20);
-    DictToCollectableTemplateArray[static_cast<std::int16_t>(LaneObjectType::Collectable_PowerUp)] =
-        std::make_shared<TemplateArray>(10);
+    DictToCollectableTemplateArray = SmallMap<std::shared_ptr<TemplateArray>>(20);
+    DictToCollectableTemplateArray.Add(static_cast<std::int16_t>(LaneObjectType::Collectable_PowerUp),
+                                       std::make_shared<TemplateArray>(10));
     for (LaneObjectType type :
          {LaneObjectType::Collectable_Coin, LaneObjectType::Collectable_PowerIcon, LaneObjectType::Collectable_DoubleCoins,
           LaneObjectType::Collectable_Magnet, LaneObjectType::Collectable_FirstPerson, LaneObjectType::Collectable_Pogostick,
           LaneObjectType::Collectable_SuperHero, LaneObjectType::Collectable_Letter, LaneObjectType::Collectable_VillainToken,
           LaneObjectType::Collectable_EnergyBattery, LaneObjectType::Collectable_CharSkinFragment})
-        DictToCollectableTemplateArray[static_cast<std::int16_t>(type)] = std::make_shared<TemplateArray>(1);
+        DictToCollectableTemplateArray.Add(static_cast<std::int16_t>(type), std::make_shared<TemplateArray>(1));
 }
 
 void ResLoad::ClearLaneObjectCache() {
-    DictSiteToDictLaneObjectTemplate.clear();
-    DictSiteToDictLaneObjectTemplate.reserve(5);
-    DictToTerrainPieceTemplate.clear();
-    DictToTerrainPieceTemplate.reserve(3);
-    DictToLanePartTemplate.clear();
-    DictToLanePartTemplate.reserve(3);
-    DictToDictPropTemplate.clear();
-    DictToDictPropTemplate.reserve(2);
-    DictEffectTemplates.clear();
-    DictEffectTemplates.reserve(35);
+    DictSiteToDictLaneObjectTemplate = decltype(DictSiteToDictLaneObjectTemplate)(5);
+    DictToTerrainPieceTemplate = decltype(DictToTerrainPieceTemplate)(3);
+    DictToLanePartTemplate = decltype(DictToLanePartTemplate)(3);
+    DictToDictPropTemplate = decltype(DictToDictPropTemplate)(2);
+    DictEffectTemplates = decltype(DictEffectTemplates)(35);
     InitCollectableTemplateArrays();
 }
 

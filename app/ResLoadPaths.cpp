@@ -52,11 +52,12 @@ ResLoad::Template ResLoad::GetRepairableObject(RepairableType type) {
 }
 
 ResLoad::Template ResLoad::LoadEffect(EffectTemplates t) {
-    const auto key = static_cast<std::int8_t>(t);
-    if (auto it = DictEffectTemplates.find(key); it != DictEffectTemplates.end() && it->second) return it->second;
-    // A failed load is entered too, and tried again at the next request.
+    const auto key = static_cast<std::int16_t>(t);
+    if (Template cached = DictEffectTemplates.Get(key)) return cached;
+    // A failed load is entered as nothing and tried again at the next request; the success then
+    // takes the first empty slot, so a failure never shadows it and the map does not grow.
     Template loaded = LoadBundleAsset<engine::TemplateAsset>(GetEffectTemplatePath(t), ".prefab");
-    DictEffectTemplates[key] = loaded;
+    DictEffectTemplates.AddOverride(key, loaded);
     return loaded;
 }
 

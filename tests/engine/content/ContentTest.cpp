@@ -11,6 +11,13 @@
 
 namespace {
 
+// Game data assets and game templates name classes of the game, which this program does not link;
+// the game's content test (tests/app/content) checks those with the game's types registered.
+bool NamesGameTypes(const std::string& key) {
+    const std::string ext = engine::AssetKey::Extension(key);
+    return ext == ".asset" || (ext == ".prefab" && !key.starts_with("Prefabs/Tests/"));
+}
+
 TEST(ContentTest, EveryFileOfThePackLoads) {
     engine::Log::SetEchoToStderr(false);
     engine::AssetStore::Reset();
@@ -22,6 +29,7 @@ TEST(ContentTest, EveryFileOfThePackLoads) {
         << "the content folder " << engine::AssetStore::contentRoot() << " lacks Scenes/Boot.scene";
 
     for (const std::string& key : keys) {
+        if (NamesGameTypes(key)) continue;
         SCOPED_TRACE(key);
         EXPECT_EQ(engine::ContentCheck::CheckFile(key), "");
     }
