@@ -76,8 +76,17 @@ void Log::ReportOnMainThread(const engine::Object* context, std::string_view mes
 
 void Log::WriteError(std::string_view message) { WriteError(nullptr, message); }
 
+void Log::WriteUnreported(const engine::Object* context, std::string_view message) {
+    // Another report holds the lock (or this error arose inside one): no report, but the line is kept.
+    // The engine log hook sees the lock taken and leaves this line alone, so nothing loops.
+    engine::Log::Error(ModifyMessage(message), context);
+}
+
 void Log::WriteError(const engine::Object* context, std::string_view message) {
-    if (!GetLock()) return;  // another report is running: dropped without a trace
+    if (!GetLock()) {
+        WriteUnreported(context, message);
+        return;
+    }
     if (!MainBase::IsLudraMainThread())
         WriteErrorThreadedImpl(message);
     else
@@ -86,7 +95,10 @@ void Log::WriteError(const engine::Object* context, std::string_view message) {
 }
 
 void Log::WriteErrorThreaded(std::string_view message) {
-    if (!GetLock()) return;
+    if (!GetLock()) {
+        WriteUnreported(nullptr, "Thread " + std::string(message));
+        return;
+    }
     WriteErrorThreadedImpl(message);
     ReleaseLock();
 }
@@ -101,7 +113,10 @@ void Log::WriteErrorThreadedImpl(std::string_view message) {
     }
     std::string stack = MainBase::GetStackTraceString(3);
     MainBase::CallOnMainThread([text = std::move(text), stack = std::move(stack)] {
-        if (!GetLock()) return;
+        if (!GetLock()) {
+            WriteUnreported(nullptr, text);
+            return;
+        }
         SetCustomMetaData();
         const std::string metadata = MainBase::GetErrorReportingMetaDatasString();
         if (ExceptionsToLog.load() <= 0) {

@@ -2,8 +2,9 @@
 // The runner side's logging facade. WriteError decorates the line with the local time and the frame
 // number, and turns the first errors of a play session (the ExceptionsToLog budget) into error reports
 // for the application root. Errors raised on other threads reach the main thread through the root's
-// call list. ErrorLock keeps reports from re-entering each other: nobody ever waits for it, an error
-// that finds it held is dropped. Every operation may be called on any thread.
+// call list. ErrorLock keeps reports from re-entering each other: nobody ever waits for it; an error
+// that finds it held is written to the engine log without a report. Every operation may be called
+// on any thread.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,7 @@ public:
     static void PingObject(const engine::Object*) {}
 
 private:
+    static void WriteUnreported(const engine::Object* context, std::string_view message);
     static void ReportOnMainThread(const engine::Object* context, std::string_view message);
 };
 

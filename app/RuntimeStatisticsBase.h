@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "app/enums/GAMESTATE.h"
-#include "playerdata/data/RUNTIMESTAT.h"
+#include "app/enums/RUNTIMESTAT.h"
 
 namespace Varnel {
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "app/enums/EnumNames.h"
+
 namespace Brivo::Enums {
 
-// The application's state; changed only through the application root.
+// The application's state, changed only through the application root. DatabaseLoad (0) is the
+// state of a new statistics object; there is no None and no sentinel.
 enum class GAMESTATE : std::uint8_t {
     DatabaseLoad = 0,
     Init = 1,
@@ -15,5 +18,8 @@ enum class GAMESTATE : std::uint8_t {
     MenuWithoutHome = 7,
     RestartMission = 8,
 };
+
+template <>
+struct EnumRange<GAMESTATE> : EnumRangeOf<0, 8> {};
 
 }  // namespace Brivo::Enums

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <string>
+
+#include "app/enums/EnumNames.h"
 
 namespace Brivo::Enums {
 
+// What kind of mission a run plays.
 enum class MissionType : std::int32_t {
     None = 0,
     Run = 1,
@@ -14,17 +16,7 @@ enum class MissionType : std::int32_t {
     COUNT = 6,
 };
 
-inline std::string ToString(MissionType type) {
-    switch (type) {
-        case MissionType::None: return "None";
-        case MissionType::Run: return "Run";
-        case MissionType::Collect_Cup: return "Collect_Cup";
-        case MissionType::Collect_WordCard: return "Collect_WordCard";
-        case MissionType::Get_StarPoint: return "Get_StarPoint";
-        case MissionType::Get_BreakPoint: return "Get_BreakPoint";
-        case MissionType::COUNT: return "COUNT";
-    }
-    return std::to_string(static_cast<std::int32_t>(type));
-}
+template <>
+struct EnumRange<MissionType> : EnumRangeOf<0, 6> {};
 
 }  // namespace Brivo::Enums

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "app/enums/EnumNames.h"
+
 namespace Brivo::Enums {
 
 // The bonuses a run can start with.
@@ -16,5 +18,8 @@ enum class RunBonusType : std::uint8_t {
     FirstPersonDuration = 8,
     SuperPowers = 9,
 };
+
+template <>
+struct EnumRange<RunBonusType> : EnumRangeOf<0, 9> {};
 
 }  // namespace Brivo::Enums

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "app/enums/EnumNames.h"
+
 namespace Brivo::Enums {
 
-// The playable areas of the track.
+// The playable areas of the track; their names are parts of asset key paths.
 enum class Site : std::uint8_t {
     None = 0,
     MiniScene_MiniTown = 1,
@@ -13,5 +15,8 @@ enum class Site : std::uint8_t {
     MiniScene_Plante = 5,
     COUNT = 6,
 };
+
+template <>
+struct EnumRange<Site> : EnumRangeOf<0, 6> {};
 
 }  // namespace Brivo::Enums

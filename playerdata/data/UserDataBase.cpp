@@ -31,7 +31,7 @@ UserDataBase::UserDataBase() = default;
 UserDataBase::~UserDataBase() = default;
 
 const SaveValueLimitsAsset* UserDataBase::Limits() const {
-    ResLoadBase* registry = ResLoadBase::instance.Get();
+    ResLoadBase* registry = ResLoadBase::_instance.Get();
     return registry ? registry->saveValueLimitsAsset.get() : nullptr;
 }
 

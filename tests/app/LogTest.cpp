@@ -54,7 +54,7 @@ TEST_F(RunnerLog, ReportsStopOnceTheSessionBudgetIsSpent) {
     EXPECT_EQ(log.Count("metadatas: "), 10);
     // The eleventh: one error line with the metadata appended, and no report.
     EXPECT_TRUE(log.Has("error 10\nblock: \npositions: \nmisc: t"));
-    EXPECT_TRUE(log.Has("loading: ad1 mL0 gs0 q0 cu-"));
+    EXPECT_TRUE(log.Has("loading: ad1 mL0 gs1 q0 cu-"));  // the root starts in Init
     EXPECT_EQ(Varnel::MainBase::GetErrorReportingMetaDatasString().rfind("block: ", 0), 0u);
 }
 
@@ -75,12 +75,17 @@ TEST_F(RunnerLog, WorkerThreadErrorsReachTheMainThreadInALaterFrame) {
     EXPECT_TRUE(log.Has("Thread no root"));
 }
 
-TEST_F(RunnerLog, AnErrorInsideAReportIsDropped) {
+TEST_F(RunnerLog, AnErrorInsideAReportIsLoggedWithoutAReport) {
     engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
     Log::CallbackSetCustomMetadata = [] { Log::WriteError("nested"); };
     Log::WriteError("outer");
+    Log::ExceptionsToLog.store(5);
+    Log::WriteError("second");
     EXPECT_TRUE(log.Has("outer"));
-    EXPECT_FALSE(log.Has("nested"));
+    // The nested error is kept in the log, once per report it interrupted, and is never itself reported.
+    EXPECT_EQ(log.Count("nested"), 2);
+    EXPECT_EQ(log.Count("metadatas: "), 1);
+    EXPECT_EQ(Log::ExceptionsToLog.load(), 4);
     EXPECT_EQ(Log::ErrorLock.load(), 0);
     Log::ReleaseLock();
     EXPECT_TRUE(log.Has("Release lock bad existing value 0"));

@@ -1,0 +1,37 @@
+#pragma once
+// Per mission goal its mission type, target lane object and icon; entry g belongs to the goal of
+// value g.
+#include <vector>
+
+#include "app/ResLoadImages.h"
+#include "app/enums/LaneObjectType.h"
+#include "app/enums/MissionGoal.h"
+#include "app/enums/MissionType.h"
+#include "app/enums/Site.h"
+#include "app/enums/Theme.h"
+#include "engine/assets/DataAsset.h"
+
+namespace Brivo {
+
+class MissionDetailsSO : public engine::DataAsset {
+public:
+    struct MissionInfo {
+        Enums::MissionGoal MissionGoal = Enums::MissionGoal::None;
+        Enums::MissionType MissionType = Enums::MissionType::None;
+        Enums::LaneObjectType TargetLaneObject = Enums::LaneObjectType::None;
+        ResLoadImages MissionIcon = ResLoadImages::None;
+        Enums::Theme TargetTheme = Enums::Theme::None;
+        Enums::Site TargetSite = Enums::Site::None;
+    };
+
+    std::vector<MissionInfo> infos;
+
+    // Outside the table: "MissionGoal oob " + number + " " + name, and None.
+    Enums::LaneObjectType GetTargetLaneObject(Enums::MissionGoal missionGoal) const;
+    Enums::MissionType GetMissionType(Enums::MissionGoal missionGoal) const;
+
+private:
+    const MissionInfo* Find(Enums::MissionGoal missionGoal) const;
+};
+
+}  // namespace Brivo

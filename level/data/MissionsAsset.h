@@ -1,0 +1,19 @@
+#pragma once
+// The ordered missions, as far as the asset registry reads them (each mission's goal).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/SerializedDataAsset.h"
+#include "playerdata/data/Mission.h"
+
+namespace Brivo {
+
+class MissionsAsset : public Varnel::SerializedDataAsset {
+public:
+    std::int32_t targetCountPerMission = 3;
+    std::string missionAssetsPath;
+    std::vector<Mission> Missions;
+};
+
+}  // namespace Brivo

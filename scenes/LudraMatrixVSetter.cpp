@@ -1,0 +1,11 @@
+#include "scenes/LudraMatrixVSetter.h"
+
+#include "app/ResLoadBase.h"
+
+namespace Brivo {
+
+void LudraMatrixVSetter::LateUpdate() {
+    if (Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get()) registry->LastLateUpdate();
+}
+
+}  // namespace Brivo
