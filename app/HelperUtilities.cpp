@@ -2,6 +2,7 @@
 
 #include "app/GlobalEnumsTemp.h"
 #include "app/Log.h"
+#include "app/ResLoad.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -47,6 +48,10 @@ const engine::WaitForSecondsRealtime& HelperUtilities::WaitForSecondsRealTime(fl
     auto it = waits.find(seconds);
     if (it == waits.end()) it = waits.emplace(seconds, engine::WaitForSecondsRealtime(seconds)).first;
     return it->second;
+}
+
+bool HelperUtilities::IsCollectable(Enums::LaneObjectType laneObjectType) {
+    return ResLoad::GetLaneObjectAssetType(laneObjectType) == LaneObjectAssetType::Collectable;
 }
 
 void HelperUtilities::EnumTypeOldToNew(Enums::LaneObjectType& laneObjectType) {

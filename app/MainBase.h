@@ -1,22 +1,39 @@
 #pragma once
-// The application root, as far as the player data and the log need it: the selected account, the
-// main-thread identity, the quit and pause switches, the run statistics, the hand-over of calls from
-// other threads and the error-report metadata and hooks. The scene flow and the frame clocks of the
-// root come with the application skeleton.
+// The application root: one component of the "Init" scene that survives every scene load and lives
+// as long as the app. It owns the game state (SetGameState is the only way to change it), runs the
+// root frame step (frame clocks, slow motion, the shader time, the back key, the resource registry's
+// step and the calls handed over from other threads), and holds the run statistics, the error-report
+// metadata and hooks, the app's random generator and the main-thread identity. `Main` is the game's
+// one subclass; framework code reaches it as `_instance`.
+//
+// Threads: CallOnMainThread and IsLudraMainThread may be called from any thread; everything else
+// runs on the main thread. The hand-over list's lock is held only to append or to take one call,
+// never while a call runs.
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "app/enums/GAMESTATE.h"
 #include "engine/core/Ref.h"
+#include "engine/loop/Loop.h"
+#include "engine/platform/MT19937.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Camera;
+}
 namespace Varnel::Database {
 class AccountData;
+}
+namespace Varnel::Skills {
+class SkillExecuter;
 }
 namespace Brivo {
 class UserData;
@@ -24,6 +41,7 @@ class UserData;
 
 namespace Varnel {
 
+class LocalNotificationsControllerBase;
 class RuntimeStatisticsBase;
 
 class MainBase : public engine::Component {
@@ -31,44 +49,101 @@ public:
     MainBase();
     ~MainBase() override;
 
+    // The device locale as the Java bridge reports it: language and country; a throw reads as "ex".
+    using LocaleSource = std::function<std::pair<std::string, std::string>()>;
+
     static engine::Ref<MainBase> _instance;
+    static engine::Ref<engine::Camera> ActiveCamera;
     static bool quitting;
     // The selected account; set by the database's start-up load.
     static std::shared_ptr<Varnel::Database::AccountData> account;
     static std::thread::id ludraMainThread;
-    // Whole unscaled milliseconds of this frame, at most 1000 (the asset load queue's stuck clock).
+    static float deltaTime;
+    static std::int32_t deltaTimeMillis;
+    static float deltaTimeMillisFraction;
+    // At most 1 s: a stall does not turn into one huge step.
+    static float unscaledDeltaTime;
     static std::int32_t unscaledDeltaTimeMillis;
+    static float unscaledDeltaTimeFraction;
+    // 1, 2, ..., 127, 1, ...; never 0.
+    static std::uint8_t byteFrameCounter;
+    // Shared builder for keys and messages on the main thread.
+    static std::string StringBuilder;
 
-    // The runner's saved values, held by the data handler singleton; nullptr while there is none.
+    std::string GameStartType;
+    bool ResStartLoad = false;
+    float ResLoadTime = 0;
+    bool GameStartTiming = false;
+    float GameTime = 0;
+    bool IsResurrection = false;
+    engine::Ref<LocalNotificationsControllerBase> LocalNotificationControllerBase;
+    engine::Ref<Skills::SkillExecuter> skillExecuter;
+    engine::Ref<Skills::SkillExecuter> skillExecuterNoKill;
+    float customTime = 0;  // the shader time, kept in [0, 100)
+    engine::MT19937 RandomGenerator;
+    std::unique_ptr<RuntimeStatisticsBase> RuntimeStatisticsBaseValues;
+    // While true, failures are expected (menu loading, quitting) and report no error.
+    bool menuIsLoading = false;
+    bool runValueCleanOngoing = false;
+    bool _ignoreApplicationPause = false;
+    float _ignoreApplicationPauseTime = 0;
+    // Error-report metadata, in the order each key was first set.
+    std::vector<std::pair<std::string, std::string>> errorReportingMetaDatas;
+    std::string currentCulture;
+    float slowTimeDuration = 0;
+    float slowTimeValue = 1;
+    bool slowTime = false;
+    float fixedTimeValue = 0.02f;
+    float slowDownSpeed = 50;
+
     static Brivo::UserData* UserDataInstance();
     static bool IsLudraMainThread();
     // Whether a root exists; safe from any thread.
     static bool RootExists() { return rootCount_.load() > 0; }
-    // Any thread: runs `callback` on the main thread in a later frame.
+
+    // Any thread: the call runs on the main thread at the end of a root frame step. The callback
+    // carries its data; an empty one is skipped.
     static void CallOnMainThread(std::function<void()> callback);
+    // Runs the handed-over calls, also those added while it runs; a throwing call is logged and
+    // the rest still run.
+    static void CheckCallOnMainThread();
+
+    void SetGameState(Brivo::Enums::GAMESTATE s);
+    // The frame clocks; the root's frame step calls it, the start-up loader while no root exists.
+    static void FirstUpdate();
+    // The same from given frame times (the engine's scaled and unscaled seconds).
+    static void FirstUpdate(float engineDeltaTime, float engineUnscaledDeltaTime);
+
+    // Sets quitting (and the root's menuIsLoading, so that failing loads are expected), then asks
+    // the engine to quit.
+    static void quit();
+    // Moves the time scale towards `targetTimeScale` and the fixed step towards 1 ms.
+    void slowDownTime(float targetTimeScale, float speed);
+    // Meant to start the ad mediation SDK; there is none in this game.
+    void initIronSource(const std::string& userId);
 
     static std::int32_t SecondsSinceEpoch();
     static std::int32_t SecondsSinceEpochNow();
 
+    // Refreshes currentCulture: language ("??" when empty) + "_" + country when there is one.
     void GetCurrentCultureString();
-    // Meant to start the ad mediation SDK; there is none in this game.
-    void initIronSource(const std::string& userId);
+    static void SetLocaleSource(LocaleSource source);
 
-    bool menuIsLoading = false;
-    bool _ignoreApplicationPause = false;
-    std::string currentCulture;
-    std::unique_ptr<RuntimeStatisticsBase> RuntimeStatisticsBaseValues;
-
-    // Error-report metadata, in the order each key was first set.
-    std::vector<std::pair<std::string, std::string>> errorReportingMetaDatas;
     static void SetCustomMetadataCallback();
     static void SetErrorLogMetaData(const std::string& key, const std::string& value);
     static std::string GetErrorReportingMetaDatasString();
     static std::string GetStackTraceString(int skipFrames);
     static void SendErrorMessageToServer(const std::string& message, std::string stackTraceString, int skipFrames);
 
+    // Called by the UI event table's default handler of Button_Back.
+    virtual void HandleEscapeButton() {}
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+    // Empties the hand-over list and resets the clocks (tests).
+    static void ResetStaticsForTests();
 
 protected:
     virtual std::unique_ptr<RuntimeStatisticsBase> CreateRuntimeStatistics();
@@ -79,7 +154,11 @@ protected:
                                               const std::vector<std::string>& metadataStrings) = 0;
 
 private:
+    static void StepMillis(float seconds, std::int32_t& millis, float& fraction);
+
     static std::atomic<int> rootCount_;
+    static std::mutex callOnMainThreadLock_;
+    static std::deque<std::function<void()>> callOnMainThreadList;
     bool counted_ = false;
 };
 

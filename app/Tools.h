@@ -215,6 +215,14 @@ public:
                                          glm::vec3 targetPosition, glm::vec3 targetVelocity);
     static float FirstOrderInterceptTime(float shotSpeed, glm::vec3 targetRelativePosition,
                                          glm::vec3 targetRelativeVelocity);
+    // Appends, in list order, the objects whose offset from startPos in the x-z plane lies within
+    // coneAngle / 2 degrees of dir and closer than maxDist. Info is a component with a `myTransform`
+    // handle (ObjectGlobalInfo); objects whose transform is gone are passed over.
+    template <class Info>
+    static void getEnemiesInCone(std::span<Info* const> enemiesList, glm::vec3 startPos, glm::vec3 dir, float coneAngle,
+                                 float maxDist, std::vector<Info*>& listEnemies);
+    // The angle between two vectors in degrees; 0 when either is (nearly) zero.
+    static float AngleBetween(glm::vec3 a, glm::vec3 b);
     // World size of the viewport at depth zOffset, measured between viewport corners.
     static glm::vec2 cameraViewportSize_slow(const engine::Camera& c, float zOffset);
     static glm::vec2 cameraViewportSize(float fow, float aspect, float zOffset);
@@ -255,6 +263,20 @@ T* Tools::FindComponentInParentHierarchy(engine::Transform* tr, std::int32_t max
     for (std::int32_t depth = 0; tr && depth <= maxDepth; ++depth, tr = tr->parent())
         if (T* found = tr->gameObject()->GetComponent<T>()) return found;
     return nullptr;
+}
+
+template <class Info>
+void Tools::getEnemiesInCone(std::span<Info* const> enemiesList, glm::vec3 startPos, glm::vec3 dir, float coneAngle,
+                             float maxDist, std::vector<Info*>& listEnemies) {
+    const glm::vec3 flatDir(dir.x, 0.0f, dir.z);
+    for (Info* enemy : enemiesList) {
+        const engine::Transform* t = enemy ? enemy->myTransform.Get() : nullptr;
+        if (!t) continue;
+        const glm::vec3 offset = t->position() - startPos;
+        const glm::vec3 flatOffset(offset.x, 0.0f, offset.z);
+        if (AngleBetween(flatOffset, flatDir) < coneAngle / 2.0f && glm::length(flatOffset) < maxDist)
+            listEnemies.push_back(enemy);
+    }
 }
 
 template <class T>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -119,6 +120,12 @@ float Tools::FirstOrderInterceptTime(float shotSpeed, glm::vec3 p, glm::vec3 v) 
     }
     if (d < 0.0f) return 0.0f;
     return atLeastZero(-b / (2.0f * a));
+}
+
+float Tools::AngleBetween(glm::vec3 a, glm::vec3 b) {
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < 1e-15f) return 0.0f;
+    return static_cast<float>(RadianToDegree(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f))));
 }
 
 glm::vec2 Tools::cameraViewportSize_slow(const engine::Camera& c, float zOffset) {

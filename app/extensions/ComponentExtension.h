@@ -9,7 +9,7 @@ class ComponentExtension {
 public:
     // Stops the component's routine when the handle is set, and clears the handle either way.
     static void StopRoutineAndSetNull(engine::Component* target, engine::RoutineHandle& routine) {
-        if (target && routine) engine::StopRoutine(target, routine);
+        if (target && routine.IsValid()) engine::StopRoutine(target, routine);
         routine = {};
     }
 };

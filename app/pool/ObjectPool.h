@@ -126,6 +126,8 @@ public:
     // Parking position of the item numbered `id`.
     glm::vec3 ParkingPosition(std::int32_t id) const;
 
+    // For walking (the magnet walks it from the front and stops early); only the pool adds, removes
+    // or moves its nodes, since every item keeps its own node.
     AliveList AliveObjects;
     engine::Ref<engine::Transform> Template;
     bool TemplateSet = false;

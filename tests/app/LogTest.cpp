@@ -54,7 +54,7 @@ TEST_F(RunnerLog, ReportsStopOnceTheSessionBudgetIsSpent) {
     EXPECT_EQ(log.Count("metadatas: "), 10);
     // The eleventh: one error line with the metadata appended, and no report.
     EXPECT_TRUE(log.Has("error 10\nblock: \npositions: \nmisc: t"));
-    EXPECT_TRUE(log.Has("loading: ad1 mL0 gs0 q0 cu-"));
+    EXPECT_TRUE(log.Has("loading: ad1 mL0 gs1 q0 cu-"));  // the root starts in Init
     EXPECT_EQ(Varnel::MainBase::GetErrorReportingMetaDatasString().rfind("block: ", 0), 0u);
 }
 

@@ -1,0 +1,36 @@
+#include "app/AppRootComponents.h"
+
+#include "app/LocalNotificationsControllerBase.h"
+#include "app/Main.h"
+#include "app/ObjectGlobalInfoBase.h"
+#include "app/RenderTimeCollector.h"
+#include "app/ScreenCaptureBase.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "runmodes/skills/SkillExecuter.h"
+
+namespace Brivo {
+
+namespace {
+// The registry takes members of the registered type itself; the root's fields are its base's.
+template <class M>
+M Main::*OfMain(M Varnel::MainBase::*member) {
+    return static_cast<M Main::*>(member);
+}
+}  // namespace
+
+void RegisterAppRootComponents() {
+    if (engine::ComponentRegistry::Find("Main")) return;
+    engine::RegisterComponent<Main>("Main")
+        .Field("LocalNotificationControllerBase", OfMain(&Varnel::MainBase::LocalNotificationControllerBase))
+        .Field("skillExecuter", OfMain(&Varnel::MainBase::skillExecuter))
+        .Field("skillExecuterNoKill", OfMain(&Varnel::MainBase::skillExecuterNoKill));
+    engine::RegisterComponent<Varnel::RenderTimeCollector>("RenderTimeCollector")
+        .Field("autoReset", &Varnel::RenderTimeCollector::autoReset)
+        .Field("startDelay", &Varnel::RenderTimeCollector::startDelay);
+    engine::RegisterComponent<Varnel::ObjectGlobalInfoBase>("ObjectGlobalInfoBase")
+        .Field("globalType", &Varnel::ObjectGlobalInfoBase::globalType);
+    engine::RegisterComponent<Varnel::LocalNotificationsControllerBase>("LocalNotificationsControllerBase");
+    engine::RegisterComponent<Varnel::ScreenCaptureBase>("ScreenCaptureBase");
+}
+
+}  // namespace Brivo

@@ -1,0 +1,15 @@
+#pragma once
+// The game's input handler; every other part reaches it through `instance`.
+#include "app/InputHandlerBase.h"
+#include "engine/core/Ref.h"
+
+namespace Brivo {
+
+class InputHandler : public Varnel::Input::InputHandlerBase {
+public:
+    static inline engine::Ref<InputHandler> instance;
+
+    void Awake() override { instance = this; }
+};
+
+}  // namespace Brivo
