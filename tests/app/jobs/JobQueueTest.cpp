@@ -18,6 +18,8 @@
 namespace {
 std::atomic<bool> countAllocations{false};
 std::atomic<int> allocations{0};
+// Out of line, so the compiler does not pair an inlined free with the operator new it sees.
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -25,8 +27,8 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 namespace JobQueueTests {
 

@@ -49,7 +49,11 @@ protected:
     // A parent with children c0 .. c(n-1).
     static SceneObject* Family(int n) {
         SceneObject* parent = SceneObject::Create("parent");
-        for (int i = 0; i < n; ++i) Child(parent, "c" + std::to_string(i));
+        for (int i = 0; i < n; ++i) {
+            std::string name = "c";
+            name += std::to_string(i);
+            Child(parent, name);
+        }
         return parent;
     }
     static std::vector<std::string> ChildNames(const SceneObject* parent) {
