@@ -108,18 +108,21 @@ public:
     // -- Images
     // Sync "Sprites/" + name + ".png"; None or no registry: "Sprite not found. ImageName: " + name.
     static std::shared_ptr<engine::Sprite> GetImage(Images imageName);
+    // The queue's loader of the same key (also for None); its sprite() is the image.
     static std::shared_ptr<Varnel::AsyncABLoader> GetImageAsync(Images image);
+    // The sprite linker's image; null for None, without a registry or for an empty slot.
     static std::shared_ptr<engine::Sprite> GetLoadedImage(LoadedImages imageName);
-    static std::shared_ptr<engine::Sprite> GetImageWithGlobalType(Enums::GLOBALTYPE globalType);
-    static std::shared_ptr<Varnel::AsyncABLoader> GetImageWithGlobalTypeAsync(Enums::GLOBALTYPE globalType);
 
     // -- Sounds
+    // A preloaded effect; a missing one: "Audio clip was null: " + name.
     std::shared_ptr<engine::AudioClip> getAudioEffectClip(AudioEffectClips clip) const;
-    std::shared_ptr<engine::AudioClip> getAudioMusicClip(BackgroundMusic type) const;
+    // Quick loads of every clip but None into a new soundEffectClips, each entered as it arrives.
     void ResourceLoadAudioEffectFiles(const std::vector<AudioEffectClips>& audioFiles);
 
     // -- Key paths (no extension unless the name says so)
     static std::string AssetIndexText(std::int32_t assetIndex);
+    // Obstacles and collectables; any other kind: "Unhandled LaneObjectAssetType " + number + " " +
+    // name, and "".
     static std::string GetLaneObjectPath(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset,
                                          std::int32_t assetIndex);
     static std::string GetSiteTemplatePath(Enums::Site site);
@@ -130,11 +133,10 @@ public:
     static std::string GetAudioEffectPath(AudioEffectClips clip);
     static std::string GetAudioMusicPath(BackgroundMusic music);
 
-    // -- Templates by key
+    // -- Templates by key (synchronous; null, after the registry base's messages, when missing)
     static Template GetLaneObject(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset, std::int32_t assetIndex);
-    static std::shared_ptr<Varnel::AsyncABLoader> GetLaneObjectAsync(Enums::Site site, Enums::LaneObjectType type,
-                                                                     bool usesSharedAsset, std::int32_t assetIndex);
     static Template GetRepairableObject(RepairableType type);
+    // Cached for the run; a failed load is tried again at the next request.
     Template LoadEffect(EffectTemplates t);
 
     // -- Template caches of a run
@@ -156,15 +158,22 @@ public:
     static Enums::Theme GetThemeFromSite(Enums::Site site);
     static LaneObjectAssetType GetLaneObjectAssetType(Enums::LaneObjectType type, bool editMode = false);
     static bool IsLaneObjectPowerUp(Enums::LaneObjectType type);
+    // Missing: "FindItemAsset item not found " + number + " " + name.
     std::shared_ptr<ItemAsset> FindItemAsset(Enums::GLOBALTYPE type) const;
+    // Sites 1..5, each level group before its transition group; none: "Block not found " + ...
+    // The template lives as long as its site template.
     const BlockGroupSO::BlockTemplate* FindBlockTemplate(BlockIdentifier identifier) const;
+    // What the current run's mission collects; None outside a mission.
     Enums::LaneObjectType GetCurrentMissionTargetType() const;
     CharacterInfoAsset::CharacterInfo GetCharacterInfo(Enums::Character character) const;
     Enums::Character GetCharacterOriginalType(Enums::Character character) const;
     const std::shared_ptr<GeneralConfigsAsset>& generalConfigsAsset() const { return GeneralConfigs; }
 
     // -- Linking the tuning into the characters and sites
+    // Stunt price lists into the characters, the UI drag threshold, then the player data's mission
+    // and stunt checks.
     void LinkValuesFromGeneralConfigs();
+    // Site `index` shares the three random weights of tuning entry index - 1.
     void LinkSiteValuesFromGeneralConfigs(std::int32_t index, SiteTemplate& siteTemplate);
 
     // The start-up loads (a routine started on the first frame).

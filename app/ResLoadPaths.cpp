@@ -11,7 +11,9 @@ using Enums::ToString;
 
 std::string ResLoad::AssetIndexText(std::int32_t assetIndex) {
     const std::int64_t number = std::int64_t{assetIndex} + 1;
-    return number < 10 ? "0" + std::to_string(number) : std::to_string(number);
+    std::string text = std::to_string(number);
+    if (number < 10) text.insert(text.begin(), '0');
+    return text;
 }
 
 std::string ResLoad::GetLaneObjectPath(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset,
@@ -19,9 +21,19 @@ std::string ResLoad::GetLaneObjectPath(Enums::Site site, Enums::LaneObjectType t
     const LaneObjectAssetType assetType = GetLaneObjectAssetType(type, false);
     switch (assetType) {
         case LaneObjectAssetType::Obstacle: {
-            std::string key = "Prefabs/LaneObjects/Obstacles/" + ToString(GetThemeFromSite(site));
-            key += usesSharedAsset ? "/Shared/" : "/" + ToString(site) + "/";
-            return key + ToString(type) + "/" + AssetIndexText(assetIndex);
+            std::string key = "Prefabs/LaneObjects/Obstacles/";
+            key += ToString(GetThemeFromSite(site));
+            if (usesSharedAsset) {
+                key += "/Shared/";
+            } else {
+                key += '/';
+                key += ToString(site);
+                key += '/';
+            }
+            key += ToString(type);
+            key += '/';
+            key += AssetIndexText(assetIndex);
+            return key;
         }
         case LaneObjectAssetType::Collectable:
             return "Prefabs/LaneObjects/Collectables/" + ToString(type) + "/" + AssetIndexText(assetIndex);
