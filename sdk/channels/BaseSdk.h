@@ -43,7 +43,8 @@ public:
     // Set by the facade before OnCreate runs; absent for the demo channel.
     std::shared_ptr<BaskSdkListener> SdkListener;
 
-    // Sets the listener, then runs OnCreate (the facade sets the listener itself instead).
+    // Sets the listener, then runs OnCreate (the facade sets the listener itself instead). A channel
+    // that overrides OnCreate() brings this one back with `using BaseSdk::OnCreate;`.
     void OnCreate(std::shared_ptr<BaskSdkListener> sdkListener);
 
     virtual void OnCreate() = 0;

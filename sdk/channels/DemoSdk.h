@@ -9,6 +9,7 @@ class DemoSdk : public BaseSdk {
 public:
     static constexpr const char* kClassFullName = "Pellon.DemoSdk";
 
+    using BaseSdk::OnCreate;
     void OnCreate() override {}
     void InitSdk(Action success, Action fail) override;
     void LoginGoogle(std::function<void(const std::string&, const std::string&)> success, Action fail) override;

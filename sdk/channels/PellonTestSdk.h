@@ -11,6 +11,7 @@ class PellonTestSdk : public BaseSdk {
 public:
     static constexpr const char* kClassFullName = "Pellon.PellonTestSdk";
 
+    using BaseSdk::OnCreate;
     void OnCreate() override;
     void InitSdk(Action success, Action fail) override;
     void LoginGoogle(std::function<void(const std::string&, const std::string&)> success, Action fail) override;

@@ -1,6 +1,7 @@
 #include "sdk/config/SdkSettings.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -16,8 +17,10 @@ namespace {
 struct SettingsState {
     std::mutex mutex;
     std::map<std::string, std::string> overrides;
-    // The file as last read, per path (the data folder may change between tests).
+    // The file as last read; read again when its path (the data folder), time or size changes.
     std::string filePath;
+    std::filesystem::file_time_type fileTime{};
+    std::uintmax_t fileSize = 0;
     std::map<std::string, std::string> file;
 };
 SettingsState& State() {
@@ -26,23 +29,31 @@ SettingsState& State() {
 }
 
 // Members that are not texts are ignored, so a number can never be mistaken for an address.
-void LoadFile(SettingsState& s, const std::string& path) {
+// Answers what went wrong, to be logged once the lock is released.
+std::string LoadFileIfChanged(SettingsState& s, const std::string& path) {
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+    if (ec) {
+        s.filePath = path;
+        s.fileTime = {};
+        s.fileSize = 0;
+        s.file.clear();
+        return {};
+    }
+    if (path == s.filePath && time == s.fileTime && size == s.fileSize) return {};
     s.filePath = path;
+    s.fileTime = time;
+    s.fileSize = size;
     s.file.clear();
-    if (!engine::Files::FileExists(path)) return;
     std::string error;
     auto text = engine::Files::ReadAllText(path, &error);
-    if (!text) {
-        engine::Log::Error("[SdkSettings] " + path + " could not be read: " + error);
-        return;
-    }
+    if (!text) return "[SdkSettings] " + path + " could not be read: " + error;
     nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        engine::Log::Error("[SdkSettings] " + path + " is not a JSON object of texts; its settings are ignored");
-        return;
-    }
+    if (!j.is_object()) return "[SdkSettings] " + path + " is not a JSON object of texts; its settings are ignored";
     for (auto& [name, value] : j.items())
         if (value.is_string()) s.file[name] = value.get<std::string>();
+    return {};
 }
 
 std::string Trim(const std::string& s) {
@@ -61,13 +72,16 @@ const std::vector<std::string>& SdkSettings::SecretNames() {
 
 std::string SdkSettings::Get(const std::string& name, const std::string& fallback) {
     SettingsState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (auto it = s.overrides.find(name); it != s.overrides.end()) return it->second;
-    if (const char* env = std::getenv(name.c_str())) return env;
-    const std::string path = engine::AppInfo::DataFilePath(kFileName);
-    if (path != s.filePath) LoadFile(s, path);
-    if (auto it = s.file.find(name); it != s.file.end()) return it->second;
-    return fallback;
+    std::string problem, value = fallback;
+    {
+        std::lock_guard lock(s.mutex);
+        if (auto it = s.overrides.find(name); it != s.overrides.end()) return it->second;
+        if (const char* env = std::getenv(name.c_str())) return env;
+        problem = LoadFileIfChanged(s, engine::AppInfo::DataFilePath(kFileName));
+        if (auto it = s.file.find(name); it != s.file.end()) value = it->second;
+    }
+    if (!problem.empty()) engine::Log::Error(problem);
+    return value;
 }
 
 std::vector<std::string> SdkSettings::GetList(const std::string& name, const std::string& fallback) {
@@ -101,6 +115,8 @@ void SdkSettings::ResetForTests() {
     std::lock_guard lock(s.mutex);
     s.overrides.clear();
     s.filePath.clear();
+    s.fileTime = {};
+    s.fileSize = 0;
     s.file.clear();
 }
 

@@ -33,8 +33,10 @@ std::string SecretMask::Mask(std::string text) {
 
     // "name": "value" in JSON text.
     static const std::regex jsonMember(R"re("([^"\\]{1,64})"(\s*:\s*)"((?:[^"\\]|\\.)*)")re", std::regex::optimize);
-    // name=value in query strings and form bodies, and "Name: value" header lines.
-    static const std::regex pair(R"re(([?&\s]|^)([-_A-Za-z0-9]{1,64})(=|:\s*)([^&\s",}]+))re", std::regex::optimize);
+    // name=value in query strings and form bodies.
+    static const std::regex pair(R"re((?:[?&\s]|^)([-_A-Za-z0-9]{1,64})=([^&\s"]*))re", std::regex::optimize);
+    // "Name: value" header lines.
+    static const std::regex header(R"re((?:^|\n)([-_A-Za-z0-9]{1,64}):[ \t]*([^\r\n]*))re", std::regex::optimize);
 
     std::string out;
     auto maskMatches = [&](const std::regex& re, int nameGroup, int valueGroup) {
@@ -43,7 +45,7 @@ std::string SecretMask::Mask(std::string text) {
         std::size_t last = 0;
         for (auto it = begin; it != std::sregex_iterator(); ++it) {
             const std::smatch& m = *it;
-            if (!IsSecretName(m.str(nameGroup))) continue;
+            if (!IsSecretName(m.str(nameGroup)) || m.length(valueGroup) == 0) continue;
             const std::size_t valueStart = static_cast<std::size_t>(m.position(valueGroup));
             out.append(text, last, valueStart - last);
             out += kMask;
@@ -53,7 +55,8 @@ std::string SecretMask::Mask(std::string text) {
         text.swap(out);
     };
     maskMatches(jsonMember, 1, 3);
-    maskMatches(pair, 2, 4);
+    maskMatches(pair, 1, 2);
+    maskMatches(header, 1, 2);
     return text;
 }
 

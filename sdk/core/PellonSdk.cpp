@@ -490,19 +490,20 @@ void PellonSdk::LoadCdnConfig(const std::string& url, std::function<void(const P
     PelHttpClient* client = PelHttpClientInstance();
     engine::StartRoutine(this, engine::MakeRoutine([client, address = GetUrl(url), complete, timeOut]() -> engine::Routine {
         auto result = std::make_shared<PelJsonObject>();
-        co_await client->IELudraHttpGet(
-            address,
-            [result](const HttpGetSuccessResult& answer) {
-                try {
-                    *result = PelJsonObject::FromJson(answer.Data);
-                    Log("load config done");
-                } catch (const std::exception& e) {
-                    // A broken document must still end in complete, with nothing in it.
-                    *result = PelJsonObject();
-                    Log(std::string("load config error: ") + e.what());
-                }
-            },
-            [](const std::string& error) { Log("load config error: " + error); }, {}, timeOut);
+        // Named, not temporaries of the co_await expression: GCC 12 destroys such temporaries twice.
+        PelHttpClient::GetSuccess onAnswer = [result](const HttpGetSuccessResult& answer) {
+            try {
+                *result = PelJsonObject::FromJson(answer.Data);
+                Log("load config done");
+            } catch (const std::exception& e) {
+                // A broken document must still end in complete, with nothing in it.
+                *result = PelJsonObject();
+                Log(std::string("load config error: ") + e.what());
+            }
+        };
+        PelHttpClient::Fail onError = [](const std::string& error) { Log("load config error: " + error); };
+        engine::Routine get = client->IELudraHttpGet(address, onAnswer, onError, {}, timeOut);
+        co_await std::move(get);
         Call(complete, *result);
     }));
 }

@@ -9,6 +9,9 @@
 
 namespace Pellon::PellonHttpModel {
 
+using Pellon::from_json;
+using Pellon::to_json;
+
 struct VideoRankItem {
     std::string videoId;
     std::string diggCount;
