@@ -67,6 +67,9 @@ inline void ResetSdkState() {
     engine::AssetStore::Reset();
     engine::AssetStore::SetContentRoot(BRIVO_SOURCE_DIR "/content");
     Pellon::SdkSettings::ResetForTests();
+    // No test reaches past 127.0.0.1: the public sites of overseas builds point at a closed port
+    // unless a test says otherwise (the other addresses are unset by default).
+    Pellon::SdkSettings::Set(Pellon::SdkSettings::kSeaTimeSites, "http://127.0.0.1:9/");
     Pellon::HttpApi::ResetForTests();
     Pellon::DorvChannels::ResetForTests();
     Pellon::PellonSdkPayResult::ResetForTests();

@@ -120,6 +120,19 @@ TEST_F(PelHttpClientTest, ErrorStatusesTimeOutsAndRefusedConnectionsFailWithTheR
     }
 }
 
+TEST_F(PelHttpClientTest, ASlowAnswerWithinItsTimeOutArrivesFramesLater) {
+    server.Answer("/slow", {200, "worth the wait", {}, 400});
+    auto o = Get(server.Url("/slow"), {}, 5);
+    int frames = 0;
+    ASSERT_TRUE(sdktest::RunFramesUntil([&] {
+        ++frames;
+        return o->done;
+    }));
+    ASSERT_TRUE(o->got);
+    EXPECT_EQ(o->got->Data, "worth the wait");
+    EXPECT_GT(frames, 10);
+}
+
 TEST_F(PelHttpClientTest, DestroyingTheClientEndsItsRequestsWithoutCallbacks) {
     server.Answer("/slow", {200, "late", {}, 300});
     auto o = Get(server.Url("/slow"));
