@@ -5,11 +5,24 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/DataAssetRegistry.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/content/TestComponents.h"
 
 namespace {
+
+// Data assets of game classes cannot be filled here (this program links the engine only); the
+// game's own tests check them.
+bool IsGameDataAsset(const std::string& key) {
+    if (!key.ends_with(".asset")) return false;
+    auto text = engine::AssetStore::Load<engine::TextAsset>(key);
+    if (!text) return false;
+    const auto j = nlohmann::json::parse(text->text(), nullptr, false);
+    if (!j.is_object() || !j.contains("$type") || !j["$type"].is_string()) return false;
+    return engine::DataAssetRegistry::Find(j["$type"].get<std::string>()) == nullptr;
+}
 
 TEST(ContentTest, EveryFileOfThePackLoads) {
     engine::Log::SetEchoToStderr(false);
@@ -23,6 +36,7 @@ TEST(ContentTest, EveryFileOfThePackLoads) {
 
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
+        if (IsGameDataAsset(key)) continue;
         EXPECT_EQ(engine::ContentCheck::CheckFile(key), "");
     }
     EXPECT_TRUE(engine::SceneManager::GetActiveScene()->objects().empty()) << "checking left objects behind";

@@ -1,0 +1,47 @@
+#include "sdk/net/AreaLookup.h"
+
+#include "sdk/config/SdkSettings.h"
+
+namespace Pellon {
+
+AreaData AreaLookup::OverseasArea() {
+    AreaData area;
+    area.country = "海外";
+    area.ip = "127.0.0.1";
+    area.code = 200;
+    area.desc = "success";
+    return area;
+}
+
+void AreaLookup::Run(bool overseas, const GetIp& getIp, const HttpGet& httpGet, std::function<void(const AreaData&)> success,
+                     Text fail) {
+    if (overseas) {
+        if (success) success(OverseasArea());
+        return;
+    }
+    getIp(
+        [httpGet, success, fail](const std::string& ip) {
+            std::string base = SdkSettings::Get(SdkSettings::kAreaService);
+            while (!base.empty() && base.back() == '/') base.pop_back();
+            if (!base.starts_with("http://") && !base.starts_with("https://")) {
+                if (fail) fail(std::string(SdkSettings::kAreaService) + (base.empty() ? " is not set" : " is not an http(s) address"));
+                return;
+            }
+            httpGet(
+                base + kPath + ip,
+                [success, fail](const HttpGetSuccessResult& answer) {
+                    AreaData area;
+                    try {
+                        area = PelJson::FromJson<AreaData>(answer.Data);
+                    } catch (const std::exception& e) {
+                        if (fail) fail(std::string("area answer unreadable: ") + e.what());
+                        return;
+                    }
+                    if (success) success(area);
+                },
+                fail);
+        },
+        fail);
+}
+
+}  // namespace Pellon
