@@ -22,6 +22,8 @@ TEST(ContentTest, EveryFileOfThePackLoads) {
         << "the content folder " << engine::AssetStore::contentRoot() << " lacks Scenes/Boot.scene";
 
     for (const std::string& key : keys) {
+        // The UI framework's content needs its component types; its own content test checks it.
+        if (key.starts_with("UI/")) continue;
         SCOPED_TRACE(key);
         EXPECT_EQ(engine::ContentCheck::CheckFile(key), "");
     }
