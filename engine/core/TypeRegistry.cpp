@@ -28,6 +28,8 @@ std::unique_ptr<Object> TypeRegistry::Create(const std::string& name) {
     return info ? info->create() : nullptr;
 }
 
+bool TypeRegistry::Unregister(const std::string& fullName) { return Types().erase(fullName) != 0; }
+
 std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> out;
     for (auto& [key, info] : Types()) out.push_back(&info);

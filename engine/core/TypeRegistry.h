@@ -22,6 +22,8 @@ public:
     // By full name first, then by short name; nullptr when unknown.
     static const TypeInfo* Find(const std::string& name);
     static std::unique_ptr<Object> Create(const std::string& name);
+    // Forgets the type of that full name (tests, soft restart); false when none was registered.
+    static bool Unregister(const std::string& fullName);
     static std::vector<const TypeInfo*> All();
 };
 
