@@ -11,10 +11,13 @@
 #include "meta/startup/InitializeUICommand.h"
 #include "meta/startup/LoadArchiveCommand.h"
 #include "meta/startup/LoginCommand.h"
+#include "meta/ui/UIBinding.h"
 
 namespace Brivo {
 
-std::shared_ptr<MorvaneUtils::TaskCommandQueue> MetaStartUp::Run(std::function<void()> complete) {
+std::shared_ptr<MorvaneUtils::TaskCommandQueue> MetaStartUp::Run(std::function<void()> complete,
+                                                                 std::function<void(float)> onProcessChanged) {
+    MorvaneUI::RegisterUIBinding();
     GameConfig::IsLowDevice = engine::AppInfo::systemMemorySize() < 2500;
     engine::SceneObject* board = engine::SceneObject::Create("Blackboard");
     board->AddComponent<Blackboard>()->Initialize();
@@ -33,7 +36,8 @@ std::shared_ptr<MorvaneUtils::TaskCommandQueue> MetaStartUp::Run(std::function<v
     queue->Add(std::make_shared<LoadArchiveCommand>());
     queue->Add(std::make_shared<InitializeUICommand>());
     queue->Add(std::make_shared<LoadCloudConfigCommand>());
-    queue->Execute(std::move(complete), [](float) {});
+    if (!onProcessChanged) onProcessChanged = [](float) {};
+    queue->Execute(std::move(complete), std::move(onProcessChanged));
     return queue;
 }
 

@@ -12,7 +12,8 @@ namespace Brivo {
 
 class MetaStartUp {
 public:
-    static std::shared_ptr<MorvaneUtils::TaskCommandQueue> Run(std::function<void()> complete);
+    static std::shared_ptr<MorvaneUtils::TaskCommandQueue> Run(std::function<void()> complete,
+                                                                std::function<void(float)> onProcessChanged = {});
 };
 
 }  // namespace Brivo

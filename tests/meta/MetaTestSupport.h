@@ -149,6 +149,7 @@ protected:
         engine::Files::WaitForAsyncWrites();
         sdktest::ResetSdkState();
         engine::RegisterType<ScriptedSdk>("Pellon.VivoMiniSdk");
+        engine::RegisterType<ScriptedSdk>("Pellon.PelAGoogleSdk");  // an overseas channel
         engine::Loop::SetFixedFrameTime(0.1);
         engine::Prefs::OpenShared(data_ / "prefs.json");
         MorvaneArchive::Binding::RegisterByName();
