@@ -81,11 +81,22 @@ public:
         remoteConfig = std::move(complete);
     }
     void TrackUserProperty(const Pellon::KVItems& items) override { userProperties.push_back(items); }
+    void CloudArchive_Initialize(Pellon::Action success, Pellon::TextAction) override { Pellon::Call(success); }
+    void CloudArchive_GetKeys(std::function<void(const Pellon::CloudArchiveGetKeysResult&)> success, Pellon::TextAction) override {
+        if (success) success(cloudKeys);
+    }
+    void CloudArchive_GetData(const std::string& key, std::function<void(const Pellon::CloudArchiveGetDateResult&)> success,
+                              Pellon::TextAction) override {
+        calls.push_back("CloudArchive_GetData " + key);
+        if (success) success({key, 0, cloudContent});
+    }
     bool HasVideo() override { return hasVideo; }
     void ShowVideo(const std::string& scene, Pellon::Action, Pellon::Action) override { calls.push_back("ShowVideo " + scene); }
     void ShowBanner(Pellon::BannerType type) override { calls.push_back("ShowBanner " + std::to_string(static_cast<int>(type))); }
     void HideBanner() override { calls.push_back("HideBanner"); }
 
+    Pellon::CloudArchiveGetKeysResult cloudKeys;
+    std::string cloudContent;
     int initFailures = 0;
     int loginFailures = 0;
     bool hasVideo = true;

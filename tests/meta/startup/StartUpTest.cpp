@@ -5,6 +5,7 @@
 #include "meta/app/GameStartIn.h"
 #include "meta/startup/LoginCommand.h"
 #include "meta/startup/MetaStartUp.h"
+#include "meta/startup/SyncCloudArchiveCommand.h"
 #include "tests/meta/MetaTestSupport.h"
 #include "ui/UIFramework.h"
 #include "ui/UIManger.h"
@@ -158,6 +159,34 @@ TEST_F(StartUpTest, RemoteAnswersAreCachedAppliedAndReportedAndBrokenOnesStillCo
         const Pellon::PelValue* banner = Channel().userProperties[0].Find(std::string("rc_showbanner"));
         ASSERT_NE(banner, nullptr);
         EXPECT_EQ(Pellon::ToText(*banner), c.banner);
+    }
+}
+
+TEST_F(StartUpTest, CloudArchiveReplacesTheLocalFileOnlyWhenNewerOrNeverSynchronised) {
+    struct Case {
+        std::int64_t local;
+        bool downloads;
+    };
+    for (const Case c : {Case{-1, true}, Case{2, true}, Case{3, false}, Case{4, false}}) {
+        SCOPED_TRACE(c.local);
+        Reset();
+        engine::Prefs::Shared().DeleteAll();
+        if (c.local >= 0) Brivo::ArchiveKit::WriteCloudArchiveLocalVersion("sdk_user_player", c.local);
+        UseScriptedChannel();
+        Channel().cloudKeys.KeyVersion = {{"other", 9}, {"user_data", 3}};
+        Channel().cloudContent = "{\"__Version\":1001,\"Coin\":77}";
+        completed_ = false;
+        auto command = std::make_shared<Brivo::SyncCloudArchiveCommand>();
+        auto queue = RunAlone(command);
+        EXPECT_TRUE(completed_) << "queued as a step it completes at once";
+        std::error_code ec;
+        std::filesystem::remove(SavePath(), ec);
+        command->InitializeCloudArchive();
+        EXPECT_EQ(std::filesystem::exists(SavePath()), c.downloads);
+        if (c.downloads) {
+            OpenArchive();
+            EXPECT_EQ(Brivo::ArchiveKit::Coin(), 77);
+        }
     }
 }
 
