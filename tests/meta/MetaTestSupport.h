@@ -109,6 +109,21 @@ public:
     Pellon::TextAction remoteConfig;
 };
 
+// Counts the error lines logged while it lives.
+class LogLines {
+public:
+    LogLines()
+        : id_(engine::Log::AddCallback([this](const std::string&, const std::string&, engine::LogType type) {
+              if (type == engine::LogType::Error) ++errors_;
+          })) {}
+    ~LogLines() { engine::Log::RemoveCallback(id_); }
+    int Errors() const { return errors_; }
+
+private:
+    int errors_ = 0;
+    engine::Log::CallbackId id_;
+};
+
 // Counts deliveries of one message type while it lives.
 template <class T>
 class Counter {

@@ -104,6 +104,23 @@ TEST_F(PurchaseDeliveryTest, PendingPurchaseInTheStoredArchiveIsDeliveredByTheNe
     EXPECT_EQ(ArchiveKit::Diamond(), 760);
 }
 
+TEST_F(PurchaseDeliveryTest, BrokenHeldPaymentsAreReportedAndKeptWhileReadableEntriesAreDelivered) {
+    metatest::LogLines log;
+    engine::Prefs::Shared().SetString(IAPShipping::kHeldPaymentsPrefKey, "[[\"brivo_diamond_60\",\"order-3\"],[7],\"x\"]");
+    StartDelivery();
+    LoadArchive();
+    StartWorld();
+    EXPECT_EQ(ArchiveKit::Diamond(), 60);
+    EXPECT_GE(log.Errors(), 2);
+
+    Reset();
+    engine::Prefs::Shared().SetString(IAPShipping::kHeldPaymentsPrefKey, "[[\"brivo_diamond_60\"");
+    StartDelivery();
+    EXPECT_TRUE(IAPShipping::Instance()->TempProducts().empty());
+    EXPECT_EQ(engine::Prefs::Shared().GetString(IAPShipping::kHeldPaymentsPrefKey), "[[\"brivo_diamond_60\"")
+        << "unreadable text is left for inspection";
+}
+
 TEST_F(PurchaseDeliveryTest, SeveralPendingProductsAreDeliveredInOrderWithinOneCall) {
     StartDelivery();
     LoadArchive();
