@@ -35,6 +35,9 @@ public:
     std::int64_t TomorrowTimeStampMs = 0;
     float OnlineTime = 0.0f;
     Brivo::OnlineRewardData onlineReward;
+    // Order ids of payments accepted for delivery (pending or delivered), so a payment reported
+    // twice is delivered once.
+    std::optional<std::vector<std::string>> AcceptedIAPOrders;
 
     template <class V, class Self>
     static void Fields(V& v, Self& self) {
@@ -58,6 +61,7 @@ public:
         v("TomorrowTimeStampMs", self.TomorrowTimeStampMs);
         v("OnlineTime", self.OnlineTime);
         v("onlineReward", self.onlineReward);
+        v("AcceptedIAPOrders", self.AcceptedIAPOrders);
     }
 };
 

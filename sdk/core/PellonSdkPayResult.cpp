@@ -4,9 +4,13 @@
 
 namespace Pellon {
 namespace {
+struct PaidProduct {
+    std::string productId;
+    std::string orderId;
+};
 struct ShippingState {
-    PellonSdkPayResult::Shipping shipping;
-    std::vector<std::string> pending;
+    PellonSdkPayResult::OrderShipping shipping;
+    std::vector<PaidProduct> pending;
 };
 ShippingState& State() {
     static ShippingState state;
@@ -14,31 +18,40 @@ ShippingState& State() {
 }
 }  // namespace
 
-void PellonSdkPayResult::OnPayResult(bool success, const std::string& productId, const std::string&,
+void PellonSdkPayResult::OnPayResult(bool success, const std::string& productId, const std::string& orderId,
                                      const std::string&, const std::string&) {
     if (!success) return;
     engine::Log::Info("支付成功：" + productId);
     auto& s = State();
     if (!s.shipping) {
-        s.pending.push_back(productId);
+        s.pending.push_back({productId, orderId});
         return;
     }
-    Shipping shipping = s.shipping;  // delivery may replace the hook
-    shipping(productId);
+    OrderShipping shipping = s.shipping;  // delivery may replace the hook
+    shipping(productId, orderId);
 }
 
 void PellonSdkPayResult::SetShipping(Shipping shipping) {
+    if (!shipping) {
+        SetOrderShipping(nullptr);
+        return;
+    }
+    SetOrderShipping([shipping](const std::string& productId, const std::string&) { shipping(productId); });
+}
+
+void PellonSdkPayResult::SetOrderShipping(OrderShipping shipping) {
     auto& s = State();
     s.shipping = shipping;
     if (!shipping) return;
-    std::vector<std::string> held;
+    std::vector<PaidProduct> held;
     held.swap(s.pending);
-    for (const auto& productId : held) shipping(productId);
+    for (const auto& paid : held) shipping(paid.productId, paid.orderId);
 }
 
 std::vector<std::string> PellonSdkPayResult::PendingProducts() {
-    auto& s = State();
-    return s.pending;
+    std::vector<std::string> ids;
+    for (const auto& paid : State().pending) ids.push_back(paid.productId);
+    return ids;
 }
 
 void PellonSdkPayResult::ResetForTests() {

@@ -15,12 +15,15 @@ namespace Pellon {
 class PellonSdkPayResult : public engine::Object, public IOnPayResult {
 public:
     using Shipping = std::function<void(const std::string& productId)>;
+    // Delivery that also takes the channel's order id, so one payment reported twice is delivered once.
+    using OrderShipping = std::function<void(const std::string& productId, const std::string& orderId)>;
 
     void OnPayResult(bool success, const std::string& productId, const std::string& orderId,
                      const std::string& failedCode, const std::string& failedMsg) override;
 
     // Purchase delivery; an empty function uninstalls it.
     static void SetShipping(Shipping shipping);
+    static void SetOrderShipping(OrderShipping shipping);
     // Paid products waiting for purchase delivery.
     static std::vector<std::string> PendingProducts();
     static void ResetForTests();

@@ -37,7 +37,8 @@ TEST_F(ArchiveVer1001Test, FirstStartFromAnEmptyFolderStoresTheNewPlayersArchive
                   "\"luckyLv\":0,\"hpLv\":0}],"
                   "\"LevelDatas\":[{\"score\":0,\"star\":0,\"mapId\":0,\"propValue\":\"0\"}],"
                   "\"ShopFreeStartTimeMs\":0,\"IsShake\":true,\"SignInDay\":0,\"HasSignInToday\":false,"
-                  "\"TomorrowTimeStampMs\":0,\"OnlineTime\":0.0,\"onlineReward\":{\"recivedTimesArray\":[0,0,0,0,0]}}");
+                  "\"TomorrowTimeStampMs\":0,\"OnlineTime\":0.0,\"onlineReward\":{\"recivedTimesArray\":[0,0,0,0,0]},"
+                  "\"AcceptedIAPOrders\":null}");
     EXPECT_EQ(FileNames(), std::vector<std::string>{"__morvane.archive.sdk_user_player.bin"});
 }
 
@@ -101,6 +102,8 @@ TEST_F(ArchiveVer1001Test, StoredFixtureReadsAndWritesBackUnchanged) {
     const std::string oldStamp = "\"__WriteTimeStampMs\":1690000999999";
     std::string want = fixture;
     want.replace(want.find(oldStamp), oldStamp.size(), "\"__WriteTimeStampMs\":" + std::to_string(kWallClockMs));
+    // A member added after the fixture was written comes back with its constructor value.
+    want.insert(want.size() - 1, ",\"AcceptedIAPOrders\":null");
     EXPECT_EQ(Stored("player"), want);
 }
 
