@@ -3,7 +3,7 @@
 // no shared state: the mesh combiner's worker thread uses its own.
 #include <glm/glm.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 class Math3D {
 public:

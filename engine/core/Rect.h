@@ -32,4 +32,29 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Inner margins in pixels.
+struct RectOffset {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+
+    int horizontal() const { return left + right; }
+    int vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
+};
+
+// Where content sits inside a box: text alignment, a layout group's child alignment.
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+};
+
 }  // namespace engine

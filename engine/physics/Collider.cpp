@@ -30,7 +30,9 @@ physics_detail::WorldShape Collider::CurrentWorldShape() const {
 
 Bounds Collider::bounds() const {
     const physics_detail::Aabb box = physics_detail::ComputeAabb(CurrentWorldShape());
-    return {(box.min + box.max) * 0.5f, (box.max - box.min) * 0.5f};
+    Bounds b;
+    b.SetMinMax(box.min, box.max);
+    return b;
 }
 
 bool Collider::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance) const {

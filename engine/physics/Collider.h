@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"

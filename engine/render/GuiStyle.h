@@ -1,6 +1,7 @@
 #pragma once
 // How an immediate-mode label looks: font size (0: kDefaultFontSize), text colour, alignment in its
 // rect, rich text, word wrap and padding. Sizes come from TextMetrics plus the padding.
+#include "engine/core/Rect.h"
 #include <memory>
 #include <string_view>
 
@@ -11,14 +12,6 @@
 namespace engine {
 
 class Texture2D;
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
-struct RectOffset {
-    int left = 0, right = 0, top = 0, bottom = 0;
-    int horizontal() const { return left + right; }
-    int vertical() const { return top + bottom; }
-};
 
 struct GuiStyleState {
     Color textColor{0.0f, 0.0f, 0.0f, 1.0f};

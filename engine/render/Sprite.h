@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/assets/Asset.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Rect.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box by centre and half-size (extents).
+// An axis-aligned box by centre and half-size (extents). One type for render and physics.
 #include <glm/glm.hpp>
 
 namespace engine {
