@@ -102,6 +102,9 @@ void PadEventHandler::Statup() {
 
 void PadEventHandler::Request(const std::string& packName) {
     currentRequestPadBundleName = packName;
+    // Each pack gets its full waiting time: counted from the period's start alone, a pack asked
+    // for just before the period ends would be given up at once.
+    lastRadTime = NowMillis();
     engine::Ref<engine::Component> self(this);
     inRequest_ = true;
     PellonSdk::Instance()->RequestAssetDelivery(packName, [self](const std::string& code, const std::string& data) {

@@ -2,8 +2,8 @@
 // Makes sure every asset pack of the authored list is on the device: from its first frame on it
 // asks the SDK for each missing pack, one at a time in list order. A pack answered with a status
 // other than "completed" (4) goes back to the end of the queue; a pack that does not answer within
-// the time-out is given up (its late answer is only logged) and the next one is requested. The
-// time-out period starts at the first frame and at each time-out, not at each request.
+// the time-out is given up (its late answer is only logged) and the next one is requested. Every
+// request starts its own time-out period.
 // An empty code (the default channel's answer) moves on without re-queueing; a code that is no
 // decimal number is logged and moves on likewise. An answer given inside the request call itself
 // is handled at once, but the next request then waits for the next frame, so a channel that

@@ -13,7 +13,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteInfo.h"
 #include "tests/app/support/AssetTestSupport.h"
+#include "tests/engine/render/PngWriter.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ protected:
     void SetUp() override {
         AssetTest::SetUp();
         content_ = std::make_unique<apptest::TempContent>(std::map<std::string, std::string>{
+            {"Sprites/Coin.png", rendertest::PngWriter::Encode(2, 2, std::vector<engine::Color32>(4, engine::Color32{255, 200, 0, 255}))},
             {"Prefabs/Spark.prefab", R"({"name": "Spark", "transform": {"scale": [3, 3, 3]}, "children": [{"name": "Glow"}]})"},
         });
         engine::AssetStore::SetContentRoot(content_->root());
@@ -196,17 +200,23 @@ TEST_F(ResJobs, SpriteJobSetsImageAndRendererAndAFailedLoadLeavesThem) {
     auto* renderer = holder->AddComponent<engine::SpriteRenderer>();
     auto before = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2));
     renderer->sprite = before;
+    auto* image = engine::SceneObject::Create("Badge")->AddComponent<engine::Image>();
+    image->setSprite(engine::SpriteInfo::FromKey("Sprites/Old.png"));
 
-    SpriteLoad failed(Finished("Sprites/Gone.png", nullptr), nullptr, renderer, nullptr);
+    SpriteLoad failed(Finished("Sprites/Gone.png", nullptr), image, renderer, nullptr);
     EXPECT_EQ(failed.Update(jobs), JobQueue::UPDATE_STATUS::Done);
     EXPECT_EQ(renderer->sprite, before);
+    EXPECT_EQ(image->sprite().key, "Sprites/Old.png");
     EXPECT_TRUE(log.Has("Sprite not found Sprites/Gone.png")) << log.All();
 
-    auto texture = std::make_shared<engine::Texture2D>(8, 8);
-    SpriteLoad loaded(Finished("Sprites/Coin.png", texture), nullptr, renderer, nullptr);
+    // A texture as the store loads it: stamped with its key.
+    auto texture = engine::AssetStore::Load<engine::Texture2D>("Sprites/Coin.png");
+    ASSERT_TRUE(texture) << log.All();
+    SpriteLoad loaded(Finished("Sprites/Coin.png", texture), image, renderer, nullptr);
     EXPECT_EQ(loaded.Update(jobs), JobQueue::UPDATE_STATUS::Done);
     ASSERT_TRUE(renderer->sprite);
     EXPECT_EQ(renderer->sprite->texture(), texture);
+    EXPECT_EQ(image->sprite().key, "Sprites/Coin.png");
 }
 
 TEST_F(ResJobs, TemplateLoadParentsTheCopyAndSkipsADestroyedParentOrMissingTemplate) {

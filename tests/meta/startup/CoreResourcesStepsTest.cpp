@@ -110,6 +110,17 @@ TEST_F(CoreSteps, MissingCoreResourcesAreReportedAndStartUpGoesOnWithASilentPlay
     Brivo::Sounds::Instance()->Play(Brivo::SoundName::BoxSongOpen);  // silently nothing
 }
 
+TEST_F(CoreSteps, SoundsBeforeTheArchiveStillCompleteAtFullVolume) {
+    testing_support::LogCapture log;
+    UseContent(true);
+    auto queue = Run({std::make_shared<Brivo::LoadCoreSourceCommand>(), std::make_shared<Brivo::InitializeSoundsCommand>()});
+    for (int i = 0; i < 10 && !completed_; ++i) Frames();
+    ASSERT_TRUE(completed_) << "the queue is not held by a step out of order";
+    EXPECT_TRUE(log.Has("sound effects before the archive")) << log.All();
+    ASSERT_EQ(Brivo::Sounds::Instance()->SourceMap().size(), 2u);
+    EXPECT_FLOAT_EQ(Brivo::Sounds::Instance()->SourceMap().begin()->second->volume, 1.0f);
+}
+
 TEST_F(CoreSteps, SoundsPlayNowLaterOrOverlappingAndFollowTheVolume) {
     UseContent(true);
     OpenArchive();

@@ -159,6 +159,22 @@ TEST_F(PadDelivery, ASilentPackIsGivenUpAfterTheTimeOutAndItsLateAnswerOnlyLogs)
     EXPECT_EQ(channel.requests.size(), 2u);
 }
 
+TEST_F(PadDelivery, APackAskedForLateInAPeriodStillGetsItsFullWaitingTime) {
+    UseContent({"pack_a", "pack_b", "pack_c"});
+    PadEventHandler* handler = StartHandler();
+    PadSdk& channel = Channel();
+    sdktest::RunFrames(45);  // 4.5 s
+    channel.AnswerPack("pack_a", 4);
+    ASSERT_EQ(channel.requests.back(), "pack_b");
+
+    sdktest::RunFrames(10);  // 5.5 s since the start, 1 s since pack_b was asked for
+    EXPECT_TRUE(handler->failPadNameList.empty()) << "pack_b is not given up after 1 s";
+    EXPECT_EQ(channel.requests.back(), "pack_b");
+    sdktest::RunFrames(42);
+    EXPECT_EQ(handler->failPadNameList, (std::vector<std::string>{"pack_b"}));
+    EXPECT_EQ(channel.requests.back(), "pack_c");
+}
+
 TEST_F(PadDelivery, AnswersWithoutPackNameStillCountByTheirCode) {
     sdktest::LogRecorder log;
     UseContent({"pack_a", "pack_b"});
