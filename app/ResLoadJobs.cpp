@@ -169,19 +169,21 @@ PopulateObjectPool::PopulateObjectPool(std::string templatePath, std::shared_ptr
       ensureItemsAvailable(ensureItemsAvailable),
       _abLoaderTemplate(std::move(abLoaderTemplate)),
       templatePath(std::move(templatePath)),
-      pool(pool),
       resourcesIndex(resourcesIndex),
-      id(id) {}
+      id(id),
+      poolAnchor_(pool ? pool->Anchor() : nullptr) {}
 
 JobQueue::UPDATE_STATUS PopulateObjectPool::Update(JobQueue&) {
-    if (!pool) {
-        Log::WriteError("PopulateObjectPool without a pool " + templatePath);
+    Base::ObjectPool* target = pool();
+    if (!target) {
+        if (!poolAnchor_) Log::WriteError("PopulateObjectPool without a pool " + templatePath);
         State = kStateDone;
         return Status::Done;
     }
+    Base::ObjectPool& pool = *target;
     switch (State) {
         case kStateStart:
-            if (!pool->TemplateSet) {
+            if (!pool.TemplateSet) {
                 countToAdd = ensureItemsAvailable;
                 if (_abLoaderTemplate)
                     templatePath = _abLoaderTemplate->path;
@@ -190,10 +192,10 @@ JobQueue::UPDATE_STATUS PopulateObjectPool::Update(JobQueue&) {
                 State = kStateWaitTemplate;
                 return Status::CallAgain;
             }
-            if (pool->CountAvailable() < ensureItemsAvailable) {
-                countToAdd = static_cast<std::int16_t>(ensureItemsAvailable - pool->CountAvailable());
+            if (pool.CountAvailable() < ensureItemsAvailable) {
+                countToAdd = static_cast<std::int16_t>(ensureItemsAvailable - pool.CountAvailable());
                 State = kStateAddingToReadyPool;
-                return AddOne();
+                return AddOne(pool);
             }
             State = kStateDone;
             return Status::Done;
@@ -207,11 +209,11 @@ JobQueue::UPDATE_STATUS PopulateObjectPool::Update(JobQueue&) {
                 return Status::Done;
             }
             State = kStateAdding;
-            pool->SetTemplate(loaded);
-            pool->DefaultParent = defaultParent;
-            pool->DefaultPosition.x = -60.0f;
-            pool->DefaultPosition.z = -10.0f - 10.0f * static_cast<float>(id);
-            pool->DefaultPositionOffsetPerItem = glm::vec3(0.0f, 2.0f, 0.0f);
+            pool.SetTemplate(loaded);
+            pool.DefaultParent = defaultParent;
+            pool.DefaultPosition.x = -60.0f;
+            pool.DefaultPosition.z = -10.0f - 10.0f * static_cast<float>(id);
+            pool.DefaultPositionOffsetPerItem = glm::vec3(0.0f, 2.0f, 0.0f);
             if (Index < countToAdd) return Status::CallAgain;
             State = kStateDone;
             return Status::Done;
@@ -219,14 +221,14 @@ JobQueue::UPDATE_STATUS PopulateObjectPool::Update(JobQueue&) {
         case kStateDone:
             return Status::Done;
         default:
-            return AddOne();
+            return AddOne(pool);
     }
 }
 
-JobQueue::UPDATE_STATUS PopulateObjectPool::AddOne() {
+JobQueue::UPDATE_STATUS PopulateObjectPool::AddOne(Base::ObjectPool& pool) {
     // The template may have been destroyed with its asset since it was set: adding would fail for
     // every remaining item, so the job ends at the first failure instead of spinning.
-    if (!pool->AddItemToPool(true)) {
+    if (!pool.AddItemToPool(true)) {
         State = kStateDone;
         return Status::Done;
     }

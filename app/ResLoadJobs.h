@@ -133,13 +133,15 @@ public:
     std::shared_ptr<AsyncABLoader> _abLoaderTemplate;
     std::int16_t countToAdd = 0;
     std::string templatePath;
-    // The pool is owned by its user, who keeps it alive while the job is queued.
-    Base::ObjectPool* pool = nullptr;
+    // None once the pool's owner destroyed it (a level unloaded while the job waited).
+    Base::ObjectPool* pool() const { return poolAnchor_ ? *poolAnchor_ : nullptr; }
     std::uint8_t resourcesIndex = 0;
     std::int32_t id = 0;
 
 private:
-    UPDATE_STATUS AddOne();
+    UPDATE_STATUS AddOne(Base::ObjectPool& target);
+
+    std::shared_ptr<Base::ObjectPool*> poolAnchor_;
 };
 
 }  // namespace Varnel::ResLoadJobs

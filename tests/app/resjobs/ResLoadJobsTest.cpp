@@ -312,6 +312,20 @@ TEST_F(PoolJobs, PoolWithoutTemplateLoadsItConfiguresParkingAndFills) {
     }
 }
 
+TEST_F(PoolJobs, APoolDestroyedWhileItsTemplateLoadsEndsTheJobQuietly) {
+    auto doomed = std::make_unique<Varnel::Base::ObjectPool>("level effects", 4);
+    auto job = std::make_shared<PopulateObjectPool>("Prefabs/Spark", nullptr, doomed.get(), nullptr, 4, 0, 0);
+    jobs.AddToQueue(job, false);
+    Frame();
+    ASSERT_FALSE(job->IsFinished()) << "still waiting for the template";
+    doomed.reset();  // the level goes away
+    EXPECT_GT(RunUntilDone(*job), 0);
+    EXPECT_TRUE(job->IsDone());
+    EXPECT_EQ(job->pool(), nullptr);
+    EXPECT_EQ(CountNamed("Spark"), 0u) << "nothing made for a pool that is gone";
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+}
+
 TEST_F(PoolJobs, MissingPoolTemplateIsReportedAndThePoolStaysEmpty) {
     auto job = std::make_shared<PopulateObjectPool>("Prefabs/Nope", nullptr, &pool, nullptr, 4, 0, 0);
     jobs.AddToQueue(job, false);
