@@ -44,6 +44,7 @@ std::shared_ptr<InstantiateTemplate> InstantiateTemplate::Instantiate(engine::Tr
     auto job = std::make_shared<InstantiateTemplate>();
     job->template_ = objectTemplate;
     job->parent = parent;
+    job->parentWasGiven_ = parent != nullptr;
     job->position = position;
     job->rotation = rotation;
     job->scale = scale;
@@ -58,6 +59,10 @@ JobQueue::UPDATE_STATUS InstantiateTemplate::Update(JobQueue&) {
 
     engine::Transform* original = template_.Get();
     engine::Transform* under = parent.Get();
+    if (original && parentWasGiven_ && !under) {
+        if (onDone) onDone(*this);
+        return Status::Done;
+    }
     if (original) {
         if (useTemplateScale) scale = original->localScale();
         engine::SceneObject* copy = nullptr;

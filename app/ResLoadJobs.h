@@ -57,6 +57,11 @@ public:
     bool localPosition = false;
     bool useTemplateScale = false;
     OnDoneDelegate onDone;
+
+private:
+    // A parent destroyed while the load ran (its level unloaded) means no copy at all, rather
+    // than one left at the scene's root.
+    bool parentWasGiven_ = false;
 };
 
 // Puts a loaded image on a UI image and on a sprite renderer.

@@ -163,6 +163,20 @@ TEST_F(ResJobs, InstantiateWithoutTemplateReportsTheKeyUnlessFailuresAreExpected
     }
 }
 
+TEST_F(ResJobs, InstantiateUnderAParentDestroyedMeanwhileMakesNoCopy) {
+    engine::Transform* doomed = Parent({1, 1, 1});
+    auto job = InstantiateTemplate::LoadAndInstantiate(Load("Prefabs/Spark", ".prefab"), doomed, {}, glm::quat(1, 0, 0, 0),
+                                                       glm::vec3(1), false, false);
+    bool done = false;
+    job->onDone = [&](InstantiateTemplate&) { done = true; };
+    jobs.AddToQueue(job, false);
+    engine::SceneObject::DestroyImmediate(doomed->gameObject());
+    EXPECT_GT(RunUntilDone(*job), 0);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(job->instance.Get());
+    EXPECT_EQ(CountNamed("Spark"), 0u);
+}
+
 TEST_F(ResJobs, TextureJobPutsTheTextureOnTheMaterialAndAMissingOneKeepsTheOld) {
     auto shader = engine::Shader::Find("Sprites/Default");
     ASSERT_TRUE(shader);
