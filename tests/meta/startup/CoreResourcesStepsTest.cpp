@@ -110,6 +110,17 @@ TEST_F(CoreSteps, MissingCoreResourcesAreReportedAndStartUpGoesOnWithASilentPlay
     Brivo::Sounds::Instance()->Play(Brivo::SoundName::BoxSongOpen);  // silently nothing
 }
 
+TEST_F(CoreSteps, ACoreLoadOutlivedByItsCommandAnswersNobody) {
+    UseContent(true);
+    bool completed = false;
+    auto command = std::make_shared<Brivo::LoadCoreSourceCommand>();
+    command->Execute([&] { completed = true; });
+    command.reset();  // the queue that held it is gone
+    Frames(5);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(App::Blackboard()->CoreSource);
+}
+
 TEST_F(CoreSteps, SoundsBeforeTheArchiveStillCompleteAtFullVolume) {
     testing_support::LogCapture log;
     UseContent(true);
