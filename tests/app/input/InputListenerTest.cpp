@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "ListenerTestKit.h"
+#include "app/input/InputComponents.h"
 #include "app/input/InputListenerOperations.h"
+#include "engine/scene/TemplateFormat.h"
 #include "engine/ui/EventData.h"
 
 namespace inputtest {
@@ -161,6 +163,51 @@ TEST_F(Listener, ButtonsSinkWhilePressedAndEveryListenerClicksUnlessMuted) {
     listener->muteClickAudio = true;
     listener->OnPointerUp(pointer);
     EXPECT_EQ(clickSounds, 2);
+}
+
+}  // namespace
+}  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+TEST_F(Listener, ListenersFromContentCallTheTableOrNothing) {
+    Varnel::Input::RegisterInputComponents();
+    struct Case {
+        const char* name;
+        const char* method;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"the default binding", "eventReceivedTarget", {"Button_StartGame:2@Play"}},
+        {"a name the content made up", "DefaultBehaviour", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ran.clear();
+        const nlohmann::json node = {
+            {"name", "Panel"},
+            {"components", {{{"type", "EventHandler"}}}},
+            {"children",
+             {{{"name", "Play"},
+               {"components",
+                {{{"type", "InputListener"},
+                  {"fields", {{"target", ""}, {"arg1", "2"}, {"arg2", 2}, {"methodName", c.method}, {"isButton", true}}}}}}}}}};
+        engine::SceneObject* panel = engine::TemplateFormat::Instantiate(node, "test panel", nullptr, false);
+        ASSERT_NE(panel, nullptr) << log.All();
+        auto* panelTable = panel->GetComponent<GameTable>();
+        panelTable->inputPressDelay = 0;
+        table = panelTable;
+        Record(Varnel::Input::ID::Button_StartGame);
+        Frame();
+        auto* listener = panel->transform()->GetChild(0)->gameObject()->GetComponent<InputListener>();
+        ASSERT_NE(listener, nullptr);
+        EXPECT_TRUE(listener->isButton);
+        engine::PointerEventData pointer(nullptr);
+        listener->OnPointerClick(pointer);
+        Frame();
+        EXPECT_EQ(ran, c.expected);
+    }
 }
 
 }  // namespace
