@@ -1,6 +1,10 @@
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "InputTestKit.h"
+#include "engine/input/InputScript.h"
 
 namespace inputtest {
 namespace {
@@ -199,6 +203,33 @@ TEST_F(Gestures, WithoutACharacterTouchesAreIgnoredAndReportedOncePerTenSeconds)
     EXPECT_EQ(log.Count("Main character null. Cannot handle touch "), 2);
     EXPECT_EQ(log.Count("Main character null. Cannot handle touch Began"), 1);
     EXPECT_TRUE(character->calls.empty());
+}
+
+}  // namespace
+}  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+TEST_F(Gestures, AScriptedRunOfSwipesCancelsAndTaps) {
+    // Frame 1 has run; the script starts on frame 3. Positions in pixels, origin bottom-left.
+    const char* script = R"(
+        frame 3 touch 0 began 540 900
+        frame 4 touch 0 moved 560 900     # right
+        frame 5 touch 0 moved 600 900     # inside the cooldown
+        frame 6 touch 0 ended 640 900
+        frame 8 touch 1 tap 540 900       # a tap does nothing
+        frame 12 touch 2 began 540 900
+        frame 13 touch 2 canceled 540 925 # a cancelled touch off the UI ends like a lifted one
+    )";
+    std::string error;
+    auto parsed = engine::InputScript::Parse(script, error);
+    ASSERT_TRUE(parsed) << error;
+    engine::Input::SetSource(std::make_shared<engine::InputScript>(std::move(*parsed)));
+    Frame(15);
+    EXPECT_EQ(character->swipes, (std::vector<SWIPETYPE>{SWIPETYPE::Right, SWIPETYPE::Up}));
+    EXPECT_EQ(input->dragList->NumTouchesTracked(), 0);
+    engine::Input::SetSource(nullptr);
 }
 
 }  // namespace

@@ -111,3 +111,31 @@ TEST_F(UiDispatch, AutomationClicksAListenerByIdAndArgument) {
 
 }  // namespace
 }  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+TEST_F(UiDispatch, APressOnTheUiReachesTheGesturesOnlyWhenReleasedOffIt) {
+    Touch(0, TouchPhase::Began, kButton);
+    Frame();
+    for (int i = 1; i <= 8; ++i) {  // up and off the button, 13 px a frame
+        Touch(0, TouchPhase::Moved, kButton + glm::vec2(0, 13.0f * static_cast<float>(i)));
+        Frame();
+    }
+    EXPECT_TRUE(character->swipes.empty()) << "not while it moves";
+    Lift(0, kButton + glm::vec2(0, 13.0f * 9.0f));
+    ASSERT_EQ(character->swipes.size(), 1u) << "the release off the UI is a swipe";
+    EXPECT_EQ(character->swipes[0], SWIPETYPE::Up);
+    EXPECT_TRUE(ran.empty());
+
+    // Released on the button: no gesture at all.
+    Touch(1, TouchPhase::Began, kButton);
+    Frame();
+    Touch(1, TouchPhase::Moved, kButton + glm::vec2(13, 0));
+    Frame();
+    Lift(1, kButton + glm::vec2(26, 0));
+    EXPECT_EQ(character->swipes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace inputtest
