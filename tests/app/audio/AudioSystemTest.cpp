@@ -2,6 +2,9 @@
 // effects in rotation with the same-clip guard, and the looping effect with its muffling.
 #include <cmath>
 
+#include "app/AppRootComponents.h"
+#include "engine/assets/TemplateAsset.h"
+
 #include "tests/app/audio/AudioTestSupport.h"
 
 namespace audiosystemtest {
@@ -377,6 +380,53 @@ TEST_F(AudioSystemTest, WithTheMusicOffTheLoopingEffectLeavesItAlone) {
     ASSERT_TRUE(audio->loopingEffectSound);
     EXPECT_FLOAT_EQ(music()->volume, audio->targetVolume);
     EXPECT_FLOAT_EQ(MixerFreq(), kMixerOwnFreq);
+}
+
+}  // namespace
+}  // namespace audiosystemtest
+
+namespace audiosystemtest {
+namespace {
+
+// The first scene's audio object as content authors it: sources, parent and mixer by reference.
+TEST_F(AudioSystemTest, AnAuthoredAudioObjectCollectsItsSources) {
+    Brivo::RegisterAppRootComponents();
+    apptest::TempContent content({
+        {"Audio/Main.mixer", R"({"exposed": {"LowPassFilterFreq": 18000}})"},
+        {"Prefabs/Audio.prefab", R"({
+            "name": "Audio",
+            "components": [
+                {"type": "AudioSource", "fields": {"volume": 0.7, "playOnAwake": false}},
+                {"type": "AudioSystem", "fields": {"musicSource": "", "effectSourcesParent": "Effects",
+                                                   "mixer": "Audio/Main.mixer"}}
+            ],
+            "children": [
+                {"name": "Effects", "children": [
+                    {"name": "A", "components": [{"type": "AudioSource", "fields": {"playOnAwake": false}}]},
+                    {"name": "Plain"},
+                    {"name": "B", "components": [{"type": "AudioSource", "fields": {"playOnAwake": false}}]}
+                ]}
+            ]
+        })"},
+    });
+    engine::AssetStore::SetContentRoot(content.root());
+    std::string error;
+    auto prefab = engine::AssetStore::Load<engine::TemplateAsset>("Prefabs/Audio.prefab", &error);
+    ASSERT_TRUE(prefab) << error;
+    AudioSystem::instance = nullptr;
+    engine::SceneObject* object = prefab->Instantiate();
+    ASSERT_TRUE(object);
+    auto* authored = object->GetComponent<AudioSystem>();
+    ASSERT_TRUE(authored);
+    EXPECT_EQ(AudioSystem::instance.Get(), authored);
+    EXPECT_FLOAT_EQ(authored->targetVolume, 0.7f);
+    EXPECT_FLOAT_EQ(authored->currentLowPassFilterFreq, 18000.0f);
+    ASSERT_EQ(authored->effectSourcesCount, 2);
+    EXPECT_EQ(authored->effectSources[0]->gameObject()->name(), "A");
+    EXPECT_EQ(authored->effectSources[1]->gameObject()->name(), "B");
+    authored->playEffectClip(AudioEffectClips::Click, false);
+    authored->playEffectClip(AudioEffectClips::Jump, false);
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"A:Click", "B:Jump"}));
 }
 
 }  // namespace
