@@ -65,7 +65,8 @@ void AudioSystem::Awake() {
     effectSoundsEnabled = true;
     if (musicSource) targetVolume = musicSource->volume;
     if (mixer) mixer->GetFloat(kLowPassParameter, currentLowPassFilterFreq);
-    engine::SceneObject::DontDestroyOnLoad(gameObject());
+    // The whole tree it sits in is kept, so that it stays where it was authored.
+    engine::SceneObject::DontDestroyOnLoad(transform()->root()->gameObject());
 }
 
 void AudioSystem::CollectEffectSources() {

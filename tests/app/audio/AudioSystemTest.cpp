@@ -394,19 +394,22 @@ TEST_F(AudioSystemTest, AnAuthoredAudioObjectCollectsItsSources) {
     apptest::TempContent content({
         {"Audio/Main.mixer", R"({"exposed": {"LowPassFilterFreq": 18000}})"},
         {"Prefabs/Audio.prefab", R"({
-            "name": "Audio",
-            "components": [
-                {"type": "AudioSource", "fields": {"volume": 0.7, "playOnAwake": false}},
-                {"type": "AudioSystem", "fields": {"musicSource": "", "effectSourcesParent": "Effects",
-                                                   "mixer": "Audio/Main.mixer"}}
-            ],
-            "children": [
-                {"name": "Effects", "children": [
-                    {"name": "A", "components": [{"type": "AudioSource", "fields": {"playOnAwake": false}}]},
-                    {"name": "Plain"},
-                    {"name": "B", "components": [{"type": "AudioSource", "fields": {"playOnAwake": false}}]}
-                ]}
-            ]
+            "name": "Main",
+            "children": [{
+                "name": "Audio",
+                "components": [
+                    {"type": "AudioSource", "fields": {"volume": 0.7, "playOnAwake": false}},
+                    {"type": "AudioSystem", "fields": {"musicSource": "Audio", "effectSourcesParent": "Audio/Effects",
+                                                       "mixer": "Audio/Main.mixer"}}
+                ],
+                "children": [
+                    {"name": "Effects", "children": [
+                        {"name": "A", "components": [{"type": "AudioSource", "fields": {"playOnAwake": false}}]},
+                        {"name": "Plain"},
+                        {"name": "B", "components": [{"type": "AudioSource", "fields": {"playOnAwake": false}}]}
+                    ]}
+                ]
+            }]
         })"},
     });
     engine::AssetStore::SetContentRoot(content.root());
@@ -414,10 +417,13 @@ TEST_F(AudioSystemTest, AnAuthoredAudioObjectCollectsItsSources) {
     auto prefab = engine::AssetStore::Load<engine::TemplateAsset>("Prefabs/Audio.prefab", &error);
     ASSERT_TRUE(prefab) << error;
     AudioSystem::instance = nullptr;
-    engine::SceneObject* object = prefab->Instantiate();
-    ASSERT_TRUE(object);
-    auto* authored = object->GetComponent<AudioSystem>();
+    engine::SceneObject* root = prefab->Instantiate();
+    ASSERT_TRUE(root);
+    auto* authored = root->GetComponentInChildren<AudioSystem>();
     ASSERT_TRUE(authored);
+    // Kept across scene loads where it was authored.
+    EXPECT_EQ(authored->transform()->parent(), root->transform());
+    EXPECT_EQ(root->scene(), engine::SceneManager::SurvivorScene());
     EXPECT_EQ(AudioSystem::instance.Get(), authored);
     EXPECT_FLOAT_EQ(authored->targetVolume, 0.7f);
     EXPECT_FLOAT_EQ(authored->currentLowPassFilterFreq, 18000.0f);
