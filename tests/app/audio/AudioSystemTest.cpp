@@ -4,6 +4,7 @@
 
 #include "app/AppRootComponents.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/routines/RoutineScheduler.h"
 
 #include "tests/app/audio/AudioTestSupport.h"
 
@@ -84,6 +85,32 @@ TEST_F(AudioSystemTest, ATrackThatCannotLoadLeavesTheCurrentOnePlaying) {
         EXPECT_EQ(MusicName(), "Menu");
         EXPECT_TRUE(music()->isPlaying());
     }
+}
+
+TEST_F(AudioSystemTest, ATrackThatNeverStartedCanBeAskedForAgain) {
+    // Its load cut short, as a soft restart stops every routine.
+    audio->playBackgroundMusic(BackgroundMusic::Game, -1.0f, ".wav", true);
+    engine::RoutineScheduler::StopEverywhere();
+    Frames(8);
+    EXPECT_FALSE(music()->isPlaying());
+    audio->playBackgroundMusic(BackgroundMusic::Game, -1.0f, ".wav", true);
+    EXPECT_TRUE(FramesUntilMusic("Game"));
+
+    // A missing file is tried again (and reported again); the track playing meanwhile goes on.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        audio->playBackgroundMusic(BackgroundMusic::Game_Plante, -1.0f, ".wav", true);
+        Frames(8);
+        EXPECT_EQ(log.Count("Could not load audio clip Game_Plante"), attempt);
+        EXPECT_EQ(MusicName(), "Game");
+    }
+
+    // A paused track counts as sounding: asking for it does not restart it.
+    audio->playBackgroundMusic(BackgroundMusic::Game, -1.0f, ".wav", true);
+    Frames(8);
+    audio->pauseSounds();
+    audio->playBackgroundMusic(BackgroundMusic::Game, -1.0f, ".wav", true);
+    EXPECT_TRUE(music()->isPaused());
+    EXPECT_EQ(MusicStarts("Game"), 2);
 }
 
 TEST_F(AudioSystemTest, FadeInTimes) {
