@@ -41,6 +41,7 @@ class UserData;
 
 namespace Varnel {
 
+class DummyEventSystemBase;
 class LocalNotificationsControllerBase;
 class RuntimeStatisticsBase;
 
@@ -54,6 +55,8 @@ public:
 
     static engine::Ref<MainBase> _instance;
     static engine::Ref<engine::Camera> ActiveCamera;
+    // The placeholder UI event system made by the start-up.
+    static engine::Ref<DummyEventSystemBase> DummyEventSystemInstance;
     static bool quitting;
     // The selected account; set by the database's start-up load.
     static std::shared_ptr<Varnel::Database::AccountData> account;
