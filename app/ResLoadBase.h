@@ -16,6 +16,7 @@
 #include <typeindex>
 
 #include "app/AsyncABLoader.h"
+#include "app/ShaderWarmup.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Ref.h"
@@ -54,6 +55,8 @@ public:
     std::shared_ptr<UserDataHandling::SaveValueLimitsAsset> saveValueLimitsAsset;
     // The authored tuning, kept aside while a copy carries an A/B group.
     std::shared_ptr<Brivo::GeneralConfigsAsset> GeneralConfigsOriginal;
+    // The shader variants the start-up warms up before the menu shows.
+    Varnel::ShaderWarmup ShaderWarmup;
 
     // "bundleresources", through which every asynchronous load goes, and "bundlescenes", which is
     // never used for loading. Made by the start-up (CreateAsyncLoadQueues) before any load.
