@@ -76,16 +76,17 @@ std::shared_ptr<Loc> Loc::instantiate(const std::string& text) {
     std::size_t next = 0;
     loc->listLanguages = HeaderCells(loc->allTranslations, 0, next);
     loc->listLanguageNativeNames = HeaderCells(loc->allTranslations, next, next);
+    loc->lineCount_ = CountLines(loc->allTranslations);
     instance = loc;
     return loc;
 }
 
-int Loc::LineCount() const {
-    const std::size_t body = BodyStart(allTranslations);
-    if (body == std::string::npos || body >= allTranslations.size()) return 0;
-    const auto feeds = std::count(allTranslations.begin() + static_cast<std::ptrdiff_t>(body), allTranslations.end(), '\n');
+int Loc::CountLines(const std::string& text) {
+    const std::size_t body = BodyStart(text);
+    if (body == std::string::npos || body >= text.size()) return 0;
+    const auto feeds = std::count(text.begin() + static_cast<std::ptrdiff_t>(body), text.end(), '\n');
     // A final line feed closes the last line; it does not open an empty one.
-    const bool closed = allTranslations.back() == '\n';
+    const bool closed = text.back() == '\n';
     return static_cast<int>(feeds) + (closed ? 0 : 1);
 }
 

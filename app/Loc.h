@@ -126,10 +126,14 @@ public:
     // The id of an enumeration name; loc_none when there is none.
     static ID IdFromName(std::string_view name);
     // The number of identifier lines of the table.
-    int LineCount() const;
+    int LineCount() const { return lineCount_; }
 
 private:
+    static int CountLines(const std::string& text);
+
     std::string CellText(const std::string& table, const OffsetLen& entry) const;
+
+    int lineCount_ = 0;  // counted once: the table text does not change after creation
 };
 
 }  // namespace Varnel

@@ -44,6 +44,7 @@ class UserData;
 
 namespace Varnel {
 
+class DummyEventSystemBase;
 class LocalNotificationsControllerBase;
 class RuntimeStatisticsBase;
 
@@ -57,6 +58,8 @@ public:
 
     static engine::Ref<MainBase> _instance;
     static engine::Ref<engine::Camera> ActiveCamera;
+    // The placeholder UI event system made by the start-up.
+    static engine::Ref<DummyEventSystemBase> DummyEventSystemInstance;
     static bool quitting;
     // The placeholder UI event system made by start-up; while it is current, touches reach the UI
     // through the input handler.

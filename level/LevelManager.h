@@ -1,5 +1,6 @@
 #pragma once
-// The run's level orchestrator, as far as touch gestures reach it: the player facade of the run.
+// The run's level orchestrator, as far as touch gestures and the loading screen's report reach it:
+// the player facade of the run.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "runner/MainCharacterController.h"
