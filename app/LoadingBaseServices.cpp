@@ -5,6 +5,7 @@
 #include "app/LoadingBase.h"
 #include "app/Loc.h"
 #include "app/Log.h"
+#include "app/MainBase.h"
 #include "app/ResLoadBase.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/AppInfo.h"
@@ -24,7 +25,12 @@ void LoadingBase::WarmupInput() {}
 
 engine::Routine LoadingBase::WarmupShaders() { co_return; }
 
-engine::Routine LoadingBase::RunMenuLoading() { co_await nullptr; }
+engine::Routine LoadingBase::RunMenuLoading() {
+    MainBase* root = MainBase::_instance.Get();
+    if (!root) co_return;
+    engine::Routine menu = root->MenuLoading();
+    co_await std::move(menu);
+}
 
 void LoadingBase::ApplyMusicSwitch(bool) {}
 
