@@ -15,6 +15,7 @@
 
 #include "app/Main.h"
 #include "app/ResLoadBase.h"
+#include "app/RuntimeStatisticsBase.h"
 #include "app/SceneFlowPanels.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/loop/Loop.h"
