@@ -4,6 +4,8 @@
 #include "app/AssetRegistryTypes.h"
 #include "app/InputHandler.h"
 #include "app/Loading.h"
+#include "app/audio/AudioSystem.h"
+#include "scenes/AudioHandler.h"
 #include "app/LoadingScreen.h"
 #include "app/utils/RunnerComponents.h"
 #include "engine/physics/Physics.h"
@@ -39,6 +41,8 @@ void RegisterStartupComponents() {
         .Field("transparentLoadingScreen", Own<LoadingScreen>(&Varnel::LoadingScreenBase::transparentLoadingScreen))
         .Field("errorMessageHolder", Own<LoadingScreen>(&Varnel::LoadingScreenBase::errorMessageHolder));
     RegisterSplashPanel();
+    AudioHandler::Register();
+    Varnel::AudioSystem::Register();
     engine::RegisterComponent<GameStartIn>("GameStartIn");
     engine::RegisterComponent<Varnel::Settings>("Settings");
     engine::RegisterComponent<DataHandler>("DataHandler");
