@@ -9,7 +9,10 @@ class InputHandler : public Varnel::Input::InputHandlerBase {
 public:
     static inline engine::Ref<InputHandler> instance;
 
-    void Awake() override { instance = this; }
+    void Awake() override {
+        instance = this;
+        InputHandlerBase::Awake();
+    }
 };
 
 }  // namespace Brivo

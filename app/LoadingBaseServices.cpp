@@ -29,7 +29,9 @@ void LoadingBase::DetachAudioListener() {
     engine::SceneObject::DontDestroyOnLoad(handler->MyTransform->gameObject());
 }
 
-void LoadingBase::WarmupInput() {}
+void LoadingBase::WarmupInput() {
+    if (Brivo::InputHandler* input = Brivo::InputHandler::instance.Get()) input->Warmup();
+}
 
 engine::Routine LoadingBase::WarmupShaders() {
     ResLoadBase* registry = ResLoadBase::_instance.Get();

@@ -9,6 +9,7 @@
 #include "app/EventHandlerBase.h"
 #include "app/GameConstant.h"
 #include "app/InputHandler.h"
+#include "app/input/DummyEventSystemBase.h"
 #include "app/LocalNotificationsControllerBase.h"
 #include "app/Log.h"
 #include "app/ResLoadBase.h"
@@ -31,6 +32,7 @@ namespace Varnel {
 engine::Ref<MainBase> MainBase::_instance;
 engine::Ref<engine::Camera> MainBase::ActiveCamera;
 bool MainBase::quitting = false;
+engine::Ref<Input::DummyEventSystemBase> MainBase::DummyEventSystemInstance;
 std::shared_ptr<Varnel::Database::AccountData> MainBase::account;
 // Static initialisation runs on the thread that starts the program; start-up and resume record it again.
 std::thread::id MainBase::ludraMainThread = std::this_thread::get_id();

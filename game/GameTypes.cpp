@@ -2,7 +2,7 @@
 
 #include "app/AppRootComponents.h"
 #include "app/AssetRegistryTypes.h"
-#include "app/InputHandler.h"
+#include "app/input/InputComponents.h"
 #include "app/Loading.h"
 #include "app/audio/AudioSystem.h"
 #include "scenes/AudioHandler.h"
@@ -46,7 +46,6 @@ void RegisterStartupComponents() {
     engine::RegisterComponent<GameStartIn>("GameStartIn");
     engine::RegisterComponent<Varnel::Settings>("Settings");
     engine::RegisterComponent<DataHandler>("DataHandler");
-    engine::RegisterComponent<InputHandler>("InputHandler");
 }
 
 }  // namespace
@@ -62,6 +61,7 @@ void RegisterGameTypes() {
     MorvaneUI::RegisterUIBinding();
     Pellon::AppConfigAsset::Register();
     Pellon::PellonSdk::RegisterSdkTypes();
+    Varnel::Input::RegisterInputComponents();
     RegisterStartupComponents();
 }
 

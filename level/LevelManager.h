@@ -1,5 +1,5 @@
 #pragma once
-// The level manager of a run, as far as the loading screen's report needs it.
+// The run's level orchestrator, as far as touch gestures reach it: the player facade of the run.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "runner/MainCharacterController.h"
@@ -8,7 +8,10 @@ namespace Brivo {
 
 class LevelManager : public engine::Component {
 public:
+    // None outside a run.
     static inline engine::Ref<LevelManager> instance;
+
+    // None until the character is taken over for the run.
     engine::Ref<Brivo::MainCharacterController> MainCharacterController;
 
     void Awake() override { instance = this; }

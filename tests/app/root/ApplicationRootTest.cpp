@@ -203,6 +203,13 @@ TEST_F(FrameStep, LoadAndPlayTimersRunOnScaledTime) {
 TEST_F(FrameStep, TheBackKeyQueuesBackUnlessThisFramesInputIsUsed) {
     auto* input = engine::SceneObject::Create("input")->AddComponent<RecordingInput>();
     auto* events = engine::SceneObject::Create("events")->AddComponent<Varnel::Input::EventHandlerBase>();
+    // The table runs its queue at the end of the frame: record what reaches the back handler.
+    events->inputPressDelay = 0;
+    std::vector<Varnel::Input::EventHandlerBase::CachedEvent> backs;
+    events->handlers[static_cast<std::size_t>(Varnel::Input::ID::Button_Back)] =
+        [&](Varnel::Input::ID id, const std::string& arg, engine::Transform* instance) {
+            backs.push_back({id, arg, instance});
+        };
     Main* root = CreateRoot();
     engine::Loop::RunFrame();
 
@@ -212,7 +219,7 @@ TEST_F(FrameStep, TheBackKeyQueuesBackUnlessThisFramesInputIsUsed) {
     engine::Input::QueueEvent(engine::InputEvent::Key(true, engine::KeyCode::Escape));
     engine::Loop::RunFrame();
     EXPECT_EQ(drained, 0) << "the rest of the root's step is skipped";
-    EXPECT_TRUE(events->cachedEventsList.empty());
+    EXPECT_TRUE(backs.empty());
     engine::Loop::RunFrame();
     EXPECT_EQ(drained, 1);
 
@@ -221,11 +228,12 @@ TEST_F(FrameStep, TheBackKeyQueuesBackUnlessThisFramesInputIsUsed) {
     engine::Loop::RunFrame();
     engine::Input::QueueEvent(engine::InputEvent::Key(true, engine::KeyCode::Escape));
     engine::Loop::RunFrame();
-    ASSERT_EQ(events->cachedEventsList.size(), 1u);
-    EXPECT_EQ(events->cachedEventsList[0].id, Varnel::Input::ID::Button_Back);
-    EXPECT_EQ(events->cachedEventsList[0].arg, "");
-    EXPECT_EQ(events->cachedEventsList[0].instance.Get(), root->transform());
+    ASSERT_EQ(backs.size(), 1u);
+    EXPECT_EQ(backs[0].id, Varnel::Input::ID::Button_Back);
+    EXPECT_EQ(backs[0].arg, "");
+    EXPECT_EQ(backs[0].instance.Get(), root->transform());
 
+    input->inputUsedForFrame = 0;  // the table's run of the event marked it
     root->HandleEscapeButton();
     EXPECT_EQ(input->inputUsedForFrame, 1);
 }

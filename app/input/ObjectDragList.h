@@ -1,0 +1,11 @@
+#pragma once
+#include "app/input/ObjectDragListBase.h"
+
+namespace Varnel::Input {
+
+class ObjectDragList : public ObjectDragListBase {
+public:
+    explicit ObjectDragList(std::int32_t maxTouchCount) : ObjectDragListBase(maxTouchCount) {}
+};
+
+}  // namespace Varnel::Input
