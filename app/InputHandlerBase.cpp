@@ -89,9 +89,10 @@ void InputHandlerBase::checkInput_touch() {
         timeLastInput = engine::Time::time();
     }
     const float now = GetTime();
-    // A copy: a handler may start a scene load or otherwise touch the engine's input.
-    const std::vector<engine::Touch> touches = engine::Input::touches();
-    for (const engine::Touch& touch : touches) HandleTouch(touch.phase, touch.position, touch.fingerId, now);
+    // The engine's touches hold still for the whole frame.
+    const std::vector<engine::Touch>& touches = engine::Input::touches();
+    for (std::size_t i = 0; i < touches.size(); ++i)
+        HandleTouch(touches[i].phase, touches[i].position, touches[i].fingerId, now);
 }
 
 void InputHandlerBase::HandleVanishedTouches() {
