@@ -4,8 +4,6 @@
 #include "app/AssetRegistryTypes.h"
 #include "app/input/InputComponents.h"
 #include "app/Loading.h"
-#include "app/audio/AudioSystem.h"
-#include "scenes/AudioHandler.h"
 #include "app/LoadingScreen.h"
 #include "app/utils/RunnerComponents.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIComponents.h"
 #include "meta/app/GameStartIn.h"
+#include "meta/app/MetaCoreTypes.h"
 #include "meta/splash/SplashPanelController.h"
 #include "meta/ui/UIBinding.h"
 #include "playerdata/data/DataHandler.h"
@@ -41,8 +40,6 @@ void RegisterStartupComponents() {
         .Field("transparentLoadingScreen", Own<LoadingScreen>(&Varnel::LoadingScreenBase::transparentLoadingScreen))
         .Field("errorMessageHolder", Own<LoadingScreen>(&Varnel::LoadingScreenBase::errorMessageHolder));
     RegisterSplashPanel();
-    AudioHandler::Register();
-    Varnel::AudioSystem::Register();
     engine::RegisterComponent<GameStartIn>("GameStartIn");
     engine::RegisterComponent<Varnel::Settings>("Settings");
     engine::RegisterComponent<DataHandler>("DataHandler");
@@ -62,6 +59,7 @@ void RegisterGameTypes() {
     Pellon::AppConfigAsset::Register();
     Pellon::PellonSdk::RegisterSdkTypes();
     Varnel::Input::RegisterInputComponents();
+    RegisterMetaCoreTypes();
     RegisterStartupComponents();
 }
 
