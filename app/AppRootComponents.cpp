@@ -1,12 +1,15 @@
 #include "app/AppRootComponents.h"
 
 #include "app/LocalNotificationsControllerBase.h"
+#include "app/LocalizationUIElement.h"
 #include "app/Main.h"
 #include "app/ObjectGlobalInfoBase.h"
 #include "app/RenderTimeCollector.h"
 #include "app/ScreenCaptureBase.h"
+#include "app/audio/AudioSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "runmodes/skills/SkillExecuter.h"
+#include "scenes/AudioHandler.h"
 
 namespace Brivo {
 
@@ -31,6 +34,9 @@ void RegisterAppRootComponents() {
         .Field("globalType", &Varnel::ObjectGlobalInfoBase::globalType);
     engine::RegisterComponent<Varnel::LocalNotificationsControllerBase>("LocalNotificationsControllerBase");
     engine::RegisterComponent<Varnel::ScreenCaptureBase>("ScreenCaptureBase");
+    Varnel::AudioSystem::Register();
+    Varnel::LocalizationUIElement::Register();
+    AudioHandler::Register();
 }
 
 }  // namespace Brivo

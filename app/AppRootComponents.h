@@ -2,7 +2,8 @@
 
 namespace Brivo {
 
-// Registers the application root and the small component bases for content, once.
+// Registers the application root, the small component bases, the audio system, the listener object
+// and translated labels for content, once.
 void RegisterAppRootComponents();
 
 }  // namespace Brivo

@@ -89,9 +89,10 @@ void InputHandlerBase::checkInput_touch() {
         timeLastInput = engine::Time::time();
     }
     const float now = GetTime();
-    // A copy: a handler may start a scene load or otherwise touch the engine's input.
-    const std::vector<engine::Touch> touches = engine::Input::touches();
-    for (const engine::Touch& touch : touches) HandleTouch(touch.phase, touch.position, touch.fingerId, now);
+    // The engine's touches hold still for the whole frame.
+    const std::vector<engine::Touch>& touches = engine::Input::touches();
+    for (std::size_t i = 0; i < touches.size(); ++i)
+        HandleTouch(touches[i].phase, touches[i].position, touches[i].fingerId, now);
 }
 
 void InputHandlerBase::HandleVanishedTouches() {
@@ -242,7 +243,7 @@ bool InputHandlerBase::CheckForGraphicsClick(const engine::Camera* cam, TouchInf
         case TouchPhase::Stationary: {
             pointer.position = position;
             pointer.delta = glm::vec2(touchInfo.lastPos) - position;
-            if (module) module->pHandlePointerExitAndEnter(pointer, hit);
+            if (module) module->PointerExitAndEnter(pointer, hit);
             if (engine::SceneObject* drag = pointer.pointerDrag.Get()) {
                 if (!pointer.dragging &&
                     glm::length(position - glm::vec2(touchInfo.startPos)) > static_cast<float>(system->pixelDragThreshold())) {
@@ -282,7 +283,7 @@ bool InputHandlerBase::CheckForGraphicsClick(const engine::Camera* cam, TouchInf
                 ExecuteEvents::Execute(drag, pointer, &engine::IEndDragHandler::OnEndDrag);
             pointer.pointerDrag = nullptr;
             pointer.dragging = false;
-            if (module) module->pHandlePointerExitAndEnter(pointer, nullptr);
+            if (module) module->PointerExitAndEnter(pointer, nullptr);
             pointer.pointerEnter = nullptr;
             pointer.Reset();
             break;
@@ -297,7 +298,7 @@ bool InputHandlerBase::CheckForGraphicsClick(const engine::Camera* cam, TouchInf
                 pointer.pointerPressRaycast = pointer.pointerCurrentRaycast;
                 engine::SceneObject* selectable = ExecuteEvents::GetEventHandler<engine::ISelectHandler>(hit);
                 if (selectable != system->currentSelectedGameObject()) system->SetSelectedGameObject(nullptr, &pointer);
-                if (hit != pointer.pointerEnter.Get() && module) module->pHandlePointerExitAndEnter(pointer, hit);
+                if (hit != pointer.pointerEnter.Get() && module) module->PointerExitAndEnter(pointer, hit);
                 engine::SceneObject* took = ExecuteEvents::ExecuteHierarchy(hit, pointer, &engine::IPointerDownHandler::OnPointerDown);
                 if (took) {
                     pointer.setPointerPress(took);

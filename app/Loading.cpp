@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "app/MainBase.h"
 #include "app/ResLoad.h"
+#include "app/audio/AudioSystem.h"
 #include "engine/loop/Loop.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
@@ -58,7 +59,10 @@ engine::Routine Loading::LoadingDone() {
     return LoadingBase::LoadingDone();
 }
 
-void Loading::StartMenuMusic() {}
+void Loading::StartMenuMusic() {
+    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get())
+        audio->playBackgroundMusic(BackgroundMusic::Menu, -1.0f, ".wav", true);
+}
 
 engine::Routine Loading::ApplySettingsFromDatabase() {
     Varnel::Database::Database* database = Varnel::Database::Database::instance.Get();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "app/DummyEventSystemBase.h"
+#include "app/input/DummyEventSystemBase.h"
 #include "app/FeatureOnOffAssetBase.h"
 #include "app/Log.h"
 #include "app/Main.h"
@@ -195,9 +195,9 @@ void LoadingBase::Update() {
 
 void LoadingBase::OnStart() {
     engine::SceneObject* eventSystemObject = engine::SceneObject::Create("EventSystem");
-    auto* eventSystem = eventSystemObject->AddComponent<DummyEventSystemBase>();
+    auto* eventSystem = eventSystemObject->AddComponent<Input::DummyEventSystemBase>();
     MainBase::DummyEventSystemInstance = eventSystem;
-    eventSystem->dummyInputModule = eventSystemObject->AddComponent<DummyInputModuleBase>();
+    eventSystem->dummyInputModule = eventSystemObject->AddComponent<Input::DummyInputModuleBase>();
     engine::EventSystem::setCurrent(eventSystem);
     engine::SceneObject::DontDestroyOnLoad(eventSystemObject);
 

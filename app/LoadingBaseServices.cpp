@@ -3,6 +3,10 @@
 
 #include "app/InputHandler.h"
 #include "app/LoadingBase.h"
+#include "app/audio/AudioSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "scenes/AudioHandler.h"
 #include "app/Loc.h"
 #include "app/Log.h"
 #include "app/MainBase.h"
@@ -19,11 +23,23 @@ constexpr const char* kTranslationsPath = "ScriptObjectAssets/translations";
 constexpr const char* kTranslationsExtension = ".txt";
 }  // namespace
 
-void LoadingBase::DetachAudioListener() {}
+void LoadingBase::DetachAudioListener() {
+    Brivo::AudioHandler* handler = Brivo::AudioHandler::Instance.Get();
+    if (!handler || !handler->MyTransform) return;
+    handler->MyTransform->SetParent(nullptr);
+    engine::SceneObject::DontDestroyOnLoad(handler->MyTransform->gameObject());
+}
 
-void LoadingBase::WarmupInput() {}
+void LoadingBase::WarmupInput() {
+    if (Brivo::InputHandler* input = Brivo::InputHandler::instance.Get()) input->Warmup();
+}
 
-engine::Routine LoadingBase::WarmupShaders() { co_return; }
+engine::Routine LoadingBase::WarmupShaders() {
+    ResLoadBase* registry = ResLoadBase::_instance.Get();
+    if (!registry) co_return;
+    engine::Routine warmup = registry->ShaderWarmup.WarmupShaders();
+    co_await std::move(warmup);
+}
 
 engine::Routine LoadingBase::RunMenuLoading() {
     MainBase* root = MainBase::_instance.Get();
@@ -32,9 +48,13 @@ engine::Routine LoadingBase::RunMenuLoading() {
     co_await std::move(menu);
 }
 
-void LoadingBase::ApplyMusicSwitch(bool) {}
+void LoadingBase::ApplyMusicSwitch(bool enabled) {
+    if (AudioSystem* audio = AudioSystem::instance.Get()) audio->enableMusic(enabled, -1.0f, ".wav");
+}
 
-void LoadingBase::ApplySoundSwitch(bool) {}
+void LoadingBase::ApplySoundSwitch(bool enabled) {
+    if (AudioSystem* audio = AudioSystem::instance.Get()) audio->enabledSounds(enabled);
+}
 
 void LoadingBase::loadTranslations() {
     auto text = ResLoadBase::LoadBundleAsset<engine::TextAsset>(kTranslationsPath, kTranslationsExtension);
@@ -47,7 +67,7 @@ void LoadingBase::loadTranslations() {
     SettingsBase* settings = SettingsBase::_instance.Get();
     if (!settings || !table) return;
     int id = table->getLangId(settings->GetSettingDevice(Database::KeyValueDevice::Lang));
-    if (id == 0) id = 1;
+    if (id == 0) id = table->getSystemLanguageId();
     settings->langIndexChanged(id);
 }
 

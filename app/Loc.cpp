@@ -96,14 +96,10 @@ void Loc::loadLang(int id) {
         Log::WriteError("lang id not available " + std::to_string(id));
         return;
     }
-    loadedLang = id;
-
     const std::string& text = allTranslations;
     const int lines = LineCount();
-    if (translationOffsetLens.size() < static_cast<std::size_t>(lines))
-        translationOffsetLens.assign(static_cast<std::size_t>(lines), OffsetLen{});
-    else
-        translationOffsetLens.resize(static_cast<std::size_t>(lines));
+    // Scanned aside: a broken column leaves the language shown so far in place.
+    std::vector<OffsetLen> entries(static_cast<std::size_t>(lines));
 
     std::size_t lineStart = BodyStart(text);
     for (int j = 0; j < lines; ++j) {
@@ -130,18 +126,20 @@ void Loc::loadLang(int id) {
                 broken = true;
         }
         if (broken) {
-            Log::WriteError("translation file is broken");
-            translationOffsetLens.clear();
+            Log::WriteError("translation file is broken: language " + getLangName(id) + ", line " +
+                            std::to_string(j + 3) + " (" + std::string(IdName(static_cast<ID>(j))) + ")");
             return;
         }
         bool cut = false;
-        translationOffsetLens[static_cast<std::size_t>(j)] = Entry(text, pos, terminator, backslash, cut);
+        entries[static_cast<std::size_t>(j)] = Entry(text, pos, terminator, backslash, cut);
         if (cut)
             Log::WriteError("translation text too long, cut to " + std::to_string(kMaxTextLength) + " characters: " +
                             std::string(IdName(static_cast<ID>(j))));
         const std::size_t feed = text.find('\n', lineStart);
         lineStart = feed == std::string::npos ? text.size() : feed + 1;
     }
+    translationOffsetLens = std::move(entries);
+    loadedLang = id;
 }
 
 bool Loc::setActiveLang(const std::string& name) {

@@ -83,7 +83,7 @@ public:
 
     std::string allTranslations;
     std::string allTranslationsOverride;
-    // One per identifier line of the loaded language; empty while none is loaded or after a broken table.
+    // One per identifier line of the loaded language; empty while none is loaded.
     std::vector<OffsetLen> translationOffsetLens;
     std::vector<OffsetLen> translationOffsetLensOverride;
     std::vector<std::string> listLanguages;            // 1-based by position
@@ -95,8 +95,8 @@ public:
     // loaded yet. A second call replaces the first instance after an error line.
     static std::shared_ptr<Loc> instantiate(const std::string& text);
 
-    // Indexes column `id` (1-based). An id outside the table, or a broken table, is reported; a
-    // broken table leaves no language loaded for lookups.
+    // Indexes column `id` (1-based). An id outside the table, or a column with a broken line, is
+    // reported and the language loaded so far stays.
     void loadLang(int id);
     // Case-insensitive match of a language name; false when absent.
     bool setActiveLang(const std::string& name);
@@ -113,8 +113,8 @@ public:
 
     // Empty for loc_none or when there is no table.
     static std::string getString(ID stringID);
-    // The loaded language's text of the line; the id's own name when the table has no such line;
-    // empty while no language is loaded.
+    // The loaded language's text of the line; the id's own name when the table has no such line
+    // or no language is loaded, so a missing text shows which one it is.
     std::string getString(std::int32_t stringId) const;
 
     // A second table whose lines each start with the index of the line they replace.

@@ -2,12 +2,12 @@
 
 #include "app/Log.h"
 #include "app/ResLoadBase.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
-#include "engine/time/Time.h"
 
 namespace Varnel {
 
@@ -19,10 +19,9 @@ std::string Quoted(const std::string* text) { return text ? "'" + *text + "'" : 
 
 engine::Routine ShaderWarmup::WarmupShaders() {
     if (ShaderInfos.empty()) co_return;
-    double sliceStart = engine::Time::realtimeSinceStartupAsDouble();
-    const auto sliceUsedUp = [&sliceStart] {
-        return engine::Time::realtimeSinceStartupAsDouble() - sliceStart >= kSliceSeconds;
-    };
+    // The frame's real-time value stands still within a frame; the stopwatch runs.
+    engine::Stopwatch slice = engine::Stopwatch::StartNew();
+    const auto sliceUsedUp = [&slice] { return slice.ElapsedMilliseconds() >= kSliceSeconds * 1000.0; };
 
     auto renderTex = std::make_shared<engine::RenderTexture>(8, 8, 32, engine::RenderTextureFormat::ARGB32);
     renderTex->setName("ShaderWarmup");
@@ -32,7 +31,7 @@ engine::Routine ShaderWarmup::WarmupShaders() {
     }
     if (sliceUsedUp()) {
         co_await nullptr;
-        sliceStart = engine::Time::realtimeSinceStartupAsDouble();
+        slice.Restart();
     }
 
     // Indexes, not iterators: the list may grow while the routine waits.
@@ -43,7 +42,7 @@ engine::Routine ShaderWarmup::WarmupShaders() {
         }
         if (sliceUsedUp()) {
             co_await nullptr;
-            sliceStart = engine::Time::realtimeSinceStartupAsDouble();
+            slice.Restart();
         }
         for (std::size_t k = 0; i < ShaderInfos.size() && k < ShaderInfos[i].Keywords.size(); ++k) {
             {
@@ -54,7 +53,7 @@ engine::Routine ShaderWarmup::WarmupShaders() {
             }
             if (sliceUsedUp()) {
                 co_await nullptr;
-                sliceStart = engine::Time::realtimeSinceStartupAsDouble();
+                slice.Restart();
             }
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Makes the graphics driver prepare every shader variant the game uses before the menu shows: one
 // triangle per shader and per listed keyword into a tiny off-screen texture, in slices of about
-// 5 ms of real time per frame so that the splash screen keeps moving. The list is authored data of
-// the resource registry.
+// 5 ms per frame so that the splash screen keeps moving. A slice is timed with the engine's
+// stopwatch (the frame's real-time value stands still within a frame), and ends only after a whole
+// draw. The list is authored data of the resource registry.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "game/GameHost.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "engine/assets/AssetStore.h"
@@ -23,6 +25,7 @@
 #include "game/GameTypes.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
+#include "playerdata/db/DatabaseWorker.h"
 #include "ui/UIManger.h"
 #include "ui/UIPanel.h"
 
@@ -81,6 +84,9 @@ int GameHost::Run() {
         engine::Files::SetAsyncWritesInline(true);
         engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
         engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
+        // Whole-game tests make the save read hang this way; nothing else sets it.
+        if (const char* hold = std::getenv("BRIVO_TEST_HOLD_SAVE_READ"); hold && std::string(hold) == "1")
+            Varnel::Database::DatabaseWorker::HoldQueuedJobsForTests(Varnel::Database::ID::ReadSaveData);
     } else {
         engine::Loop::SetTargetFrameRate(60);
     }

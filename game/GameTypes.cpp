@@ -2,7 +2,7 @@
 
 #include "app/AppRootComponents.h"
 #include "app/AssetRegistryTypes.h"
-#include "app/InputHandler.h"
+#include "app/input/InputComponents.h"
 #include "app/Loading.h"
 #include "app/LoadingScreen.h"
 #include "app/utils/RunnerComponents.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIComponents.h"
 #include "meta/app/GameStartIn.h"
+#include "meta/app/MetaCoreTypes.h"
 #include "meta/splash/SplashPanelController.h"
 #include "meta/ui/UIBinding.h"
 #include "playerdata/data/DataHandler.h"
@@ -42,7 +43,6 @@ void RegisterStartupComponents() {
     engine::RegisterComponent<GameStartIn>("GameStartIn");
     engine::RegisterComponent<Varnel::Settings>("Settings");
     engine::RegisterComponent<DataHandler>("DataHandler");
-    engine::RegisterComponent<InputHandler>("InputHandler");
 }
 
 }  // namespace
@@ -58,6 +58,8 @@ void RegisterGameTypes() {
     MorvaneUI::RegisterUIBinding();
     Pellon::AppConfigAsset::Register();
     Pellon::PellonSdk::RegisterSdkTypes();
+    Varnel::Input::RegisterInputComponents();
+    RegisterMetaCoreTypes();
     RegisterStartupComponents();
 }
 

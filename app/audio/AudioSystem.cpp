@@ -65,7 +65,8 @@ void AudioSystem::Awake() {
     effectSoundsEnabled = true;
     if (musicSource) targetVolume = musicSource->volume;
     if (mixer) mixer->GetFloat(kLowPassParameter, currentLowPassFilterFreq);
-    engine::SceneObject::DontDestroyOnLoad(gameObject());
+    // The whole tree it sits in is kept, so that it stays where it was authored.
+    engine::SceneObject::DontDestroyOnLoad(transform()->root()->gameObject());
 }
 
 void AudioSystem::CollectEffectSources() {
@@ -95,6 +96,12 @@ void AudioSystem::OnDestroy() {
 }
 
 // -- One-shot effects
+
+bool AudioSystem::IsSounding(BackgroundMusic music) const {
+    const engine::AudioSource* source = musicSource.Get();
+    return source && music == soundingMusic_ && source->clip() && source->clip() == soundingClip_ &&
+           (source->isPlaying() || source->isPaused());
+}
 
 engine::AudioSource* AudioSystem::NextEffectSource() {
     if (effectSourcesCount <= 0) return nullptr;
@@ -144,7 +151,10 @@ void AudioSystem::playBackgroundMusic(BackgroundMusic music, float fadeOverrideT
                                       bool isLoop) {
     ClearLoopingEffectSound();
     engine::AudioSource* source = musicSource.Get();
-    if (music == loadedOrLoadingMusicClip || !source || !source->enabled()) return;
+    if (!source || !source->enabled()) return;
+    // The track asked for last, while it loads or sounds. One whose load was cut short (routines
+    // stopped by a soft restart, a missing file) is asked for again rather than never heard.
+    if (music == loadedOrLoadingMusicClip && (musicLoadHandle_.IsValid() || IsSounding(music))) return;
     if (BGMusicHandle.IsValid()) {
         engine::StopRoutine(this, BGMusicHandle);
         engine::RoutineScheduler::Shared().Kill(BGMusicHandle);
@@ -154,7 +164,7 @@ void AudioSystem::playBackgroundMusic(BackgroundMusic music, float fadeOverrideT
     if (extension == ".wav") {
         auto loader = ResLoadBase::LoadBundleAssetAsync<engine::AudioClip>(path, extension, 0, 1, true);
         engine::Routine routine = LoadMusic(music, std::move(loader), fadeOverrideTime, isLoop);
-        engine::StartRoutine(this, std::move(routine));
+        musicLoadHandle_ = engine::StartRoutine(this, std::move(routine));
         return;
     }
     std::shared_ptr<engine::AudioClip> clip;
@@ -181,6 +191,8 @@ void AudioSystem::StartMusicClip(BackgroundMusic music, const std::shared_ptr<en
     if (source->clip() && source->isPlaying()) source->Stop();
     source->volume = 0.0f;
     source->setClip(clip);
+    soundingMusic_ = music;
+    soundingClip_ = clip;
     source->Play();
     source->loop = isLoop;
     // A fade of zero (or none asked for) starts at full volume at once.

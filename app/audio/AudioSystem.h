@@ -110,7 +110,12 @@ private:
     void StartMusicClip(Brivo::BackgroundMusic music, const std::shared_ptr<engine::AudioClip>& clip,
                         float fadeOverrideTime, bool isLoop);
     engine::AudioSource* NextEffectSource();
+    // The music source still plays (or holds paused) the clip started for the track.
+    bool IsSounding(Brivo::BackgroundMusic music) const;
 
+    engine::RoutineHandle musicLoadHandle_;  // the latest track load
+    Brivo::BackgroundMusic soundingMusic_ = Brivo::BackgroundMusic::None;
+    std::shared_ptr<engine::AudioClip> soundingClip_;
     float fadeDuration_ = 0.0f;  // 0: no fade-in running
     float fadeElapsed_ = 0.0f;
 };

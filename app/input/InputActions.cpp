@@ -96,9 +96,10 @@ void InputActions::DetermineInMenuAction(TouchInfo& info, TouchPhase phase) {
         default: return;
     }
     if (phase == TouchPhase::Began) {
-        engine::Ref<InputActions> self(this);
-        info.clickHandler = [self, routine](TouchInfo& touch, TouchPhase p) {
-            if (InputActions* actions = self.Get()) (actions->*routine)(touch, p);
+        // Only the routine is captured, so the handler fits std::function's own storage and the
+        // copy made for every phase allocates nothing.
+        info.clickHandler = [routine](TouchInfo& touch, TouchPhase p) {
+            if (InputActions* actions = instance.Get()) (actions->*routine)(touch, p);
         };
     }
     info.CallClickHandler(phase);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/InputHandler.h"
@@ -21,19 +22,21 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-std::int32_t ReadInt(const std::string& text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0;
+// Blanks around a number are allowed; anything else left over means it did not read.
+std::string_view Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    return std::string_view(text).substr(first, last - first + 1);
 }
 
-float ReadFloat(const std::string& text) {
-    // strtof reads a locale-free number here; anything left over means it did not read.
-    if (text.empty()) return 0;
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    return end == text.c_str() + text.size() ? value : 0.0f;
+template <class T>
+T ReadNumber(const std::string& text) {
+    const std::string_view digits = Trimmed(text);
+    T value{};
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : T{};
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ void InputListener::Update() {
 
 void InputListener::OnPointerDown(engine::PointerEventData&) {
     if (!isButton || buttonPressed) return;
-    auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     if (!rect) return;
     buttonPressed = buttonIsPressed = true;
     myRectTransform = rect;
@@ -101,8 +104,8 @@ void InputListener::OnPointerClick(engine::PointerEventData& eventData) {
         args.reserve(operation->parameters.size());
         for (InputListenerOperations::ParamType type : operation->parameters) {
             switch (type) {
-                case InputListenerOperations::ParamType::Int32: args.emplace_back(ReadInt(arg1)); break;
-                case InputListenerOperations::ParamType::Float: args.emplace_back(ReadFloat(arg1)); break;
+                case InputListenerOperations::ParamType::Int32: args.emplace_back(ReadNumber<std::int32_t>(arg1)); break;
+                case InputListenerOperations::ParamType::Float: args.emplace_back(ReadNumber<float>(arg1)); break;
                 case InputListenerOperations::ParamType::String: args.emplace_back(arg1); break;
                 case InputListenerOperations::ParamType::InputID: args.emplace_back(arg2); break;
                 case InputListenerOperations::ParamType::Transform: {

@@ -123,6 +123,9 @@ public:
     int CountAvailable() const { return static_cast<int>(PooledItems.size()); }
     void CheckForDuplicatesAndDestroyed(std::int32_t) {}
 
+    // Reads none once the pool is destroyed: for holders that may outlive it.
+    std::shared_ptr<ObjectPool*> Anchor() const { return anchor_; }
+
     // Parking position of the item numbered `id`.
     glm::vec3 ParkingPosition(std::int32_t id) const;
 

@@ -25,6 +25,7 @@ void RegisterAssetsGroupTypes() {
     RegisterGroup<SceneObjectGrouping>("SceneObjectGrouping");
     RegisterGroup<DataAssetGrouping>("DataAssetGrouping");
     RegisterGroup<TextAssetGrouping>("TextAssetGrouping");
+    RegisterGroup<AudioClipGrouping>("AudioClipGrouping");
     engine::RegisterDataAsset<Toravel::LevelCoreSource>("LevelCoreSource").Field("role", &Toravel::LevelCoreSource::role);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "meta/app/GameWorld.h"
+#include "meta/camera/LevelCore.h"
 
 namespace Brivo {
 
@@ -16,6 +17,9 @@ public:
     void Awake() override;
     void Init();
     GameWorld* World() const { return world_.Get(); }
+
+    // Set in the scene.
+    engine::Ref<Brivo::LevelCore> LevelCore;
 
 private:
     static inline engine::Ref<GameStartIn> instance_;

@@ -1,5 +1,6 @@
 #pragma once
-// Start-up step: the UI manager with its canvases; open panels follow language changes.
+// Start-up step: the UI manager with its canvases fitted to the screen's shape; open panels follow
+// language changes.
 #include "framework/command/TaskCommand.h"
 
 namespace Brivo {

@@ -80,16 +80,19 @@ TEST_F(LocTest, ATextEndingInALineFeedIsAccepted) {
     }
 }
 
-TEST_F(LocTest, ABrokenTableIsReportedAndKeepsItsText) {
+TEST_F(LocTest, ABrokenTableIsReportedAndLosesNothing) {
     struct Case {
         const char* what;
         std::string body;
         bool firstColumnLoads;
+        const char* brokenAt;  // named in the error
     };
     const std::vector<Case> cases = {
-        {"last line without the column", "none\t\t\nchests\tChests", true},
-        {"last line without any tab", "none\t\t\nchests", false},
-        {"an empty line in the middle swallows the tabs of the rest", "none\t\t\n\nchests\tChests", false},
+        {"last line without the column", "none\t\t\nchests\tChests", true, "line 4 (txt_chests)"},
+        {"last line without any tab", "none\t\t\nchests", false, "line 4 (txt_chests)"},
+        {"an empty line in the middle swallows the tabs of the rest", "none\t\t\n\nchests\tChests", false,
+         "line 4 (txt_chests)"},
+        {"an empty line at the end", "none\t\t\nchests\tChests\tTruhen\n\n", false, "line 5 (txt_open_for)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,17 +100,20 @@ TEST_F(LocTest, ABrokenTableIsReportedAndKeepsItsText) {
         log.Clear();
         const std::string text = Table(c.body);
         auto loc = Loc::instantiate(text);
-        loc->loadLang(2);
-        EXPECT_EQ(log.Count("translation file is broken"), 1) << log.All();
-        EXPECT_TRUE(loc->translationOffsetLens.empty());
-        EXPECT_EQ(loc->allTranslations, text);
-        EXPECT_EQ(loc->listLanguages, (std::vector<std::string>{"English", "Deutsch"}));
-        // Lookups still answer, with the id's name.
-        EXPECT_EQ(Loc::getString(ID::txt_chests), "txt_chests");
-        log.Clear();
         loc->loadLang(1);
         EXPECT_EQ(log.Errors() == 0, c.firstColumnLoads) << log.All();
-        EXPECT_EQ(Loc::getString(ID::txt_chests), c.firstColumnLoads ? "Chests" : "txt_chests");
+        const std::string shown = c.firstColumnLoads ? "Chests" : "txt_chests";
+        EXPECT_EQ(Loc::getString(ID::txt_chests), shown);
+
+        log.Clear();
+        loc->loadLang(2);
+        EXPECT_EQ(log.Count("translation file is broken"), 1) << log.All();
+        EXPECT_EQ(log.Count(c.brokenAt), 1) << log.All();
+        // The text, the languages and whatever was loaded before stay; lookups still answer.
+        EXPECT_EQ(loc->allTranslations, text);
+        EXPECT_EQ(loc->listLanguages, (std::vector<std::string>{"English", "Deutsch"}));
+        EXPECT_EQ(loc->loadedLang, c.firstColumnLoads ? 1 : 0);
+        EXPECT_EQ(Loc::getString(ID::txt_chests), shown);
     }
 }
 
