@@ -9,6 +9,7 @@
 #include "scenes/AudioHandler.h"
 #include "app/Loc.h"
 #include "app/Log.h"
+#include "app/MainBase.h"
 #include "app/ResLoadBase.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/AppInfo.h"
@@ -40,7 +41,12 @@ engine::Routine LoadingBase::WarmupShaders() {
     co_await std::move(warmup);
 }
 
-engine::Routine LoadingBase::RunMenuLoading() { co_await nullptr; }
+engine::Routine LoadingBase::RunMenuLoading() {
+    MainBase* root = MainBase::_instance.Get();
+    if (!root) co_return;
+    engine::Routine menu = root->MenuLoading();
+    co_await std::move(menu);
+}
 
 void LoadingBase::ApplyMusicSwitch(bool enabled) {
     if (AudioSystem* audio = AudioSystem::instance.Get()) audio->enableMusic(enabled, -1.0f, ".wav");
