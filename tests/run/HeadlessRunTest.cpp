@@ -189,4 +189,37 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
     EXPECT_EQ(SaveRows(stuck / "Lokset.sqlite"), before) << "the save that could not be read is left as it was";
 }
 
+// Milliseconds the log reports for one stage of the start-up; -1 when it is not there.
+int StageMillis(const std::string& log, const std::string& stage) {
+    const std::string mark = "\n" + stage + " millis ";
+    const std::size_t at = log.find(mark);
+    return at == std::string::npos ? -1 : std::stoi(log.substr(at + mark.size()));
+}
+
+TEST_F(HeadlessRun, SplashExtraTimeAboveATenthOfASecondHoldsTheMenuBack) {
+    struct Case {
+        std::string value;
+        bool holds;  // 2 s or more between ConnectedToServer and MainMenuActivated
+    };
+    const fs::path content = dataDir / "content";
+    fs::create_directories(dataDir);
+    fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    const fs::path features = content / "ScriptObjectAssets" / "Features.asset";
+    const std::string shipped = ReadFile(features);
+    const std::string key = "\"SplashScreenExtraTime\": ";
+    const std::size_t at = shipped.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = shipped.find_first_of(",\n}", at + key.size());
+    for (const Case& c : {Case{"0.1", false}, Case{"2", true}}) {
+        SCOPED_TRACE(c.value);
+        std::ofstream(features) << shipped.substr(0, at + key.size()) << c.value << shipped.substr(end);
+        const fs::path data = dataDir / ("extra-" + c.value);
+        const RunResult r = RunBrivo("--headless --frames 1200 --content " + content.string() + " --data-dir " + data.string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const int millis = StageMillis(ReadFile(data / "brivo.log"), "MainMenuActivated");
+        ASSERT_GE(millis, 0) << r.output;
+        EXPECT_EQ(millis >= 2000, c.holds) << millis << " ms";
+    }
+}
+
 }  // namespace
