@@ -37,6 +37,11 @@ std::vector<LoadingBase::LoadProgress>& Reached() {
     return reached;
 }
 
+std::int64_t& DoneAt() {
+    static std::int64_t frame = 0;
+    return frame;
+}
+
 std::string& Stopped() {
     static std::string reason;
     return reason;
@@ -108,6 +113,7 @@ void LoadingBase::LoadDone(LoadProgress p) {
     sliderValue += GetProgressIncrement(p);
     lerpSliderValue = sliderValue;
     Reached().push_back(p);
+    if (p == LoadProgress::Done) DoneAt() = engine::Time::frameCount();
     engine::Log::Info("start-up: " + std::string(ToString(p)));
 }
 
@@ -151,6 +157,7 @@ engine::Routine LoadingBase::ApplySettingsFromDatabase() { co_await nullptr; }
 
 const std::vector<LoadingBase::LoadProgress>& LoadingBase::ReachedMilestones() { return Reached(); }
 const std::string& LoadingBase::StopReason() { return Stopped(); }
+std::int64_t LoadingBase::DoneFrame() { return DoneAt(); }
 
 void LoadingBase::StopStartup(const std::string& reason) {
     if (Stopped().empty()) Stopped() = reason;
@@ -161,6 +168,7 @@ void LoadingBase::StopStartup(const std::string& reason) {
 void LoadingBase::ResetStaticsForTests() {
     Reached().clear();
     Stopped().clear();
+    DoneAt() = 0;
     _instance.Reset();
     fastStartup = false;
     useAssetBundles = true;
@@ -174,6 +182,7 @@ void LoadingBase::Awake() {
     useAssetBundles = true;
     Reached().clear();
     Stopped().clear();
+    DoneAt() = 0;
     Brivo::SplashPanelController* panel = splashPanelController.Get();
     if (panel) panel->Initialize();
     UpdateLoadInfos();

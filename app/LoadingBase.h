@@ -121,6 +121,8 @@ public:
 
     // The milestones reached so far, in order (the headless summary prints them).
     static const std::vector<LoadProgress>& ReachedMilestones();
+    // The frame in which Done was reached; 0 before.
+    static std::int64_t DoneFrame();
     // Why start-up stopped early; empty otherwise.
     static const std::string& StopReason();
     // Reports `reason` as an error, quits, and keeps the reason.

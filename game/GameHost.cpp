@@ -44,6 +44,8 @@ void PrintStartupSummary() {
         milestones += Varnel::LoadingBase::ToString(p);
     }
     std::printf("brivo: start-up milestones: %s\n", milestones.empty() ? "(none)" : milestones.c_str());
+    if (const std::int64_t frame = Varnel::LoadingBase::DoneFrame(); frame > 0)
+        std::printf("brivo: start-up done in frame %lld\n", static_cast<long long>(frame));
     std::string panels;
     if (MorvaneUI::UIManger::HasInstance()) {
         for (const auto& [name, panel] : MorvaneUI::UIManger::Panels()) {

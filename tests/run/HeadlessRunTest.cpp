@@ -126,7 +126,8 @@ TEST_F(HeadlessRun, BadOptionsAndBrokenInputScriptsAreRefused) {
 }
 
 TEST_F(HeadlessRun, StartsFromNothingToTheMenuAndASecondStartReadsTheSaveBack) {
-    const RunResult first = RunBrivo("--headless --frames 300 --data-dir " + dataDir.string());
+    // The database worker runs on its own thread, so the frame the menu arrives in varies a little.
+    const RunResult first = RunBrivo("--headless --frames 1200 --data-dir " + dataDir.string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(LoggedMilestones(ReadFile(dataDir / "brivo.log")), kAllMilestones);
     EXPECT_NE(first.output.find("start-up milestones: LoadDatabase1 LoadDatabase2 InitSceneLoadDone InitSceneActivated "
@@ -134,6 +135,8 @@ TEST_F(HeadlessRun, StartsFromNothingToTheMenuAndASecondStartReadsTheSaveBack) {
               std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("launch count 1\n"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("scene \"MainMenu\""), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("open panels: Brivo.MainPanelMediator"), std::string::npos) << first.output;
     EXPECT_TRUE(fs::exists(dataDir / "Lokset.sqlite"));
     bool archive = false;
     for (const auto& entry : fs::directory_iterator(dataDir))
@@ -142,7 +145,7 @@ TEST_F(HeadlessRun, StartsFromNothingToTheMenuAndASecondStartReadsTheSaveBack) {
     const std::string saved = SaveRows(dataDir / "Lokset.sqlite");
     EXPECT_NE(saved.find("1|"), std::string::npos) << "account 1 has a save row: " << saved;
 
-    const RunResult second = RunBrivo("--headless --frames 300 --data-dir " + dataDir.string());
+    const RunResult second = RunBrivo("--headless --frames 1200 --data-dir " + dataDir.string());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("launch count 2\n"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("MainMenuActivated Done"), std::string::npos) << second.output;
@@ -158,7 +161,7 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
 
     // A save that exists, then a start whose save read never finishes.
     const fs::path stuck = dataDir / "stuck";
-    const RunResult seed = RunBrivo("--headless --frames 120 --data-dir " + stuck.string());
+    const RunResult seed = RunBrivo("--headless --frames 1200 --data-dir " + stuck.string());
     ASSERT_EQ(seed.exitCode, 0) << seed.output;
     const std::string before = SaveRows(stuck / "Lokset.sqlite");
     ASSERT_FALSE(before.empty());
@@ -166,10 +169,11 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
     struct Case {
         std::string name, args, environment, message, lastMilestone;
     };
+    // Either stop quits well before the frame limit.
     const Case cases[] = {
-        {"no feature switches", "--headless --frames 300 --content " + content.string() + " --data-dir " + noFeatures.string(),
+        {"no feature switches", "--headless --frames 3000 --content " + content.string() + " --data-dir " + noFeatures.string(),
          "", "The feature switches ScriptObjectAssets/Features.asset could not be loaded", "InitSceneLoadDone"},
-        {"save read stuck", "--headless --frames 900 --data-dir " + stuck.string(), "BRIVO_TEST_HOLD_SAVE_READ=1",
+        {"save read stuck", "--headless --frames 3000 --data-dir " + stuck.string(), "BRIVO_TEST_HOLD_SAVE_READ=1",
          "Load save data stuck", "InitSceneLoadDone"},
     };
     for (const Case& c : cases) {
@@ -180,13 +184,13 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
         EXPECT_NE(r.output.find("start-up milestones: LoadDatabase1 LoadDatabase2 " + c.lastMilestone + "\n"),
                   std::string::npos)
             << "nothing after the stop: " << r.output;
-        EXPECT_EQ(r.output.find("ran 900 frames"), std::string::npos) << "it quits instead of running on";
+        EXPECT_EQ(r.output.find("ran 3000 frames"), std::string::npos) << "it quits instead of running on";
     }
     EXPECT_EQ(SaveRows(stuck / "Lokset.sqlite"), before) << "the save that could not be read is left as it was";
 }
 
 TEST_F(HeadlessRun, StartUpEndsInTheMainMenuSceneWithItsHomePanels) {
-    const RunResult r = RunBrivo("--headless --frames 300 --data-dir " + dataDir.string());
+    const RunResult r = RunBrivo("--headless --frames 900 --data-dir " + dataDir.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("scene \"MainMenu\""), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("open panels: Brivo.MainPanelMediator Brivo.ToastPanelMediator"), std::string::npos)
@@ -194,6 +198,39 @@ TEST_F(HeadlessRun, StartUpEndsInTheMainMenuSceneWithItsHomePanels) {
     const std::string log = ReadFile(dataDir / "brivo.log");
     EXPECT_EQ(log.find("Scene load stuck"), std::string::npos) << log;
     EXPECT_EQ(log.find("already loading menu"), std::string::npos) << log;
+}
+
+// Milliseconds the log reports for one stage of the start-up; -1 when it is not there.
+int StageMillis(const std::string& log, const std::string& stage) {
+    const std::string mark = "\n" + stage + " millis ";
+    const std::size_t at = log.find(mark);
+    return at == std::string::npos ? -1 : std::stoi(log.substr(at + mark.size()));
+}
+
+TEST_F(HeadlessRun, SplashExtraTimeAboveATenthOfASecondHoldsTheMenuBack) {
+    struct Case {
+        std::string value;
+        bool holds;  // 2 s or more between ConnectedToServer and MainMenuActivated
+    };
+    const fs::path content = dataDir / "content";
+    fs::create_directories(dataDir);
+    fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    const fs::path features = content / "ScriptObjectAssets" / "Features.asset";
+    const std::string shipped = ReadFile(features);
+    const std::string key = "\"SplashScreenExtraTime\": ";
+    const std::size_t at = shipped.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = shipped.find_first_of(",\n}", at + key.size());
+    for (const Case& c : {Case{"0.1", false}, Case{"2", true}}) {
+        SCOPED_TRACE(c.value);
+        std::ofstream(features) << shipped.substr(0, at + key.size()) << c.value << shipped.substr(end);
+        const fs::path data = dataDir / ("extra-" + c.value);
+        const RunResult r = RunBrivo("--headless --frames 1200 --content " + content.string() + " --data-dir " + data.string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const int millis = StageMillis(ReadFile(data / "brivo.log"), "MainMenuActivated");
+        ASSERT_GE(millis, 0) << r.output;
+        EXPECT_EQ(millis >= 2000, c.holds) << millis << " ms";
+    }
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/event/EventKit.h"
+#include "engine/platform/AppInfo.h"
+#include "meta/app/GameConfig.h"
 #include "meta/splash/SplashPanelController.h"
+#include "meta/startup/MetaStartUp.h"
 #include "tests/app/support/AssetTestSupport.h"
 
 namespace {
@@ -196,6 +199,19 @@ TEST_F(LoadingProgress, SystemLanguagesMapToTheLanguagesOfTheGame) {
         {"English", "English"},        {"Unknown", "English"},
     };
     for (const auto& [system, name] : cases) EXPECT_EQ(Brivo::Loading::SystemLanguageName(system), name) << system;
+}
+
+TEST_F(LoadingProgress, DevicesBelow2500MegabytesAreLowEnd) {
+    UseGameContent();
+    for (const auto& [megabytes, low] : {std::pair{2499, true}, std::pair{2500, false}, std::pair{0, true}}) {
+        SCOPED_TRACE(megabytes);
+        engine::AppInfo::SetSystemMemorySize(megabytes);
+        Brivo::GameConfig::IsLowDevice = !low;
+        Brivo::MetaStartUp::Prelude(&Brivo::Loading::SystemLanguageName);
+        EXPECT_EQ(Brivo::GameConfig::IsLowDevice, low);
+        EXPECT_NE(engine::SceneObject::Find("Blackboard"), nullptr);
+    }
+    engine::AppInfo::SetSystemMemorySize(std::nullopt);
 }
 
 TEST_F(LoadingProgress, DestroyingTheLoadingCanvasTakesTheSplashParentOnceAndThenDoesNothing) {

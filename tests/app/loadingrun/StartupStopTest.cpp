@@ -43,7 +43,9 @@ TEST(StartupStop, StuckSaveReadEndsTheSequenceEvenWhileTheAppTakesItsTimeToQuit)
     options.headless = true;
     options.dataDir = dataDir.string();
     options.contentDir = BRIVO_SOURCE_DIR "/content";
-    options.frames = 900;  // 15 s: the read counts as stuck after 10 s and 600 frames
+    // The read counts as stuck after 10 s and 600 frames; the database thread's pace decides how
+    // many frames come before it, so the run is long enough for a slow machine.
+    options.frames = 2400;
     const int exitCode = Brivo::GameHost(options).Run();
 
     Varnel::Database::DatabaseWorker::HoldQueuedJobsForTests(Varnel::Database::ID::None);
