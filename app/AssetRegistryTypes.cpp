@@ -3,6 +3,7 @@
 #include "app/FeatureOnOffAssetBase.h"
 #include "app/GeneralAssetsSettings.h"
 #include "app/ResLoad.h"
+#include "app/SceneFlowComponents.h"
 #include "app/SerializedDataAsset.h"
 #include "app/SpriteRuntimeLoadHandler.h"
 #include "engine/assets/AssetStore.h"
@@ -52,6 +53,7 @@ void RegisterAssetRegistryTypes() {
         .Field("audioBase", &ResLoad::audioBase);
     engine::RegisterComponent<LudraMatrixVSetter>("LudraMatrixVSetter");
     engine::AssetStore::RegisterLoader(Varnel::ResLoadBase::kSceneExtension, engine::SceneAsset::Loader());
+    RegisterSceneFlowComponents();
 }
 
 }  // namespace Brivo

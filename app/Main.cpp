@@ -22,7 +22,7 @@ namespace Brivo {
 
 engine::Ref<Main> Main::instance;
 
-Main::Main() = default;
+Main::Main() : flowPanels(std::make_unique<SceneFlowPanels>()) {}
 Main::~Main() { engine::Loop::RemoveLowMemoryListener(lowMemoryListener_); }
 
 void Main::Awake() {

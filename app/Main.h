@@ -1,14 +1,18 @@
 #pragma once
 // The game's application root. It adds the run's set-up values that the level manager reads, the
-// session statistics, the menu-arrival override, and the low-memory handling; the scene flow
-// between the menu and a run builds on it.
+// session statistics, the menu-arrival override, the low-memory handling, and the game's side of
+// the scene flow: the panels, music and characters around the menu-to-run changes.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/BackgroundMusic.h"
 #include "app/MainBase.h"
+#include "app/SceneFlowPanels.h"
 #include "app/enums/GameMode.h"
+#include "app/enums/Site.h"
+#include "app/enums/SiteFlags.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Transform.h"
@@ -50,6 +54,32 @@ public:
 
     void HandleEscapeButton() override;
 
+    // The panels the flow opens and closes; never null.
+    std::unique_ptr<SceneFlowPanels> flowPanels;
+
+    engine::RoutineHandle LevelLoading_Start() override;
+    engine::RoutineHandle LevelLoading_Done() override;
+    void ClearRunValues() override;
+    engine::RoutineHandle RunValueClearer_Done() override;
+    engine::RoutineHandle MenuLoading_LoadingScreenActivated() override;
+    engine::RoutineHandle MenuLoading_Done() override;
+
+    using Varnel::MainBase::loadMenu;
+    // Back to the menu with an arrival override; MainMenu never overwrites a stored one, the
+    // argument always replaces the stored one.
+    void loadMenu(const std::string& arg, Enums::GAMESTATE overrideState);
+    // Back to the menu's map panel.
+    void loadMenuMissionCompleted();
+    // One of the sites 1..5 whose bit is set (all five for 0); MiniScene_MiniTown when none is.
+    Enums::Site GetRandomStartingSite(Enums::SiteFlags allowedSites);
+    // The teleport of the menu characters into the run.
+    engine::Routine LevelLoading_StartRoutine(bool loadLevelAfterAnims);
+    // Carries the menu base into the run, where the level manager destroys it behind the player.
+    void MoveZibBaseToLoadingScreenObjects();
+    void DestroyCharacter();
+    void DestroyLoadingScreenObjects();
+    static BackgroundMusic GetBackgroundMusicBySite(Enums::Site site);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -62,6 +92,11 @@ protected:
                                       const std::vector<std::string>&, const std::vector<std::string>&) override {}
 
 private:
+    bool IsMusicEnabled() const;
+    void PlayBackgroundMusic(BackgroundMusic music);
+    // Opens the panels and shows the menu character as the stored arrival override says.
+    void ApplyMenuArrivalOverride();
+
     engine::Loop::HandlerId lowMemoryListener_ = 0;
 };
 

@@ -24,6 +24,8 @@
 #include "engine/core/Ref.h"
 #include "engine/loop/Loop.h"
 #include "engine/platform/MT19937.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -35,15 +37,13 @@ class AccountData;
 namespace Varnel::Skills {
 class SkillExecuter;
 }
-namespace Varnel::Input {
-class DummyEventSystemBase;
-}
 namespace Brivo {
 class UserData;
 }
 
 namespace Varnel {
 
+class DummyEventSystemBase;
 class LocalNotificationsControllerBase;
 class RuntimeStatisticsBase;
 
@@ -57,10 +57,10 @@ public:
 
     static engine::Ref<MainBase> _instance;
     static engine::Ref<engine::Camera> ActiveCamera;
-    static bool quitting;
     // The placeholder UI event system made by start-up; while it is current, touches reach the UI
     // through the input handler.
-    static engine::Ref<Input::DummyEventSystemBase> DummyEventSystemInstance;
+    static engine::Ref<DummyEventSystemBase> DummyEventSystemInstance;
+    static bool quitting;
     // The selected account; set by the database's start-up load.
     static std::shared_ptr<Varnel::Database::AccountData> account;
     static std::thread::id ludraMainThread;
@@ -144,6 +144,36 @@ public:
     // Called by the UI event table's default handler of Button_Back.
     virtual void HandleEscapeButton() {}
 
+    // Scene flow. One scene at a time is loaded, its activation held until the loading screen's
+    // fade is over and the run's values are cleared.
+    static bool ReadyToActivateScene();
+    // Loads the scene of that name and waits until it is active; a load still pending after 10 s is
+    // reported once and waited for further (there is no time-out).
+    static engine::Routine LoadScene(std::string scene);
+    static constexpr float kSceneLoadStuckSeconds = 10.0f;
+    // From the menu into a run, through "LoadingScreen" into "Level".
+    void loadLevel();
+    engine::Routine LevelLoading();
+    // Runs RunValueClearer on the shared scheduler.
+    virtual void ClearRunValues();
+    engine::Routine RunValueClearer();
+    // Back to the menu, through "LoadingScreen" into "MainMenu". A second call while a menu load
+    // runs is reported and ignored.
+    virtual void loadMenu();
+    // Start-up runs it directly to reach the menu; it then skips "LoadingScreen".
+    virtual engine::Routine MenuLoading();
+    // True when no start-up loader exists.
+    virtual bool MenuLoading_UseLoadingScreenScene();
+    // Starts the soft restart.
+    void doApplicationReload();
+
+    // Hooks of the scene flow: each answers the handle of a routine to wait for, or an empty one.
+    virtual engine::RoutineHandle LevelLoading_Start() { return {}; }
+    virtual engine::RoutineHandle LevelLoading_Done() { return {}; }
+    virtual engine::RoutineHandle RunValueClearer_Done() { return {}; }
+    virtual engine::RoutineHandle MenuLoading_LoadingScreenActivated() { return {}; }
+    virtual engine::RoutineHandle MenuLoading_Done() { return {}; }
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -159,6 +189,9 @@ protected:
                                               const std::vector<std::string>& metadataNames,
                                               const std::vector<std::string>& metadataStrings) = 0;
 
+    // True (after reporting it once per menu load) when a menu load is already running.
+    bool MenuLoadAlreadyRunning();
+
 private:
     static void StepMillis(float seconds, std::int32_t& millis, float& fraction);
 
@@ -166,6 +199,7 @@ private:
     static std::mutex callOnMainThreadLock_;
     static std::deque<std::function<void()>> callOnMainThreadList;
     bool counted_ = false;
+    bool secondMenuLoadReported_ = false;
 };
 
 }  // namespace Varnel

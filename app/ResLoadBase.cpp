@@ -84,7 +84,11 @@ std::shared_ptr<AsyncABLoader> ResLoadBase::GetSpriteAsync(const std::string& im
 }
 
 std::shared_ptr<engine::AsyncOperation> ResLoadBase::LoadBundledSceneAsync(const std::string& name) {
-    return engine::SceneManager::LoadSceneAsync(kBundledScenesAsyncFolder + name + kSceneExtension);
+    const std::string bundled = kBundledScenesAsyncFolder + name + kSceneExtension;
+    // The content pack keeps its scenes under Scenes/; a bundle of the original layout wins.
+    if (!engine::AssetStore::Exists(bundled) && engine::AssetStore::Exists(kContentScenesFolder + name + ".scene"))
+        return engine::SceneManager::LoadSceneAsync(kContentScenesFolder + name + ".scene");
+    return engine::SceneManager::LoadSceneAsync(bundled);
 }
 
 std::shared_ptr<engine::Material> ResLoadBase::InstantiateMaterial(const std::shared_ptr<engine::Material>& material) {

@@ -106,6 +106,7 @@ public:
 
     static constexpr const char* kBundledScenesAsyncFolder = "Assets/AAA_Original_Project_Assets/BundleScenes/";
     static constexpr const char* kSceneExtension = ".ludra";
+    static constexpr const char* kContentScenesFolder = "Scenes/";
     // The scene of that name, loaded asynchronously; replaces every scene but the survivors.
     static std::shared_ptr<engine::AsyncOperation> LoadBundledSceneAsync(const std::string& name);
 

@@ -1,6 +1,8 @@
 #include "game/GameHost.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "engine/assets/AssetStore.h"
@@ -19,6 +21,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIComponents.h"
+#include "app/LoadingBase.h"
+#include "game/GameTypes.h"
+#include "playerdata/data/DataHandler.h"
+#include "playerdata/data/IntValues.h"
+#include "playerdata/db/DatabaseWorker.h"
+#include "ui/UIManger.h"
+#include "ui/UIPanel.h"
 
 namespace Brivo {
 namespace {
@@ -27,6 +36,30 @@ constexpr int kHeadlessLoadFrames = 2;  // asynchronous loads complete this many
 constexpr const char* kFirstScene = "Scenes/Boot.scene";
 // Headless runs start at a fixed instant so that every clock-derived value repeats run to run.
 constexpr double kHeadlessStartUtc = 1798761600.0;  // 2027-01-01 00:00:00 UTC
+
+void PrintStartupSummary() {
+    std::string milestones;
+    for (const auto p : Varnel::LoadingBase::ReachedMilestones()) {
+        if (!milestones.empty()) milestones += " ";
+        milestones += Varnel::LoadingBase::ToString(p);
+    }
+    std::printf("brivo: start-up milestones: %s\n", milestones.empty() ? "(none)" : milestones.c_str());
+    if (const std::int64_t frame = Varnel::LoadingBase::DoneFrame(); frame > 0)
+        std::printf("brivo: start-up done in frame %lld\n", static_cast<long long>(frame));
+    std::string panels;
+    if (MorvaneUI::UIManger::HasInstance()) {
+        for (const auto& [name, panel] : MorvaneUI::UIManger::Panels()) {
+            const MorvaneUI::UIPanel* p = panel.Get();
+            if (!p || !p->IsVisible) continue;
+            if (!panels.empty()) panels += " ";
+            panels += name;
+        }
+    }
+    std::printf("brivo: open panels: %s\n", panels.empty() ? "(none)" : panels.c_str());
+    if (const DataHandler* handler = DataHandler::instance.Get(); handler && handler->getUserData())
+        std::printf("brivo: launch count %d\n", handler->getUserData()->getInt(Varnel::UserDataHandling::IntValues::LaunchCount));
+}
+
 }  // namespace
 
 GameHost::GameHost(CommandLine options) : options_(std::move(options)) {}
@@ -45,15 +78,17 @@ int GameHost::Run() {
     engine::AssetStore::SetContentRoot(options_.contentDir);
     engine::RenderModule::Install();
     engine::AudioModule::Install();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterUIComponents();
     engine::Input::Install();
+    RegisterGameTypes();
     if (options_.headless) {
         engine::Loop::SetFixedFrameTime(options_.fixedDt);
         engine::SeedAllGenerators(options_.seed);
         engine::Files::SetAsyncWritesInline(true);
         engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
         engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
+        // Whole-game tests make the save read hang this way; nothing else sets it.
+        if (const char* hold = std::getenv("BRIVO_TEST_HOLD_SAVE_READ"); hold && std::string(hold) == "1")
+            Varnel::Database::DatabaseWorker::HoldQueuedJobsForTests(Varnel::Database::ID::ReadSaveData);
     } else {
         engine::Loop::SetTargetFrameRate(60);
     }
@@ -75,11 +110,17 @@ int GameHost::Run() {
     }
     engine::Loop::Run(frames);
     engine::Files::WaitForAsyncWrites();
+    PrintStartupSummary();
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
     std::printf("brivo: scene \"%s\" with %zu objects; ran %lld frames (%.2f s of game time); %zu components alive\n",
                 scene->name().c_str(), scene->objects().size(), static_cast<long long>(engine::Time::frameCount()),
                 engine::Time::time(), engine::Frame::LiveComponents());
     engine::Log::SetLogFile("");
+    const std::string& stopped = Varnel::LoadingBase::StopReason();
+    if (!stopped.empty()) {
+        std::fprintf(stderr, "brivo: start-up stopped: %s\n", stopped.c_str());
+        return 1;
+    }
     return engine::Loop::exitCode();
 }
 

@@ -55,6 +55,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralConfigsAsset::SiteValue, 
                                                 WeightForcedTransition)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralConfigsAsset::SiteValues, sites)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralConfigsAsset::StuntPrices, stuntLevels)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralConfigsAsset::UISettings, MenuLoadingScreenFadeDuration)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterInfoAsset::Stunt, StuntType, StuntImage, StuntLevels)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterInfoAsset::CharacterInfo, Character, Stunts, CopyValuesFrom)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GlobalTypeInfoAsset::GlobalTypeInfo, myGlobalType, myLocalizationID, image, flags,
@@ -64,7 +65,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThemeInfoAsset::SiteInfo, Site, 
                                                 SitePreviewImage)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionDetailsSO::MissionInfo, MissionGoal, MissionType, TargetLaneObject,
                                                 MissionIcon, TargetTheme, TargetSite)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mission, MissionGoal)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mission, MissionGoal, SiteRestrictions, completion)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BlockGroupSO::BlockTemplate, BlockIdentifier, Site, TargetSite)
 
 void RegisterLevelDataAssets() {
@@ -73,7 +74,8 @@ void RegisterLevelDataAssets() {
         .Base<Varnel::SerializedDataAsset>()
         .Field("swipeSettings", &GeneralConfigsAsset::swipeSettings)
         .Field("siteValues", &GeneralConfigsAsset::siteValues)
-        .Field("stuntPrices", &GeneralConfigsAsset::stuntPrices);
+        .Field("stuntPrices", &GeneralConfigsAsset::stuntPrices)
+        .Field("uiSettings", &GeneralConfigsAsset::uiSettings);
     engine::RegisterDataAsset<CharacterInfoAsset>("CharacterInfoAsset").Field("Characters", &CharacterInfoAsset::Characters);
     engine::RegisterDataAsset<LaneObjectInfoAsset>("LaneObjectInfoAsset").Field("infos", &LaneObjectInfoAsset::infos);
     engine::RegisterDataAsset<ThemeInfoAsset>("ThemeInfoAsset").Field("SiteInfos", &ThemeInfoAsset::SiteInfos);

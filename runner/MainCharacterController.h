@@ -1,9 +1,13 @@
 #pragma once
-// The run's player facade, as far as touch gestures reach it: swipes, the hold (glide) and its end.
-// Which movement controller carries them out is the runner's own business; the operations are
-// virtual so that the runner's controller and test doubles can stand behind them.
+// The run's player facade, as far as touch gestures, the loading screen's report and the scene flow
+// reach it: swipes, the hold (glide) and its end, the lane-height change in progress, and the
+// character's shadow object, which lives beside the character rather than under it and so has to
+// travel with it. Which movement controller carries the gestures out is the runner's own business;
+// the operations are virtual so that the runner's controller and test doubles can stand behind them.
 #include "app/enums/SWIPETYPE.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace Brivo {
 
@@ -11,6 +15,11 @@ class MainCharacterController : public engine::Component {
 public:
     bool IsHolding = false;
     ::Enums::SWIPETYPE lastSwipeType = ::Enums::SWIPETYPE::None;
+    // Set while the default runner mode performs a lane-height change.
+    bool LaneHeightChangeInProgress = false;
+    engine::Ref<engine::Transform> Shadow;
+
+    bool IsLaneHeightChangeOngoing() const { return LaneHeightChangeInProgress; }
 
     // The larger axis decides, x on a tie: Right or Left, else Up (jump) or Down (slide); a slide
     // also ends a hold.

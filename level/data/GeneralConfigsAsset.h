@@ -1,7 +1,7 @@
 #pragma once
-// The global tuning, as far as the asset registry links it: the swipe settings (the UI drag
-// threshold), the per-site random weights that the site templates share, and the stunt price
-// lists that every character stunt refers to.
+// The global tuning, as far as the asset registry and the scene flow read it: the swipe settings
+// (the UI drag threshold), the per-site random weights that the site templates share, the stunt
+// price lists that every character stunt refers to, and the menu loading's fade duration.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -52,6 +52,10 @@ public:
     struct SiteValues {
         std::vector<SiteValue> sites;
     };
+    struct UISettings {
+        // Both darkening fades around a menu load.
+        float MenuLoadingScreenFadeDuration = 0.25f;
+    };
     struct StuntPrices {
         std::vector<std::shared_ptr<CharacterStuntLevel>> stuntLevels;
     };
@@ -59,6 +63,7 @@ public:
     SwipeSettings swipeSettings;
     SiteValues siteValues;
     StuntPrices stuntPrices;
+    UISettings uiSettings;
 
     // The first price list of that stunt type; none: "Stunt prices not found " + number + " " + name.
     std::shared_ptr<CharacterStuntLevel> FindStuntPrices(Brivo::StuntType type) const;

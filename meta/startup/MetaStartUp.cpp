@@ -15,22 +15,32 @@
 
 namespace Brivo {
 
+std::string MetaStartUp::SplashLanguage(const std::string& system) {
+    if (system == "Japanese") return "日本語";
+    if (system == "ChineseSimplified" || system == "ChineseTraditional" || system == "Chinese") return "简体中文";
+    return "English";
+}
+
 std::shared_ptr<MorvaneUtils::TaskCommandQueue> MetaStartUp::Run(std::function<void()> complete,
                                                                  std::function<void(float)> onProcessChanged) {
+    Prelude(&MetaStartUp::SplashLanguage);
+    return RunCommands(std::move(complete), std::move(onProcessChanged));
+}
+
+void MetaStartUp::Prelude(const LanguageMap& languageMap) {
     MorvaneUI::RegisterUIBinding();
     GameConfig::IsLowDevice = engine::AppInfo::systemMemorySize() < 2500;
     engine::SceneObject* board = engine::SceneObject::Create("Blackboard");
     board->AddComponent<Blackboard>()->Initialize();
     MorvaneLocalize::Localize::Build();
-    MorvaneLocalize::Localize::FollowSystem([](const std::string& system) -> std::string {
-        if (system == "Japanese") return "日本語";
-        if (system == "ChineseSimplified" || system == "ChineseTraditional" || system == "Chinese") return "简体中文";
-        return "English";
-    });
+    MorvaneLocalize::Localize::FollowSystem(languageMap);
     MorvaneEvent::EventKit::Build();
     // Payments that arrive from here on are kept durably, before the archive exists.
     IAPShipping::Instance();
+}
 
+std::shared_ptr<MorvaneUtils::TaskCommandQueue> MetaStartUp::RunCommands(std::function<void()> complete,
+                                                                         std::function<void(float)> onProcessChanged) {
     auto queue = std::make_shared<MorvaneUtils::TaskCommandQueue>();
     queue->Add(std::make_shared<LoginCommand>());
     queue->Add(std::make_shared<LoadArchiveCommand>());

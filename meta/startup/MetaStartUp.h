@@ -5,6 +5,7 @@
 // the loading sequence.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "framework/command/TaskCommandQueue.h"
 
@@ -12,8 +13,21 @@ namespace Brivo {
 
 class MetaStartUp {
 public:
+    // The engine's system language -> the language name localisation follows.
+    using LanguageMap = std::function<std::string(const std::string& systemLanguage)>;
+
+    // The splash start-up's own map: Japanese, Chinese (either script), else English.
+    static std::string SplashLanguage(const std::string& systemLanguage);
+
+    // Prelude and commands together.
     static std::shared_ptr<MorvaneUtils::TaskCommandQueue> Run(std::function<void()> complete,
                                                                 std::function<void(float)> onProcessChanged = {});
+    // The low-end flag, the blackboard, localisation with `languageMap`, the event kit and purchase
+    // delivery.
+    static void Prelude(const LanguageMap& languageMap);
+    // The four commands in one queue, started at once.
+    static std::shared_ptr<MorvaneUtils::TaskCommandQueue> RunCommands(std::function<void()> complete,
+                                                                        std::function<void(float)> onProcessChanged);
 };
 
 }  // namespace Brivo

@@ -253,6 +253,10 @@ void DatabaseWorker::threadFunc_checkJobs() {
         }
         for (; jobsDoneHere < _jobs.size(); ++jobsDoneHere) {
             const Job::Ptr& job = _jobs[jobsDoneHere];
+            if (const ID held = heldKind_.load(); held != ID::None && job->id == held) {
+                held_.push_back(job);  // stays counted as working, so allJobsDone stays false
+                continue;
+            }
             executeNonSelect(*job, false);
             if (!job->finished()) job->setDone(JobDoneBase::Done);
             Publish(job);
@@ -328,6 +332,12 @@ void DatabaseWorker::threadFunc(OpenStep open) {
             if (threadResetEvent.WaitOne(std::chrono::milliseconds(threadSleepMillis))) threadResetEvent.Reset();
         }
         threadFunc_checkJobs();  // what was queued before the stop still runs
+        for (const Job::Ptr& job : held_) {
+            job->setDone(JobDoneBase::DatabaseNotOpen);
+            Publish(job);
+            workingCount_.fetch_sub(1);
+        }
+        held_.clear();
         CloseForJobs();
     }
     std::lock_guard lock(endMutex_);

@@ -67,6 +67,10 @@ public:
     // Runs a job that was released unfinished on the live database, if any (the safety net).
     static bool RunForgottenJob(Job& job);
 
+    // Test hook, off unless set: queued single jobs of this kind are held by the worker, unrun and
+    // unfinished, until it stops (then they finish as DatabaseNotOpen). ID::None: none held.
+    static void HoldQueuedJobsForTests(ID kind) { heldKind_.store(kind); }
+
 private:
     void threadFunc(OpenStep open);
     void threadFunc_checkJobs();
@@ -87,6 +91,8 @@ private:
     // The worker's own lists.
     std::vector<Job::Ptr> _jobs;
     std::vector<std::vector<Job::Ptr>> _jobs_transaction;
+    std::vector<Job::Ptr> held_;  // worker thread only
+    static inline std::atomic<ID> heldKind_{ID::None};
 
     // Entries per stage; a job moves on by raising the next stage's count before lowering its own.
     std::atomic<std::size_t> waitingCount_{0};

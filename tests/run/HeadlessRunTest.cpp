@@ -1,5 +1,6 @@
 // Whole-game runs of the real executable, headless, in a fresh data folder.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,8 +19,8 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult RunBrivo(const std::string& args) {
-    const std::string cmd = std::string(BRIVO_BINARY) + " " + args + " 2>&1";
+RunResult RunBrivo(const std::string& args, const std::string& environment = {}) {
+    const std::string cmd = environment + " " + std::string(BRIVO_BINARY) + " " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -28,6 +30,55 @@ RunResult RunBrivo(const std::string& args) {
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every save row, bytes included, as one text.
+std::string SaveRows(const fs::path& database) {
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open " + database.string();
+    }
+    sqlite3_stmt* statement = nullptr;
+    const char* sql =
+        "SELECT accountId, version, timestamp, generationCount, hex(rawData), hex(hash) FROM SaveData ORDER BY accountId;";
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        rows = std::string("cannot read: ") + sqlite3_errmsg(db);
+    } else {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < 6; ++c) {
+                const unsigned char* text = sqlite3_column_text(statement, c);
+                rows += text ? reinterpret_cast<const char*>(text) : "NULL";
+                rows += c < 5 ? "|" : "\n";
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+// The start-up milestones in the order the log shows them.
+std::vector<std::string> LoggedMilestones(const std::string& log) {
+    std::vector<std::string> found;
+    const std::string mark = "start-up: ";
+    for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+        const std::size_t begin = at + mark.size();
+        found.push_back(log.substr(begin, log.find('\n', begin) - begin));
+    }
+    return found;
+}
+
+const std::vector<std::string> kAllMilestones = {"LoadDatabase1",      "LoadDatabase2",     "InitSceneLoadDone",
+                                                 "InitSceneActivated", "ConnectedToServer", "MainMenuActivated",
+                                                 "Done"};
 
 class HeadlessRun : public ::testing::Test {
 protected:
@@ -72,6 +123,114 @@ TEST_F(HeadlessRun, BadOptionsAndBrokenInputScriptsAreRefused) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
     fs::remove(badScript);
+}
+
+TEST_F(HeadlessRun, StartsFromNothingToTheMenuAndASecondStartReadsTheSaveBack) {
+    // The database worker runs on its own thread, so the frame the menu arrives in varies a little.
+    const RunResult first = RunBrivo("--headless --frames 1200 --data-dir " + dataDir.string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(LoggedMilestones(ReadFile(dataDir / "brivo.log")), kAllMilestones);
+    EXPECT_NE(first.output.find("start-up milestones: LoadDatabase1 LoadDatabase2 InitSceneLoadDone InitSceneActivated "
+                                "ConnectedToServer MainMenuActivated Done"),
+              std::string::npos)
+        << first.output;
+    EXPECT_NE(first.output.find("launch count 1\n"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("scene \"MainMenu\""), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("open panels: Brivo.MainPanelMediator"), std::string::npos) << first.output;
+    EXPECT_TRUE(fs::exists(dataDir / "Lokset.sqlite"));
+    bool archive = false;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        archive = archive || entry.path().filename().string().starts_with("__morvane.archive.");
+    EXPECT_TRUE(archive) << "the meta archive file is written";
+    const std::string saved = SaveRows(dataDir / "Lokset.sqlite");
+    EXPECT_NE(saved.find("1|"), std::string::npos) << "account 1 has a save row: " << saved;
+
+    const RunResult second = RunBrivo("--headless --frames 1200 --data-dir " + dataDir.string());
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("launch count 2\n"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("MainMenuActivated Done"), std::string::npos) << second.output;
+}
+
+TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
+    // A pack without the feature switches.
+    const fs::path content = dataDir / "content";
+    fs::create_directories(dataDir);
+    fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    fs::remove(content / "ScriptObjectAssets" / "Features.asset");
+    const fs::path noFeatures = dataDir / "no-features";
+
+    // A save that exists, then a start whose save read never finishes.
+    const fs::path stuck = dataDir / "stuck";
+    const RunResult seed = RunBrivo("--headless --frames 1200 --data-dir " + stuck.string());
+    ASSERT_EQ(seed.exitCode, 0) << seed.output;
+    const std::string before = SaveRows(stuck / "Lokset.sqlite");
+    ASSERT_FALSE(before.empty());
+
+    struct Case {
+        std::string name, args, environment, message, lastMilestone;
+    };
+    // Either stop quits well before the frame limit.
+    const Case cases[] = {
+        {"no feature switches", "--headless --frames 3000 --content " + content.string() + " --data-dir " + noFeatures.string(),
+         "", "The feature switches ScriptObjectAssets/Features.asset could not be loaded", "InitSceneLoadDone"},
+        {"save read stuck", "--headless --frames 3000 --data-dir " + stuck.string(), "BRIVO_TEST_HOLD_SAVE_READ=1",
+         "Load save data stuck", "InitSceneLoadDone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult r = RunBrivo(c.args, c.environment);
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("start-up stopped: " + c.message), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("start-up milestones: LoadDatabase1 LoadDatabase2 " + c.lastMilestone + "\n"),
+                  std::string::npos)
+            << "nothing after the stop: " << r.output;
+        EXPECT_EQ(r.output.find("ran 3000 frames"), std::string::npos) << "it quits instead of running on";
+    }
+    EXPECT_EQ(SaveRows(stuck / "Lokset.sqlite"), before) << "the save that could not be read is left as it was";
+}
+
+TEST_F(HeadlessRun, StartUpEndsInTheMainMenuSceneWithItsHomePanels) {
+    const RunResult r = RunBrivo("--headless --frames 900 --data-dir " + dataDir.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("scene \"MainMenu\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("open panels: Brivo.MainPanelMediator Brivo.ToastPanelMediator"), std::string::npos)
+        << r.output;
+    const std::string log = ReadFile(dataDir / "brivo.log");
+    EXPECT_EQ(log.find("Scene load stuck"), std::string::npos) << log;
+    EXPECT_EQ(log.find("already loading menu"), std::string::npos) << log;
+}
+
+// Milliseconds the log reports for one stage of the start-up; -1 when it is not there.
+int StageMillis(const std::string& log, const std::string& stage) {
+    const std::string mark = "\n" + stage + " millis ";
+    const std::size_t at = log.find(mark);
+    return at == std::string::npos ? -1 : std::stoi(log.substr(at + mark.size()));
+}
+
+TEST_F(HeadlessRun, SplashExtraTimeAboveATenthOfASecondHoldsTheMenuBack) {
+    struct Case {
+        std::string value;
+        bool holds;  // 2 s or more between ConnectedToServer and MainMenuActivated
+    };
+    const fs::path content = dataDir / "content";
+    fs::create_directories(dataDir);
+    fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    const fs::path features = content / "ScriptObjectAssets" / "Features.asset";
+    const std::string shipped = ReadFile(features);
+    const std::string key = "\"SplashScreenExtraTime\": ";
+    const std::size_t at = shipped.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = shipped.find_first_of(",\n}", at + key.size());
+    for (const Case& c : {Case{"0.1", false}, Case{"2", true}}) {
+        SCOPED_TRACE(c.value);
+        std::ofstream(features) << shipped.substr(0, at + key.size()) << c.value << shipped.substr(end);
+        const fs::path data = dataDir / ("extra-" + c.value);
+        const RunResult r = RunBrivo("--headless --frames 1200 --content " + content.string() + " --data-dir " + data.string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const int millis = StageMillis(ReadFile(data / "brivo.log"), "MainMenuActivated");
+        ASSERT_GE(millis, 0) << r.output;
+        EXPECT_EQ(millis >= 2000, c.holds) << millis << " ms";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIComponents.h"
+#include "game/GameTypes.h"
 #include "level/data/AudioDetailsSO.h"
 #include "level/data/GlobalTypeInfoAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
@@ -26,10 +27,7 @@ class GameContent : public apptest::AssetTest {
 protected:
     void SetUp() override {
         AssetTest::SetUp();
-        engine::RegisterPhysicsComponents();
-        engine::RegisterUIComponents();
-        MorvaneUI::RegisterUIFramework();
-        Pellon::AppConfigAsset::Register();
+        Brivo::RegisterGameTypes();
         testcontent::RegisterTestComponents();
         UseGameContent();
     }

@@ -133,10 +133,10 @@ TEST_F(SceneLoadingTest, FailedLoadsNameTheSceneAndKeepTheCurrentOne) {
     }
 }
 
-TEST_F(SceneLoadingTest, BootSceneOfThePackLoads) {
+TEST_F(SceneLoadingTest, EngineSceneOfThePackLoads) {
     AssetStore::Reset();  // back to the repository's content folder
-    ASSERT_TRUE(SceneManager::LoadScene("Scenes/Boot.scene"));
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Boot");
+    ASSERT_TRUE(SceneManager::LoadScene("Scenes/Tests/Camera.scene"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Camera");
     EXPECT_NE(SceneObject::FindWithTag("MainCamera"), nullptr);
 }
 

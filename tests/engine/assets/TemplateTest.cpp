@@ -267,8 +267,8 @@ TEST_F(TemplateTest, AnyFileLoadsRawAsText) {
     ASSERT_NE(raw, nullptr);
     EXPECT_NE(raw->text().find("\"Turret\""), std::string::npos);
     std::string error;
-    EXPECT_EQ(AssetStore::Load<engine::TextAsset>("Scenes/Boot.scene")->name(), "Boot");
-    EXPECT_EQ(AssetStore::Load<TemplateAsset>("Scenes/Boot.scene", &error), nullptr);
+    EXPECT_EQ(AssetStore::Load<engine::TextAsset>("Scenes/Tests/Camera.scene")->name(), "Camera");
+    EXPECT_EQ(AssetStore::Load<TemplateAsset>("Scenes/Tests/Camera.scene", &error), nullptr);
     EXPECT_NE(error.find("is a SceneAsset, not a TemplateAsset"), std::string::npos) << error;
 }
 

@@ -11,11 +11,12 @@
 
 namespace {
 
-// Game data assets and game templates name classes of the game, which this program does not link;
+// Game data assets, templates and scenes name classes of the game, which this program does not link;
 // the game's content test (tests/app/content) checks those with the game's types registered.
 bool NamesGameTypes(const std::string& key) {
     const std::string ext = engine::AssetKey::Extension(key);
-    return ext == ".asset" || (ext == ".prefab" && !key.starts_with("Prefabs/Tests/"));
+    return ext == ".asset" || (ext == ".prefab" && !key.starts_with("Prefabs/Tests/")) ||
+           (ext == ".scene" && !key.starts_with("Scenes/Tests/"));
 }
 
 TEST(ContentTest, EveryFileOfThePackLoads) {
@@ -25,8 +26,8 @@ TEST(ContentTest, EveryFileOfThePackLoads) {
     ASSERT_FALSE(engine::AssetStore::contentRoot().empty()) << "BRIVO_CONTENT_DIR is not set";
 
     const auto keys = engine::AssetStore::ListKeys();
-    ASSERT_NE(std::find(keys.begin(), keys.end(), "Scenes/Boot.scene"), keys.end())
-        << "the content folder " << engine::AssetStore::contentRoot() << " lacks Scenes/Boot.scene";
+    ASSERT_NE(std::find(keys.begin(), keys.end(), "Scenes/Tests/Camera.scene"), keys.end())
+        << "the content folder " << engine::AssetStore::contentRoot() << " lacks Scenes/Tests/Camera.scene";
 
     for (const std::string& key : keys) {
         // The UI framework\'s content needs its component types; its own content test checks it.

@@ -1,0 +1,21 @@
+#pragma once
+// The run's HUD, as far as the scene flow opens it; its content comes with the meta game's panels.
+#include <cstdint>
+
+#include "ui/UIPanel.h"
+
+namespace Brivo {
+
+class GamePanelMediator : public MorvaneUI::UIPanel {
+public:
+    // What the HUD is opened with.
+    struct OpenData {
+        std::int32_t MapId = 0;
+        std::int32_t RoleId = 0;
+    };
+
+protected:
+    void OnInitialize() override {}
+};
+
+}  // namespace Brivo

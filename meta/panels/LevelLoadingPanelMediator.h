@@ -1,0 +1,13 @@
+#pragma once
+// The screen shown while a run loads, as far as the scene flow opens and closes it; its content comes with
+// the meta game's panels.
+#include "ui/UIPanel.h"
+
+namespace Brivo {
+
+class LevelLoadingPanelMediator : public MorvaneUI::UIPanel {
+protected:
+    void OnInitialize() override {}
+};
+
+}  // namespace Brivo

@@ -1,0 +1,13 @@
+#pragma once
+// The in-run tutorials (a component singleton), as far as the menu loading needs them.
+#include "app/ComponentSingletonEx.h"
+
+namespace Brivo {
+
+class TutorialSystem : public Varnel::ComponentSingletonEx<TutorialSystem> {
+public:
+    // Stops the running tutorial routines and clears what they wait for.
+    virtual void CancelAllTutorials() {}
+};
+
+}  // namespace Brivo

@@ -1,0 +1,32 @@
+#pragma once
+// The main menu's camera singleton (present only in the "MainMenu" scene), as far as the scene flow
+// needs it: the menu characters' controller, the menu base the characters stand on and the depth at
+// which a rotate-camera start begins the track, and showing the menu character.
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "scenes/MenuCharController.h"
+
+namespace Brivo {
+
+class MainMenuCamera : public engine::Component {
+public:
+    static inline engine::Ref<MainMenuCamera> instance;
+
+    engine::Ref<MenuCharController> MenuCharacterController;
+    engine::Ref<engine::Transform> ZibBase;
+    float ZibBaseZDepth = 0;
+    engine::Ref<engine::Camera> menuCamera;
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance.Get() == this) instance.Reset();
+    }
+
+    // Activates the menu camera, makes it the app's active camera and shows or hides the menu
+    // characters.
+    virtual void ShowMenuCharacter(bool show);
+};
+
+}  // namespace Brivo
