@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/archive/Archive.h"
+#include "framework/archive/ArchiveUser.h"
 #include "framework/common/Errors.h"
 #include "framework/timer/TimerManager.h"
 #include "meta/app/App.h"
@@ -16,7 +17,8 @@ void LoadArchiveCommand::OnExecute() {
 }
 
 void LoadArchiveCommand::Load() {
-    engine::Log::Info("用户名：" + App::SDKUserID);
+    // The user id is an account identifier: the log only ever shows it masked.
+    engine::Log::Info("用户名：" + MorvaneArchive::ArchiveUser::Mask(App::SDKUserID));
     MorvaneArchive::Archive::Initialize({.DateTimeNow = Timer::Now(), .User = App::SDKUserID});
     MorvaneArchive::Archive::Save();
     IAPShipping::Instance()->ChangeToArchiveLoaded();

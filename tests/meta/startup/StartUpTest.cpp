@@ -1,5 +1,7 @@
 // Start-up: the four commands in order on the test channel, login and channel initialisation
 // retried every 3 s, and the remote configuration step.
+#include <mutex>
+
 #include "engine/render/RenderModule.h"
 #include "framework/command/TaskCommandQueue.h"
 #include "meta/abtest/LoadCloudConfigCommand.h"
@@ -47,12 +49,20 @@ TEST_F(StartUpTest, TestChannelRunsLoginArchiveUiAndRemoteConfigurationInOrder) 
             return false;
         }
     };
+    std::vector<std::string> logged;
+    std::mutex loggedLock;  // the log may be written from worker threads
+    const auto logHook = engine::Log::AddCallback([&](const std::string& text, const std::string&, engine::LogType) {
+        std::lock_guard lock(loggedLock);
+        logged.push_back(text);
+    });
     bool done = false;
     auto queue = Brivo::MetaStartUp::Run([&] { done = true; }, [&](float p) {
         steps.push_back({p, App::SDKUserID != "sdk_user_player", archiveLoaded(), MorvaneUI::UIManger::HasInstance()});
     });
     for (int i = 0; i < 10 && !done; ++i) Frames();
+    engine::Log::RemoveCallback(logHook);
     ASSERT_TRUE(done) << steps.size();
+    for (const auto& line : logged) EXPECT_EQ(line.find(App::SDKUserID), std::string::npos) << "user id in clear: " << line;
 
     ASSERT_EQ(steps.size(), 5u);
     const bool want[5][3] = {{false, false, false}, {true, false, false}, {true, true, false}, {true, true, true}, {true, true, true}};
