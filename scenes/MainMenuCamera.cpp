@@ -10,7 +10,10 @@ void MainMenuCamera::ShowMenuCharacter(bool show) {
         camera->gameObject()->SetActive(true);
         Varnel::MainBase::ActiveCamera = camera;
     }
-    if (MenuCharController* characters = MenuCharacterController.Get()) characters->gameObject()->SetActive(show);
+    MenuCharController* characters = MenuCharacterController.Get();
+    if (!characters) return;
+    if (show) characters->LoadMenuCharacters();
+    characters->gameObject()->SetActive(show);
 }
 
 }  // namespace Brivo

@@ -7,7 +7,7 @@
 
 namespace Brivo {
 
-void MenuCharController::Start() {
+void MenuCharController::LoadMenuCharacters() {
     if (GameConstant::PlayerTransform || characterTeleportSlots.empty()) return;
     if (engine::Animator* slot0 = characterTeleportSlots[0].Get())
         if (engine::Transform* character = slot0->transform()->GetChild(0)) GameConstant::PlayerTransform = character;

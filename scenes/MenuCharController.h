@@ -25,8 +25,10 @@ public:
     engine::RoutineHandle swapRoutine;
     engine::RoutineHandle entranceAnimsRoutine;
 
-    // Until the menu characters' templates load, the character authored on slot 0 is the player's.
-    void Start() override;
+    // Until the menu characters' templates load, the character authored on slot 0 is the player's:
+    // it becomes the player character when none exists.
+    void LoadMenuCharacters();
+    void Start() override { LoadMenuCharacters(); }
 
     // Stop those routines if they run.
     void CancelSwap();

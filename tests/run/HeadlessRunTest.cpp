@@ -222,4 +222,15 @@ TEST_F(HeadlessRun, SplashExtraTimeAboveATenthOfASecondHoldsTheMenuBack) {
     }
 }
 
+TEST_F(HeadlessRun, StartUpEndsInTheMainMenuSceneWithItsHomePanels) {
+    const RunResult r = RunBrivo("--headless --frames 1200 --data-dir " + dataDir.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("scene \"MainMenu\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("open panels: Brivo.MainPanelMediator Brivo.ToastPanelMediator"), std::string::npos)
+        << r.output;
+    const std::string log = ReadFile(dataDir / "brivo.log");
+    EXPECT_EQ(log.find("Scene load stuck"), std::string::npos) << log;
+    EXPECT_EQ(log.find("already loading menu"), std::string::npos) << log;
+}
+
 }  // namespace
