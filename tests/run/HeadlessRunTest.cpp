@@ -92,14 +92,15 @@ protected:
 };
 
 TEST_F(HeadlessRun, BootsFromAnEmptyDataFolderAndExitsCleanly) {
-    const RunResult r = RunBrivo("--headless --frames 30 --data-dir " + dataDir.string());
+    // Stopped while the first scene still loads the database: before the "Init" scene.
+    const RunResult r = RunBrivo("--headless --frames 10 --data-dir " + dataDir.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("scene \"Boot\""), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("ran 30 frames"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("ran 10 frames"), std::string::npos) << r.output;
     std::ifstream log(dataDir / "brivo.log");
     std::stringstream text;
     text << log.rdbuf();
-    EXPECT_NE(text.str().find("headless run of 30 frames"), std::string::npos) << "the log file is written";
+    EXPECT_NE(text.str().find("headless run of 10 frames"), std::string::npos) << "the log file is written";
 }
 
 TEST_F(HeadlessRun, BadOptionsAndBrokenInputScriptsAreRefused) {
@@ -147,6 +148,17 @@ TEST_F(HeadlessRun, StartsFromNothingToTheMenuAndASecondStartReadsTheSaveBack) {
 
     const RunResult second = RunBrivo("--headless --frames 1200 --data-dir " + dataDir.string());
     ASSERT_EQ(second.exitCode, 0) << second.output;
+
+    // Headless starts repeat frame for frame: a second fresh start finishes in the same frame.
+    const fs::path fresh = dataDir / "fresh";
+    const RunResult again = RunBrivo("--headless --frames 1200 --data-dir " + fresh.string());
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    auto doneLine = [](const std::string& output) {
+        const std::size_t at = output.find("start-up done in frame ");
+        return at == std::string::npos ? std::string("(none)") : output.substr(at, output.find('\n', at) - at);
+    };
+    EXPECT_NE(doneLine(first.output), "(none)") << first.output;
+    EXPECT_EQ(doneLine(again.output), doneLine(first.output));
     EXPECT_NE(second.output.find("launch count 2\n"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("MainMenuActivated Done"), std::string::npos) << second.output;
 }
