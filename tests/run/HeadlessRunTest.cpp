@@ -178,27 +178,35 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
     const std::string before = SaveRows(stuck / "Lokset.sqlite");
     ASSERT_FALSE(before.empty());
 
+    // A database file that is no database.
+    const fs::path broken = dataDir / "broken";
+    fs::create_directories(broken);
+    std::ofstream(broken / "Lokset.sqlite") << "this is not a database, and it stays as it is";
+
     struct Case {
-        std::string name, args, environment, message, lastMilestone;
+        std::string name, args, environment, message, milestones;
     };
     // Either stop quits well before the frame limit.
     const Case cases[] = {
         {"no feature switches", "--headless --frames 3000 --content " + content.string() + " --data-dir " + noFeatures.string(),
-         "", "The feature switches ScriptObjectAssets/Features.asset could not be loaded", "InitSceneLoadDone"},
+         "", "The feature switches ScriptObjectAssets/Features.asset could not be loaded",
+         "LoadDatabase1 LoadDatabase2 InitSceneLoadDone"},
         {"save read stuck", "--headless --frames 3000 --data-dir " + stuck.string(), "BRIVO_TEST_HOLD_SAVE_READ=1",
-         "Load save data stuck", "InitSceneLoadDone"},
+         "Load save data stuck", "LoadDatabase1 LoadDatabase2 InitSceneLoadDone"},
+        {"database broken", "--headless --frames 3000 --data-dir " + broken.string(), "",
+         "The local database " + (broken / "Lokset.sqlite").string() + " could not be opened", "(none)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RunResult r = RunBrivo(c.args, c.environment);
         EXPECT_EQ(r.exitCode, 1) << r.output;
         EXPECT_NE(r.output.find("start-up stopped: " + c.message), std::string::npos) << r.output;
-        EXPECT_NE(r.output.find("start-up milestones: LoadDatabase1 LoadDatabase2 " + c.lastMilestone + "\n"),
-                  std::string::npos)
+        EXPECT_NE(r.output.find("start-up milestones: " + c.milestones + "\n"), std::string::npos)
             << "nothing after the stop: " << r.output;
         EXPECT_EQ(r.output.find("ran 3000 frames"), std::string::npos) << "it quits instead of running on";
     }
     EXPECT_EQ(SaveRows(stuck / "Lokset.sqlite"), before) << "the save that could not be read is left as it was";
+    EXPECT_EQ(ReadFile(broken / "Lokset.sqlite"), "this is not a database, and it stays as it is");
 }
 
 // Milliseconds the log reports for one stage of the start-up; -1 when it is not there.
