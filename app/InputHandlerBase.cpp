@@ -243,7 +243,7 @@ bool InputHandlerBase::CheckForGraphicsClick(const engine::Camera* cam, TouchInf
         case TouchPhase::Stationary: {
             pointer.position = position;
             pointer.delta = glm::vec2(touchInfo.lastPos) - position;
-            if (module) module->PointerExitAndEnter(pointer, hit);
+            if (module) module->pHandlePointerExitAndEnter(pointer, hit);
             if (engine::SceneObject* drag = pointer.pointerDrag.Get()) {
                 if (!pointer.dragging &&
                     glm::length(position - glm::vec2(touchInfo.startPos)) > static_cast<float>(system->pixelDragThreshold())) {
@@ -283,7 +283,7 @@ bool InputHandlerBase::CheckForGraphicsClick(const engine::Camera* cam, TouchInf
                 ExecuteEvents::Execute(drag, pointer, &engine::IEndDragHandler::OnEndDrag);
             pointer.pointerDrag = nullptr;
             pointer.dragging = false;
-            if (module) module->PointerExitAndEnter(pointer, nullptr);
+            if (module) module->pHandlePointerExitAndEnter(pointer, nullptr);
             pointer.pointerEnter = nullptr;
             pointer.Reset();
             break;
@@ -298,7 +298,7 @@ bool InputHandlerBase::CheckForGraphicsClick(const engine::Camera* cam, TouchInf
                 pointer.pointerPressRaycast = pointer.pointerCurrentRaycast;
                 engine::SceneObject* selectable = ExecuteEvents::GetEventHandler<engine::ISelectHandler>(hit);
                 if (selectable != system->currentSelectedGameObject()) system->SetSelectedGameObject(nullptr, &pointer);
-                if (hit != pointer.pointerEnter.Get() && module) module->PointerExitAndEnter(pointer, hit);
+                if (hit != pointer.pointerEnter.Get() && module) module->pHandlePointerExitAndEnter(pointer, hit);
                 engine::SceneObject* took = ExecuteEvents::ExecuteHierarchy(hit, pointer, &engine::IPointerDownHandler::OnPointerDown);
                 if (took) {
                     pointer.setPointerPress(took);

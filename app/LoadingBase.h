@@ -129,8 +129,8 @@ public:
     static std::int64_t DoneFrame();
     // Why start-up stopped early; empty otherwise.
     static const std::string& StopReason();
-    // Reports `reason` as an error, quits, and keeps the reason.
-    static void StopStartup(const std::string& reason);
+    // Reports `reason` as an error (unless the failing part already did), quits, and keeps the reason.
+    static void StopStartup(const std::string& reason, bool reported = false);
     static void ResetStaticsForTests();
 
     // The engine log callback; runs on the thread that wrote the message.

@@ -3,13 +3,34 @@
 #include "app/Tools.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateFormat.h"
 #include "engine/ui/Text.h"
 
 namespace Varnel {
 
 void LocalizationUIElement::Register() {
+    // Content names the id ("txt_play") or gives its number.
+    engine::ComponentField idField{
+        "id",
+        [](engine::Component& c, const nlohmann::json& j, const engine::FieldContext&) {
+            auto& element = static_cast<LocalizationUIElement&>(c);
+            if (j.is_number_integer()) {
+                const auto value = j.get<std::int64_t>();
+                if (value < 0 || value > static_cast<std::int64_t>(Loc::ID::LAST))
+                    throw engine::ContentError("text id out of range: " + std::to_string(value));
+                element.id = static_cast<Loc::ID>(value);
+                return;
+            }
+            const std::string name = j.get<std::string>();
+            const Loc::ID id = Loc::IdFromName(name);
+            if (id == Loc::ID::loc_none && name != "loc_none") throw engine::ContentError("unknown text id \"" + name + "\"");
+            element.id = id;
+        },
+        [](const engine::Component& c, const engine::FieldContext&) -> nlohmann::json {
+            return std::string(Loc::IdName(static_cast<const LocalizationUIElement&>(c).id));
+        }};
     engine::RegisterComponent<LocalizationUIElement>("LocalizationUIElement")
-        .Field("id", &LocalizationUIElement::id)
+        .Custom(std::move(idField))
         .Field("isANumber", &LocalizationUIElement::isANumber);
 }
 

@@ -32,7 +32,6 @@ namespace Varnel {
 engine::Ref<MainBase> MainBase::_instance;
 engine::Ref<engine::Camera> MainBase::ActiveCamera;
 bool MainBase::quitting = false;
-engine::Ref<Input::DummyEventSystemBase> MainBase::DummyEventSystemInstance;
 std::shared_ptr<Varnel::Database::AccountData> MainBase::account;
 // Static initialisation runs on the thread that starts the program; start-up and resume record it again.
 std::thread::id MainBase::ludraMainThread = std::this_thread::get_id();

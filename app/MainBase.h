@@ -37,15 +37,13 @@ class AccountData;
 namespace Varnel::Skills {
 class SkillExecuter;
 }
-namespace Varnel::Input {
-class DummyEventSystemBase;
-}
 namespace Brivo {
 class UserData;
 }
 
 namespace Varnel {
 
+class DummyEventSystemBase;
 class LocalNotificationsControllerBase;
 class RuntimeStatisticsBase;
 
@@ -59,10 +57,10 @@ public:
 
     static engine::Ref<MainBase> _instance;
     static engine::Ref<engine::Camera> ActiveCamera;
-    static bool quitting;
     // The placeholder UI event system made by start-up; while it is current, touches reach the UI
     // through the input handler.
-    static engine::Ref<Input::DummyEventSystemBase> DummyEventSystemInstance;
+    static engine::Ref<DummyEventSystemBase> DummyEventSystemInstance;
+    static bool quitting;
     // The selected account; set by the database's start-up load.
     static std::shared_ptr<Varnel::Database::AccountData> account;
     static std::thread::id ludraMainThread;

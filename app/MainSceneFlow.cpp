@@ -140,9 +140,15 @@ engine::RoutineHandle Main::LevelLoading_Start() {
 engine::Routine Main::LevelLoading_StartRoutine(bool loadLevelAfterAnims) {
     MainMenuCamera* menu = MainMenuCamera::instance.Get();
     engine::Ref<MenuCharController> controller = menu ? menu->MenuCharacterController : engine::Ref<MenuCharController>();
+    auto liftInputBlock = [] {
+        if (Varnel::Input::EventHandlerBase* events = Varnel::Input::EventHandlerBase::_instance.Get())
+            events->inputPressDelay = 0;
+    };
     if (!controller) {
-        // Without the menu scene's characters there is nothing to teleport; the run starts as it is.
+        // Without the menu scene's characters there is nothing to teleport; the run starts as it is,
+        // and the start command's block on input must still be lifted.
         Varnel::Log::WriteError("LevelLoading_StartRoutine: no menu character controller");
+        liftInputBlock();
         co_return;
     }
     controller->CancelSwap();
@@ -152,12 +158,16 @@ engine::Routine Main::LevelLoading_StartRoutine(bool loadLevelAfterAnims) {
     if (!loadLevelAfterAnims)
         while (!LevelManager::instance) co_await nullptr;
     co_await nullptr;
-    if (Varnel::Input::EventHandlerBase* events = Varnel::Input::EventHandlerBase::_instance.Get()) events->inputPressDelay = 0;
+    liftInputBlock();
     if (!controller) co_return;
 
     RuntimeStatisticsData* stats = runtimeStatisticsDataValues;
     const auto& slots = controller->characterTeleportSlots;
-    engine::Transform* zibBase = menu && MainMenuCamera::instance ? MainMenuCamera::instance->ZibBase.Get() : nullptr;
+    // Looked up afresh after every wait: the menu scene may be gone by then.
+    auto zibBase = [] {
+        MainMenuCamera* menuNow = MainMenuCamera::instance.Get();
+        return menuNow ? menuNow->ZibBase.Get() : nullptr;
+    };
     auto keepPlayerAcrossLoads = [] {
         engine::Transform* player = GameConstant::PlayerTransform.Get();
         SurviveSceneLoads(ShadowOf(player));
@@ -179,13 +189,13 @@ engine::Routine Main::LevelLoading_StartRoutine(bool loadLevelAfterAnims) {
                 co_await nullptr;
             }
             if (!controller) co_return;
-            MoveExtraSlotsToZibBase(controller->characterTeleportSlots, zibBase);
+            MoveExtraSlotsToZibBase(controller->characterTeleportSlots, zibBase());
             if (engine::Transform* player = GameConstant::PlayerTransform.Get()) player->SetParent(nullptr, true);
             keepPlayerAcrossLoads();
             break;
         }
         case LevelStartType::RotateCameraAndRunToTargetSite:
-            MoveExtraSlotsToZibBase(slots, zibBase);
+            MoveExtraSlotsToZibBase(slots, zibBase());
             if (engine::Transform* player = GameConstant::PlayerTransform.Get()) {
                 player->SetParent(nullptr, true);
                 player->setLocalPosition({0, 0, 0});

@@ -64,7 +64,11 @@ void AudioSystem::Awake() {
     CollectEffectSources();
     effectSoundsEnabled = true;
     if (musicSource) targetVolume = musicSource->volume;
-    if (mixer) mixer->GetFloat(kLowPassParameter, currentLowPassFilterFreq);
+    currentLowPassFilterFreq = kOpenLowPassFreq;
+    if (mixer)
+        mixer->GetFloat(kLowPassParameter, currentLowPassFilterFreq);
+    else
+        engine::Log::Warning("AudioSystem has no mixer: the music is never muffled", this);
     // The whole tree it sits in is kept, so that it stays where it was authored.
     engine::SceneObject::DontDestroyOnLoad(transform()->root()->gameObject());
 }
@@ -318,6 +322,7 @@ void AudioSystem::ClearLoopingEffectSound() {
         source->Stop();
         engine::SceneObject::Destroy(source);
         loopingEffectSound = nullptr;
+        currentLowPassFilterFreq = kOpenLowPassFreq;
         if (mixer) {
             mixer->ClearFloat(kLowPassParameter);
             mixer->GetFloat(kLowPassParameter, currentLowPassFilterFreq);

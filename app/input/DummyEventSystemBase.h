@@ -1,15 +1,12 @@
 #pragma once
-// The placeholder UI event system: the canvas UI's event system with no behaviour of its own. While
-// it is the current one, the input handler is the UI's one dispatch path.
+// The placeholder UI event system, as the input code names it: the one start-up makes current
+// (app/DummyEventSystemBase.h). While it is the current one, the input handler is the UI's one
+// dispatch path.
+#include "app/DummyEventSystemBase.h"
 #include "app/input/DummyInputModuleBase.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/EventSystem.h"
 
 namespace Varnel::Input {
 
-class DummyEventSystemBase : public engine::EventSystem {
-public:
-    engine::Ref<DummyInputModuleBase> dummyInputModule;
-};
+using DummyEventSystemBase = Varnel::DummyEventSystemBase;
 
 }  // namespace Varnel::Input

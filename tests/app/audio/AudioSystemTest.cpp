@@ -279,7 +279,7 @@ TEST_F(AudioSystemTest, EffectsWithVolumeAndPitch) {
     EXPECT_LE(audio->effectSources[1]->pitch, 1.05f);
 }
 
-TEST_F(AudioSystemTest, NoEffectSourcesMeansSilenceNotACrash) {
+TEST_F(AudioSystemTest, WithoutEffectSourcesOrMixerItStaysQuietAndWhole) {
     AudioSystem::instance = nullptr;
     engine::SceneObject* object = engine::SceneObject::Create("Bare");
     object->SetActive(false);
@@ -294,6 +294,17 @@ TEST_F(AudioSystemTest, NoEffectSourcesMeansSilenceNotACrash) {
     bare->ClearLoopingEffectSound();
     Frames(3);
     EXPECT_TRUE(OneShots().empty());
+
+    // The looping effect still plays; the filter frequency is only bookkept.
+    EXPECT_FLOAT_EQ(bare->currentLowPassFilterFreq, AudioSystem::kOpenLowPassFreq);
+    ASSERT_TRUE(bare->CreateLoopingEffectSound(AudioEffectLoopingClips::Wind, 1.0f, 1.0f, true, 300.0f));
+    for (int i = 0; i < 10 && !bare->loopingEffectSound; ++i) Frame();
+    ASSERT_TRUE(bare->loopingEffectSound);
+    EXPECT_FLOAT_EQ(bare->currentLowPassFilterFreq, AudioSystem::kOpenLowPassFreq) << "no music source to muffle";
+    bare->SetLoopingSoundVolume(1.0f, 0.5f, 7000.0f);
+    bare->ClearLoopingEffectSound();
+    EXPECT_FLOAT_EQ(bare->currentLowPassFilterFreq, AudioSystem::kOpenLowPassFreq);
+    EXPECT_EQ(log.Count("AudioSystem has no mixer"), 1);
 }
 
 TEST_F(AudioSystemTest, TheLatestInstanceIsTheSharedOne) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "app/GameConstant.h"
@@ -110,6 +111,16 @@ TEST_F(Commands, AQuitWhileTheLevelLoadsSkipsItsCompletion) {
     EXPECT_EQ(panels->events, (std::vector<std::string>{"close Main", "open LevelLoading"})) << "no HUD";
     EXPECT_FALSE(root->GameStartTiming);
     EXPECT_TRUE(root->ResStartLoad) << "the loading's end is not reached";
+}
+
+TEST_F(Commands, ARunStartedWithoutTheMenuCharactersStillLiftsTheInputBlock) {
+    root->SetGameState(GAMESTATE::MainMenu);  // no MainMenu scene, so no menu characters
+    events->inputPressDelay = std::numeric_limits<float>::infinity();
+    root->loadLevel();
+    ASSERT_TRUE(RunUntil([this] { return State() == GAMESTATE::Game && root->GameStartTiming; })) << log.All();
+    EXPECT_EQ(log.Count("no menu character controller"), 1);
+    EXPECT_FALSE(std::isinf(events->inputPressDelay));
+    EXPECT_EQ(scenes.back(), "Level");
 }
 
 }  // namespace

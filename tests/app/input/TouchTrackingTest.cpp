@@ -2,6 +2,7 @@
 
 #include "InputTestKit.h"
 #include "app/RuntimeStatisticsBase.h"
+#include "engine/render/Camera.h"
 
 namespace inputtest {
 namespace {
@@ -158,6 +159,32 @@ TEST_F(Tracking, FreeSlotsAreNeverRemovedTwice) {
     EXPECT_FALSE(slots.RemoveTouch(7));
     EXPECT_EQ(slots.NumTouchesTracked(), 0);
     EXPECT_TRUE(slots.hasRoom());
+}
+
+}  // namespace
+}  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+TEST_F(Tracking, TheMouseActsAsOneTouch) {
+    input->checkInput_editor();
+    EXPECT_EQ(log.Count("Main.ActiveCamera null"), 1);
+
+    Varnel::MainBase::ActiveCamera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    engine::Input::QueueEvent(engine::InputEvent::MouseButton(true, 0, kStart));
+    Frame();
+    input->checkInput_editor();
+    ASSERT_NE(input->dragList->FindWithId(ObjectDragListBase::fingerIdMouse), nullptr);
+    engine::Input::QueueEvent(engine::InputEvent::MouseMoveTo(kStart + glm::vec2(-13, 0)));
+    Frame();
+    input->checkInput_editor();
+    ASSERT_EQ(character->swipes.size(), 1u);
+    EXPECT_EQ(character->swipes[0], SWIPETYPE::Left);
+    engine::Input::QueueEvent(engine::InputEvent::MouseButton(false, 0, kStart + glm::vec2(-13, 0)));
+    Frame();
+    input->checkInput_editor();
+    EXPECT_EQ(input->dragList->NumTouchesTracked(), 0);
 }
 
 }  // namespace

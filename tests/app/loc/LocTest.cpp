@@ -117,6 +117,18 @@ TEST_F(LocTest, ABrokenTableIsReportedAndLosesNothing) {
     }
 }
 
+TEST_F(LocTest, ATextLongerThanAnEntryHoldsIsCutAndReported) {
+    const std::string longText(40000, 'x');
+    auto loc = Loc::instantiate(Table("none\t\t\nchests\t" + longText + "\tTruhen\nopen\tOpen\tOffen"));
+    loc->loadLang(1);
+    EXPECT_EQ(log.Count("translation text too long, cut to 32767 characters: txt_chests"), 1) << log.All();
+    EXPECT_EQ(Loc::getString(ID::txt_chests), std::string(32767, 'x'));
+    // The lines after it are unharmed.
+    EXPECT_EQ(Loc::getString(ID::txt_open_for), "Open");
+    loc->loadLang(2);
+    EXPECT_EQ(Loc::getString(ID::txt_chests), "Truhen");
+}
+
 TEST_F(LocTest, LookupsOutsideTheTableOrWithoutALanguageNeverFail) {
     // Nothing loaded yet, no table at all, id 0, ids past the last line.
     EXPECT_EQ(Loc::getString(ID::txt_play), "");

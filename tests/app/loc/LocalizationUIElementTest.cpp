@@ -1,13 +1,18 @@
 // Translated labels: what they show on their first frame, on enabling and after a language change.
 #include <gtest/gtest.h>
 
+#include "app/AppRootComponents.h"
 #include "app/Loc.h"
 #include "app/LocalizationUIElement.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIComponents.h"
+#include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {
@@ -116,6 +121,43 @@ TEST_F(LocalizationUIElementTest, WrittenTextsAndNumbers) {
     EXPECT_EQ(bare->fontSize(), 0);
     EXPECT_EQ(bare->alignment(), engine::TextAnchor::MiddleLeft);
     EXPECT_EQ(log.Errors(), 0) << log.All();
+}
+
+// Content names a label's text by id name or number; a name that is no id is refused with the name.
+TEST_F(LocalizationUIElementTest, AuthoredLabels) {
+    engine::RegisterUIComponents();
+    Brivo::RegisterAppRootComponents();
+    auto label = [](const std::string& id) {
+        return R"({"name": "Label", "components": [{"type": "Text"},
+                   {"type": "LocalizationUIElement", "fields": {"id": )" + id + R"(}}]})";
+    };
+    assettest::TempContent content({{"Prefabs/ByName.prefab", label(R"("txt_open_for")")},
+                                    {"Prefabs/ByNumber.prefab", label("1")},
+                                    {"Prefabs/Unknown.prefab", label(R"("txt_nope")")},
+                                    {"Prefabs/Outside.prefab", label("254")}});
+    engine::AssetStore::Reset();
+    engine::AssetStore::SetContentRoot(content.root());
+    struct Case {
+        const char* key;
+        const char* shown;  // empty: the file is refused
+        const char* error;
+    };
+    for (const Case c : {Case{"Prefabs/ByName.prefab", "Open for", ""}, Case{"Prefabs/ByNumber.prefab", "Chests", ""},
+                         Case{"Prefabs/Unknown.prefab", "", "unknown text id \"txt_nope\""},
+                         Case{"Prefabs/Outside.prefab", "", "text id out of range: 254"}}) {
+        SCOPED_TRACE(c.key);
+        std::string error;
+        auto prefab = engine::AssetStore::Load<engine::TemplateAsset>(c.key, &error);
+        engine::SceneObject* object = prefab ? prefab->Instantiate() : nullptr;
+        if (*c.shown == 0) {
+            EXPECT_FALSE(object);
+            EXPECT_NE((error + log.All()).find(c.error), std::string::npos) << error << log.All();
+            continue;
+        }
+        ASSERT_TRUE(object) << error;
+        EXPECT_EQ(object->GetComponent<engine::Text>()->text(), c.shown);
+    }
+    engine::AssetStore::Reset();
 }
 
 }  // namespace
