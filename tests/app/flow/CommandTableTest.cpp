@@ -123,4 +123,27 @@ TEST_F(Commands, ARunStartedWithoutTheMenuCharactersStillLiftsTheInputBlock) {
     EXPECT_EQ(scenes.back(), "Level");
 }
 
+TEST_F(Commands, TheFrameOfALevelOrMenuLoadRunsNoQueuedUserEvent) {
+    int ran = 0;
+    const auto probe = ID::Button_Settings;
+    events->handlers[static_cast<std::size_t>(probe)] = [&](ID, const std::string&, engine::Transform*) { ++ran; };
+    events->inputPressDelay = 0;
+    events->EventReceivedTarget(probe, "", root->transform());
+    Frames(1);
+    ASSERT_EQ(ran, 1) << "a queued event runs at the end of its frame";
+
+    root->SetGameState(GAMESTATE::MainMenu);
+    events->EventReceivedTarget(probe, "", root->transform());
+    root->loadLevel();
+    Frames(1);
+    EXPECT_EQ(ran, 1) << "loadLevel's frame drops the queue";
+
+    ASSERT_TRUE(RunUntil([this] { return State() == GAMESTATE::Game; }));
+    events->inputPressDelay = 0;
+    events->EventReceivedTarget(probe, "", root->transform());
+    root->loadMenu("", GAMESTATE::MainMenu);
+    Frames(1);
+    EXPECT_EQ(ran, 1) << "loadMenu's frame drops the queue";
+}
+
 }  // namespace
