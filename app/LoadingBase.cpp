@@ -159,9 +159,9 @@ const std::vector<LoadingBase::LoadProgress>& LoadingBase::ReachedMilestones() {
 const std::string& LoadingBase::StopReason() { return Stopped(); }
 std::int64_t LoadingBase::DoneFrame() { return DoneAt(); }
 
-void LoadingBase::StopStartup(const std::string& reason) {
+void LoadingBase::StopStartup(const std::string& reason, bool reported) {
     if (Stopped().empty()) Stopped() = reason;
-    Log::WriteError(reason);
+    if (!reported) Log::WriteError(reason);
     MainBase::quit();
 }
 

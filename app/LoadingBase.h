@@ -36,6 +36,8 @@ class SplashPanelController;
 
 namespace Varnel {
 
+class Loc;
+
 class LoadingBase : public engine::Component {
 public:
     enum class LoadProgress : std::int32_t {
@@ -118,6 +120,8 @@ public:
     engine::Routine InitLoad();
     // Loads the legacy translation table and switches to the stored (else the system's) language.
     void loadTranslations();
+    // The stored language's id in the table; the system language's when the stored name is none of it.
+    static int ChooseLanguageId(const Loc& table, const std::string& storedName);
 
     // The milestones reached so far, in order (the headless summary prints them).
     static const std::vector<LoadProgress>& ReachedMilestones();
@@ -125,8 +129,8 @@ public:
     static std::int64_t DoneFrame();
     // Why start-up stopped early; empty otherwise.
     static const std::string& StopReason();
-    // Reports `reason` as an error, quits, and keeps the reason.
-    static void StopStartup(const std::string& reason);
+    // Reports `reason` as an error (unless the failing part already did), quits, and keeps the reason.
+    static void StopStartup(const std::string& reason, bool reported = false);
     static void ResetStaticsForTests();
 
     // The engine log callback; runs on the thread that wrote the message.

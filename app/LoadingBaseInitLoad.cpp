@@ -44,8 +44,10 @@ engine::Routine LoadingBase::InitLoad() {
     engine::Routine load1 = database->load1();
     co_await std::move(load1);
     if (!db || db->startupFailed) {
+        // The database has said why.
         StopStartup("The local database " + (db ? db->filepath : std::string(Database::DatabaseBase::kFileName)) +
-                    " could not be opened: start-up stops");
+                        " could not be opened: start-up stops",
+                    db != nullptr);
         co_return;
     }
     LoadDone(LoadProgress::LoadDatabase1);

@@ -56,6 +56,11 @@ void LoadingBase::ApplySoundSwitch(bool enabled) {
     if (AudioSystem* audio = AudioSystem::instance.Get()) audio->enabledSounds(enabled);
 }
 
+int LoadingBase::ChooseLanguageId(const Loc& table, const std::string& storedName) {
+    const int id = table.getLangId(storedName);
+    return id != 0 ? id : table.getSystemLanguageId();
+}
+
 void LoadingBase::loadTranslations() {
     auto text = ResLoadBase::LoadBundleAsset<engine::TextAsset>(kTranslationsPath, kTranslationsExtension);
     if (!text) {
@@ -66,9 +71,7 @@ void LoadingBase::loadTranslations() {
     std::shared_ptr<Loc> table = Loc::instantiate(text->text());
     SettingsBase* settings = SettingsBase::_instance.Get();
     if (!settings || !table) return;
-    int id = table->getLangId(settings->GetSettingDevice(Database::KeyValueDevice::Lang));
-    if (id == 0) id = table->getSystemLanguageId();
-    settings->langIndexChanged(id);
+    settings->langIndexChanged(ChooseLanguageId(*table, settings->GetSettingDevice(Database::KeyValueDevice::Lang)));
 }
 
 }  // namespace Varnel

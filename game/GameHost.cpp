@@ -86,6 +86,7 @@ int GameHost::Run() {
         engine::Files::SetAsyncWritesInline(true);
         engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
         engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
+        Varnel::Database::DatabaseWorker::SetHandBackInFrame(true);
         // Whole-game tests make the save read hang this way; nothing else sets it.
         if (const char* hold = std::getenv("BRIVO_TEST_HOLD_SAVE_READ"); hold && std::string(hold) == "1")
             Varnel::Database::DatabaseWorker::HoldQueuedJobsForTests(Varnel::Database::ID::ReadSaveData);

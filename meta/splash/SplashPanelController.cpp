@@ -1,6 +1,8 @@
 #include "meta/splash/SplashPanelController.h"
 
+#include "app/HelperUtilities.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +14,8 @@
 namespace Brivo {
 
 void SplashPanelController::Initialize() {
+    if (engine::CanvasScaler* scaler = gameObject()->GetComponentInParent<engine::CanvasScaler>(true))
+        HelperUtilities::ScreenAdaptation(scaler);
     eventOperation_.Register(*this);
     if (engine::SceneObject* info = LoadingInfo.Get()) info->SetActive(false);
     SetBarProcess(0);

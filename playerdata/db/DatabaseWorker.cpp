@@ -27,6 +27,16 @@ DatabaseWorker::~DatabaseWorker() {
     db.close();
 }
 
+void DatabaseWorker::WaitForHandBack() const {
+    if (!handBackInFrame_.load() || !MainBase::IsLudraMainThread()) return;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (closed_.load()) return;
+        if (waitingCount_.load() == 0 && workingCount_.load() <= heldCount_.load()) return;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
 void DatabaseWorker::executeAsync(Job::Ptr job) {
     {
         std::lock_guard lock(waitingLock_);
@@ -41,6 +51,7 @@ void DatabaseWorker::executeAsync(Job::Ptr job) {
         return;
     }
     threadResetEvent.Set();
+    WaitForHandBack();
 }
 
 void DatabaseWorker::executeAsync(std::vector<Job::Ptr> jobs) {
@@ -61,6 +72,7 @@ void DatabaseWorker::executeAsync(std::vector<Job::Ptr> jobs) {
         return;
     }
     threadResetEvent.Set();
+    WaitForHandBack();
 }
 
 void DatabaseWorker::Publish(const Job::Ptr& job) {
@@ -255,6 +267,7 @@ void DatabaseWorker::threadFunc_checkJobs() {
             const Job::Ptr& job = _jobs[jobsDoneHere];
             if (const ID held = heldKind_.load(); held != ID::None && job->id == held) {
                 held_.push_back(job);  // stays counted as working, so allJobsDone stays false
+                heldCount_.fetch_add(1);
                 continue;
             }
             executeNonSelect(*job, false);
@@ -311,6 +324,11 @@ void DatabaseWorker::Start(OpenStep open) {
     }
     started_ = true;
     dbThread = std::thread([self = shared_from_this(), open = std::move(open)]() mutable { self->threadFunc(std::move(open)); });
+    if (handBackInFrame_.load()) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!startupDone.load() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
 }
 
 void DatabaseWorker::threadFunc(OpenStep open) {
@@ -337,6 +355,7 @@ void DatabaseWorker::threadFunc(OpenStep open) {
             Publish(job);
             workingCount_.fetch_sub(1);
         }
+        heldCount_.store(0);
         held_.clear();
         CloseForJobs();
     }

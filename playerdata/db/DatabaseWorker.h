@@ -70,6 +70,9 @@ public:
     // Test hook, off unless set: queued single jobs of this kind are held by the worker, unrun and
     // unfinished, until it stops (then they finish as DatabaseNotOpen). ID::None: none held.
     static void HoldQueuedJobsForTests(ID kind) { heldKind_.store(kind); }
+    // Headless runs: the main thread's queueing and the worker's start wait until the worker has
+    // handed the work back (bounded), so every result arrives in the same frame run after run.
+    static void SetHandBackInFrame(bool wait) { handBackInFrame_.store(wait); }
 
 private:
     void threadFunc(OpenStep open);
@@ -93,6 +96,10 @@ private:
     std::vector<std::vector<Job::Ptr>> _jobs_transaction;
     std::vector<Job::Ptr> held_;  // worker thread only
     static inline std::atomic<ID> heldKind_{ID::None};
+    static inline std::atomic<bool> handBackInFrame_{false};
+    std::atomic<std::size_t> heldCount_{0};
+    // With SetHandBackInFrame: waits until nothing but held jobs is waiting or being worked on.
+    void WaitForHandBack() const;
 
     // Entries per stage; a job moves on by raising the next stage's count before lowering its own.
     std::atomic<std::size_t> waitingCount_{0};

@@ -92,14 +92,15 @@ protected:
 };
 
 TEST_F(HeadlessRun, BootsFromAnEmptyDataFolderAndExitsCleanly) {
-    const RunResult r = RunBrivo("--headless --frames 30 --data-dir " + dataDir.string());
+    // Stopped while the first scene still loads the database: before the "Init" scene.
+    const RunResult r = RunBrivo("--headless --frames 10 --data-dir " + dataDir.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("scene \"Boot\""), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("ran 30 frames"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("ran 10 frames"), std::string::npos) << r.output;
     std::ifstream log(dataDir / "brivo.log");
     std::stringstream text;
     text << log.rdbuf();
-    EXPECT_NE(text.str().find("headless run of 30 frames"), std::string::npos) << "the log file is written";
+    EXPECT_NE(text.str().find("headless run of 10 frames"), std::string::npos) << "the log file is written";
 }
 
 TEST_F(HeadlessRun, BadOptionsAndBrokenInputScriptsAreRefused) {
@@ -147,6 +148,17 @@ TEST_F(HeadlessRun, StartsFromNothingToTheMenuAndASecondStartReadsTheSaveBack) {
 
     const RunResult second = RunBrivo("--headless --frames 1200 --data-dir " + dataDir.string());
     ASSERT_EQ(second.exitCode, 0) << second.output;
+
+    // Headless starts repeat frame for frame: a second fresh start finishes in the same frame.
+    const fs::path fresh = dataDir / "fresh";
+    const RunResult again = RunBrivo("--headless --frames 1200 --data-dir " + fresh.string());
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    auto doneLine = [](const std::string& output) {
+        const std::size_t at = output.find("start-up done in frame ");
+        return at == std::string::npos ? std::string("(none)") : output.substr(at, output.find('\n', at) - at);
+    };
+    EXPECT_NE(doneLine(first.output), "(none)") << first.output;
+    EXPECT_EQ(doneLine(again.output), doneLine(first.output));
     EXPECT_NE(second.output.find("launch count 2\n"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("MainMenuActivated Done"), std::string::npos) << second.output;
 }
@@ -166,38 +178,35 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
     const std::string before = SaveRows(stuck / "Lokset.sqlite");
     ASSERT_FALSE(before.empty());
 
+    // A database file that is no database.
+    const fs::path broken = dataDir / "broken";
+    fs::create_directories(broken);
+    std::ofstream(broken / "Lokset.sqlite") << "this is not a database, and it stays as it is";
+
     struct Case {
-        std::string name, args, environment, message, lastMilestone;
+        std::string name, args, environment, message, milestones;
     };
     // Either stop quits well before the frame limit.
     const Case cases[] = {
         {"no feature switches", "--headless --frames 3000 --content " + content.string() + " --data-dir " + noFeatures.string(),
-         "", "The feature switches ScriptObjectAssets/Features.asset could not be loaded", "InitSceneLoadDone"},
+         "", "The feature switches ScriptObjectAssets/Features.asset could not be loaded",
+         "LoadDatabase1 LoadDatabase2 InitSceneLoadDone"},
         {"save read stuck", "--headless --frames 3000 --data-dir " + stuck.string(), "BRIVO_TEST_HOLD_SAVE_READ=1",
-         "Load save data stuck", "InitSceneLoadDone"},
+         "Load save data stuck", "LoadDatabase1 LoadDatabase2 InitSceneLoadDone"},
+        {"database broken", "--headless --frames 3000 --data-dir " + broken.string(), "",
+         "The local database " + (broken / "Lokset.sqlite").string() + " could not be opened", "(none)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RunResult r = RunBrivo(c.args, c.environment);
         EXPECT_EQ(r.exitCode, 1) << r.output;
         EXPECT_NE(r.output.find("start-up stopped: " + c.message), std::string::npos) << r.output;
-        EXPECT_NE(r.output.find("start-up milestones: LoadDatabase1 LoadDatabase2 " + c.lastMilestone + "\n"),
-                  std::string::npos)
+        EXPECT_NE(r.output.find("start-up milestones: " + c.milestones + "\n"), std::string::npos)
             << "nothing after the stop: " << r.output;
         EXPECT_EQ(r.output.find("ran 3000 frames"), std::string::npos) << "it quits instead of running on";
     }
     EXPECT_EQ(SaveRows(stuck / "Lokset.sqlite"), before) << "the save that could not be read is left as it was";
-}
-
-TEST_F(HeadlessRun, StartUpEndsInTheMainMenuSceneWithItsHomePanels) {
-    const RunResult r = RunBrivo("--headless --frames 900 --data-dir " + dataDir.string());
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("scene \"MainMenu\""), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("open panels: Brivo.MainPanelMediator Brivo.ToastPanelMediator"), std::string::npos)
-        << r.output;
-    const std::string log = ReadFile(dataDir / "brivo.log");
-    EXPECT_EQ(log.find("Scene load stuck"), std::string::npos) << log;
-    EXPECT_EQ(log.find("already loading menu"), std::string::npos) << log;
+    EXPECT_EQ(ReadFile(broken / "Lokset.sqlite"), "this is not a database, and it stays as it is");
 }
 
 // Milliseconds the log reports for one stage of the start-up; -1 when it is not there.
@@ -231,6 +240,17 @@ TEST_F(HeadlessRun, SplashExtraTimeAboveATenthOfASecondHoldsTheMenuBack) {
         ASSERT_GE(millis, 0) << r.output;
         EXPECT_EQ(millis >= 2000, c.holds) << millis << " ms";
     }
+}
+
+TEST_F(HeadlessRun, StartUpEndsInTheMainMenuSceneWithItsHomePanels) {
+    const RunResult r = RunBrivo("--headless --frames 1200 --data-dir " + dataDir.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("scene \"MainMenu\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("open panels: Brivo.MainPanelMediator Brivo.ToastPanelMediator"), std::string::npos)
+        << r.output;
+    const std::string log = ReadFile(dataDir / "brivo.log");
+    EXPECT_EQ(log.find("Scene load stuck"), std::string::npos) << log;
+    EXPECT_EQ(log.find("already loading menu"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/Loading.h"
 #include "app/LoadingBase.h"
+#include "app/Loc.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -212,6 +213,26 @@ TEST_F(LoadingProgress, DevicesBelow2500MegabytesAreLowEnd) {
         EXPECT_NE(engine::SceneObject::Find("Blackboard"), nullptr);
     }
     engine::AppInfo::SetSystemMemorySize(std::nullopt);
+}
+
+TEST_F(LoadingProgress, StoredLanguageWinsAndAnUnknownOneFallsBackToTheSystemLanguage) {
+    auto table = Varnel::Loc::instantiate("key\tEnglish\tChineseSimplified\nkey\tEnglish\t简体中文\nloc_none\t\t\n");
+    ASSERT_TRUE(table);
+    struct Case {
+        const char* stored;
+        const char* system;
+        int id;
+    };
+    const Case cases[] = {
+        {"ChineseSimplified", "English", 2}, {"English", "ChineseSimplified", 1}, {"", "ChineseSimplified", 2},
+        {"Klingon", "ChineseSimplified", 2}, {"Klingon", "Korean", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " on " + c.system);
+        engine::AppInfo::SetSystemLanguage(std::string(c.system));
+        EXPECT_EQ(LoadingBase::ChooseLanguageId(*table, c.stored), c.id);
+    }
+    engine::AppInfo::SetSystemLanguage(std::nullopt);
 }
 
 TEST_F(LoadingProgress, DestroyingTheLoadingCanvasTakesTheSplashParentOnceAndThenDoesNothing) {
