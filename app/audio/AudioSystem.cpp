@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "app/ResLoad.h"
 #include "app/ResLoadBase.h"
+#include "app/input/InputListener.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -61,6 +62,10 @@ AudioSystem* AudioSystem::Create(std::shared_ptr<engine::AudioMixer> mixer, int 
 void AudioSystem::Awake() {
     if (instance) Log::WriteError("multiple instances of AudioSystem");
     instance = this;
+    // The legacy UI's buttons click through whichever audio system is current.
+    Input::InputListener::PlayClickSound = [] {
+        if (AudioSystem* audio = instance.Get()) audio->playEffectClip(Brivo::AudioEffectClips::Click, false);
+    };
     CollectEffectSources();
     effectSoundsEnabled = true;
     if (musicSource) targetVolume = musicSource->volume;
