@@ -173,6 +173,8 @@ void MainBase::loadMenu() {
 bool MainBase::MenuLoading_UseLoadingScreenScene() { return !LoadingBase::_instance; }
 
 engine::Routine MainBase::MenuLoading() {
+    // Start-up runs this directly, without loadMenu: it still counts as the one menu load running.
+    menuIsLoading = true;
     const float fade = MenuLoadingScreenFadeDuration();
     if (LoadingScreenBase* screen = LoadingScreenBase::_instance.Get(); screen && !LoadingBase::_instance)
         screen->LerpScreenDarken(fade, false, {0, 0, 0, 0}, {0, 0, 0, 1});

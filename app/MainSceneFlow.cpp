@@ -262,6 +262,8 @@ engine::RoutineHandle Main::RunValueClearer_Done() {
     GameUtil::SlowMotionHandle.Reset();
     if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) {
         audio->BGMusicHandle.Reset();
+        // A looping effect still loading would otherwise start in the menu with no handle left to stop it.
+        if (audio->LoopingSoundLoadHandle.IsValid()) engine::StopRoutine(audio, audio->LoopingSoundLoadHandle);
         audio->LoopingSoundLoadHandle.Reset();
     }
     return {};

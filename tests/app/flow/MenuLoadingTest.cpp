@@ -63,6 +63,9 @@ TEST_F(MenuLoading, AtTheEndOfStartUpItSkipsTheLoadingScreenSceneAndDestroysTheS
     Varnel::LoadingScreenBase* screen = CreateLoadingScreen();
     std::vector<GAMESTATE> states;
     engine::RoutineHandle menu = engine::StartRoutine(root, root->MenuLoading());
+    Frames(1);
+    root->loadMenu("", GAMESTATE::MainMenu);  // e.g. a back command while start-up still loads the menu
+    EXPECT_EQ(log.Count("already loading menu True"), 1);
     ASSERT_TRUE(RunUntil([&] {
         if (states.empty() || states.back() != State()) states.push_back(State());
         return !menu.IsValid();
@@ -72,6 +75,8 @@ TEST_F(MenuLoading, AtTheEndOfStartUpItSkipsTheLoadingScreenSceneAndDestroysTheS
     EXPECT_EQ(loader->canvasDestroyed, 1);
     EXPECT_FALSE(screen->LoadingScreenVisible()) << "start-up's screen is not darkened";
     EXPECT_EQ(panels->events, (std::vector<std::string>{"open Main", "open Toast"}));
+    Frames(60);
+    EXPECT_EQ(scenes.size(), 2u) << "the request during start-up's menu load started no second one";
 }
 
 TEST_F(MenuLoading, AGameOverrideStartsANewRunOnArrival) {
