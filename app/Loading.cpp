@@ -17,17 +17,6 @@ namespace Brivo {
 
 engine::Ref<Loading> Loading::instance;
 
-std::string Loading::SystemLanguageName(const std::string& system) {
-    if (system == "Japanese") return "日本語";
-    if (system == "Portuguese") return "Português";
-    if (system == "Spanish") return "Español";
-    if (system == "Thai") return "Thai";
-    if (system == "Turkish") return "Türkçe";
-    if (system == "Vietnamese") return "Việt Nam";
-    if (system == "ChineseSimplified" || system == "ChineseTraditional" || system == "Chinese") return "简体中文";
-    return "English";
-}
-
 void Loading::Awake() {
     LoadingBase::Awake();
     instance = this;
@@ -35,7 +24,7 @@ void Loading::Awake() {
 
 void Loading::Start() {
     engine::Loop::SetTargetFrameRate(60);
-    MetaStartUp::Prelude(&Loading::SystemLanguageName);
+    MetaStartUp::Prelude(&MetaStartUp::SystemLanguageName);
     // Nothing goes on until the last command completes; login retries on its own.
     queue_ = MetaStartUp::RunCommands([this] { OnComplete(); }, [this](float p) { OnProcessChanged(p); });
 }

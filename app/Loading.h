@@ -18,9 +18,6 @@ class Loading : public Varnel::LoadingBase {
 public:
     static engine::Ref<Loading> instance;
 
-    // The engine's system language -> the language localisation follows.
-    static std::string SystemLanguageName(const std::string& systemLanguage);
-
     std::int32_t animationPauseFrame = 145;
     bool animationPaused = false;
 

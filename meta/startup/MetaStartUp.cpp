@@ -15,15 +15,20 @@
 
 namespace Brivo {
 
-std::string MetaStartUp::SplashLanguage(const std::string& system) {
+std::string MetaStartUp::SystemLanguageName(const std::string& system) {
     if (system == "Japanese") return "日本語";
+    if (system == "Portuguese") return "Português";
+    if (system == "Spanish") return "Español";
+    if (system == "Thai") return "Thai";
+    if (system == "Turkish") return "Türkçe";
+    if (system == "Vietnamese") return "Việt Nam";
     if (system == "ChineseSimplified" || system == "ChineseTraditional" || system == "Chinese") return "简体中文";
     return "English";
 }
 
 std::shared_ptr<MorvaneUtils::TaskCommandQueue> MetaStartUp::Run(std::function<void()> complete,
                                                                  std::function<void(float)> onProcessChanged) {
-    Prelude(&MetaStartUp::SplashLanguage);
+    Prelude(&MetaStartUp::SystemLanguageName);
     return RunCommands(std::move(complete), std::move(onProcessChanged));
 }
 

@@ -16,8 +16,8 @@ public:
     // The engine's system language -> the language name localisation follows.
     using LanguageMap = std::function<std::string(const std::string& systemLanguage)>;
 
-    // The splash start-up's own map: Japanese, Chinese (either script), else English.
-    static std::string SplashLanguage(const std::string& systemLanguage);
+    // The game's map: the seven supported languages (Chinese in either script), else English.
+    static std::string SystemLanguageName(const std::string& systemLanguage);
 
     // Prelude and commands together.
     static std::shared_ptr<MorvaneUtils::TaskCommandQueue> Run(std::function<void()> complete,

@@ -199,7 +199,7 @@ TEST_F(LoadingProgress, SystemLanguagesMapToTheLanguagesOfTheGame) {
         {"ChineseSimplified", "简体中文"}, {"ChineseTraditional", "简体中文"}, {"Korean", "English"},
         {"English", "English"},        {"Unknown", "English"},
     };
-    for (const auto& [system, name] : cases) EXPECT_EQ(Brivo::Loading::SystemLanguageName(system), name) << system;
+    for (const auto& [system, name] : cases) EXPECT_EQ(Brivo::MetaStartUp::SystemLanguageName(system), name) << system;
 }
 
 TEST_F(LoadingProgress, DevicesBelow2500MegabytesAreLowEnd) {
@@ -208,7 +208,7 @@ TEST_F(LoadingProgress, DevicesBelow2500MegabytesAreLowEnd) {
         SCOPED_TRACE(megabytes);
         engine::AppInfo::SetSystemMemorySize(megabytes);
         Brivo::GameConfig::IsLowDevice = !low;
-        Brivo::MetaStartUp::Prelude(&Brivo::Loading::SystemLanguageName);
+        Brivo::MetaStartUp::Prelude(&Brivo::MetaStartUp::SystemLanguageName);
         EXPECT_EQ(Brivo::GameConfig::IsLowDevice, low);
         EXPECT_NE(engine::SceneObject::Find("Blackboard"), nullptr);
     }
