@@ -18,7 +18,8 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "framework/archive/Archive.h"
-#include "framework/archive/ArchiveVer1001.h"
+#include "meta/archive/ArchiveVer1001.h"
+#include "meta/archive/Binding.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ struct Setup {
         char pattern[] = "/tmp/brivo-bench-archive-XXXXXX";
         folder = ::mkdtemp(pattern);
         engine::AppInfo::SetPersistentDataPath(folder);
+        MorvaneArchive::Binding::RegisterByName();
         MorvaneArchive::Archive::Initialize({.User = "bench"});
         record = MorvaneArchive::Archive::DataAs<ArchiveVer1001>();
         Fill(*record);

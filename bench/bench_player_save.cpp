@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/LoadingBase.h"
-#include "app/MainBase.h"
-#include "app/Tools.h"
+#include "app/loading/LoadingBase.h"
+#include "app/root/MainBase.h"
+#include "app/tools/Tools.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Routines.h"

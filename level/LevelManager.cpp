@@ -1,6 +1,6 @@
 #include "level/LevelManager.h"
 
-#include "app/Main.h"
+#include "app/root/Main.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/SceneObject.h"
 

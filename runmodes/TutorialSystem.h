@@ -1,6 +1,6 @@
 #pragma once
 // The in-run tutorials (a component singleton), as far as the menu loading needs them.
-#include "app/ComponentSingletonEx.h"
+#include "app/root/ComponentSingletonEx.h"
 
 namespace Brivo {
 

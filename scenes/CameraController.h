@@ -1,7 +1,7 @@
 #pragma once
 // The run's and the menu's camera rig (a component singleton of the "Init" scene), as far as the
 // scene flow and the soft restart need it: the main camera and switching to the menu's cameras.
-#include "app/ComponentSingletonEx.h"
+#include "app/root/ComponentSingletonEx.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 

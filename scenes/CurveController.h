@@ -4,7 +4,7 @@
 // switches off. The values themselves come with the curve controller's own step.
 #include <optional>
 
-#include "app/ComponentSingletonEx.h"
+#include "app/root/ComponentSingletonEx.h"
 
 namespace Brivo {
 

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <limits>
 
-#include "app/GameConstant.h"
-#include "app/Log.h"
-#include "app/Main.h"
-#include "app/ResLoad.h"
-#include "app/RuntimeStatisticsBase.h"
+#include "app/config/GameConstant.h"
+#include "app/logging/Log.h"
+#include "app/root/Main.h"
+#include "app/resources/ResLoad.h"
+#include "app/logging/RuntimeStatisticsBase.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "level/data/MissionDetailsSO.h"

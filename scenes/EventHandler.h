@@ -5,7 +5,7 @@
 // to the menu through the application root.
 #include <string>
 
-#include "app/EventHandlerBase.h"
+#include "app/input/EventHandlerBase.h"
 #include "engine/core/Ref.h"
 
 namespace Brivo {

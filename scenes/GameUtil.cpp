@@ -1,7 +1,7 @@
 #include "scenes/GameUtil.h"
 
-#include "app/Main.h"
-#include "app/ResLoad.h"
+#include "app/root/Main.h"
+#include "app/resources/ResLoad.h"
 #include "level/data/MissionsAsset.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 

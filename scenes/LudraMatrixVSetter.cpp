@@ -1,6 +1,6 @@
 #include "scenes/LudraMatrixVSetter.h"
 
-#include "app/ResLoadBase.h"
+#include "app/resources/ResLoadBase.h"
 
 namespace Brivo {
 

@@ -1,6 +1,6 @@
 #include "scenes/MainMenuCamera.h"
 
-#include "app/MainBase.h"
+#include "app/root/MainBase.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Brivo {

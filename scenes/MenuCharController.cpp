@@ -1,7 +1,7 @@
 #include "scenes/MenuCharController.h"
 
-#include "app/GameConstant.h"
-#include "app/Log.h"
+#include "app/config/GameConstant.h"
+#include "app/logging/Log.h"
 #include "app/enums/EnumNames.h"
 #include "engine/routines/ComponentRoutines.h"
 

@@ -8,7 +8,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/EffectTemplates.h"
+#include "app/resources/EffectTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"

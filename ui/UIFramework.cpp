@@ -4,7 +4,7 @@
 
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/ui/UIComponents.h"
+#include "engine/ui/RegisterUIComponents.h"
 #include "ui/CoreSource.h"
 #include "ui/UICamera.h"
 #include "ui/UICanvas.h"

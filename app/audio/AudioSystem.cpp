@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/AsyncABLoader.h"
-#include "app/Log.h"
-#include "app/ResLoad.h"
-#include "app/ResLoadBase.h"
+#include "app/resources/AsyncABLoader.h"
+#include "app/logging/Log.h"
+#include "app/resources/ResLoad.h"
+#include "app/resources/ResLoadBase.h"
 #include "app/input/InputListener.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"

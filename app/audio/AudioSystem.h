@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AudioEffectClips.h"
-#include "app/AudioEffectLoopingClips.h"
-#include "app/BackgroundMusic.h"
+#include "app/audio/AudioEffectClips.h"
+#include "app/audio/AudioEffectLoopingClips.h"
+#include "app/audio/BackgroundMusic.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"

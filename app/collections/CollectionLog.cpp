@@ -1,7 +1,7 @@
 // The containers' logged misuse, kept out of their headers.
 #include <string>
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 #include "app/collections/Array.h"
 #include "app/collections/List_int.h"
 

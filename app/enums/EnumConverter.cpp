@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 
 namespace Brivo::Enums {
 

@@ -1,6 +1,6 @@
 #include "app/extensions/ObjectExtension.h"
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 
 namespace Brivo {
 

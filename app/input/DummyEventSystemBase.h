@@ -1,12 +1,34 @@
 #pragma once
-// The placeholder UI event system, as the input code names it: the one start-up makes current
-// (app/DummyEventSystemBase.h). While it is the current one, the input handler is the UI's one
-// dispatch path.
-#include "app/DummyEventSystemBase.h"
-#include "app/input/DummyInputModuleBase.h"
+// The placeholder UI event system that start-up makes current: the canvas UI's event system with no
+// behaviour of its own, and beside it an input module that reads no input. The runner framework's
+// input handler dispatches UI pointer events itself through pHandlePointerExitAndEnter.
+#include "engine/core/Ref.h"
+#include "engine/ui/BaseInputModule.h"
+#include "engine/ui/EventSystem.h"
 
-namespace Varnel::Input {
+namespace Varnel {
 
-using DummyEventSystemBase = Varnel::DummyEventSystemBase;
+// Objects that want a call every frame while they are the selection.
+class IUpdateSelectedHandler {
+public:
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected(engine::BaseEventData& eventData) = 0;
+};
 
-}  // namespace Varnel::Input
+class DummyInputModuleBase : public engine::BaseInputModule {
+public:
+    bool IsModuleSupported() const { return true; }
+    bool ShouldActivateModule() const { return true; }
+    // Sends the update-selected event to the current selection, if any.
+    void Process() override;
+    void pHandlePointerExitAndEnter(engine::PointerEventData& eventData, engine::SceneObject* newEnterTarget) {
+        HandlePointerExitAndEnter(eventData, newEnterTarget);
+    }
+};
+
+class DummyEventSystemBase : public engine::EventSystem {
+public:
+    engine::Ref<DummyInputModuleBase> dummyInputModule;
+};
+
+}  // namespace Varnel

@@ -6,12 +6,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/GameConstant.h"
-#include "app/InputHandler.h"
-#include "app/Log.h"
-#include "app/MainBase.h"
-#include "app/ResLoadBase.h"
-#include "app/RuntimeStatisticsBase.h"
+#include "app/config/GameConstant.h"
+#include "app/input/InputHandler.h"
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
+#include "app/resources/ResLoadBase.h"
+#include "app/logging/RuntimeStatisticsBase.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/InputHandler.h"
-#include "app/Log.h"
-#include "app/ResLoadBase.h"
-#include "app/Tools.h"
+#include "app/input/InputHandler.h"
+#include "app/logging/Log.h"
+#include "app/resources/ResLoadBase.h"
+#include "app/tools/Tools.h"
 #include "app/input/InputListenerOperations.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "app/EventHandlerBase.h"
+#include "app/input/EventHandlerBase.h"
 
 namespace Varnel::Input {
 
@@ -20,17 +20,17 @@ std::map<Key, InputListenerOperations::Operation, std::less<>>& Table() {
         for (const char* component : {"EventHandler", "EventHandlerBase"}) {
             t[{component, "eventReceivedTarget"}] = {
                 {P::InputID, P::String, P::Transform}, [](engine::Component& c, const Args& a) {
-                    auto* table = dynamic_cast<EventHandlerBase*>(&c);
-                    if (!table) return false;
-                    table->eventReceivedTarget(std::get<ID>(a[0]), std::get<std::string>(a[1]),
+                    auto* handler = dynamic_cast<EventHandlerBase*>(&c);
+                    if (!handler) return false;
+                    handler->eventReceivedTarget(std::get<ID>(a[0]), std::get<std::string>(a[1]),
                                                std::get<engine::Transform*>(a[2]));
                     return true;
                 }};
             t[{component, "eventReceived"}] = {
                 {P::InputID, P::String}, [](engine::Component& c, const Args& a) {
-                    auto* table = dynamic_cast<EventHandlerBase*>(&c);
-                    if (!table) return false;
-                    table->eventReceived(std::get<ID>(a[0]), std::get<std::string>(a[1]));
+                    auto* handler = dynamic_cast<EventHandlerBase*>(&c);
+                    if (!handler) return false;
+                    handler->eventReceived(std::get<ID>(a[0]), std::get<std::string>(a[1]));
                     return true;
                 }};
         }

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/InputID.h"
+#include "app/input/InputID.h"
 
 namespace engine {
 class Component;

@@ -5,7 +5,7 @@ namespace Varnel::Input {
 
 class ObjectDragList : public ObjectDragListBase {
 public:
-    explicit ObjectDragList(std::int32_t maxTouchCount) : ObjectDragListBase(maxTouchCount) {}
+    explicit ObjectDragList(std::int32_t touchCount) : ObjectDragListBase(touchCount) {}
 };
 
 }  // namespace Varnel::Input

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/InputHandler.h"
-#include "app/MainBase.h"
-#include "app/RuntimeStatisticsBase.h"
+#include "app/input/InputHandler.h"
+#include "app/root/MainBase.h"
+#include "app/logging/RuntimeStatisticsBase.h"
 
 namespace Varnel::Input {
 

@@ -6,7 +6,7 @@
 #include <exception>
 #include <typeinfo>
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 #include "engine/core/Log.h"
 #include "engine/core/Stopwatch.h"
 

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "app/Log.h"
-#include "app/Tools.h"
+#include "app/logging/Log.h"
+#include "app/tools/Tools.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Varnel::Base {

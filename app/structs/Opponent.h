@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/ResLoadImages.h"
+#include "app/resources/ResLoadImages.h"
 
 namespace Brivo::Structs {
 

@@ -58,7 +58,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIBehaviour.h"
-#include "engine/ui/UIComponents.h"
+#include "engine/ui/RegisterUIComponents.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/ui/VertexHelper.h"
 #include "engine/ui/VerticalLayoutGroup.h"

@@ -1,14 +1,8 @@
 #include "framework/archive/Archive.h"
 
-#include "framework/archive/Binding.h"
-
 namespace MorvaneArchive {
 
-ArchiveInRuntime* Archive::Runtime() {
-    static const bool registered = (Binding::RegisterByName(), true);
-    (void)registered;
-    return ArchiveInRuntime::Instance();
-}
+ArchiveInRuntime* Archive::Runtime() { return ArchiveInRuntime::Instance(); }
 
 void Archive::Initialize(InitializeParams param) { Runtime()->Initialize(std::move(param)); }
 

@@ -2,7 +2,7 @@
 // The one-shot sound effects the asset registry loads at start.
 #include <vector>
 
-#include "app/AudioEffectClips.h"
+#include "app/audio/AudioEffectClips.h"
 #include "engine/assets/DataAsset.h"
 
 namespace Brivo {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ResLoadImages.h"
+#include "app/resources/ResLoadImages.h"
 #include "app/enums/Character.h"
 #include "engine/assets/DataAsset.h"
 #include "level/data/GeneralConfigsAsset.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/SerializedDataAsset.h"
+#include "app/resources/SerializedDataAsset.h"
 #include "app/enums/Site.h"
 #include "level/data/StuntType.h"
 #include "level/site/SiteTemplate.h"

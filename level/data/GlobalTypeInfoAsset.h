@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ResLoadImages.h"
+#include "app/resources/ResLoadImages.h"
 #include "app/enums/GLOBALTYPE.h"
 #include "app/enums/GlobalTypeGroup.h"
 #include "engine/assets/DataAsset.h"

@@ -1,6 +1,6 @@
 #include "level/data/LaneObjectInfoAsset.h"
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 
 namespace Brivo {
 

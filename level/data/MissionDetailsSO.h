@@ -3,7 +3,7 @@
 // value g.
 #include <vector>
 
-#include "app/ResLoadImages.h"
+#include "app/resources/ResLoadImages.h"
 #include "app/enums/LaneObjectType.h"
 #include "app/enums/MissionGoal.h"
 #include "app/enums/MissionType.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ResLoadImages.h"
+#include "app/resources/ResLoadImages.h"
 #include "app/enums/Site.h"
 #include "app/enums/Theme.h"
 #include "engine/assets/DataAsset.h"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "meta/app/AppCoreSource.h"
+#include "meta/archive/Binding.h"
 #include "meta/camera/GameCamera.h"
 #include "meta/camera/HomeCamera.h"
 #include "meta/camera/LevelCore.h"
@@ -20,6 +21,7 @@ void RegisterCamera(const char* name) {
 }  // namespace
 
 void RegisterMetaCoreTypes() {
+    MorvaneArchive::Binding::RegisterByName();
     RegisterCamera<GameCamera>("GameCamera");
     RegisterCamera<HomeCamera>("HomeCamera");
     RegisterCamera<RoleSkinCamera>("RoleSkinCamera");

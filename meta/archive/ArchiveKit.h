@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/archive/ArchiveVer1001.h"
+#include "meta/archive/ArchiveVer1001.h"
 #include "meta/archive/AttributeType.h"
 
 namespace Brivo {

@@ -1,6 +1,6 @@
 #include "meta/splash/SplashPanelController.h"
 
-#include "app/HelperUtilities.h"
+#include "app/tools/HelperUtilities.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "meta/startup/InitializeUICommand.h"
 
-#include "app/HelperUtilities.h"
+#include "app/tools/HelperUtilities.h"
 #include "framework/localization/Localize.h"
 #include "engine/ui/CanvasScaler.h"
 #include "ui/UICanvas.h"

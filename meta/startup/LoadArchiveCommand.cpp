@@ -7,6 +7,7 @@
 #include "framework/timer/TimerManager.h"
 #include "meta/app/App.h"
 #include "meta/app/GameStartIn.h"
+#include "meta/archive/Binding.h"
 #include "meta/clock/Timer.h"
 #include "meta/shipping/IAPShipping.h"
 
@@ -19,6 +20,7 @@ void LoadArchiveCommand::OnExecute() {
 void LoadArchiveCommand::Load() {
     // The user id is an account identifier: the log only ever shows it masked.
     engine::Log::Info("用户名：" + MorvaneArchive::ArchiveUser::Mask(App::SDKUserID));
+    MorvaneArchive::Binding::RegisterByName();
     MorvaneArchive::Archive::Initialize({.DateTimeNow = Timer::Now(), .User = App::SDKUserID});
     MorvaneArchive::Archive::Save();
     IAPShipping::Instance()->ChangeToArchiveLoaded();

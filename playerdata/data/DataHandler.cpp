@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <random>
 
-#include "app/FeatureOnOffAssetBase.h"
-#include "app/Log.h"
-#include "app/Main.h"
-#include "app/Tools.h"
+#include "app/config/FeatureOnOffAssetBase.h"
+#include "app/logging/Log.h"
+#include "app/root/Main.h"
+#include "app/tools/Tools.h"
 #include "playerdata/settings/SettingsBase.h"
 
 namespace Brivo {

@@ -6,7 +6,7 @@
 // pause is counted once.
 #include <cstdint>
 
-#include "app/RuntimeStatisticsBase.h"
+#include "app/logging/RuntimeStatisticsBase.h"
 #include "app/enums/MissionType.h"
 #include "app/enums/RunBonusType.h"
 #include "app/enums/Site.h"

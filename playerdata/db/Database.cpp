@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "app/LoadingBase.h"
-#include "app/Log.h"
-#include "app/MainBase.h"
+#include "app/loading/LoadingBase.h"
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "playerdata/db/DatabaseBase.h"
 
-#include "app/Log.h"
-#include "app/MainBase.h"
-#include "app/Tools.h"
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
+#include "app/tools/Tools.h"
 #include "playerdata/db/AccountJobs.h"
 #include "playerdata/db/ClientConfigJobs.h"
 #include "playerdata/db/KeyValueJobs.h"

@@ -1,7 +1,7 @@
 #include "playerdata/db/DatabaseWorker.h"
 
-#include "app/Log.h"
-#include "app/MainBase.h"
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 
 namespace Varnel::Database {

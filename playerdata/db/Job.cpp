@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 #include "playerdata/db/DatabaseWorker.h"
 
 namespace Varnel::Database {

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 
 namespace Varnel::Database {
 namespace {

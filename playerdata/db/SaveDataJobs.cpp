@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "app/Log.h"
-#include "app/MainBase.h"
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
 #include "playerdata/data/UserData.h"
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/SQLite.h"

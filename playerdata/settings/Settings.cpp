@@ -1,7 +1,7 @@
 #include "playerdata/settings/Settings.h"
 
-#include "app/Log.h"
-#include "app/MainBase.h"
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
 #include "engine/routines/Routines.h"
 #include "playerdata/data/DataHandler.h"
 

@@ -1,9 +1,9 @@
 #include "playerdata/settings/SettingsBase.h"
 
-#include "app/Loc.h"
-#include "app/LocalizationUIElement.h"
-#include "app/Log.h"
-#include "app/MainBase.h"
+#include "app/loc/Loc.h"
+#include "app/loc/LocalizationUIElement.h"
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/SceneObject.h"
 #include "playerdata/data/DataHandlerBase.h"

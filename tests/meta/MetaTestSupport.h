@@ -17,7 +17,7 @@
 #include "engine/time/Time.h"
 #include "framework/archive/Archive.h"
 #include "framework/archive/ArchiveInRuntime.h"
-#include "framework/archive/Binding.h"
+#include "meta/archive/Binding.h"
 #include "framework/entity/ESContextImpl.h"
 #include "framework/event/EventKit.h"
 #include "framework/event/EventKitImpl.h"

@@ -2,7 +2,7 @@
 // effects in rotation with the same-clip guard, and the looping effect with its muffling.
 #include <cmath>
 
-#include "app/AppRootComponents.h"
+#include "app/root/RegisterAppRootComponents.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/routines/RoutineScheduler.h"
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ResLoad.h"
+#include "app/resources/ResLoad.h"
 #include "app/audio/AudioSystem.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/time/Time.h"
-#include "tests/app/support/AssetTestSupport.h"
+#include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 namespace audiosystemtest {

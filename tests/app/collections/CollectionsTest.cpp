@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 #include "app/collections/Array.h"
 #include "app/collections/IntPacker.h"
 #include "app/collections/List_int.h"

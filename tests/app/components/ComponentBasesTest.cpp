@@ -3,10 +3,10 @@
 #include <limits>
 #include <vector>
 
-#include "app/ComponentSingletonEx.h"
-#include "app/ObjectGlobalInfoBase.h"
-#include "app/PerfCounter.h"
-#include "app/RenderTimeCollector.h"
+#include "app/root/ComponentSingletonEx.h"
+#include "app/resources/ObjectGlobalInfoBase.h"
+#include "app/logging/PerfCounter.h"
+#include "app/logging/RenderTimeCollector.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-#include "app/FeatureOnOffAssetBase.h"
-#include "app/ResLoad.h"
+#include "app/config/FeatureOnOffAssetBase.h"
+#include "app/resources/ResLoad.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UIComponents.h"
-#include "game/GameTypes.h"
+#include "engine/ui/RegisterUIComponents.h"
+#include "game/RegisterGameTypes.h"
 #include "level/data/AudioDetailsSO.h"
 #include "level/data/GlobalTypeInfoAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
 #include "sdk/config/AppConfigAsset.h"
 #include "ui/UIFramework.h"
-#include "tests/app/support/AssetTestSupport.h"
+#include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/engine/content/TestComponents.h"
 
 namespace {

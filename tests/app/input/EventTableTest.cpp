@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "InputTestKit.h"
-#include "app/EventHandlerBase.h"
+#include "app/input/EventHandlerBase.h"
 
 namespace inputtest {
 namespace {
@@ -128,12 +128,12 @@ TEST_F(EventTable, DispatchChecksTheIdAndMarksTheFramesInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
-        bool ran = false;
+        bool handled = false;
         if (c.install)
-            table->handlers[static_cast<std::size_t>(c.id)] = [&ran](ID, const std::string&, engine::Transform*) { ran = true; };
+            table->handlers[static_cast<std::size_t>(c.id)] = [&handled](ID, const std::string&, engine::Transform*) { handled = true; };
         input->inputUsedForFrame = 0;
         table->DefaultBehaviour(static_cast<ID>(c.id), "", nullptr);
-        EXPECT_EQ(ran, c.runs);
+        EXPECT_EQ(handled, c.runs);
         EXPECT_EQ(input->inputUsedForFrame, c.usedAfter);
         if (c.logged)
             EXPECT_EQ(log.Count(c.logged), 1) << log.All();

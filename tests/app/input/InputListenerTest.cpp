@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ListenerTestKit.h"
-#include "app/input/InputComponents.h"
+#include "app/input/RegisterInputComponents.h"
 #include "app/input/InputListenerOperations.h"
 #include "engine/scene/TemplateFormat.h"
 #include "engine/ui/EventData.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/InputHandler.h"
-#include "app/Main.h"
-#include "app/MainBase.h"
+#include "app/input/InputHandler.h"
+#include "app/root/Main.h"
+#include "app/root/MainBase.h"
 #include "app/enums/GAMESTATE.h"
 #include "app/input/InputActions.h"
 #include "engine/input/Input.h"

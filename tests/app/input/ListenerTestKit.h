@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "InputTestKit.h"
-#include "app/EventHandlerBase.h"
+#include "app/input/EventHandlerBase.h"
 #include "app/input/DummyEventSystemBase.h"
 #include "app/input/InputListener.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -67,8 +67,8 @@ protected:
     // The placeholder event system the start-up makes, current.
     static void MakePlaceholderEventSystem() {
         engine::SceneObject* o = engine::SceneObject::Create("EventSystem");
-        auto* system = o->AddComponent<Varnel::Input::DummyEventSystemBase>();
-        system->dummyInputModule = o->AddComponent<Varnel::Input::DummyInputModuleBase>();
+        auto* system = o->AddComponent<Varnel::DummyEventSystemBase>();
+        system->dummyInputModule = o->AddComponent<Varnel::DummyInputModuleBase>();
         Varnel::MainBase::DummyEventSystemInstance = system;
         engine::EventSystem::setCurrent(system);
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 #include "app/jobs/JobQueue.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/loop/Loop.h"

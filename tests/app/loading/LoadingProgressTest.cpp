@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/Loading.h"
-#include "app/LoadingBase.h"
-#include "app/Loc.h"
+#include "app/loading/Loading.h"
+#include "app/loading/LoadingBase.h"
+#include "app/loc/Loc.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -20,7 +20,7 @@
 #include "meta/app/GameConfig.h"
 #include "meta/splash/SplashPanelController.h"
 #include "meta/startup/MetaStartUp.h"
-#include "tests/app/support/AssetTestSupport.h"
+#include "tests/app/resources/support/AssetTestSupport.h"
 
 namespace {
 

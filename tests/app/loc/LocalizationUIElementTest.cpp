@@ -1,9 +1,9 @@
 // Translated labels: what they show on their first frame, on enabling and after a language change.
 #include <gtest/gtest.h>
 
-#include "app/AppRootComponents.h"
-#include "app/Loc.h"
-#include "app/LocalizationUIElement.h"
+#include "app/root/RegisterAppRootComponents.h"
+#include "app/loc/Loc.h"
+#include "app/loc/LocalizationUIElement.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -11,7 +11,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIComponents.h"
+#include "engine/ui/RegisterUIComponents.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/playerdata/LogCapture.h"
 

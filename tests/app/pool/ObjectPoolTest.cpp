@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
+#include "app/logging/Log.h"
 #include "app/pool/ObjectPool.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"

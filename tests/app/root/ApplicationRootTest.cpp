@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/AppRootComponents.h"
-#include "app/EventHandlerBase.h"
-#include "app/LocalNotificationsControllerBase.h"
-#include "app/InputHandler.h"
-#include "app/Log.h"
-#include "app/Main.h"
-#include "app/RenderTimeCollector.h"
-#include "app/RuntimeStatisticsBase.h"
+#include "app/root/RegisterAppRootComponents.h"
+#include "app/input/EventHandlerBase.h"
+#include "app/root/LocalNotificationsControllerBase.h"
+#include "app/input/InputHandler.h"
+#include "app/logging/Log.h"
+#include "app/root/Main.h"
+#include "app/logging/RenderTimeCollector.h"
+#include "app/logging/RuntimeStatisticsBase.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/loop/Loop.h"

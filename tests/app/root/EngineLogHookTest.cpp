@@ -2,10 +2,10 @@
 
 #include <thread>
 
-#include "app/FeatureOnOffAssetBase.h"
-#include "app/LoadingBase.h"
-#include "app/Log.h"
-#include "app/MainBase.h"
+#include "app/config/FeatureOnOffAssetBase.h"
+#include "app/loading/LoadingBase.h"
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
 #include "engine/platform/CrashReporter.h"

@@ -9,8 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Log.h"
-#include "app/Tools.h"
+#include "app/logging/Log.h"
+#include "app/tools/Tools.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/loop/Loop.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,7 +22,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIComponents.h"
+#include "engine/ui/RegisterUIComponents.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
-#include "app/Tools.h"
+#include "app/logging/Log.h"
+#include "app/tools/Tools.h"
 #include "engine/loop/Loop.h"
 #include "engine/time/Time.h"
 #include "tests/playerdata/LogCapture.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utils/LaneAsset.h"
-#include "app/utils/RunnerComponents.h"
+#include "app/utils/RegisterRunnerFrameworkComponents.h"
 #include "app/utils/ShaderValuesSetter.h"
 #include "app/utils/TransformExtensions.h"
 #include "engine/loop/Loop.h"

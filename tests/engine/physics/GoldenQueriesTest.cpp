@@ -263,7 +263,7 @@ TEST_P(GoldenQueries, Match) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GoldenQueries, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<GoldenCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace physics_test

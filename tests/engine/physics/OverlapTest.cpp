@@ -110,7 +110,7 @@ TEST_P(Overlaps, AgreeWithSweepStartReports) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Overlaps, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OverlapCase>& test) { return std::string(test.param.name); });
 
 using OverlapBuffer = PhysicsTest;
 

@@ -74,6 +74,7 @@ TEST(ArchiveCrashChild, SaveLoop) {
         });
     }
 
+    MorvaneArchive::Binding::RegisterByName();
     Archive::Initialize({.User = kUser});
     ArchiveVer1001& record = *Archive::DataAs<ArchiveVer1001>();
     const int readyFd = std::atoi(std::getenv(kReadyFdEnv));

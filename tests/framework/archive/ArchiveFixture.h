@@ -21,8 +21,8 @@
 #include "engine/time/Time.h"
 #include "framework/archive/Archive.h"
 #include "framework/archive/ArchiveInRuntime.h"
-#include "framework/archive/ArchiveVer1001.h"
-#include "framework/archive/Binding.h"
+#include "meta/archive/ArchiveVer1001.h"
+#include "meta/archive/Binding.h"
 #include "meta/app/App.h"
 #include "tests/engine/platform/TempFolder.h"
 

@@ -4,8 +4,8 @@
 #include <limits>
 #include <random>
 
-#include "app/ResLoadBase.h"
-#include "app/RuntimeStatisticsBase.h"
+#include "app/resources/ResLoadBase.h"
+#include "app/logging/RuntimeStatisticsBase.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "app/Loc.h"
-#include "app/LocalizationUIElement.h"
+#include "app/loc/Loc.h"
+#include "app/loc/LocalizationUIElement.h"
 #include "engine/loop/Loop.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "tests/playerdata/LogCapture.h"

@@ -1,0 +1,68 @@
+#include "app/logging/RuntimeStatisticsBase.h"
+
+#include <string>
+
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
+#include "playerdata/data/UserData.h"
+
+namespace Varnel {
+
+bool RuntimeStatisticsBase::InRange(RUNTIMESTAT stat) {
+    const int s = static_cast<int>(stat);
+    if (s >= 1 && s <= 28) return true;
+    Log::WriteError("Stat type oob " + std::to_string(s) + " " + Brivo::Enums::ToString(stat));
+    return false;
+}
+
+void RuntimeStatisticsBase::AddValue(RUNTIMESTAT stat, std::int32_t value) {
+    if (!InRange(stat)) return;
+    auto& v = Values[static_cast<int>(stat)];
+    v = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + static_cast<std::uint32_t>(value));
+}
+
+void RuntimeStatisticsBase::SetValue(RUNTIMESTAT stat, std::int32_t value) {
+    if (InRange(stat)) Values[static_cast<int>(stat)] = value;
+}
+
+void RuntimeStatisticsBase::SetFloatValue(RUNTIMESTAT stat, float value) {
+    if (InRange(stat)) FloatValues[static_cast<int>(stat)] = value;
+}
+
+std::int32_t RuntimeStatisticsBase::GetValue(RUNTIMESTAT stat) const {
+    return InRange(stat) ? Values[static_cast<int>(stat)] : 0;
+}
+
+float RuntimeStatisticsBase::GetFloatValue(RUNTIMESTAT stat) const {
+    return InRange(stat) ? FloatValues[static_cast<int>(stat)] : 0.0f;
+}
+
+void RuntimeStatisticsBase::ResetValue(RUNTIMESTAT stat) {
+    if (InRange(stat)) Values[static_cast<int>(stat)] = 0;
+}
+
+void RuntimeStatisticsBase::ResetFloatValue(RUNTIMESTAT stat) {
+    if (InRange(stat)) FloatValues[static_cast<int>(stat)] = 0.0f;
+}
+
+void RuntimeStatisticsBase::SaveAndClearRuntimeStatistics(bool clear, bool negateFromSave) {
+    if (Brivo::UserData* userData = MainBase::UserDataInstance()) userData->AddStats(*this, negateFromSave ? -1 : 1);
+    if (!clear) return;
+    // The running app has one statistics object; clearing goes to the root's like the original did.
+    RuntimeStatisticsBase* target = this;
+    if (MainBase* root = MainBase::_instance.Get(); root && root->RuntimeStatisticsBaseValues)
+        target = root->RuntimeStatisticsBaseValues.get();
+    for (int s = 1; s <= 28; ++s) target->ResetValue(static_cast<RUNTIMESTAT>(s));
+}
+
+RuntimeStatisticsBase& RuntimeStatisticsBase::Current() { return *MainBase::_instance->RuntimeStatisticsBaseValues; }
+
+void RuntimeStatisticsBase::Add(RUNTIMESTAT stat, std::int32_t value) { Current().AddValue(stat, value); }
+void RuntimeStatisticsBase::Set(RUNTIMESTAT stat, std::int32_t value) { Current().SetValue(stat, value); }
+void RuntimeStatisticsBase::SetFloat(RUNTIMESTAT stat, float value) { Current().SetFloatValue(stat, value); }
+std::int32_t RuntimeStatisticsBase::Get(RUNTIMESTAT stat) { return Current().GetValue(stat); }
+float RuntimeStatisticsBase::GetFloat(RUNTIMESTAT stat) { return Current().GetFloatValue(stat); }
+void RuntimeStatisticsBase::Reset(RUNTIMESTAT stat) { Current().ResetValue(stat); }
+void RuntimeStatisticsBase::ResetFloat(RUNTIMESTAT stat) { Current().ResetFloatValue(stat); }
+
+}  // namespace Varnel

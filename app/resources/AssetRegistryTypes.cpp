@@ -1,0 +1,59 @@
+#include "app/resources/AssetRegistryTypes.h"
+
+#include "app/config/FeatureOnOffAssetBase.h"
+#include "app/config/GeneralAssetsSettings.h"
+#include "app/resources/ResLoad.h"
+#include "app/root/RegisterSceneFlowComponents.h"
+#include "app/resources/SerializedDataAsset.h"
+#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/assetgroup/AssetsGroupings.h"
+#include "level/LevelDataAssets.h"
+#include "level/data/AudioDetailsSO.h"
+#include "level/data/GeneralConfigsAsset.h"
+#include "level/data/GlobalTypeInfoAsset.h"
+#include "level/data/LaneObjectInfoAsset.h"
+#include "level/data/MissionDetailsSO.h"
+#include "level/data/MissionsAsset.h"
+#include "level/data/SpritesLinkerAsset.h"
+#include "level/data/ThemeInfoAsset.h"
+#include "runmodes/ItemAsset.h"
+#include "scenes/LudraMatrixVSetter.h"
+
+namespace Brivo {
+namespace {
+
+// Fields declared by the base are registered as fields of the subclass.
+template <class M, class B>
+M ResLoad::*Own(M B::*member) {
+    return static_cast<M ResLoad::*>(member);
+}
+
+}  // namespace
+
+void RegisterAssetRegistryTypes() {
+    Varnel::RegisterSerializedDataAsset();
+    Varnel::RegisterFeatureOnOffAssetBase();
+    Varnel::RegisterGeneralAssetsSettings();
+    RegisterLevelDataAssets();
+    RegisterItemAsset();
+    MorvaneAssetsGroup::RegisterAssetsGroupTypes();
+    SpriteRuntimeLoadHandler::RegisterGroupAddresses();
+    engine::RegisterComponent<ResLoad>("ResLoad")
+        .Field("globalTypeInfoAsset", Own(&Varnel::ResLoadBase::globalTypeInfoAsset))
+        .Field("GeneralConfigs", Own(&Varnel::ResLoadBase::GeneralConfigs))
+        .Field("spritesLinkerAsset", &ResLoad::spritesLinkerAsset)
+        .Field("characterInfoAsset", &ResLoad::characterInfoAsset)
+        .Field("laneObjectInfoAsset", &ResLoad::laneObjectInfoAsset)
+        .Field("themeInfoAsset", &ResLoad::themeInfoAsset)
+        .Field("missionsAsset", &ResLoad::missionsAsset)
+        .Field("missionDetailsSo", &ResLoad::missionDetailsSo)
+        .Field("audioBase", &ResLoad::audioBase);
+    engine::RegisterComponent<LudraMatrixVSetter>("LudraMatrixVSetter");
+    engine::AssetStore::RegisterLoader(Varnel::ResLoadBase::kSceneExtension, engine::SceneAsset::Loader());
+    RegisterSceneFlowComponents();
+}
+
+}  // namespace Brivo

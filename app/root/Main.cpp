@@ -1,0 +1,107 @@
+#include "app/root/Main.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "app/input/InputHandler.h"
+#include "app/root/LocalNotificationsControllerBase.h"
+#include "app/logging/RenderTimeCollector.h"
+#include "app/resources/ResLoadBase.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/time/Time.h"
+#include "playerdata/data/IntValues.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
+#include "playerdata/data/SessionStatistics.h"
+#include "playerdata/data/UserData.h"
+#include "scenes/CurveController.h"
+#include "scenes/GameUtil.h"
+#include "scenes/NotificationLog.h"
+
+namespace Brivo {
+
+engine::Ref<Main> Main::instance;
+
+Main::Main() : flowPanels(std::make_unique<SceneFlowPanels>()) {}
+Main::~Main() { engine::Loop::RemoveLowMemoryListener(lowMemoryListener_); }
+
+void Main::Awake() {
+    LocalNotificationController = LocalNotificationControllerBase;
+    MainBase::Awake();
+    LoadingScreenObjects.clear();
+    LoadingScreenObjects.reserve(1);
+    instance = this;
+    notificationLog = std::make_unique<NotificationLog>();
+}
+
+void Main::Start() {
+    SetCustomMetadataCallback();
+    engine::Loop::RemoveLowMemoryListener(lowMemoryListener_);
+    lowMemoryListener_ = engine::Loop::AddLowMemoryListener([this] { OnLowMemory(); });
+}
+
+void Main::OnDestroy() {
+    engine::Loop::RemoveLowMemoryListener(lowMemoryListener_);
+    lowMemoryListener_ = 0;
+    MainBase::OnDestroy();
+}
+
+void Main::Update() {
+    MainBase::Update();
+    if (!CurveController::Instance()) CurveController::Reset();
+}
+
+std::unique_ptr<Varnel::RuntimeStatisticsBase> Main::CreateRuntimeStatistics() {
+    auto stats = std::make_unique<RuntimeStatisticsData>();
+    runtimeStatisticsDataValues = stats.get();
+    return stats;
+}
+
+void Main::CreateOrClearSessionStatistics() { sessionStatisticsValues = std::make_unique<SessionStatistics>(); }
+
+void Main::SetTimescale(float timeScale, bool killSlomo) {
+    if (GameUtil::SlowMotionHandle.IsValid()) {
+        if (!killSlomo) return;
+        engine::RoutineScheduler::Shared().Kill(GameUtil::SlowMotionHandle);
+        GameUtil::SlowMotionHandle = {};
+    }
+    engine::Time::setTimeScale(timeScale);
+}
+
+void Main::HandleEscapeButton() {
+    if (InputHandler* input = InputHandler::instance.Get()) input->inputUsedForFrame += 1;
+}
+
+void Main::OnLowMemory() {
+    onLowMemoryCount += 1;
+    const float now = engine::Time::realtimeSinceStartup();
+    const float sinceLast = now - onLowMemoryTime;
+    if (sinceLast > -1 && sinceLast < 10) return;
+    onLowMemoryTime = now;
+    if (Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get()) registry->ClearCaches();
+    engine::AssetStore::UnloadUnusedAssets();
+    // The engine's garbage collection needs no call.
+}
+
+void Main::SetCustomMetadata(std::string& loadings) {
+    // No level manager or player exists yet: the block and position entries stay empty.
+    SetErrorLogMetaData("block", "");
+    SetErrorLogMetaData("positions", "");
+    std::string misc("t");
+    misc.append(std::to_string(static_cast<std::int64_t>(engine::Time::realtimeSinceStartupAsDouble())));
+    if (UserData* userData = UserDataInstance())
+        misc.append(" sc").append(std::to_string(userData->getInt(Varnel::UserDataHandling::IntValues::SessionCount)));
+    SetErrorLogMetaData("misc", misc);
+    if (Varnel::RenderTimeCollector* collector = Varnel::RenderTimeCollector::instance.Get()) {
+        // Halves go to the even neighbour (58.5 shows 58, 59.5 shows 60).
+        const int previous = std::fegetround();
+        std::fesetround(FE_TONEAREST);
+        const auto fps = static_cast<std::int64_t>(std::nearbyint(collector->fps));
+        std::fesetround(previous);
+        loadings += "fps" + std::to_string(fps) + " ";
+    } else {
+        loadings += "ad1 ";
+    }
+}
+
+}  // namespace Brivo

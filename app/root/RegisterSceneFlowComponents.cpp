@@ -1,0 +1,36 @@
+#include "app/root/RegisterSceneFlowComponents.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "level/EnergyController.h"
+#include "level/LevelManager.h"
+#include "runmodes/TutorialSystem.h"
+#include "runner/MainCharacterController.h"
+#include "scenes/CameraController.h"
+#include "scenes/CurveController.h"
+#include "scenes/EventHandler.h"
+#include "scenes/MainMenuCamera.h"
+#include "scenes/MenuCharController.h"
+
+namespace Brivo {
+
+void RegisterSceneFlowComponents() {
+    engine::RegisterAnimationComponents();
+    if (engine::ComponentRegistry::Find("LevelManager")) return;
+    engine::RegisterComponent<EnergyController>("EnergyController");
+    engine::RegisterComponent<LevelManager>("LevelManager").Field("energyController", &LevelManager::energyController);
+    engine::RegisterComponent<MainCharacterController>("MainCharacterController")
+        .Field("Shadow", &MainCharacterController::Shadow);
+    engine::RegisterComponent<MenuCharController>("MenuCharController")
+        .Field("characterTeleportSlots", &MenuCharController::characterTeleportSlots);
+    engine::RegisterComponent<MainMenuCamera>("MainMenuCamera")
+        .Field("MenuCharacterController", &MainMenuCamera::MenuCharacterController)
+        .Field("ZibBase", &MainMenuCamera::ZibBase)
+        .Field("ZibBaseZDepth", &MainMenuCamera::ZibBaseZDepth);
+    engine::RegisterComponent<CameraController>("CameraController");
+    engine::RegisterComponent<CurveController>("CurveController");
+    engine::RegisterComponent<TutorialSystem>("TutorialSystem");
+    engine::RegisterComponent<EventHandler>("EventHandler");
+}
+
+}  // namespace Brivo

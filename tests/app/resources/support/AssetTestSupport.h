@@ -1,0 +1,75 @@
+#pragma once
+// Fixture of the asset-loading tests: a clean loop, scene, asset store and registry state for every
+// test, the log recorded (and kept off stderr), and content either in a throw-away folder or the
+// game's own pack with the game's asset types registered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "app/resources/AssetRegistryTypes.h"
+#include "app/resources/AsyncABLoader.h"
+#include "app/resources/AsyncLoadQueue.h"
+#include "app/loading/LoadingScreenBase.h"
+#include "app/logging/Log.h"
+#include "app/root/MainBase.h"
+#include "app/resources/ResLoad.h"
+#include "app/resources/ResLoadBase.h"
+#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/loop/Loop.h"
+#include "engine/render/RenderModule.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/assets/AssetTestSupport.h"
+#include "tests/playerdata/LogCapture.h"
+
+namespace apptest {
+
+using assettest::TempContent;
+
+class AssetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Loop::ResetForTests();
+        engine::Loop::SetFixedFrameTime(1.0 / 60.0);
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        engine::AssetStore::Reset();
+        engine::RenderModule::Install();
+        engine::AudioModule::Install();
+        Brivo::RegisterAssetRegistryTypes();
+        Varnel::MainBase::ludraMainThread = std::this_thread::get_id();
+        Varnel::MainBase::unscaledDeltaTimeMillis = 0;
+        Varnel::Log::FrameCount = 0;
+        Varnel::ResLoadBase::asyncLoadQueue.reset();
+        Varnel::ResLoadBase::bundledScenes.reset();
+        Brivo::SpriteRuntimeLoadHandler::ResetForTests();
+        savedStarter_ = Varnel::AsyncABLoader::startLoad;
+    }
+    void TearDown() override {
+        Varnel::AsyncABLoader::startLoad = savedStarter_;
+        Varnel::ResLoadBase::asyncLoadQueue.reset();
+        Varnel::ResLoadBase::bundledScenes.reset();
+        Brivo::SpriteRuntimeLoadHandler::ResetForTests();
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        engine::AssetStore::Reset();
+        engine::Loop::SetFixedFrameTime(0);
+    }
+
+    // The game's own content pack.
+    static void UseGameContent() { engine::AssetStore::SetContentRoot(BRIVO_SOURCE_DIR "/content"); }
+
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Loop::RunFrame();
+    }
+
+    testing_support::LogCapture log;
+
+private:
+    Varnel::AsyncABLoader::Starter savedStarter_;
+};
+
+}  // namespace apptest
