@@ -8,9 +8,15 @@
 
 namespace Varnel {
 
+namespace {
+
+constexpr int kFirst = 1;  // stat 0 is None; the stats run up to, not including, MAX (kCount)
+
+}  // namespace
+
 bool RuntimeStatisticsBase::InRange(RUNTIMESTAT stat) {
     const int s = static_cast<int>(stat);
-    if (s >= 1 && s <= 28) return true;
+    if (s >= kFirst && s < kCount) return true;
     Log::WriteError("Stat type oob " + std::to_string(s) + " " + Brivo::Enums::ToString(stat));
     return false;
 }
@@ -48,11 +54,11 @@ void RuntimeStatisticsBase::ResetFloatValue(RUNTIMESTAT stat) {
 void RuntimeStatisticsBase::SaveAndClearRuntimeStatistics(bool clear, bool negateFromSave) {
     if (Brivo::UserData* userData = MainBase::UserDataInstance()) userData->AddStats(*this, negateFromSave ? -1 : 1);
     if (!clear) return;
-    // The running app has one statistics object; clearing goes to the root's like the original did.
+    // The running app has one statistics object, the root's: whichever copy is asked, that one is cleared.
     RuntimeStatisticsBase* target = this;
     if (MainBase* root = MainBase::_instance.Get(); root && root->RuntimeStatisticsBaseValues)
         target = root->RuntimeStatisticsBaseValues.get();
-    for (int s = 1; s <= 28; ++s) target->ResetValue(static_cast<RUNTIMESTAT>(s));
+    for (int s = kFirst; s < kCount; ++s) target->ResetValue(static_cast<RUNTIMESTAT>(s));
 }
 
 RuntimeStatisticsBase& RuntimeStatisticsBase::Current() { return *MainBase::_instance->RuntimeStatisticsBaseValues; }

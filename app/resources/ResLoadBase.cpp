@@ -85,7 +85,7 @@ std::shared_ptr<AsyncABLoader> ResLoadBase::GetSpriteAsync(const std::string& im
 
 std::shared_ptr<engine::AsyncOperation> ResLoadBase::LoadBundledSceneAsync(const std::string& name) {
     const std::string bundled = kBundledScenesAsyncFolder + name + kSceneExtension;
-    // The content pack keeps its scenes under Scenes/; a bundle of the original layout wins.
+    // The content pack keeps its scenes under Scenes/; a scene bundled under the bundle folder wins.
     if (!engine::AssetStore::Exists(bundled) && engine::AssetStore::Exists(kContentScenesFolder + name + ".scene"))
         return engine::SceneManager::LoadSceneAsync(kContentScenesFolder + name + ".scene");
     return engine::SceneManager::LoadSceneAsync(bundled);

@@ -168,7 +168,7 @@ bool Tools::generateApplicationVersionInt(std::string_view appVer, std::int32_t&
         start = dot + 1;
     }
     bool ok = true;
-    std::uint32_t sum = 0, weight = 1;  // the sum wraps like the original's integers
+    std::uint32_t sum = 0, weight = 1;  // 32-bit sum: a long version string wraps instead of overflowing
     for (std::size_t i = parts.size(); i-- > 0;) {
         const std::string tail = " pos " + std::to_string(i) + " string " + std::string(appVer);
         std::int32_t value = 0;

@@ -79,7 +79,7 @@ TEST(DataUtilsText, DigitsIntoArraysAndByteHelpers) {
     EXPECT_EQ(DataUtils::encrypt_XOR(plain, {}), plain);  // no key: nothing to mix in
 
     EXPECT_EQ(DataUtils::IntPow(3, 4), 81);
-    EXPECT_EQ(DataUtils::IntPow(2, 31), INT_MIN);  // wraps like the 32-bit original
+    EXPECT_EQ(DataUtils::IntPow(2, 31), INT_MIN);  // wraps as a 32-bit integer
     EXPECT_EQ(DataUtils::IntPow(5, 0), 1);
     EXPECT_EQ(DataUtils::IntPow(2, -1), 0);
 }

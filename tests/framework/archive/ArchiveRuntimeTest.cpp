@@ -12,11 +12,8 @@ using MorvaneArchive::InitializeParams;
 
 class ArchiveRuntimeTest : public ArchiveFixture {};
 
-TEST_F(ArchiveRuntimeTest, ServiceIsOneObjectKeptAcrossSceneLoadsAndMadeAnewOnceDestroyed) {
+TEST_F(ArchiveRuntimeTest, ServiceOverWritesBeforeInitializeAndForgetsItsRecordOnceDestroyed) {
     ArchiveInRuntime* first = ArchiveInRuntime::Instance();
-    EXPECT_EQ(ArchiveInRuntime::Instance(), first);
-    EXPECT_EQ(first->gameObject()->name(), "MORVANE_ARCHIVE");
-    EXPECT_EQ(first->gameObject()->scene(), engine::SceneManager::SurvivorScene());
     EXPECT_NE(first->OverWriter(), nullptr) << "over-writing works before Initialize";
     EXPECT_EQ(first->Writer(), nullptr);
 

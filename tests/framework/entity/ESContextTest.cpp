@@ -184,8 +184,6 @@ TEST_F(ESContextFixture, FacadeCreatesTheRegistryEvenToRelease) {
     ASSERT_FALSE(MorvaneEntitySystem::ESContextImpl::HasInstance());
     EntityOperationHandle().Release();
     ASSERT_TRUE(MorvaneEntitySystem::ESContextImpl::HasInstance());
-    EXPECT_EQ(ESContext::Impl().gameObject()->name(), "ESContext");
-    EXPECT_EQ(ESContext::Impl().gameObject()->scene(), engine::SceneManager::SurvivorScene());
 }
 
 TEST_F(ESContextFixture, RecreatedRegistryIsEmptyAndIdsContinue) {

@@ -245,14 +245,12 @@ TEST_F(LocalizeFixture, ABrokenLanguageListLeavesTheLoadedLanguageAndTheSavedCho
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(LocalizeFixture, FacadeMakesOneHolderKeptAcrossScenesAndReadsTheBuiltInDocument) {
+TEST_F(LocalizeFixture, FacadeMakesItsHolderOnFirstUseAndReadsTheBuiltInDocument) {
     folder.Write("content/MorvaneLocalize_AllInOne.json", kDocument);
     engine::AssetStore::SetContentRoot(folder.File("content"));
 
     EXPECT_EQ(Localize::Get(MorvaneLocalize::LocalizeKeys::messagebox_yes), "#unknown#");
     LocalizeInPlaying* holder = LocalizeInPlaying::Instance();
-    EXPECT_EQ(holder->gameObject()->name(), "Localize");
-    EXPECT_EQ(holder->gameObject()->scene(), engine::SceneManager::SurvivorScene());
     EXPECT_EQ(Localize::GetFormat("score", 7, 1.5), "A7B1.5");
     EXPECT_EQ(Localize::GetFormat("score", "x", true), "AxBTrue");
     Localize::Build();

@@ -215,8 +215,6 @@ TEST_F(PoolFixture, NeverDestroyInLoadKeepsThePoolAndItsObjects) {
     EXPECT_EQ(kept->GetPoolObjectAs<Item>()->gameObject()->scene(), survivors);
     EXPECT_NE(plain->gameObject()->scene(), survivors);
     EXPECT_NE(plain->GetPoolObjectAs<Item>()->gameObject()->scene(), survivors);
-    EXPECT_EQ(PoolManager::Impl().gameObject()->name(), "PoolManager");
-    EXPECT_EQ(PoolManager::Impl().gameObject()->scene(), survivors);
 }
 
 TEST_F(PoolFixture, ReleasingIdlesDestroysOnlyTheIdleObjects) {

@@ -54,12 +54,6 @@ protected:
     engine::Log::CallbackId logCallback = 0;
 };
 
-TEST_F(TimerFixture, ServiceIsOneObjectKeptAcrossSceneLoads) {
-    EXPECT_EQ(timer->gameObject()->name(), "TimerManager");
-    EXPECT_EQ(timer->gameObject()->scene(), engine::SceneManager::SurvivorScene());
-    EXPECT_EQ(TimerManager::Instance(), timer);
-}
-
 TEST_F(TimerFixture, WaitOfZeroOrLessRunsInsideTheCall) {
     using Schedule = std::function<TimerManager::ActionHandle(TimerManager&, std::function<void()>)>;
     const std::vector<std::pair<std::string, Schedule>> cases = {

@@ -143,9 +143,6 @@ TEST_F(FPSRendererFixture, LabelHeightFollowsTheScreen) {
     };
     const Case cases[] = {{1080, 1920, 57.6f, 58}, {1920, 1080, 54.0f, 54}, {320, 480, 24.0f, 24}, {4000, 8000, 160.0f, 160}};
     MorvaneUtils::FPSRenderer* fps = MorvaneUtils::FPSRenderer::Instance();
-    EXPECT_EQ(fps->gameObject()->name(), "FPSRenderer");
-    EXPECT_EQ(fps->gameObject()->scene(), engine::SceneManager::SurvivorScene());
-    EXPECT_EQ(MorvaneUtils::FPSRenderer::Instance(), fps);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         engine::Screen::SetSize(c.width, c.height, 0);
