@@ -76,7 +76,11 @@ Scan CheckLines(const std::string& text) {
         ++line;
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
         for (char c : l)
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t') Fail(line, "binary data; not an OBJ text file");
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+                static constexpr char kHex[] = "0123456789ABCDEF";
+                const auto b = static_cast<unsigned char>(c);
+                Fail(line, std::string("binary data (byte 0x") + kHex[b >> 4] + kHex[b & 15] + "); not an OBJ text file");
+            }
         const auto words = Words(l);
         if (words.empty() || words[0].starts_with('#')) continue;
         const std::string_view kind = words[0];
@@ -149,7 +153,9 @@ std::uint8_t Channel(float c) {
 
 }  // namespace
 
-MeshData ObjMeshReader::Read(const std::string& text) {
+MeshData ObjMeshReader::Read(const std::string& file) {
+    // Both passes must read the same lines, or the checked indices would not be the ones built.
+    const std::string text = file.starts_with("\xEF\xBB\xBF") ? file.substr(3) : file;
     const Scan scan = CheckLines(text);
 
     // Material libraries are not read (materials come from content): naming every used material

@@ -8,7 +8,8 @@
 //   - one submesh per material ("usemtl"), in the order each first appears; a file without
 //     materials gets one per group or object ("g", "o") instead;
 //   - normals from the triangles where the file gives none.
-// Free-form geometry and unknown statements are refused, as is binary data.
+// Free-form geometry, unknown statements, trailing comments and binary data are refused; a UTF-8
+// byte-order mark is skipped.
 #include <string>
 
 #include "engine/render/MeshData.h"
@@ -18,7 +19,7 @@ namespace engine {
 class ObjMeshReader {
 public:
     // Throws std::runtime_error naming the line; bounds are computed.
-    static MeshData Read(const std::string& text);
+    static MeshData Read(const std::string& file);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/cameras/CameraBlendSettings.h"
+#include "engine/cameras/CameraNoise.h"
 #include "tests/engine/cameras/CamerasTestSupport.h"
 
 namespace {
@@ -262,6 +263,45 @@ TEST_F(CamerasTest, FramingPutsTheFollowTargetAtItsScreenHeightAndLookAtCentresI
     EXPECT_NEAR(v.x, 0.5f, 1e-4f);
     EXPECT_NEAR(v.y, 0.5f, 1e-4f);
     EXPECT_NEAR(v.z, std::sqrt(125.0f), 1e-3f);
+}
+
+TEST_F(CamerasTest, ADestroyedLiveCameraIsBlendedAwayFromItsLastPose) {
+    auto* brain = MakeBrain(kLinearHalfSecond);
+    auto* a = MakeVirtualCamera("A", {4, 0, 0}, 20);
+    auto* b = MakeVirtualCamera("B", {0, 0, 0}, 10);
+    Frames(1);
+    // Marked now, gone at the end of the next frame; no longer shown from that frame on.
+    engine::SceneObject::Destroy(a->gameObject());
+    const float expected[] = {4.0f, 3.2f, 2.4f, 1.6f, 0.8f, 0.0f};
+    for (std::size_t f = 0; f < std::size(expected); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f + 1) + " from the destruction");
+        Frames(1);
+        EXPECT_EQ(LiveName(*brain), "B");
+        EXPECT_NEAR(CameraX(*brain), expected[f], 1e-4f);
+    }
+    EXPECT_TRUE(b->isLive());
+    EXPECT_FALSE(brain->IsBlending());
+}
+
+TEST_F(CamerasTest, NoiseSwaysTheShownPoseByItsAmplitudeGainButNotTheTransform) {
+    auto* brain = MakeBrain({CameraBlendStyle::Cut, 0.0f});
+    auto* cam = MakeVirtualCamera("Flight", {0, 10, 0}, 10);
+    auto* noise = cam->gameObject()->AddComponent<engine::CameraNoise>();
+    noise->positionAmplitude = {0, 0.5f, 0};
+    noise->frequency = 2.5f;  // a quarter turn per frame
+    struct Case {
+        float gain;
+        float dy;  // at the frame's time, 0.1 s into the loop: sin(pi/2 + 2 pi / 3)
+    };
+    for (const Case& c : {Case{0.0f, 0.0f}, Case{1.0f, -0.25f}, Case{2.0f, -0.5f}}) {
+        SCOPED_TRACE("amplitude gain " + std::to_string(c.gain));
+        engine::Loop::ResetForTests();
+        engine::Loop::SetFixedFrameTime(0.1);
+        noise->amplitudeGain = c.gain;
+        Frames(1);
+        EXPECT_NEAR(brain->outputCamera()->transform()->position().y, 10.0f + c.dy, 1e-4f);
+        EXPECT_NEAR(cam->transform()->position().y, 10.0f, 1e-6f);
+    }
 }
 
 TEST_F(CamerasTest, BlendCurvesRunFromTheOldCameraToTheNew) {

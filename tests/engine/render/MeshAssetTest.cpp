@@ -154,12 +154,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NotANumber", "v nan 0 0\n", "line 1: \"nan\" is not a finite number"},
         BrokenCase{"FourCoordinates", "v 0 0 0 1\n", "line 1: a vertex needs x y z, or x y z r g b"},
         BrokenCase{"UnknownStatement", kTriangle + "vp 0.5 0.5\n", "line 4: unsupported statement \"vp\""},
-        BrokenCase{"BinaryBytes", std::string("v 0 0 0\nv \x01\x02\0 0\n", 16), "line 2: binary data; not an OBJ text file"},
+        BrokenCase{"BinaryBytes", std::string("v 0 0 0\nv \x01\x02\0 0\n", 16), "line 2: binary data (byte 0x01); not an OBJ text file"},
         BrokenCase{"CarriageReturnsAreLineEndsNotData", "v 0 0 0\r\nv 0 1 0\r\nv 1 1 0\r\nf 1 2 4\r\n",
                    "line 4: vertex 4 does not exist (3 so far)"},
+        BrokenCase{"OldMacLineEnds", "v 0 0 0\rv 0 1 0\r", "line 1: binary data (byte 0x0D); not an OBJ text file"},
+        BrokenCase{"ByteOrderMarkThenABadLine", "\xEF\xBB\xBFv 0 0 0\nf 1 1 2\n", "line 2: vertex 2 does not exist (1 so far)"},
+        BrokenCase{"TrailingComment", "v 0 0 0 # origin\n", "line 1: a vertex needs x y z, or x y z r g b"},
         BrokenCase{"NoFaces", kTriangle, "the file has no faces"},
         BrokenCase{"Empty", "", "the file has no faces"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(MeshAssetTest, AByteOrderMarkIsSkippedNotCountedAsAStatement) {
+    TempContent content(std::map<std::string, std::string>{{"Meshes/Marked.obj", "\xEF\xBB\xBF" + kTriangle + "f 1 2 3\n"}});
+    std::string error;
+    auto mesh = AssetStore::Load<Mesh>("Meshes/Marked.obj", &error);
+    ASSERT_TRUE(mesh) << error;
+    EXPECT_EQ(mesh->vertexCount(), 3) << "the first vertex, behind the mark, is read";
+}
 
 TEST_F(MeshAssetTest, HugeAndBinaryInputFailsOrLoadsWithoutHanging) {
     std::mt19937 random(7);
