@@ -6,6 +6,7 @@
 #include "app/loading/Loading.h"
 #include "app/loading/LoadingScreen.h"
 #include "app/utils/RegisterRunnerFrameworkComponents.h"
+#include "engine/cameras/Cameras.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,7 @@ void RegisterStartupComponents() {
 
 void RegisterGameTypes() {
     engine::RegisterPhysicsComponents();
+    engine::RegisterCameraTypes();
     engine::RegisterUIComponents();
     RegisterAssetRegistryTypes();
     Varnel::RegisterRunnerFrameworkComponents();

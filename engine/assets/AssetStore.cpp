@@ -65,6 +65,20 @@ public:
     std::int64_t duePhase = 0;
 };
 
+// A built-in resource: a content key, or a maker whose asset is cached under the built-in's own key.
+struct Builtin {
+    std::string key;
+    std::function<std::shared_ptr<Asset>()> make;
+};
+
+std::string BuiltinKey(const std::string& name) { return std::string(AssetStore::kBuiltinKeyPrefix) + name; }
+
+// The name inside a "builtin:" key; empty when the key is not one.
+std::string_view BuiltinName(std::string_view key) {
+    return key.starts_with(AssetStore::kBuiltinKeyPrefix) ? key.substr(AssetStore::kBuiltinKeyPrefix.size())
+                                                          : std::string_view{};
+}
+
 struct Store {
     // Shared with the worker.
     std::mutex mutex;
@@ -86,7 +100,7 @@ struct Store {
     std::vector<std::shared_ptr<AssetOperation>> pending;  // in request order
     std::vector<std::pair<std::shared_ptr<AssetOperation>, Callback>> lateCallbacks;
     std::vector<std::shared_ptr<UnloadOperation>> unloads;
-    std::map<std::string, std::string> builtins;
+    std::map<std::string, Builtin> builtins;
 };
 
 void InstallDefaultLoaders(Store& s) {
@@ -280,7 +294,7 @@ void Call(const Callback& cb, const std::shared_ptr<AssetOperation>& op) {
 
 void ReleaseUnused(Store& s) {
     std::set<std::string> pinned;
-    for (auto& [name, key] : s.builtins) pinned.insert(key);
+    for (auto& [name, b] : s.builtins) pinned.insert(b.make ? BuiltinKey(name) : b.key);
     // An asset let go may have held the last reference to another (a data asset's template field).
     for (bool dropped = true; dropped;) {
         dropped = false;
@@ -384,6 +398,7 @@ void AssetStore::SetDeterministicFrames(int frames) { S().frames = std::max(0, f
 int AssetStore::deterministicFrames() { return S().frames; }
 
 bool AssetStore::Exists(std::string_view key) {
+    if (key.starts_with(kBuiltinKeyPrefix)) return S().builtins.count(std::string(BuiltinName(key))) != 0;
     const std::string root = RootOf(S());
     std::error_code ec;
     return !root.empty() && AssetKey::Check(key) &&
@@ -420,6 +435,11 @@ std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetTyp
         return nullptr;
     };
     if (!AssetKey::Check(key, &err)) return fail(true);
+    if (key.starts_with(kBuiltinKeyPrefix)) {
+        const std::string name(BuiltinName(key));
+        if (!AssetKey::Check(name, &err)) return fail(true);
+        return LoadBuiltinAs(name, type, error);
+    }
     const auto& loader = LoaderFor(s, key, type);
     const CacheKey ck{key, loader.get()};
     std::shared_ptr<Asset> asset;
@@ -446,10 +466,11 @@ AssetHandle AssetStore::LoadAsyncAs(const std::string& key, const AssetType& typ
     Store& s = S();
     EnsureHandler(s);
     std::string err;
-    if (!AssetKey::Check(key, &err)) {
+    if (!AssetKey::Check(key, &err) || (key.starts_with(kBuiltinKeyPrefix) && !AssetKey::Check(BuiltinName(key), &err))) {
         Log::Error(err);
         return FailedHandle(s, key, err);
     }
+    if (key.starts_with(kBuiltinKeyPrefix)) return LoadBuiltinAsyncAs(std::string(BuiltinName(key)), type);
     auto op = std::make_shared<AssetOperation>();
     op->key = key;
     op->asked = type;
@@ -486,17 +507,54 @@ bool AssetStore::RegisterBuiltin(std::string name, std::string key) {
         Log::Error("built-in resource \"" + name + "\": " + err);
         return false;
     }
-    S().builtins[std::move(name)] = std::move(key);
+    S().builtins[std::move(name)] = Builtin{std::move(key), {}};
+    return true;
+}
+
+bool AssetStore::RegisterBuiltin(std::string name, std::function<std::shared_ptr<Asset>()> make) {
+    std::string err;
+    if (!make || !AssetKey::Check(name, &err)) {
+        Log::Error("built-in resource \"" + name + "\": " + (make ? err : std::string("nothing makes it")));
+        return false;
+    }
+    Evict(BuiltinKey(name));
+    S().builtins[std::move(name)] = Builtin{{}, std::move(make)};
     return true;
 }
 
 std::shared_ptr<Asset> AssetStore::LoadBuiltinAs(const std::string& name, const AssetType& type, std::string* error) {
-    auto it = S().builtins.find(name);
-    if (it == S().builtins.end()) {
+    Store& s = S();
+    auto it = s.builtins.find(name);
+    if (it == s.builtins.end()) {
         if (error) *error = "no built-in resource named \"" + name + "\"";
         return nullptr;
     }
-    return LoadAs(it->second, type, error);
+    if (!it->second.make) return LoadAs(it->second.key, type, error);
+    const std::string key = BuiltinKey(name);
+    const CacheKey ck{key, nullptr};
+    std::string err;
+    std::shared_ptr<Asset> asset;
+    if (auto c = s.cache.find(ck); c != s.cache.end()) {
+        asset = c->second;
+    } else {
+        try {
+            asset = it->second.make();
+            if (!asset) throw std::runtime_error("the maker made nothing");
+        } catch (const std::exception& e) {
+            err = NamedError(key, e);
+            Log::Error(err);
+            if (error) *error = err;
+            return nullptr;
+        }
+        detail::StampAsset(*asset, key);
+        s.cache[ck] = asset;
+    }
+    if (!Fits(*asset, type, key, err)) {
+        Log::Error(err);
+        if (error) *error = err;
+        return nullptr;
+    }
+    return asset;
 }
 
 AssetHandle AssetStore::LoadBuiltinAsyncAs(const std::string& name, const AssetType& type) {
@@ -504,7 +562,19 @@ AssetHandle AssetStore::LoadBuiltinAsyncAs(const std::string& name, const AssetT
     EnsureHandler(s);
     auto it = s.builtins.find(name);
     if (it == s.builtins.end()) return FailedHandle(s, name, "no built-in resource named \"" + name + "\"");
-    return LoadAsyncAs(it->second, type);
+    if (!it->second.make) return LoadAsyncAs(it->second.key, type);
+    // Made in memory: ready now, handed over at the next completion phase like any other load.
+    std::string err;
+    auto asset = LoadBuiltinAs(name, AssetType{}, &err);
+    if (!asset) return FailedHandle(s, BuiltinKey(name), err);
+    auto op = std::make_shared<AssetOperation>();
+    op->key = BuiltinKey(name);
+    op->asked = type;
+    op->requestPhase = s.phase;
+    op->duePhase = s.phase + (s.frames > 0 ? s.frames : 1);
+    op->ready = std::move(asset);
+    s.pending.push_back(op);
+    return AssetHandle(op);
 }
 
 void AssetStore::RegisterLoader(std::string extension, std::shared_ptr<const AssetLoader> loader) {

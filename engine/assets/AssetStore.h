@@ -10,7 +10,10 @@
 // - The loader is chosen by extension (".asset" data assets, ".prefab" templates, ".scene" scenes,
 //   anything else raw text); asking for a TextAsset reads any file raw. One instance per key and
 //   loader is kept until UnloadUnusedAssets finds nothing else holding it.
-// - Built-in resources are names the game maps to keys; they stay cached.
+// - Built-in resources are names the game maps to keys, or assets a module makes in memory (the
+//   generated meshes); they stay cached. The key "builtin:" + name loads one wherever a key is
+//   taken (component and data-asset fields, Load, LoadAsync); the name is checked like a key.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +62,9 @@ public:
 
     // Built-in resources: the game maps names ("TableTool/allInOne") to content keys.
     static bool RegisterBuiltin(std::string name, std::string key);
+    // A built-in made by `make` on first use ("Mesh/Box"). False for a name that fails the key check.
+    static bool RegisterBuiltin(std::string name, std::function<std::shared_ptr<Asset>()> make);
+    static constexpr std::string_view kBuiltinKeyPrefix = "builtin:";
     static std::shared_ptr<Asset> LoadBuiltin(const std::string& name, std::string* error = nullptr) {
         return LoadBuiltinAs(name, AssetType{}, error);
     }

@@ -108,22 +108,7 @@ bool Mesh::SetTriangles(std::vector<std::int32_t> indices, int submesh, bool res
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<glm::vec3> normals(data_.vertices.size(), glm::vec3(0.0f));
-    for (const auto& tris : data_.submeshes) {
-        for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-            const auto a = static_cast<std::size_t>(tris[i]), b = static_cast<std::size_t>(tris[i + 1]),
-                       c = static_cast<std::size_t>(tris[i + 2]);
-            if (a >= normals.size() || b >= normals.size() || c >= normals.size()) continue;
-            // Unnormalised cross product: larger triangles weigh more. Clockwise winding faces the
-            // viewer, as with the engine's left-handed axes.
-            const glm::vec3 n = glm::cross(data_.vertices[b] - data_.vertices[a], data_.vertices[c] - data_.vertices[a]);
-            normals[a] += n;
-            normals[b] += n;
-            normals[c] += n;
-        }
-    }
-    for (auto& n : normals) n = glm::length(n) > 1e-12f ? glm::normalize(n) : glm::vec3(0.0f);
-    data_.normals = std::move(normals);
+    data_.normals = data_.ComputeNormals();
     Touch();
 }
 

@@ -64,7 +64,7 @@ public:
 
     // ".mesh" files: {"vertices": [[x, y, z], ...], "normals": ..., "tangents": [[x, y, z, w], ...],
     //   "colors": [[r, g, b, a] in 0..255, ...], "uv1" .. "uv5": [[u, v], ...],
-    //   "submeshes": [[i, j, k, ...], ...]}; bounds are computed.
+    //   "submeshes": [[i, j, k, ...], ...]}; bounds are computed. ".obj" files: ObjMeshReader.h.
     static std::shared_ptr<const AssetLoader> Loader();
 
 private:

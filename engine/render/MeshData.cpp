@@ -40,4 +40,22 @@ Bounds MeshData::ComputeBounds() const {
     return b;
 }
 
+std::vector<glm::vec3> MeshData::ComputeNormals() const {
+    std::vector<glm::vec3> out(vertices.size(), glm::vec3(0.0f));
+    for (const auto& tris : submeshes) {
+        for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+            const auto a = static_cast<std::size_t>(tris[i]), b = static_cast<std::size_t>(tris[i + 1]),
+                       c = static_cast<std::size_t>(tris[i + 2]);
+            if (a >= out.size() || b >= out.size() || c >= out.size()) continue;
+            // Unnormalised cross product: larger triangles weigh more.
+            const glm::vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+            out[a] += n;
+            out[b] += n;
+            out[c] += n;
+        }
+    }
+    for (auto& n : out) n = glm::length(n) > 1e-12f ? glm::normalize(n) : glm::vec3(0.0f);
+    return out;
+}
+
 }  // namespace engine

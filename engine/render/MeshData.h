@@ -30,6 +30,9 @@ struct MeshData {
     std::string Validate() const;
     // The box around the vertices; centre and size zero without vertices.
     Bounds ComputeBounds() const;
+    // Area-weighted vertex normals from the triangles (clockwise winding faces the viewer, as with
+    // the engine's left-handed axes); zero for a vertex no triangle uses.
+    std::vector<glm::vec3> ComputeNormals() const;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Content loaders of the render module: shaders, materials and meshes as JSON, images through
-// Texture2D. Files are read and checked on the reading thread; shaders, textures named inside
+// Content loaders of the render module: shaders, materials and meshes as JSON, meshes as OBJ,
+// images through Texture2D. Files are read and checked on the reading thread; shaders, textures named inside
 // them and materials are made on the main thread.
 #include <any>
 #include <initializer_list>
@@ -16,6 +16,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/ObjMeshReader.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/TemplateFormat.h"
@@ -250,6 +252,14 @@ public:
     }
 };
 
+class ObjLoader final : public AssetLoader {
+public:
+    std::any Decode(const std::string&, std::string bytes) const override { return ObjMeshReader::Read(bytes); }
+    std::shared_ptr<Asset> Create(const std::string&, std::any payload, const AssetType&) const override {
+        return std::make_shared<Mesh>(std::any_cast<MeshData>(std::move(payload)));
+    }
+};
+
 }  // namespace
 
 std::shared_ptr<const AssetLoader> Shader::Loader() {
@@ -275,6 +285,8 @@ void RegisterRenderLoaders() {
     AssetStore::RegisterLoader(".shader", Shader::Loader());
     AssetStore::RegisterLoader(".mat", Material::Loader());
     AssetStore::RegisterLoader(".mesh", Mesh::Loader());
+    AssetStore::RegisterLoader(".obj", std::make_shared<ObjLoader>());
+    MeshPrimitives::RegisterBuiltins();
 }
 }  // namespace detail
 

@@ -9,7 +9,8 @@
 //   - immediate drawing (Graphics, GL, Material::SetPass) goes to the back end at once, into the
 //     current render target;
 //   - content can author cameras, lights, renderers and particle systems (registered components),
-//     and ".shader", ".mat", ".mesh", ".png" and ".jpg" files load through the asset store;
+//     and ".shader", ".mat", ".mesh", ".obj", ".png" and ".jpg" files load through the asset store,
+//     as do the generated meshes under "builtin:Mesh/..." (MeshPrimitives.h);
 //   - main thread only, except MeshData and Shader::PropertyToID, which any thread may use.
 // Install() once at start-up (again after AssetStore::Reset, which drops the loaders).
 #include <memory>

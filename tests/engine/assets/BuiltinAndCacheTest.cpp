@@ -59,6 +59,58 @@ TEST_F(BuiltinAndCacheTest, BuiltinResourcesLoadByNameAndStayCached) {
     EXPECT_TRUE(AssetStore::IsCached("Tables/allInOne.json"));
 }
 
+TEST_F(BuiltinAndCacheTest, MadeBuiltinsAndBuiltinKeysServeEveryLoad) {
+    int made = 0;
+    ASSERT_TRUE(AssetStore::RegisterBuiltin("Text/Greeting", [&made]() -> std::shared_ptr<engine::Asset> {
+        ++made;
+        return std::make_shared<TextAsset>("hello");
+    }));
+    ASSERT_TRUE(AssetStore::RegisterBuiltin("Text/Broken", []() -> std::shared_ptr<engine::Asset> {
+        throw std::runtime_error("cannot make it");
+    }));
+    ASSERT_TRUE(AssetStore::RegisterBuiltin("TableTool/allInOne", "Tables/allInOne.json"));
+    EXPECT_FALSE(AssetStore::RegisterBuiltin("../Escape", [] { return std::shared_ptr<engine::Asset>(); }));
+
+    // Made once, on first use, under its builtin: key, wherever it is asked for.
+    EXPECT_EQ(made, 0);
+    auto greeting = AssetStore::Load<TextAsset>("builtin:Text/Greeting");
+    ASSERT_TRUE(greeting);
+    EXPECT_EQ(greeting->text(), "hello");
+    EXPECT_EQ(greeting->key(), "builtin:Text/Greeting");
+    EXPECT_EQ(AssetStore::LoadBuiltin<TextAsset>("Text/Greeting"), greeting);
+    AssetHandle h = AssetStore::LoadAsync<TextAsset>("builtin:Text/Greeting");
+    EXPECT_FALSE(h.isDone());
+    Frames(1);
+    EXPECT_EQ(h.result(), greeting);
+    EXPECT_EQ(made, 1);
+    // A mapped built-in by its builtin: key is the file's one instance.
+    EXPECT_EQ(AssetStore::Load("builtin:TableTool/allInOne"), AssetStore::Load("Tables/allInOne.json"));
+
+    std::string error;
+    EXPECT_FALSE(AssetStore::Load("builtin:Text/Broken", &error));
+    EXPECT_EQ(error, "builtin:Text/Broken: cannot make it");
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_EQ(Errors().back(), "builtin:Text/Broken: cannot make it");
+    AssetHandle broken = AssetStore::LoadAsync("builtin:Text/Broken");
+    Frames(1);
+    EXPECT_EQ(broken.status(), engine::AsyncStatus::Failed);
+    // The name inside is checked like any key, though "builtin:.." passes as a first step.
+    EXPECT_FALSE(AssetStore::Load("builtin:../Tables/allInOne.json", &error));
+    EXPECT_NE(error.find("refused asset key"), std::string::npos) << error;
+    EXPECT_FALSE(AssetStore::Load("builtin:Text/Missing", &error));
+    EXPECT_EQ(error, "no built-in resource named \"Text/Missing\"");
+
+    // Kept through an unload; a new maker for the name replaces the old instance.
+    greeting.reset();
+    h.Release();
+    auto unload = AssetStore::UnloadUnusedAssets();
+    Frames(1);
+    ASSERT_TRUE(unload->isDone());
+    EXPECT_TRUE(AssetStore::IsCached("builtin:Text/Greeting"));
+    ASSERT_TRUE(AssetStore::RegisterBuiltin("Text/Greeting", [] { return std::shared_ptr<engine::Asset>(std::make_shared<TextAsset>("hi")); }));
+    EXPECT_EQ(AssetStore::Load<TextAsset>("builtin:Text/Greeting")->text(), "hi");
+}
+
 TEST_F(BuiltinAndCacheTest, UnloadDropsOnlyWhatNothingHolds) {
     auto a = AssetStore::Load<engine::TemplateAsset>("Prefabs/A.prefab");
     AssetStore::Load<engine::TemplateAsset>("Prefabs/B.prefab");
