@@ -1,8 +1,10 @@
 // Cost of one delivery: EventKit publish of a value message to 1, 10 and 100 proxies, beside a
 // plain loop over a vector of std::function holding the same handlers. Both report nanoseconds
-// per delivery (one handler call); the summary prints the ratio for each size.
+// per delivery (one handler call); the summary prints the ratio for each size, from the median
+// run when --benchmark_repetitions asks for several (a shared machine makes single runs noisy).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -68,7 +70,7 @@ BENCHMARK(BM_PlainFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     struct Collector : benchmark::ConsoleReporter {
-        std::map<std::string, std::map<long, double>> ns;  // benchmark -> proxies -> ns per delivery
+        std::map<std::string, std::map<long, std::vector<double>>> ns;  // benchmark -> proxies -> ns per run
         void ReportRuns(const std::vector<Run>& runs) override {
             ConsoleReporter::ReportRuns(runs);
             for (const Run& r : runs) {
@@ -77,19 +79,26 @@ int main(int argc, char** argv) {
                 const std::string name = r.benchmark_name();
                 const auto slash = name.find('/');
                 const long arg = slash == std::string::npos ? 0 : std::stol(name.substr(slash + 1));
-                ns[name.substr(0, slash)][arg] = it->second.value * 1e9;
+                ns[name.substr(0, slash)][arg].push_back(it->second.value * 1e9);
             }
         }
     } reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto median = [](std::vector<double> runs) {
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    };
     const auto& kit = reporter.ns["BM_EventKitPublish"];
     const auto& plain = reporter.ns["BM_PlainFunctionLoop"];
     std::printf("\n");
-    for (const auto& [n, kitNs] : kit) {
+    for (const auto& [n, kitRuns] : kit) {
         auto p = plain.find(n);
-        if (p == plain.end() || p->second <= 0) continue;
+        if (p == plain.end()) continue;
+        const double kitNs = median(kitRuns);
+        const double plainNs = median(p->second);
+        if (plainNs <= 0) continue;
         std::printf("%3ld proxies: EventKit %.2f ns per delivery, std::function loop %.2f ns, ratio %.2fx\n", n, kitNs,
-                    p->second, kitNs / p->second);
+                    plainNs, kitNs / plainNs);
     }
     benchmark::Shutdown();
     return 0;

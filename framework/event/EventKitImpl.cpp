@@ -1,35 +1,45 @@
 #include "framework/event/EventKitImpl.h"
 
 #include <mutex>
+#include <utility>
 
-#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/common/Errors.h"
 
 namespace MorvaneEvent {
 namespace {
-engine::Ref<EventKitImpl> instance;
 std::recursive_mutex creationLock;
 }  // namespace
 
 std::uint32_t EventKitImpl::OperationIDCounter = 0;
 
-EventKitImpl& EventKitImpl::Instance() {
-    if (EventKitImpl* kit = instance.Get()) return *kit;
-    return Create();
+EventKitImpl::EventKitImpl() : serial_(++lastSerial_) {}
+
+EventKitImpl::~EventKitImpl() {
+    if (current_ == this) current_ = nullptr;
+    // A handler that destroyed the kit is still inside a delivery walking one of these arrays.
+    for (auto& [type, array] : Handlers) DeliveryScope::Keep(std::move(array));
 }
 
 EventKitImpl& EventKitImpl::Create() {
     std::lock_guard lock(creationLock);
-    if (EventKitImpl* kit = instance.Get()) return *kit;
+    if (EventKitImpl* kit = current_) return *kit;
     engine::SceneObject* object = engine::SceneObject::Create("EventKit");
     auto* kit = object->AddComponent<EventKitImpl>();
-    instance = kit;
+    current_ = kit;
     engine::SceneObject::DontDestroyOnLoad(object);
     return *kit;
 }
 
-bool EventKitImpl::HasInstance() { return static_cast<bool>(instance); }
+void EventKitImpl::Reroute(MessageTypeId type, detail::PublishRoute& route) {
+    ProxyCollection& collection = CreateGet(type);
+    if (collection.Changed()) RebuildHandlerMap(type, collection.RebuildHandlerArray());
+    const HandlerArray& array = Handlers[type];
+    route.begin = array ? array->data() : nullptr;
+    route.end = array ? array->data() + array->size() : nullptr;
+    route.kit = serial_;
+    collection.SetRoute(&route);
+}
 
 void EventKitImpl::Register(const ProxyArray& proxies) {
     // Checked first: a half-registered array would leave proxies that no group can release.
@@ -64,6 +74,11 @@ ProxyCollection& EventKitImpl::CreateGet(MessageTypeId type) {
     return Collections.try_emplace(type).first->second;
 }
 
-void EventKitImpl::RebuildHandlerMap(MessageTypeId type, HandlerArray array) { Handlers[type] = std::move(array); }
+void EventKitImpl::RebuildHandlerMap(MessageTypeId type, HandlerArray array) {
+    HandlerArray old = std::exchange(Handlers[type], std::move(array));
+    CreateGet(type).MakeRouteStale();
+    // Last, as dropping it may run handler destructors; a delivery under way may be walking it.
+    DeliveryScope::Keep(std::move(old));
+}
 
 }  // namespace MorvaneEvent

@@ -3,9 +3,11 @@
 // Per message type it holds the proxy collection and the handler array that publishes walk.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/scene/Component.h"
+#include "framework/event/DeliveryScope.h"
 #include "framework/event/EventOperation.h"
 #include "framework/event/EventProxy.h"
 #include "framework/event/ProxyCollection.h"
@@ -13,16 +15,29 @@
 
 namespace MorvaneEvent {
 
+namespace detail {
+template <class T>
+inline PublishRoute kPublishRoute{};
+}  // namespace detail
+
 class EventKitImpl : public engine::Component {
 public:
+    EventKitImpl();
+    ~EventKitImpl() override;
+
     // The singleton, created on first use; HasInstance never creates it.
-    static EventKitImpl& Instance();
-    static bool HasInstance();
+    static EventKitImpl& Instance() {
+        if (EventKitImpl* kit = current_) [[likely]]
+            return *kit;
+        return Create();
+    }
+    static bool HasInstance() { return current_ != nullptr; }
 
     // Delivers to the enabled proxies of exactly T, in set order, on this thread. The array is a
     // snapshot: proxies added meanwhile wait for the next publish, released ones are skipped.
+    // Inlined at every publish site: a call with its register saves costs as much as the delivery.
     template <class T>
-    void Publish(const T& message);
+    [[gnu::always_inline]] inline void Publish(const T& message);
 
     // Throws NullEntryError, changing nothing, when an entry is empty.
     void Register(const ProxyArray& proxies);
@@ -38,10 +53,19 @@ public:
 
 private:
     static EventKitImpl& Create();
+    // Brings the type's array up to date and points `route` at it.
+    void Reroute(MessageTypeId type, detail::PublishRoute& route);
 
     // Class-wide, so ids stay unique across re-created kits.
     static std::uint32_t OperationIDCounter;
+    // The kit clears this itself when it is destroyed, so it reads none exactly when a handle to
+    // the component would, without a handle-table look-up on every publish.
+    static inline EventKitImpl* current_ = nullptr;
+    static inline std::uint64_t lastSerial_ = 0;
 
+    const std::uint64_t serial_;
+    // Entries are never removed, and an unordered map keeps its values in place, so routes and
+    // collections may point at them.
     std::unordered_map<MessageTypeId, ProxyCollection> Collections;
     std::unordered_map<MessageTypeId, HandlerArray> Handlers;
     std::unordered_map<std::uint32_t, std::shared_ptr<ProxyGroup>> Groups;
@@ -49,15 +73,22 @@ private:
 
 template <class T>
 void EventKitImpl::Publish(const T& message) {
-    constexpr MessageTypeId type = MessageTypeOf<T>();
-    ProxyCollection& collection = CreateGet(type);
-    if (collection.Changed()) RebuildHandlerMap(type, collection.RebuildHandlerArray());
-    // A handler may replace the array or even destroy the kit; the local copy keeps ours alive,
+    using Message = std::remove_cvref_t<T>;
+    constexpr MessageTypeId type = MessageTypeOf<Message>();
+    detail::PublishRoute& route = detail::kPublishRoute<Message>;
+    if (route.kit != serial_) [[unlikely]]
+        Reroute(type, route);
+    // A handler may replace the array or even destroy the kit: the scope keeps what this loop walks,
     // and nothing of the kit is touched after this point.
-    const HandlerArray handlers = Handlers.find(type)->second;
-    const std::size_t count = handlers->size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (IEventProxy* proxy = (*handlers)[i].get()) proxy->Invoke<T>(message);
+    const HandlerSlot* slot = route.begin;
+    const HandlerSlot* const end = route.end;
+    DeliveryScope scope;
+    for (; slot != end; ++slot) {
+        if (EventProxy<>* proxy = slot->direct) [[likely]]
+            proxy->Deliver(type, &message);
+        else if (IEventProxy* other = slot->proxy.get())
+            other->Invoke<Message>(message);
+    }
 }
 
 }  // namespace MorvaneEvent

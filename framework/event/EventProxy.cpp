@@ -1,34 +1,26 @@
 #include "framework/event/EventProxy.h"
 
 #include "framework/common/Errors.h"
+#include "framework/event/DeliveryScope.h"
 #include "framework/event/EventKit.h"
 
 namespace MorvaneEvent {
 
-void ProxyHandler::Call(MessageTypeId type, const void* message) {
-    if (type != type_)
-        throw MorvaneUtils::TypeMismatchError("handler of " + MessageTypeName(type_) + " given a message of " +
-                                              MessageTypeName(type));
-    call_(message);
+void ProxyHandler::ThrowMismatch(MessageTypeId type) const {
+    throw MorvaneUtils::TypeMismatchError("handler of " + MessageTypeName(type_) + " given a message of " +
+                                          MessageTypeName(type));
 }
 
 void EventProxy<void>::Release() {
     EventKit::Unregister(*this);
-    released_ = true;
-    if (invoking_ == 0) handler_ = ProxyHandler();
+    // The handler may be the one running (a handler releasing its own proxy): a delivery under way
+    // keeps the callable until it ends.
+    DeliveryScope::Keep(handler_.Take());
 }
 
 void EventProxy<void>::InvokeMessage(MessageTypeId type, const void* message) {
-    if (!isEnable_ || released_ || !handler_) return;
-    struct Running {
-        EventProxy<void>& proxy;
-        ~Running() {
-            if (--proxy.invoking_ == 0 && proxy.released_) proxy.handler_ = ProxyHandler();
-        }
-    };
-    ++invoking_;
-    Running running{*this};
-    handler_.Call(type, message);
+    DeliveryScope scope;
+    Deliver(type, message);
 }
 
 }  // namespace MorvaneEvent

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,126 @@ TEST_F(EventKitFixture, HandlerDestroyingTheKitDoesNotCutTheDelivery) {
     Subscribe(Recorder("B"));
     EXPECT_EQ(PublishAndTake(), (Names{"A", "B"}));
     EXPECT_FALSE(EventKit::HasInstance());
+}
+
+// A delivery walks its array without holding references, so what a handler releases or replaces
+// meanwhile must live until the delivery is past it, and must be freed once the outermost delivery
+// has ended, also when it ends by an error: the proxy released below ends up owned by nothing.
+TEST_F(EventKitFixture, WhatADeliveryLeavesBehindIsFreedOnceItEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(EventOperation& victim)> during;
+        Names delivered;
+        bool throws;
+    };
+    const std::vector<Case> cases = {
+        {"released by an earlier handler", [](EventOperation& victim) { victim.Release(); },
+         {"first", "last"}, false},
+        {"released, then the array rebuilt by a nested publish",
+         [this](EventOperation& victim) {
+             victim.Release();
+             Subscribe(Recorder("added"));
+             EventKit::Publish(Ping{});
+         },
+         // "added" takes the slot the victim vacated.
+         {"first", "first", "added", "last", "last"}, false},
+        {"released, then a nested publish fails after the rebuild",
+         [this](EventOperation& victim) {
+             victim.Release();
+             Subscribe(MakeProxy<Ping>([fail = true](Ping) mutable {
+                 if (std::exchange(fail, false)) throw std::runtime_error("nested handler failed");
+             }));
+             EventKit::Publish(Ping{});
+         },
+         {"first", "first"}, true},
+        {"the kit destroyed",
+         [](EventOperation&) {
+             engine::SceneObject::DestroyImmediate(EventKit::Impl().gameObject());
+         },
+         {"first", "victim", "last"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventKit::Build();
+        log.clear();
+        EventOperation victim;
+        bool firstCall = true;
+        Subscribe(MakeProxy<Ping>([&](Ping) {
+            log.push_back("first");
+            if (std::exchange(firstCall, false)) c.during(victim);
+        }));
+        auto victimProxy = Recorder("victim");
+        const std::weak_ptr<IEventProxy> watched = victimProxy;
+        victim = Subscribe(std::move(victimProxy));
+        Subscribe(Recorder("last"));
+
+        if (c.throws)
+            EXPECT_THROW(EventKit::Publish(Ping{}), std::runtime_error);
+        else
+            EventKit::Publish(Ping{});
+        EXPECT_EQ(log, c.delivered);
+        // The next publish rebuilds the array, dropping the last reference the kit itself had.
+        EventKit::Publish(Ping{});
+        EXPECT_TRUE(watched.expired());
+
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+    }
+}
+
+TEST_F(EventKitFixture, ArrayGivenToTheKitIsWalkedUntilTheSetChanges) {
+    Subscribe(Recorder("A"));
+    EXPECT_EQ(PublishAndTake(), (Names{"A"}));
+
+    MorvaneEvent::ProxyCollection side;
+    side.Add(Recorder("B"));
+    EventKit::Impl().RebuildHandlerMap(MorvaneEvent::MessageTypeOf<Ping>(), side.RebuildHandlerArray());
+    EXPECT_EQ(PublishAndTake(), (Names{"B"}));
+
+    Subscribe(Recorder("C"));
+    EXPECT_EQ(PublishAndTake(), (Names{"A", "C"}));
+}
+
+// A proxy that is not the kit's own EventProxy: reached through the interface, in its place.
+class ForeignProxy : public IEventProxy {
+public:
+    explicit ForeignProxy(std::vector<std::string>& log) : log_(log) {}
+    MorvaneEvent::MessageTypeId MessageType() const override { return MorvaneEvent::MessageTypeOf<Ping>(); }
+    void Enable() override {}
+    void Disable() override {}
+    void Release() override {}
+
+protected:
+    void InvokeMessage(MorvaneEvent::MessageTypeId type, const void* message) override {
+        ASSERT_EQ(type, MorvaneEvent::MessageTypeOf<Ping>());
+        log_.push_back("foreign" + std::to_string(static_cast<const Ping*>(message)->value));
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(EventKitFixture, OtherProxyImplementationsAreReachedInTheirPlace) {
+    Subscribe(Recorder("A"));
+    EventKit::Register({std::make_shared<ForeignProxy>(log)});
+    Subscribe(Recorder("C"));
+    EventKit::Publish(Ping{7});
+    EXPECT_EQ(log, (Names{"A", "foreign7", "C"}));
+}
+
+TEST_F(EventKitFixture, ProxyInvokedDirectlyMayReleaseItself) {
+    std::shared_ptr<IEventProxy> self;
+    std::string seen;
+    // Long enough to live on the heap: reading it after the callable was destroyed would be caught.
+    self = MakeProxy<Ping>([&self, &seen, text = std::string(64, 'x')](Ping) {
+        self->Release();
+        seen = text;
+    });
+    EventKit::Register({self});
+    self->Invoke(Ping{});
+    EXPECT_EQ(seen, std::string(64, 'x'));
+    EXPECT_TRUE(PublishAndTake().empty());
+    EXPECT_EQ(seen, std::string(64, 'x'));
 }
 
 }  // namespace EventKitTests

@@ -4,10 +4,15 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/event/EventKit.h"
 
 namespace {
@@ -113,6 +118,78 @@ TEST(PublishAllocation, CurrentHandlerArrayAllocatesNothing) {
     operation.Release();
     engine::SceneManager::ResetAll();
     engine::Frame::FlushDestroyed();
+}
+
+// States a type's array can be left in; once the array is current again, publishing allocates
+// nothing in any of them.
+TEST(PublishAllocation, NothingIsAllocatedOnceTheArrayIsCurrentAgain) {
+    struct Case {
+        const char* name;
+        // Subscribes and leaves the kit in the state; the publish after it may rebuild.
+        std::function<void(long& total, std::vector<MorvaneEvent::EventOperation>& held)> setUp;
+    };
+    const std::vector<Case> cases = {
+        {"after a delivery that changed the set and published again inside",
+         [](long& total, std::vector<MorvaneEvent::EventOperation>& held) {
+             bool first = true;
+             held.push_back(MorvaneEvent::EventKit::NewOperation({MorvaneEvent::MakeProxy<Score>([&total, first](Score) mutable {
+                 if (!std::exchange(first, false)) return;
+                 MorvaneEvent::EventKit::Register({MorvaneEvent::MakeProxy<Score>([&total](Score s) { total += s.value; })});
+                 MorvaneEvent::EventKit::Publish(Score{1});
+             })}));
+             MorvaneEvent::EventKit::Publish(Score{1});
+         }},
+        {"with disabled and released proxies in the array",
+         [](long& total, std::vector<MorvaneEvent::EventOperation>& held) {
+             for (int i = 0; i < 4; ++i)
+                 held.push_back(MorvaneEvent::EventKit::NewOperation(
+                     {MorvaneEvent::MakeProxy<Score>([&total](Score s) { total += s.value; })}));
+             MorvaneEvent::EventKit::Publish(Score{1});
+             held[1].DisableAll();
+             // Released after the array was built: it stays in it, without a handler.
+             held[2].Release();
+         }},
+        {"after the kit was re-created",
+         [](long& total, std::vector<MorvaneEvent::EventOperation>& held) {
+             MorvaneEvent::EventKit::Build();
+             engine::SceneObject::DestroyImmediate(MorvaneEvent::EventKit::Impl().gameObject());
+             held.push_back(MorvaneEvent::EventKit::NewOperation(
+                 {MorvaneEvent::MakeProxy<Score>([&total](Score s) { total += s.value; })}));
+         }},
+    };
+    for (const Case& state : cases) {
+        SCOPED_TRACE(state.name);
+        long total = 0;
+        std::vector<MorvaneEvent::EventOperation> held;
+        state.setUp(total, held);
+        MorvaneEvent::EventKit::Publish(Score{1});
+        const long before = total;
+        long counted;
+        {
+            Counting c;
+            for (int i = 0; i < 100; ++i) MorvaneEvent::EventKit::Publish(Score{1});
+            counted = c.Count();
+        }
+        EXPECT_EQ(counted, 0);
+        EXPECT_GT(total, before);
+        for (auto& operation : held) operation.Release();
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+    }
+}
+
+// A proxy called on its own, outside a publish, holds its own delivery scope: no allocation either.
+TEST(PublishAllocation, DirectInvokeAllocatesNothing) {
+    long total = 0;
+    auto proxy = MorvaneEvent::MakeProxy<Score>([&total](Score s) { total += s.value; });
+    long counted;
+    {
+        Counting c;
+        for (int i = 0; i < 100; ++i) proxy->Invoke(Score{1});
+        counted = c.Count();
+    }
+    EXPECT_EQ(counted, 0);
+    EXPECT_EQ(total, 100);
 }
 
 }  // namespace
