@@ -130,7 +130,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     const LayerState& ls = layers_[layer];
     info.shortNameHash = bound_->layers[layer].states[ls.state].nameHash;
     info.length = StateLength(layer, ls.state);
-    info.normalizedTime = info.length > 0.0f ? ls.time / info.length : 1.0f;
+    info.normalizedTime = info.length > 0.0f ? static_cast<float>(ls.time / info.length) : 1.0f;
     auto clip = StateClip(layer, ls.state);
     info.loop = clip && clip->loop;
     return info;
@@ -165,12 +165,12 @@ void Animator::Play(std::int32_t stateNameHash, int layer, float normalizedTime)
     Log::Warning("Animator.Play: state id " + std::to_string(stateNameHash) + " could not be found", this);
 }
 
-void Animator::Enter(int layer, int state, float time) {
+void Animator::Enter(int layer, int state, double time) {
     LayerState& ls = layers_[layer];
     ls.state = state;
     ls.time = time;
     ls.transitionLeft = 0.0f;
-    ls.eventsFrom = time > 0.0f ? time : -1.0f;
+    ls.eventsFrom = time > 0.0 ? time : -1.0;
 }
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
@@ -198,46 +198,54 @@ const AnimatorStateTransition* Animator::Ready(int layer) const {
     const float length = StateLength(layer, ls.state);
     for (const AnimatorStateTransition& t : bound_->layers[layer].transitions) {
         if (t.from >= 0 ? t.from != ls.state : t.to == ls.state) continue;
-        if (t.exitTime && length > 0.0f && ls.time < *t.exitTime * length) continue;
+        if (t.exitTime && length > 0.0f && ls.time + kExitTolerance < static_cast<double>(*t.exitTime) * length) continue;
         if (ConditionsHold(t)) return &t;
     }
     return nullptr;
 }
 
-void Animator::CollectEvents(int layer, float from, float to, std::vector<PendingEvent>& events) {
+void Animator::CollectEvents(int layer, double from, double to, std::vector<PendingEvent>& events) {
     auto clip = StateClip(layer, layers_[layer].state);
     if (!clip || clip->events.empty()) return;
-    const float stateSpeed = bound_->layers[layer].states[layers_[layer].state].speed;
     // State time runs at the state's speed; events are placed in clip time.
-    const float a = from * stateSpeed, b = to * stateSpeed, len = clip->length;
-    auto emit = [&](float lo, float hi, bool includeLo) {
+    const double stateSpeed = bound_->layers[layer].states[layers_[layer].state].speed;
+    const double a = from * stateSpeed, b = to * stateSpeed, len = clip->length;
+    auto emit = [&](double lo, double hi, bool includeLo) {
         for (const AnimationEvent& e : clip->events)
-            if ((includeLo ? e.time >= lo : e.time > lo) && e.time <= hi) events.push_back({e.functionName, e.stringParameter});
+            if ((includeLo ? e.time >= lo - kExitTolerance : e.time > lo + kExitTolerance) && e.time <= hi + kExitTolerance)
+                events.push_back({e.functionName, e.stringParameter});
     };
-    if (!clip->loop || len <= 0.0f) {
-        if (from < 0.0f) emit(0.0f, std::min(b, len), true);
+    if (!clip->loop || len <= 0.0) {
+        if (from < 0.0) emit(0.0, std::min(b, len), true);
         else if (a < len) emit(a, std::min(b, len), false);
         return;
     }
-    // A looping clip passes its events once per pass; a pass ending exactly on the length fires
-    // the events at the length, the next starts after 0.
-    if (from < 0.0f) emit(0.0f, 0.0f, true);
-    float start = std::max(a, 0.0f);
+    // A looping clip fires its events once per pass: those at 0 as a pass begins, those at the
+    // length as it ends.
+    if (from < 0.0) emit(0.0, 0.0, true);
+    const double start = std::max(a, 0.0);
+    double lo = start - std::floor(start / len) * len;
     bool includeLo = false;
-    for (int guard = 0; start < b && guard < 1000; ++guard) {
-        const float pass = std::floor(start / len);
-        const float passEnd = (pass + 1.0f) * len;
-        const float hi = std::min(b, passEnd);
-        emit(start - pass * len, hi - pass * len, includeLo);
-        start = hi;
-        includeLo = false;
+    if (len - lo < kExitTolerance) lo = 0.0;
+    if (lo < kExitTolerance && start > 0.0) {
+        lo = 0.0;
+        includeLo = true;  // the previous advance ended on this boundary
+    }
+    double remaining = b - start;
+    for (int pass = 0; remaining > kExitTolerance && pass < 1000; ++pass) {
+        const double end = std::min(len, lo + remaining);
+        emit(lo, end, includeLo);
+        remaining -= end - lo;
+        if (end < len) break;
+        lo = 0.0;
+        includeLo = remaining > kExitTolerance;
     }
 }
 
 void Animator::AdvanceLayer(int layer, float seconds, std::vector<PendingEvent>& events) {
     LayerState& ls = layers_[layer];
     ls.transitionLeft = std::max(0.0f, ls.transitionLeft - seconds);
-    float left = seconds;
+    double left = seconds;
     for (int fired = 0;;) {
         if (const AnimatorStateTransition* t = Ready(layer)) {
             if (fired == kMaxTransitionsPerStep) break;
@@ -246,31 +254,31 @@ void Animator::AdvanceLayer(int layer, float seconds, std::vector<PendingEvent>&
                 if (bound_->parameters[c.parameter].type == Type::Trigger)
                     params_[bound_->parameters[c.parameter].nameHash].b = false;
             Enter(layer, t->to, 0.0f);
-            ls.transitionLeft = std::max(0.0f, t->duration - left);
-            CollectEvents(layer, -1.0f, 0.0f, events);
-            ls.eventsFrom = 0.0f;
+            ls.transitionLeft = std::max(0.0f, t->duration - static_cast<float>(left));
+            CollectEvents(layer, -1.0, 0.0, events);
+            ls.eventsFrom = 0.0;
             continue;
         }
         if (left <= 0.0f) break;
         // Cut the step at the nearest exit time ahead whose conditions already hold; parameters do
         // not change inside one advance. Landing on the product itself keeps Ready's test exact.
-        const float length = StateLength(layer, ls.state);
-        float step = left;
-        float landing = -1.0f;
-        if (length > 0.0f)
+        const double length = StateLength(layer, ls.state);
+        double step = left;
+        double landing = -1.0;
+        if (length > 0.0)
             for (const AnimatorStateTransition& t : bound_->layers[layer].transitions) {
                 if (t.from != ls.state || !t.exitTime || !ConditionsHold(t)) continue;
-                const float at = *t.exitTime * length;
+                const double at = static_cast<double>(*t.exitTime) * length;
                 if (at > ls.time && at - ls.time < step) {
                     step = at - ls.time;
                     landing = at;
                 }
             }
-        const float before = ls.time;
-        ls.time = landing >= 0.0f ? landing : ls.time + left;
-        CollectEvents(layer, ls.eventsFrom < 0.0f ? -1.0f : before, ls.time, events);
+        const double before = ls.time;
+        ls.time = landing >= 0.0 ? landing : ls.time + left;
+        CollectEvents(layer, ls.eventsFrom < 0.0 ? -1.0 : before, ls.time, events);
         ls.eventsFrom = ls.time;
-        left = landing >= 0.0f ? std::max(0.0f, left - step) : 0.0f;
+        left = landing >= 0.0 ? std::max(0.0, left - step) : 0.0;
     }
 }
 
@@ -284,10 +292,8 @@ void Animator::Dispatch(const std::vector<PendingEvent>& events) {
         for (const auto& c : object->components()) targets.emplace_back(c.get());
         for (const Ref<Component>& ref : targets) {
             Component* c = ref.Get();
-            if (!c || !c->HasMethod(e.function)) continue;
-            received = true;
-            if (e.text.empty()) c->CallMethod(e.function);
-            else c->CallMessage(e.function, e.text);
+            // A message handler takes the text; a plain method is called without it.
+            if (c && c->CallMessage(e.function, e.text)) received = true;
         }
         if (!received) Log::Warning("Animator: event '" + e.function + "' has no receiver on " + object->name(), this);
     }

@@ -46,6 +46,9 @@ struct AnimatorStateInfo {
 class Animator : public Component {
 public:
     static constexpr int kMaxTransitionsPerStep = 64;
+    // An exit time this close ahead counts as reached: a frame time such as 1/60 s is not exact
+    // in binary, and a clip must not run one frame long for it.
+    static constexpr double kExitTolerance = 1e-6;
 
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     float speed = 1.0f;
@@ -109,10 +112,12 @@ private:
     };
     struct LayerState {
         int state = 0;
-        float time = 0.0f;  // seconds into the state (at its speed)
+        // Seconds into the state. Double, so long loops keep their precision and a fixed clock's
+        // steps add up to a clip's length where they should.
+        double time = 0.0;
         float transitionLeft = 0.0f;
         // Events at or after this time are still to fire (-1 at entry, so events at 0 fire too).
-        float eventsFrom = -1.0f;
+        double eventsFrom = -1.0;
     };
     struct PendingEvent {
         std::string function;
@@ -132,9 +137,9 @@ private:
     std::shared_ptr<AnimationClip> StateClip(int layer, int state) const;
     bool ConditionsHold(const AnimatorStateTransition& t) const;
     const AnimatorStateTransition* Ready(int layer) const;
-    void Enter(int layer, int state, float time);
+    void Enter(int layer, int state, double time);
     void AdvanceLayer(int layer, float seconds, std::vector<PendingEvent>& events);
-    void CollectEvents(int layer, float from, float to, std::vector<PendingEvent>& events);
+    void CollectEvents(int layer, double from, double to, std::vector<PendingEvent>& events);
     void Dispatch(const std::vector<PendingEvent>& events);
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
