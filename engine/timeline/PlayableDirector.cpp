@@ -23,6 +23,7 @@ std::vector<Ref<PlayableDirector>>& Directors() {
 
 // Just ahead of the animators' step in the same phase.
 constexpr int kDirectorStepPriority = 99;
+constexpr double kTolerance = 1e-6;
 
 void StepDirectors() {
     auto& list = Directors();
@@ -54,7 +55,7 @@ void PlayableDirector::Play() {
         Log::Warning("PlayableDirector: nothing to play on " + (gameObject() ? gameObject()->name() : std::string()), this);
         return;
     }
-    if (state_ != PlayState::Playing && time_ == 0.0f) fresh_ = true;
+    if (state_ != PlayState::Playing && time_ == 0.0) fresh_ = true;
     state_ = PlayState::Playing;
     EnsureStep();
 }
@@ -65,7 +66,7 @@ void PlayableDirector::Resume() {
 
 void PlayableDirector::Stop() {
     state_ = PlayState::Paused;
-    time_ = 0.0f;
+    time_ = 0.0;
     fresh_ = true;
 }
 
@@ -88,11 +89,12 @@ SceneObject* PlayableDirector::GetGenericBinding(const PlayableBinding& output) 
     return bindings_[output.track].Get();
 }
 
-void PlayableDirector::Fire(int track, float from, float to, bool includeFrom) {
+void PlayableDirector::Fire(int track, double from, double to, bool includeFrom) {
     const TimelineTrack& t = playableAsset->tracks[track];
     SceneObject* target = GetGenericBinding({t.name, track});
     for (const TimelineItem& item : t.items) {
-        if (!(includeFrom ? item.time >= from : item.time > from) || item.time > to) continue;
+        if (!(includeFrom ? item.time >= from - kTolerance : item.time > from + kTolerance) || item.time > to + kTolerance)
+            continue;
         if (!target) continue;
         if (t.type == TimelineTrackType::Animation) {
             if (Animator* a = target->GetComponent<Animator>()) a->Play(item.name, 0, 0.0f);
@@ -110,13 +112,14 @@ void PlayableDirector::Advance(float deltaTime) {
     if (!playableAsset || state_ != PlayState::Playing || !std::isfinite(deltaTime) || deltaTime < 0.0f) return;
     // Keep the asset alive while handlers run: one may replace it.
     const std::shared_ptr<TimelineAsset> asset = playableAsset;
-    const float length = asset->duration;
-    float from = time_;
-    float to = time_ + deltaTime;
+    const double length = asset->duration;
+    double from = time_;
+    double to = time_ + deltaTime;
+    if (std::abs(to - length) < kTolerance) to = length;
     bool includeFrom = fresh_;
     fresh_ = false;
     for (int pass = 0; pass < 1000; ++pass) {
-        const float end = std::min(to, length);
+        const double end = std::min(to, length);
         for (std::size_t k = 0; k < asset->tracks.size() && playableAsset == asset; ++k)
             Fire(static_cast<int>(k), from, end, includeFrom);
         if (playableAsset != asset || state_ != PlayState::Playing) return;
@@ -129,7 +132,7 @@ void PlayableDirector::Advance(float deltaTime) {
             time_ = length;
             return;
         }
-        if (extrapolationMode == DirectorWrapMode::None || length <= 0.0f) {
+        if (extrapolationMode == DirectorWrapMode::None || length <= 0.0) {
             Stop();
             return;
         }
@@ -137,7 +140,7 @@ void PlayableDirector::Advance(float deltaTime) {
         from = 0.0f;
         includeFrom = true;
     }
-    time_ = 0.0f;
+    time_ = 0.0;
 }
 
 void PlayableDirector::Start() {

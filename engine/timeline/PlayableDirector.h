@@ -34,7 +34,7 @@ public:
     DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
 
     float duration() const;
-    float time() const { return time_; }
+    float time() const { return static_cast<float>(time_); }
     // Jumps without firing what lies between.
     void setTime(float seconds);
     PlayState state() const { return state_; }
@@ -57,10 +57,12 @@ public:
     void OnDisable() override;
 
 private:
-    void Fire(int track, float from, float to, bool includeFrom);
+    void Fire(int track, double from, double to, bool includeFrom);
 
     std::vector<Ref<SceneObject>> bindings_;  // by track
-    float time_ = 0.0f;
+    // Double, with a microsecond tolerance at item times and the end, so a 1/60 s clock reaches
+    // them on the frame it should.
+    double time_ = 0.0;
     bool fresh_ = true;  // items at the current time still to fire
     PlayState state_ = PlayState::Paused;
 };
