@@ -283,7 +283,10 @@ void Animator::AdvanceLayer(int layer, float seconds, std::vector<PendingEvent>&
 }
 
 void Animator::Dispatch(const std::vector<PendingEvent>& events) {
+    // A handler may destroy this animator or its object.
+    const Ref<Animator> self(this);
     for (const PendingEvent& e : events) {
+        if (!self.Get() || isDestroying()) return;
         SceneObject* object = gameObject();
         if (!object) return;
         bool received = false;
@@ -295,7 +298,8 @@ void Animator::Dispatch(const std::vector<PendingEvent>& events) {
             // A message handler takes the text; a plain method is called without it.
             if (c && c->CallMessage(e.function, e.text)) received = true;
         }
-        if (!received) Log::Warning("Animator: event '" + e.function + "' has no receiver on " + object->name(), this);
+        if (!received && self.Get())
+            Log::Warning("Animator: event '" + e.function + "' has no receiver on " + object->name(), this);
     }
 }
 

@@ -9,7 +9,8 @@
 // its own target). Condition modes: If (default: bool true or trigger set), IfNot, Greater, Less,
 // Equals, NotEqual (with "threshold"). "exitTime" (normalised) holds a transition until the state
 // has played that far; "duration" (seconds) is how long the animator reports being in transition.
-// A state's clip may be left out (length 0). Every name is checked when the file is read.
+// A state's clip may be left out (length 0); "speed" (above 0, default 1) scales how fast the
+// state plays its clip. Every name is checked when the file is read.
 #include <cstdint>
 #include <memory>
 #include <optional>

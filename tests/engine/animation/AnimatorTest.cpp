@@ -253,4 +253,22 @@ TEST_F(AnimatorCases, ClipEventsCallMethodsByNameAsTimePassesThem) {
     EXPECT_TRUE(Warned("'Nobody' has no receiver"));
 }
 
+TEST_F(AnimatorCases, AnEventMayDestroyItsOwnObject) {
+    Write("Clips/Poof.anim", R"({"length": 0.5, "events": [{"time": 0.1, "function": "Vanish"}, {"time": 0.2, "function": "Vanish"}]})");
+    Write("Poof.controller", R"({"layers": [{"name": "L", "defaultState": "Poof",
+        "states": [{"name": "Poof", "clip": "Clips/Poof.anim"}]}]})");
+    auto* object = engine::SceneObject::Create("Effect");
+    auto* recorder = object->AddComponent<Recorder>();
+    int vanished = 0;
+    recorder->RegisterMethod("Vanish", [&vanished, object] {
+        ++vanished;
+        engine::SceneObject::DestroyImmediate(object);
+    });
+    auto* a = object->AddComponent<Animator>();
+    a->setRuntimeAnimatorController(Load<engine::RuntimeAnimatorController>("Poof.controller"));
+    a->Update(0.3f);
+    EXPECT_EQ(vanished, 1) << "the second event has nobody left to call";
+    engine::Frame::FlushDestroyed();
+}
+
 }  // namespace
