@@ -31,28 +31,7 @@ ModuleState& M() {
 }
 
 // After the routine scheduler and the tweens of the same phase.
-constexpr int kStepPriority = 100;
-
-template <class T>
-void Join(std::vector<Ref<T>>& list, T* item);
-template <class T>
-void Leave(std::vector<Ref<T>>& list, T* item);
-template <class T>
-std::vector<Ref<T>> Snapshot(std::vector<Ref<T>>& list);
-
-}  // namespace
-
-void AnimationModule::Install() {
-    RegisterAnimationComponents();
-    AssetStore::RegisterLoader(".anim", AnimationClip::Loader());
-    AssetStore::RegisterLoader(".controller", AnimatorController::Loader());
-    AssetStore::RegisterLoader(".overrideController", AnimatorOverrideController::Loader());
-    RegisterTimelineComponents();
-    AssetStore::RegisterLoader(".playable", TimelineAsset::Loader());
-    if (M().step == 0) M().step = Loop::AddPhaseHandler(FramePhase::Routines, [] { StepAnimators(); }, kStepPriority);
-}
-
-namespace {
+constexpr int kStepPriority = 200;
 
 template <class T>
 void Join(std::vector<Ref<T>>& list, T* item) {
@@ -72,6 +51,16 @@ std::vector<Ref<T>> Snapshot(std::vector<Ref<T>>& list) {
 }
 
 }  // namespace
+
+void AnimationModule::Install() {
+    RegisterAnimationComponents();
+    AssetStore::RegisterLoader(".anim", AnimationClip::Loader());
+    AssetStore::RegisterLoader(".controller", AnimatorController::Loader());
+    AssetStore::RegisterLoader(".overrideController", AnimatorOverrideController::Loader());
+    RegisterTimelineComponents();
+    AssetStore::RegisterLoader(".playable", TimelineAsset::Loader());
+    if (M().step == 0) M().step = Loop::AddPhaseHandler(FramePhase::Routines, [] { StepAnimators(); }, kStepPriority);
+}
 
 void AnimationModule::Track(Animator* animator) { Join(M().animators, animator); }
 void AnimationModule::Untrack(Animator* animator) { Leave(M().animators, animator); }

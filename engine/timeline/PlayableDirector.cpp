@@ -22,7 +22,7 @@ std::vector<Ref<PlayableDirector>>& Directors() {
 }
 
 // Just ahead of the animators' step in the same phase.
-constexpr int kDirectorStepPriority = 99;
+constexpr int kDirectorStepPriority = 199;
 constexpr double kTolerance = 1e-6;
 
 void StepDirectors() {
