@@ -5,6 +5,7 @@
 #include <string>
 #include <memory>
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
@@ -78,6 +79,7 @@ int GameHost::Run() {
     engine::AssetStore::SetContentRoot(options_.contentDir);
     engine::RenderModule::Install();
     engine::AudioModule::Install();
+    engine::AnimationModule::Install();
     engine::Input::Install();
     RegisterGameTypes();
     if (options_.headless) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -49,10 +51,20 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     return static_cast<int>(it - keys_.begin());
 }
 
+namespace {
+// JSON has no infinity; a step tangent is written as text.
+nlohmann::json TangentJson(float t) {
+    if (std::isinf(t)) return t > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(t)) return "Infinity";
+    return t;
+}
+}  // namespace
+
 nlohmann::json AnimationCurve::ToJson() const {
     nlohmann::json keys = nlohmann::json::array();
     for (const Keyframe& k : keys_)
-        keys.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
+        keys.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", TangentJson(k.inTangent)},
+                         {"outTangent", TangentJson(k.outTangent)}});
     return {{"keys", keys}};
 }
 
@@ -78,12 +90,28 @@ std::optional<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& jso
                 if (required) return fail(where + " has no \"" + name + "\"");
                 continue;
             }
+            const bool tangent = !required;
+            if (tangent && f->is_string() && (*f == "Infinity" || *f == "-Infinity")) {
+                *field = *f == "Infinity" ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+                continue;
+            }
             if (!f->is_number()) return fail(where + ": \"" + name + "\" is not a number");
             *field = f->get<float>();
+            // A value beyond float range would turn into infinity unnoticed.
+            if (!std::isfinite(*field)) return fail(where + ": \"" + name + "\" is out of range");
         }
         keys.push_back(key);
     }
     return AnimationCurve(std::move(keys));
+}
+
+void to_json(nlohmann::json& json, const AnimationCurve& curve) { json = curve.ToJson(); }
+
+void from_json(const nlohmann::json& json, AnimationCurve& curve) {
+    std::string error;
+    auto read = AnimationCurve::FromJson(json, &error);
+    if (!read) throw std::runtime_error(error);
+    curve = std::move(*read);
 }
 
 }  // namespace engine

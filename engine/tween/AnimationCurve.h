@@ -4,7 +4,8 @@
 // value per unit of time). Before the first key and after the last the curve holds the end value.
 // A non-finite tangent makes its segment a step that holds the left key's value.
 // Content form (JSON): {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0}, ...]};
-// tangents may be left out (0); keys are sorted by time when read.
+// tangents may be left out (0) or be "Infinity" / "-Infinity" (a step); keys are sorted by time when read. The same form is how a curve
+// field of a component, a data asset or a nested record is authored (from_json below).
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,5 +48,9 @@ public:
 private:
     std::vector<Keyframe> keys_;
 };
+
+// JSON conversion for fields and nested records; malformed input throws with FromJson's reason.
+void to_json(nlohmann::json& json, const AnimationCurve& curve);
+void from_json(const nlohmann::json& json, AnimationCurve& curve);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "framework/assetgroup/AssetsGroupings.h"
 
 #include "engine/assets/DataAssetRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/assetgroup/LevelCoreSource.h"
 
 namespace MorvaneAssetsGroup {
@@ -26,7 +27,15 @@ void RegisterAssetsGroupTypes() {
     RegisterGroup<DataAssetGrouping>("DataAssetGrouping");
     RegisterGroup<TextAssetGrouping>("TextAssetGrouping");
     RegisterGroup<AudioClipGrouping>("AudioClipGrouping");
+    RegisterGroup<AnimationClipGrouping>("AnimationClipGrouping");
+    RegisterGroup<MaterialGrouping>("MaterialGrouping");
+    RegisterGroup<MeshGrouping>("MeshGrouping");
+    RegisterGroup<SpriteGrouping>("SpriteGrouping");
+    RegisterGroup<Texture2DGrouping>("Texture2DGrouping");
+    RegisterGroup<TextureGrouping>("TextureGrouping");
     engine::RegisterDataAsset<Toravel::LevelCoreSource>("LevelCoreSource").Field("role", &Toravel::LevelCoreSource::role);
+    if (!engine::ComponentRegistry::Find("CurveData"))
+        engine::RegisterComponent<Toravel::CurveData>("CurveData").Field("Curve", &Toravel::CurveData::Curve);
 }
 
 }  // namespace MorvaneAssetsGroup

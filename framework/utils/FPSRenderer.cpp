@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/input/Screen.h"
+#include "engine/render/Gui.h"
+#include "engine/render/GuiStyle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -47,6 +49,13 @@ void FPSRenderer::Update() {
         FrameNum = static_cast<int>(std::ceil(FrameCounter / elapsed));
         FrameCounter = 0;
     }
+}
+
+void FPSRenderer::OnGUI() {
+    engine::GuiStyle style;
+    style.fontSize = _style.fontSize;
+    style.normal.textColor = engine::Color{_style.color[0], _style.color[1], _style.color[2], _style.color[3]};
+    engine::Gui::Label(engine::Rect{_rect.x, _rect.y, _rect.width, _rect.height}, LabelText(), style);
 }
 
 std::string FPSRenderer::LabelText() const { return fmt::format("FPS {0}", FrameNum); }

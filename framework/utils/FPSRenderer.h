@@ -1,17 +1,18 @@
 #pragma once
 // An on-screen frame-rate counter: the scene object "FPSRenderer", made on first request (under a
 // lock, checked again inside it) and kept across scene loads. The rate is counted once more than
-// `Delay` seconds of wall-clock time have passed. The engine has no immediate-mode GUI pass yet:
-// LabelText, _rect and _style are what that pass is to draw.
+// `Delay` seconds of wall-clock time have passed. It draws LabelText in _rect with _style in the
+// engine's immediate-mode GUI pass.
 #include <mutex>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/render/GuiDrawer.h"
 #include "engine/scene/Component.h"
 
 namespace MorvaneUtils {
 
-class FPSRenderer : public engine::Component {
+class FPSRenderer : public engine::Component, public engine::GuiDrawer {
 public:
     static constexpr int FONT_MIN_SIZE = 24;
     static constexpr int FONT_MAX_SIZE = 160;
@@ -29,6 +30,7 @@ public:
     void Rebuild();
     void Build() {}
     void Update() override;
+    void OnGUI() override;
     // "FPS " + the rate last counted.
     std::string LabelText() const;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@ bool NamesGameTypes(const std::string& key) {
 TEST(ContentTest, EveryFileOfThePackLoads) {
     engine::Log::SetEchoToStderr(false);
     engine::AssetStore::Reset();
+    engine::AnimationModule::Install();
     testcontent::RegisterTestComponents();
     ASSERT_FALSE(engine::AssetStore::contentRoot().empty()) << "BRIVO_CONTENT_DIR is not set";
 

@@ -4,7 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/DataAssetRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/tween/AnimationCurve.h"
+#include "tests/engine/assets/AssetTestSupport.h"
 
 namespace engine {
 namespace {
@@ -82,6 +86,9 @@ TEST(AnimationCurveTest, MalformedContentIsRefusedWithAReason) {
         {R"({"keys": [{"time": 0}]})", "key 0 has no \"value\""},
         {R"({"keys": [{"time": "0", "value": 0}]})", "\"time\" is not a number"},
         {R"({"keys": [{"time": 0, "value": 0, "outTangent": null}]})", "\"outTangent\" is not a number"},
+        {R"({"keys": [{"time": 0, "value": 1e39}]})", "\"value\" is out of range"},
+        {R"({"keys": [{"time": 0, "value": 0, "inTangent": "Up"}]})", "\"inTangent\" is not a number"},
+        {R"({"keys": [{"time": "Infinity", "value": 0}]})", "\"time\" is not a number"},
     };
     for (auto [text, reason] : table) {
         SCOPED_TRACE(text);
@@ -89,6 +96,52 @@ TEST(AnimationCurveTest, MalformedContentIsRefusedWithAReason) {
         EXPECT_FALSE(AnimationCurve::FromJson(nlohmann::json::parse(text), &error).has_value());
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
+}
+
+TEST(AnimationCurveTest, StepTangentsRoundTripAsText) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const AnimationCurve stepped({{0.0f, 1.0f, 0.0f, inf}, {1.0f, 2.0f, -inf, 0.0f}});
+    const nlohmann::json json = stepped.ToJson();
+    EXPECT_EQ(json["keys"][0]["outTangent"], "Infinity");
+    EXPECT_EQ(json["keys"][1]["inTangent"], "-Infinity");
+    const auto again = AnimationCurve::FromJson(nlohmann::json::parse(json.dump()));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->keys()[0].outTangent, inf);
+    EXPECT_EQ(again->Evaluate(0.9f), 1.0f) << "still a step";
+}
+
+class CurveHolder : public DataAsset {
+public:
+    AnimationCurve jump;
+    std::vector<AnimationCurve> lanes;
+};
+
+TEST(AnimationCurveTest, CurveFieldsOfContentReadExactlyAsAuthored) {
+    Log::SetEchoToStderr(false);
+    assettest::TempContent content({
+        {"Tuning.asset", R"({"$type": "CurveHolder", "jump": {"keys": [
+            {"time": 0, "value": 0, "outTangent": 4.1234567}, {"time": 0.5, "value": 1.0000001},
+            {"time": 1, "value": 0, "inTangent": -4.1234567}]},
+            "lanes": [{"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1, "inTangent": 2}]}]})"},
+        {"Broken.asset", R"({"$type": "CurveHolder", "jump": {"keys": [{"time": 0}]}})"}});
+    AssetStore::Reset();
+    AssetStore::SetContentRoot(content.root());
+    RegisterDataAsset<CurveHolder>("CurveHolder").Field("jump", &CurveHolder::jump).Field("lanes", &CurveHolder::lanes);
+
+    std::string error;
+    auto tuning = AssetStore::Load<CurveHolder>("Tuning.asset", &error);
+    ASSERT_TRUE(tuning) << error;
+    ASSERT_EQ(tuning->jump.keys().size(), 3u);
+    EXPECT_EQ(tuning->jump.keys()[0].outTangent, 4.1234567f);
+    EXPECT_EQ(tuning->jump.keys()[1].value, 1.0000001f);
+    EXPECT_EQ(tuning->jump.keys()[2].inTangent, -4.1234567f);
+    ASSERT_EQ(tuning->lanes.size(), 1u);
+    EXPECT_EQ(tuning->lanes[0].keys()[1].inTangent, 2.0f);
+
+    EXPECT_EQ(AssetStore::Load<CurveHolder>("Broken.asset", &error), nullptr);
+    EXPECT_NE(error.find("Broken.asset"), std::string::npos) << error;
+    EXPECT_NE(error.find("key 0 has no \"value\""), std::string::npos) << error;
+    AssetStore::Reset();
 }
 
 }  // namespace

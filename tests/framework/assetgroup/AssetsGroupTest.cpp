@@ -2,7 +2,16 @@
 // from content.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/render/RenderModule.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -76,6 +85,69 @@ TEST(AssetsGroup, LoadsFromContentWithItsAssetsByKey) {
     EXPECT_TRUE(group->Has("second"));
     EXPECT_EQ(group->GetOrDefault("second"), nullptr) << "an entry without an asset";
 
+    engine::AssetStore::Reset();
+}
+
+// Every kind of group reads its own kind from content and none for an entry of another kind.
+TEST(AssetsGroup, EachKindOfGroupReadsItsKindFromContent) {
+    frameworktest::TempFolder folder;
+    std::ifstream png(std::string(std::getenv("BRIVO_CONTENT_DIR") ? std::getenv("BRIVO_CONTENT_DIR") : "") +
+                          "/Sprites/Icon_Coin.png",
+                      std::ios::binary);
+    ASSERT_TRUE(png) << "BRIVO_CONTENT_DIR lacks Sprites/Icon_Coin.png";
+    std::stringstream image;
+    image << png.rdbuf();
+    folder.Write("content/Art/Coin.png", image.str());
+    folder.Write("content/Art/Run.anim", R"({"length": 0.625, "loop": true})");
+    folder.Write("content/Art/Glow.mat", R"({"shader": "Sprites/Default"})");
+    folder.Write("content/Art/Tri.mesh", R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "submeshes": [[0, 1, 2]]})");
+    folder.Write("content/Art/Note.txt", "not art");
+    engine::Loop::ResetForTests();
+    engine::AssetStore::Reset();
+    engine::AssetStore::SetContentRoot(folder.File("content"));
+    engine::RenderModule::Install();
+    engine::AnimationModule::Install();
+    MorvaneAssetsGroup::RegisterAssetsGroupTypes();
+
+    struct Case {
+        const char* type;
+        const char* entry;  // of that group's kind
+        std::function<bool(MorvaneAssetsGroup::AssetsGroupProto&, std::string_view)> typedGet;
+    };
+    using namespace MorvaneAssetsGroup;
+    auto getter = [](auto tag) {
+        using G = decltype(tag);
+        return [](AssetsGroupProto& g, std::string_view key) { return dynamic_cast<G&>(g).GetOrDefault(key) != nullptr; };
+    };
+    const Case cases[] = {
+        {"AnimationClipGrouping", "Art/Run.anim", getter(AnimationClipGrouping{})},
+        {"MaterialGrouping", "Art/Glow.mat", getter(MaterialGrouping{})},
+        {"MeshGrouping", "Art/Tri.mesh", getter(MeshGrouping{})},
+        {"Texture2DGrouping", "Art/Coin.png", getter(Texture2DGrouping{})},
+        {"TextureGrouping", "Art/Coin.png", getter(TextureGrouping{})},
+        {"SpriteGrouping", "Art/Coin.png", getter(SpriteGrouping{})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string key = std::string("Groups/") + c.type + ".asset";
+        folder.Write("content/" + key, std::string(R"({"$type": ")") + c.type + R"(", "m_Paths": ["own", "other"],
+                     "m_Objects": [")" + c.entry + R"(", "Art/Note.txt"]})");
+        std::string error;
+        auto group = engine::AssetStore::Load<AssetsGroupProto>(key, &error);
+        ASSERT_NE(group, nullptr) << error;
+        EXPECT_TRUE(c.typedGet(*group, "own"));
+        EXPECT_FALSE(c.typedGet(*group, "other")) << "an entry of another kind";
+    }
+
+    auto sprites = engine::AssetStore::Load<SpriteGrouping>("Groups/SpriteGrouping.asset");
+    ASSERT_NE(sprites, nullptr);
+    auto coin = sprites->Get("own");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->name(), "Coin");
+    EXPECT_EQ(coin->rect().width, static_cast<float>(coin->texture()->width())) << "the whole image";
+    EXPECT_EQ(sprites->Get("own"), coin) << "made once";
+    EXPECT_EQ(sprites->Get("other"), nullptr);
+    EXPECT_THROW(sprites->Get("missing"), MorvaneUtils::KeyNotFoundError);
     engine::AssetStore::Reset();
 }
 

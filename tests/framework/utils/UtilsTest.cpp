@@ -6,6 +6,8 @@
 
 #include "engine/input/Screen.h"
 #include "engine/loop/Loop.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -171,6 +173,23 @@ TEST_F(FPSRendererFixture, RateIsCountedOnceTheDelayHasPassed) {
     EXPECT_EQ(fps->FrameNum, 34);
     EXPECT_EQ(fps->FrameCounter, 6);
     EXPECT_EQ(fps->LabelText(), "FPS 34");
+}
+
+TEST_F(FPSRendererFixture, TheLabelIsDrawnInTheGuiPass) {
+    engine::RenderModule::ResetForTests();
+    engine::RenderModule::Install();
+    engine::Screen::SetSize(1920, 1080, 0);
+    MorvaneUtils::FPSRenderer* fps = MorvaneUtils::FPSRenderer::Instance();
+    fps->Rebuild();
+    fps->FrameNum = 59;
+    engine::Loop::RunFrame();
+    const auto labels = engine::RenderModule::nullBackend()->CommandsOf(engine::RenderCommand::Kind::GuiLabel);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "FPS 59");
+    EXPECT_EQ(labels[0].rect, (engine::Rect{20.0f, 10.0f, 1920.0f, 54.0f}));
+    EXPECT_EQ(labels[0].fontSize, 54);
+    EXPECT_EQ(labels[0].color, engine::Color(0, 1, 0, 1)) << "green text";
+    engine::RenderModule::ResetForTests();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/loop/Loop.h"
@@ -39,6 +40,7 @@ protected:
         engine::AssetStore::Reset();
         engine::RenderModule::Install();
         engine::AudioModule::Install();
+        engine::AnimationModule::Install();
         Brivo::RegisterAssetRegistryTypes();
         Varnel::MainBase::ludraMainThread = std::this_thread::get_id();
         Varnel::MainBase::unscaledDeltaTimeMillis = 0;

@@ -1,0 +1,82 @@
+#include "engine/animation/AnimationModule.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Ref.h"
+#include "engine/loop/Loop.h"
+#include "engine/time/Time.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+
+namespace engine {
+
+namespace {
+
+struct ModuleState {
+    std::vector<Ref<Animator>> animators;
+    std::vector<Ref<Animation>> players;
+    Loop::HandlerId step = 0;
+};
+
+ModuleState& M() {
+    static ModuleState state;
+    return state;
+}
+
+// After the routine scheduler and the tweens of the same phase.
+constexpr int kStepPriority = 200;
+
+template <class T>
+void Join(std::vector<Ref<T>>& list, T* item) {
+    if (std::find(list.begin(), list.end(), Ref<T>(item)) == list.end()) list.emplace_back(item);
+}
+
+template <class T>
+void Leave(std::vector<Ref<T>>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), Ref<T>(item)), list.end());
+}
+
+// Drops destroyed entries and answers a copy: a step may enable or disable others.
+template <class T>
+std::vector<Ref<T>> Snapshot(std::vector<Ref<T>>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r.Get(); }), list.end());
+    return list;
+}
+
+}  // namespace
+
+void AnimationModule::Install() {
+    RegisterAnimationComponents();
+    AssetStore::RegisterLoader(".anim", AnimationClip::Loader());
+    AssetStore::RegisterLoader(".controller", AnimatorController::Loader());
+    AssetStore::RegisterLoader(".overrideController", AnimatorOverrideController::Loader());
+    RegisterTimelineComponents();
+    AssetStore::RegisterLoader(".playable", TimelineAsset::Loader());
+    if (M().step == 0) M().step = Loop::AddPhaseHandler(FramePhase::Routines, [] { StepAnimators(); }, kStepPriority);
+}
+
+void AnimationModule::Track(Animator* animator) { Join(M().animators, animator); }
+void AnimationModule::Untrack(Animator* animator) { Leave(M().animators, animator); }
+void AnimationModule::Track(Animation* player) { Join(M().players, player); }
+void AnimationModule::Untrack(Animation* player) { Leave(M().players, player); }
+
+void AnimationModule::StepAnimators() {
+    for (const Ref<Animator>& ref : Snapshot(M().animators)) {
+        Animator* a = ref.Get();
+        if (!a || !a->isActiveAndEnabled()) continue;
+        a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    }
+    for (const Ref<Animation>& ref : Snapshot(M().players)) {
+        Animation* p = ref.Get();
+        if (p && p->isActiveAndEnabled()) p->Advance(Time::deltaTime());
+    }
+}
+
+}  // namespace engine
