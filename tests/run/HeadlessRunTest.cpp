@@ -19,8 +19,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult RunBrivo(const std::string& args, const std::string& environment = {}) {
-    const std::string cmd = environment + " " + std::string(BRIVO_BINARY) + " " + args + " 2>&1";
+// `binary`: the shipping game, or BRIVO_TEST_HOST for the hooks only tests may use.
+RunResult RunBrivo(const std::string& args, const std::string& environment = {}, const char* binary = BRIVO_BINARY) {
+    const std::string cmd = environment + " " + std::string(binary) + " " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -185,6 +186,7 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
 
     struct Case {
         std::string name, args, environment, message, milestones;
+        const char* binary = BRIVO_BINARY;
     };
     // Either stop quits well before the frame limit.
     const Case cases[] = {
@@ -192,13 +194,13 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
          "", "The feature switches ScriptObjectAssets/Features.asset could not be loaded",
          "LoadDatabase1 LoadDatabase2 InitSceneLoadDone"},
         {"save read stuck", "--headless --frames 3000 --data-dir " + stuck.string(), "BRIVO_TEST_HOLD_SAVE_READ=1",
-         "Load save data stuck", "LoadDatabase1 LoadDatabase2 InitSceneLoadDone"},
+         "Load save data stuck", "LoadDatabase1 LoadDatabase2 InitSceneLoadDone", BRIVO_TEST_HOST},
         {"database broken", "--headless --frames 3000 --data-dir " + broken.string(), "",
          "The local database " + (broken / "Lokset.sqlite").string() + " could not be opened", "(none)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RunResult r = RunBrivo(c.args, c.environment);
+        const RunResult r = RunBrivo(c.args, c.environment, c.binary);
         EXPECT_EQ(r.exitCode, 1) << r.output;
         EXPECT_NE(r.output.find("start-up stopped: " + c.message), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("start-up milestones: " + c.milestones + "\n"), std::string::npos)
@@ -206,6 +208,11 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
         EXPECT_EQ(r.output.find("ran 3000 frames"), std::string::npos) << "it quits instead of running on";
     }
     EXPECT_EQ(SaveRows(stuck / "Lokset.sqlite"), before) << "the save that could not be read is left as it was";
+
+    // No environment changes how the shipping game reads saves.
+    const RunResult shipped = RunBrivo("--headless --frames 1200 --data-dir " + stuck.string(), "BRIVO_TEST_HOLD_SAVE_READ=1");
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
+    EXPECT_NE(shipped.output.find("launch count 2\n"), std::string::npos) << shipped.output;
     EXPECT_EQ(ReadFile(broken / "Lokset.sqlite"), "this is not a database, and it stays as it is");
 }
 
