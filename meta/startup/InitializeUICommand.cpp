@@ -21,14 +21,14 @@ void NoticeUiLanguageChanged() {
     if (MorvaneUI::UIManger::HasInstance()) MorvaneUI::UIManger::Impl().NoticeLanguageChanged();
 }
 
-// The manager's own text names where the authoring tool would have written the core source; the
-// store says which content file of it failed.
+// The manager's own text (in the log) names where the authoring tool would have written the core
+// source; the store says which content file of it failed, and that is what the player can mend.
 std::string UiSetUpFailure(const std::exception& e) {
-    std::string reason = std::string("The UI could not be set up: ") + e.what();
     std::string error;
-    if (!engine::AssetStore::LoadBuiltin<MorvaneUI::CoreSource>(MorvaneUI::CoreSource::kBuiltinName, &error))
-        reason += " (" + error + ")";
-    return reason + ": the game quits";
+    if (engine::AssetStore::LoadBuiltin<MorvaneUI::CoreSource>(MorvaneUI::CoreSource::kBuiltinName, &error) ||
+        error.empty())
+        error = e.what();
+    return "The UI could not be set up: " + error + ": the game quits";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Whole-game runs of the real executable, headless, in a fresh data folder.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,61 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/run/GameRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-// `binary`: the shipping game, or BRIVO_TEST_HOST for the hooks only tests may use.
-RunResult RunBrivo(const std::string& args, const std::string& environment = {}, const char* binary = BRIVO_BINARY) {
-    const std::string cmd = environment + " " + std::string(binary) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every save row, bytes included, as one text.
-std::string SaveRows(const fs::path& database) {
-    sqlite3* db = nullptr;
-    std::string rows;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return "cannot open " + database.string();
-    }
-    sqlite3_stmt* statement = nullptr;
-    const char* sql =
-        "SELECT accountId, version, timestamp, generationCount, hex(rawData), hex(hash) FROM SaveData ORDER BY accountId;";
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        rows = std::string("cannot read: ") + sqlite3_errmsg(db);
-    } else {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < 6; ++c) {
-                const unsigned char* text = sqlite3_column_text(statement, c);
-                rows += text ? reinterpret_cast<const char*>(text) : "NULL";
-                rows += c < 5 ? "|" : "\n";
-            }
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
-}
+using brivo_test::ReadFile;
+using brivo_test::RunBrivo;
+using brivo_test::RunResult;
+using brivo_test::SaveRows;
 
 // The start-up milestones in the order the log shows them.
 std::vector<std::string> LoggedMilestones(const std::string& log) {
