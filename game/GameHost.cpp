@@ -1,7 +1,7 @@
 #include "game/GameHost.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <memory>
 
@@ -27,7 +27,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/db/DatabaseWorker.h"
-#include "ui/UIManger.h"
+#include "ui/UIManagerImpl.h"
 #include "ui/UIPanel.h"
 
 namespace Brivo {
@@ -48,8 +48,9 @@ void PrintStartupSummary() {
     if (const std::int64_t frame = Varnel::LoadingBase::DoneFrame(); frame > 0)
         std::printf("brivo: start-up done in frame %lld\n", static_cast<long long>(frame));
     std::string panels;
-    if (MorvaneUI::UIManger::HasInstance()) {
-        for (const auto& [name, panel] : MorvaneUI::UIManger::Panels()) {
+    // Only a manager that exists: asking the facade would set up again one whose set-up failed.
+    if (const MorvaneUI::UIManagerImpl* ui = MorvaneUI::UIManagerImpl::Existing()) {
+        for (const auto& [name, panel] : ui->Panels()) {
             const MorvaneUI::UIPanel* p = panel.Get();
             if (!p || !p->IsVisible) continue;
             if (!panels.empty()) panels += " ";
@@ -57,8 +58,16 @@ void PrintStartupSummary() {
         }
     }
     std::printf("brivo: open panels: %s\n", panels.empty() ? "(none)" : panels.c_str());
-    if (const DataHandler* handler = DataHandler::instance.Get(); handler && handler->getUserData())
-        std::printf("brivo: launch count %d\n", handler->getUserData()->getInt(Varnel::UserDataHandling::IntValues::LaunchCount));
+    // Before the save is read the data in memory is a new player's, not what is stored.
+    const auto& reached = Varnel::LoadingBase::ReachedMilestones();
+    const bool saveRead = std::find(reached.begin(), reached.end(),
+                                    Varnel::LoadingBase::LoadProgress::InitSceneActivated) != reached.end();
+    if (const DataHandler* handler = DataHandler::instance.Get(); handler && handler->getUserData()) {
+        if (saveRead)
+            std::printf("brivo: launch count %d\n", handler->getUserData()->getInt(Varnel::UserDataHandling::IntValues::LaunchCount));
+        else
+            std::printf("brivo: launch count not read: the stored save is left as it was\n");
+    }
 }
 
 }  // namespace
@@ -89,9 +98,6 @@ int GameHost::Run() {
         engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
         engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
         Varnel::Database::DatabaseWorker::SetHandBackInFrame(true);
-        // Whole-game tests make the save read hang this way; nothing else sets it.
-        if (const char* hold = std::getenv("BRIVO_TEST_HOLD_SAVE_READ"); hold && std::string(hold) == "1")
-            Varnel::Database::DatabaseWorker::HoldQueuedJobsForTests(Varnel::Database::ID::ReadSaveData);
     } else {
         engine::Loop::SetTargetFrameRate(60);
     }

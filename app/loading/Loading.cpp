@@ -1,5 +1,8 @@
 #include "app/loading/Loading.h"
 
+#include <exception>
+#include <string>
+
 #include "app/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoad.h"
@@ -12,6 +15,7 @@
 #include "playerdata/db/Database.h"
 #include "playerdata/db/SaveDataJobs.h"
 #include "playerdata/db/AccountData.h"
+#include "sdk/config/AppConfigAsset.h"
 
 namespace Brivo {
 
@@ -24,9 +28,19 @@ void Loading::Awake() {
 
 void Loading::Start() {
     engine::Loop::SetTargetFrameRate(60);
-    MetaStartUp::Prelude(&MetaStartUp::SystemLanguageName);
-    // Nothing goes on until the last command completes; login retries on its own.
-    queue_ = MetaStartUp::RunCommands([this] { OnComplete(); }, [this](float p) { OnProcessChanged(p); });
+    try {
+        MetaStartUp::Prelude(&MetaStartUp::SystemLanguageName);
+        // Nothing goes on until the last command completes; login retries on its own.
+        queue_ = MetaStartUp::RunCommands([this] { OnComplete(); }, [this](float p) { OnProcessChanged(p); });
+    } catch (const std::exception& e) {
+        // A localisation document or a channel that cannot be built leaves nothing to wait for.
+        std::string reason = std::string("The start-up could not begin: ") + e.what();
+        // The channel comes from the build configuration; a broken one falls back to the default.
+        if (const std::string& config = Pellon::AppConfigAsset::LoadError(); !config.empty())
+            reason += " (the build configuration " + std::string(Pellon::AppConfigAsset::kContentKey) +
+                      " could not be loaded: " + config + ")";
+        StopStartup(reason + ": the game quits");
+    }
 }
 
 void Loading::OnComplete() { OnStart(); }

@@ -5,8 +5,10 @@
 // times and posts each reached milestone's name as the splash text. While it runs, `_instance` is set;
 // it is cleared just before the component and the splash canvas are destroyed.
 //
-// A start-up that cannot go on (no feature switches, a database that cannot be opened, a save read
-// that never finishes) stops here and quits with a message naming the cause; nothing is saved.
+// A start-up that cannot go on (a scene, the UI's core source, the localisation document or the
+// feature switches that do not load, a channel that cannot be built, a database that cannot be
+// opened, a save read that never finishes) stops through StopStartup and quits with a message
+// naming the cause and the file; a save it never read is left as stored.
 //
 // The engine log hook turns the engine's own errors, failed assertions and exceptions into error
 // reports of the application root, under the Log facade's budget (ExceptionsToLog) and its

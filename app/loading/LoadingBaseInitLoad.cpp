@@ -72,6 +72,12 @@ engine::Routine LoadingBase::InitLoad() {
     loadScene->setAllowSceneActivation(true);
     const engine::WaitUntil sceneActive([operation = loadScene] { return operation->isDone(); });
     co_await sceneActive;
+    if (const std::string failed = loadScene->failure(); !failed.empty()) {
+        // Its services (settings, resources, audio) are what everything after this needs.
+        loadScene.reset();
+        StopStartup("The " + failed + ": start-up stops");
+        co_return;
+    }
     loadScene.reset();
     release = ReleaseUnusedAssets();
     co_await std::move(release);
@@ -128,6 +134,7 @@ engine::Routine LoadingBase::InitLoad() {
 
     engine::Routine menu = RunMenuLoading();
     co_await std::move(menu);
+    if (!StopReason().empty()) co_return;
     co_await nullptr;
 
     release = ReleaseUnusedAssets();

@@ -85,10 +85,10 @@ std::shared_ptr<AsyncABLoader> ResLoadBase::GetSpriteAsync(const std::string& im
 
 std::shared_ptr<engine::AsyncOperation> ResLoadBase::LoadBundledSceneAsync(const std::string& name) {
     const std::string bundled = kBundledScenesAsyncFolder + name + kSceneExtension;
-    // The content pack keeps its scenes under Scenes/; a scene bundled under the bundle folder wins.
-    if (!engine::AssetStore::Exists(bundled) && engine::AssetStore::Exists(kContentScenesFolder + name + ".scene"))
-        return engine::SceneManager::LoadSceneAsync(kContentScenesFolder + name + ".scene");
-    return engine::SceneManager::LoadSceneAsync(bundled);
+    // The content pack keeps its scenes under Scenes/; a scene at the bundle path wins. With neither,
+    // the failure names the pack's file.
+    if (engine::AssetStore::Exists(bundled)) return engine::SceneManager::LoadSceneAsync(bundled);
+    return engine::SceneManager::LoadSceneAsync(kContentScenesFolder + name + ".scene");
 }
 
 std::shared_ptr<engine::Material> ResLoadBase::InstantiateMaterial(const std::shared_ptr<engine::Material>& material) {

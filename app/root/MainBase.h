@@ -151,6 +151,8 @@ public:
     // reported once and waited for further (there is no time-out).
     static engine::Routine LoadScene(std::string scene);
     static constexpr float kSceneLoadStuckSeconds = 10.0f;
+    // Why the last LoadScene's scene did not load (its file and the reason); empty when it did.
+    static const std::string& LastSceneLoadFailure();
     // From the menu into a run, through "LoadingScreen" into "Level".
     void loadLevel();
     engine::Routine LevelLoading();
@@ -193,6 +195,8 @@ protected:
     bool MenuLoadAlreadyRunning();
 
 private:
+    // True when start-up is running and the scene just loaded failed: start-up is stopped then.
+    static bool StopStartupOnFailedScene();
     static void StepMillis(float seconds, std::int32_t& millis, float& fraction);
 
     static std::atomic<int> rootCount_;

@@ -43,6 +43,11 @@ std::string ProgressText(float progress) {
     return out.str();
 }
 
+std::string& SceneLoadFailure() {
+    static std::string failure;
+    return failure;
+}
+
 void BlockUIEventsThisFrame() {
     if (Input::EventHandlerBase* events = Input::EventHandlerBase::_instance.Get()) events->BlockFrameEvents();
 }
@@ -56,7 +61,10 @@ bool MainBase::ReadyToActivateScene() {
     return !(root && root->runValueCleanOngoing);
 }
 
+const std::string& MainBase::LastSceneLoadFailure() { return SceneLoadFailure(); }
+
 engine::Routine MainBase::LoadScene(std::string scene) {
+    SceneLoadFailure().clear();
     if (LoadingBase::fastStartup || !LoadingBase::useAssetBundles) {
         while (!ReadyToActivateScene()) co_await nullptr;
         if (ResLoadBase* registry = ResLoadBase::_instance.Get()) registry->ClearCaches();
@@ -85,6 +93,7 @@ engine::Routine MainBase::LoadScene(std::string scene) {
         if (load->isDone()) break;
         co_await nullptr;
     }
+    SceneLoadFailure() = load->failure();
 }
 
 void MainBase::loadLevel() {
@@ -170,6 +179,13 @@ void MainBase::loadMenu() {
     engine::StartRoutine(this, std::move(menuLoading));
 }
 
+bool MainBase::StopStartupOnFailedScene() {
+    // A start-up whose menu cannot load has nothing to show; later menu loads go on as they can.
+    if (LastSceneLoadFailure().empty() || !LoadingBase::_instance) return false;
+    LoadingBase::StopStartup("The " + LastSceneLoadFailure() + ": start-up stops");
+    return true;
+}
+
 bool MainBase::MenuLoading_UseLoadingScreenScene() { return !LoadingBase::_instance; }
 
 engine::Routine MainBase::MenuLoading() {
@@ -183,6 +199,7 @@ engine::Routine MainBase::MenuLoading() {
         SetGameState(Brivo::Enums::GAMESTATE::LoadingScreen);
         engine::Routine loadingScreen = LoadScene("LoadingScreen");
         co_await std::move(loadingScreen);
+        if (StopStartupOnFailedScene()) co_return;
     } else {
         while (!ReadyToActivateScene()) co_await nullptr;
     }
@@ -191,6 +208,7 @@ engine::Routine MainBase::MenuLoading() {
     co_await nullptr;
     engine::Routine mainMenu = LoadScene("MainMenu");
     co_await std::move(mainMenu);
+    if (StopStartupOnFailedScene()) co_return;
     SetGameState(Brivo::Enums::GAMESTATE::MainMenu);
     const engine::RoutineHandle done = MenuLoading_Done();
     // An analytics channel that cannot be made must not keep the app out of its menu.

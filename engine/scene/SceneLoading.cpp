@@ -59,12 +59,14 @@ public:
         if (staged) return 0.9f;  // held here until activation is allowed
         return std::min(0.9f, read.progress() * 0.9f);
     }
+    std::string failure() const override { return why; }
 
     std::string key;
     AssetHandle read;
     std::unique_ptr<StagedScene> staged;
     MoveObjects move = nullptr;
     bool done = false;
+    std::string why;
 };
 
 struct SceneLoads {
@@ -85,7 +87,8 @@ void Step(SceneLoadOperation& op) {
         op.read.Release();
         auto staged = std::make_unique<StagedScene>();
         if (!asset || !Stage(*asset, op.key, *staged, error)) {
-            Log::Error("LoadSceneAsync: " + LoadError(op.key, error));
+            op.why = LoadError(op.key, error);
+            Log::Error("LoadSceneAsync: " + op.why);
             op.done = true;
             return;
         }

@@ -39,6 +39,8 @@ void AppConfigAsset::Register() {
     });
 }
 
+const std::string& AppConfigAsset::LoadError() { return lastLoadError; }
+
 std::shared_ptr<AppConfigAsset> AppConfigAsset::Instance() {
     Register();
     // The store forgets its built-in names when it is reset, so the name is given on every access.

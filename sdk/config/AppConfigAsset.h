@@ -22,6 +22,8 @@ public:
     // Asked of the built-in resources on every access, so only the asset store's cache holds it.
     // A build without the asset gets a fresh one, with an error logged.
     static std::shared_ptr<AppConfigAsset> Instance();
+    // Why the last access found no asset (the content file and the reason); empty once it loaded.
+    static const std::string& LoadError();
     static void Register();
 
     AppChannel CHANNEL = AppChannel::Qol;

@@ -173,7 +173,8 @@ void PellonSdk::BuildSdkInstance() {
         const engine::TypeInfo* type = GetTypeByFullName(row->ClassFullName);
         if (!type)
             throw std::runtime_error("[PellonSdk] channel class " + row->ClassFullName + " of " + AppChannelName(channel) +
-                                     " is not part of this build");
+                                     " (CHANNEL " + std::to_string(static_cast<int>(channel)) + " in " +
+                                     AppConfigAsset::kContentKey + ") is not part of this build");
         engine::Log::Info("[PELLON_LUDRA_TOOL] 构建sdk实例 " + type->fullName);
         std::unique_ptr<engine::Object> object = type->create();
         auto* sdk = dynamic_cast<BaseSdk*>(object.get());

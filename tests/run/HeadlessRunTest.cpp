@@ -1,7 +1,6 @@
 // Whole-game runs of the real executable, headless, in a fresh data folder.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,60 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/run/GameRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-RunResult RunBrivo(const std::string& args, const std::string& environment = {}) {
-    const std::string cmd = environment + " " + std::string(BRIVO_BINARY) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every save row, bytes included, as one text.
-std::string SaveRows(const fs::path& database) {
-    sqlite3* db = nullptr;
-    std::string rows;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return "cannot open " + database.string();
-    }
-    sqlite3_stmt* statement = nullptr;
-    const char* sql =
-        "SELECT accountId, version, timestamp, generationCount, hex(rawData), hex(hash) FROM SaveData ORDER BY accountId;";
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        rows = std::string("cannot read: ") + sqlite3_errmsg(db);
-    } else {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < 6; ++c) {
-                const unsigned char* text = sqlite3_column_text(statement, c);
-                rows += text ? reinterpret_cast<const char*>(text) : "NULL";
-                rows += c < 5 ? "|" : "\n";
-            }
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
-}
+using brivo_test::ReadFile;
+using brivo_test::RunBrivo;
+using brivo_test::RunResult;
+using brivo_test::SaveRows;
 
 // The start-up milestones in the order the log shows them.
 std::vector<std::string> LoggedMilestones(const std::string& log) {
@@ -185,6 +140,7 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
 
     struct Case {
         std::string name, args, environment, message, milestones;
+        const char* binary = BRIVO_BINARY;
     };
     // Either stop quits well before the frame limit.
     const Case cases[] = {
@@ -192,13 +148,13 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
          "", "The feature switches ScriptObjectAssets/Features.asset could not be loaded",
          "LoadDatabase1 LoadDatabase2 InitSceneLoadDone"},
         {"save read stuck", "--headless --frames 3000 --data-dir " + stuck.string(), "BRIVO_TEST_HOLD_SAVE_READ=1",
-         "Load save data stuck", "LoadDatabase1 LoadDatabase2 InitSceneLoadDone"},
+         "Load save data stuck", "LoadDatabase1 LoadDatabase2 InitSceneLoadDone", BRIVO_TEST_HOST},
         {"database broken", "--headless --frames 3000 --data-dir " + broken.string(), "",
          "The local database " + (broken / "Lokset.sqlite").string() + " could not be opened", "(none)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RunResult r = RunBrivo(c.args, c.environment);
+        const RunResult r = RunBrivo(c.args, c.environment, c.binary);
         EXPECT_EQ(r.exitCode, 1) << r.output;
         EXPECT_NE(r.output.find("start-up stopped: " + c.message), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("start-up milestones: " + c.milestones + "\n"), std::string::npos)
@@ -206,6 +162,11 @@ TEST_F(HeadlessRun, StartUpThatCannotGoOnQuitsWithItsReasonAndSavesNothing) {
         EXPECT_EQ(r.output.find("ran 3000 frames"), std::string::npos) << "it quits instead of running on";
     }
     EXPECT_EQ(SaveRows(stuck / "Lokset.sqlite"), before) << "the save that could not be read is left as it was";
+
+    // No environment changes how the shipping game reads saves.
+    const RunResult shipped = RunBrivo("--headless --frames 1200 --data-dir " + stuck.string(), "BRIVO_TEST_HOLD_SAVE_READ=1");
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
+    EXPECT_NE(shipped.output.find("launch count 2\n"), std::string::npos) << shipped.output;
     EXPECT_EQ(ReadFile(broken / "Lokset.sqlite"), "this is not a database, and it stays as it is");
 }
 

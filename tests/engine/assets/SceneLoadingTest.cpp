@@ -94,6 +94,7 @@ TEST_F(SceneLoadingTest, AllowedLoadActivatesOnItsFrameAndSyncLoadInTheCall) {
     EXPECT_TRUE(old_);
     Frames(1);
     EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(op->failure(), "");
     EXPECT_FALSE(old_);
 
     ASSERT_TRUE(SceneManager::LoadScene("Scenes/Level.scene"));
@@ -120,6 +121,8 @@ TEST_F(SceneLoadingTest, FailedLoadsNameTheSceneAndKeepTheCurrentOne) {
         ASSERT_GT(Errors().size(), errorsBefore);
         EXPECT_NE(Errors().back().find(c.key), std::string::npos) << Errors().back();
         EXPECT_NE(Errors().back().find(c.fault), std::string::npos) << Errors().back();
+        EXPECT_NE(op->failure().find(c.key), std::string::npos) << "the waiter learns why: " << op->failure();
+        EXPECT_NE(op->failure().find(c.fault), std::string::npos) << op->failure();
 
         errorsBefore = Errors().size();
         EXPECT_FALSE(SceneManager::LoadScene(c.key));

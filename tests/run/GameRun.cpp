@@ -1,0 +1,66 @@
+#include "tests/run/GameRun.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace brivo_test {
+
+RunResult RunBrivo(const std::string& args, const std::string& environment, const char* binary) {
+    const std::string cmd = environment + " " + std::string(binary) + " " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string SaveRows(const std::filesystem::path& database) {
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open " + database.string();
+    }
+    sqlite3_stmt* statement = nullptr;
+    const char* sql =
+        "SELECT accountId, version, timestamp, generationCount, hex(rawData), hex(hash) FROM SaveData ORDER BY accountId;";
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        rows = std::string("cannot read: ") + sqlite3_errmsg(db);
+    } else {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < 6; ++c) {
+                const unsigned char* text = sqlite3_column_text(statement, c);
+                rows += text ? reinterpret_cast<const char*>(text) : "NULL";
+                rows += c < 5 ? "|" : "\n";
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+int LaunchCount(const std::string& output) {
+    const std::string mark = "brivo: launch count ";
+    const std::size_t at = output.find(mark);
+    if (at == std::string::npos) return -1;
+    const std::size_t begin = at + mark.size();
+    if (begin >= output.size() || output[begin] < '0' || output[begin] > '9') return -1;
+    return std::stoi(output.substr(begin));
+}
+
+}  // namespace brivo_test
