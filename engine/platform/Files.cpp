@@ -125,7 +125,7 @@ FileResult AtomicWrite(const std::string& path, const std::uint8_t* data, std::s
 }
 
 template <class Out>
-bool ReadWhole(const std::string& path, Out& out, std::string* error) {
+bool ReadWhole(const std::string& path, Out& out, std::string* error, std::uint64_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = "cannot read " + Quoted(path) + ": " + SystemError(errno);
@@ -137,6 +137,12 @@ bool ReadWhole(const std::string& path, Out& out, std::string* error) {
         if (error) *error = "cannot read " + Quoted(path) + ": it is a folder";
         return false;
     }
+    auto tooLong = [&] {
+        ::close(fd);
+        if (error) *error = "cannot read " + Quoted(path) + ": it holds more than " + std::to_string(maxBytes) + " bytes";
+        return false;
+    };
+    if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) return tooLong();
     if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
@@ -149,6 +155,7 @@ bool ReadWhole(const std::string& path, Out& out, std::string* error) {
             return false;
         }
         if (n == 0) break;
+        if (static_cast<std::uint64_t>(n) > maxBytes - out.size()) return tooLong();
         out.insert(out.end(), buffer, buffer + n);
     }
     ::close(fd);
@@ -191,15 +198,16 @@ bool Files::DirectoryExists(const std::string& path) {
     return !path.empty() && fs::is_directory(path, ec);
 }
 
-std::optional<std::string> Files::ReadAllText(const std::string& path, std::string* error) {
+std::optional<std::string> Files::ReadAllText(const std::string& path, std::string* error, std::uint64_t maxBytes) {
     std::string text;
-    if (!ReadWhole(path, text, error)) return std::nullopt;
+    if (!ReadWhole(path, text, error, maxBytes)) return std::nullopt;
     return text;
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path, std::string* error) {
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path, std::string* error,
+                                                             std::uint64_t maxBytes) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWhole(path, bytes, error)) return std::nullopt;
+    if (!ReadWhole(path, bytes, error, maxBytes)) return std::nullopt;
     return bytes;
 }
 

@@ -35,9 +35,13 @@ public:
     static bool FileExists(const std::string& path);
     static bool DirectoryExists(const std::string& path);
 
-    static std::optional<std::string> ReadAllText(const std::string& path, std::string* error = nullptr);
+    // A file longer than `maxBytes` (a device, a runaway file) is refused after reading that much.
+    static constexpr std::uint64_t kNoLimit = ~std::uint64_t{0};
+    static std::optional<std::string> ReadAllText(const std::string& path, std::string* error = nullptr,
+                                                  std::uint64_t maxBytes = kNoLimit);
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
-                                                                 std::string* error = nullptr);
+                                                                 std::string* error = nullptr,
+                                                                 std::uint64_t maxBytes = kNoLimit);
     // Atomic replace (see above). The folder must exist.
     static FileResult WriteAllText(const std::string& path, std::string_view text);
     static FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
