@@ -78,10 +78,12 @@ FileResult AtomicWrite(const std::string& path, const std::uint8_t* data, std::s
     const fs::path temp = folder / (TempPrefix(target) + std::to_string(::getpid()) + "-" +
                                     std::to_string(tempCounter.fetch_add(1)));
 
-    // Keep the mode of a file being replaced; new files get the usual 0666 less the umask.
+    // Keep the mode of a file being replaced; new files get the usual 0666 less the umask. Links are
+    // never followed: a link in the target's place is replaced by the file (rename does not follow
+    // it), and what it pointed at is neither written nor asked for its mode.
     mode_t mode = 0666;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
         if (S_ISDIR(st.st_mode)) return FileResult::Failure("cannot write " + Quoted(path) + ": it is a folder");
         mode = st.st_mode & 07777;
     }
@@ -91,7 +93,7 @@ FileResult AtomicWrite(const std::string& path, const std::uint8_t* data, std::s
         if (hook) hook(s);
     };
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return Fail("cannot write", path, errno);
     stage(Files::WriteStage::Opened);
     int err = 0;
