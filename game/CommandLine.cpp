@@ -1,6 +1,10 @@
 #include "game/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
+
+#include "engine/platform/Utf8.h"
+#include "engine/time/Time.h"
 
 namespace Brivo {
 namespace {
@@ -10,11 +14,46 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
+
+std::string Seconds(double seconds) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6g", seconds);
+    return buffer;
+}
+
+// Values are echoed in errors: a pasted blob or raw bytes must not flood or drive the terminal.
+std::string Shown(const std::string& value) { return engine::Utf8::Excerpt(value); }
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: brivo [--headless] [--data-dir DIR] [--frames N] [--fixed-dt S] [--seed N] [--input FILE]"
-           " [--content DIR]\n";
+           " [--content DIR]  (brivo --help describes them)\n";
+}
+
+std::string CommandLine::Help(const std::string& defaultContent) {
+    const CommandLine defaults;
+    std::string text =
+        "usage: brivo [OPTION]...\n"
+        "Runs the game. This build has no window yet: it always runs headless, with a fixed frame time,\n"
+        "seeded randomness and input from a script, and prints a summary when it stops.\n"
+        "\n"
+        "  --headless        run without a window (the only way this build runs)\n"
+        "  --data-dir DIR    the folder of saves, preferences, the log and crash reports\n"
+        "                    (default: $XDG_DATA_HOME/brivo, else ~/.local/share/brivo);\n"
+        "                    one copy of the game at a time may use a folder\n"
+        "  --frames N        stop after N frames; 0 runs until the game quits (default: 0)\n"
+        "  --fixed-dt S      seconds each headless frame lasts, above 0 and at most " +
+        Seconds(engine::Time::maximumDeltaTime()) + "\n                    (default: " + Seconds(defaults.fixedDt) +
+        ")\n"
+        "  --seed N          seed of every random generator, 0 to 4294967295 (default: " + std::to_string(defaults.seed) +
+        ")\n"
+        "  --content DIR     the content pack to load (default: " + defaultContent + ")\n"
+        "  --input FILE      input script: touches, keys and mouse by frame (default: none);\n"
+        "                    its format is in docs/input-script.md\n"
+        "  --help, -h        this text\n"
+        "\n"
+        "Exit status: 0 after a normal run, 1 when the game stops on an error, 2 for a bad option or script.\n";
+    return text;
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -29,37 +68,50 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             out = args[++i];
             return true;
         };
+        // An empty folder or file name would quietly mean the default one.
+        auto path = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (out.empty()) {
+                error = "option " + a + " needs a name, not an empty text";
+                return false;
+            }
+            return true;
+        };
         std::string v;
         if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--data-dir") {
-            if (!value(cl.dataDir)) return std::nullopt;
+            if (!path(cl.dataDir)) return std::nullopt;
         } else if (a == "--input") {
-            if (!value(cl.inputScript)) return std::nullopt;
+            if (!path(cl.inputScript)) return std::nullopt;
         } else if (a == "--content") {
-            if (!value(cl.contentDir)) return std::nullopt;
+            if (!path(cl.contentDir)) return std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.frames) || cl.frames < 0) {
-                error = "--frames needs a whole number >= 0, not \"" + v + "\"";
+                error = "--frames needs a whole number >= 0, not \"" + Shown(v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.seed)) {
-                error = "--seed needs a whole number, not \"" + v + "\"";
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" + Shown(v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--fixed-dt") {
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, cl.fixedDt) || !(cl.fixedDt > 0.0) || cl.fixedDt > 1.0) {
-                error = "--fixed-dt needs seconds in (0, 1], not \"" + v + "\"";
+            // Longer frames would be cut to the engine's longest frame, so game time would not
+            // move by the time asked for.
+            const double longest = engine::Time::maximumDeltaTime();
+            if (!ParseNumber(v, cl.fixedDt) || !(cl.fixedDt > 0.0) || cl.fixedDt > longest) {
+                error = "--fixed-dt needs seconds above 0 and at most " + Seconds(longest) +
+                        " (the longest frame the engine counts), not \"" + Shown(v) + "\"";
                 return std::nullopt;
             }
         } else {
-            error = "unknown option \"" + a + "\"";
+            error = "unknown option \"" + Shown(a) + "\"";
             return std::nullopt;
         }
     }

@@ -19,7 +19,10 @@ struct CommandLine {
 
     // Parses argv; on a bad option answers nothing and fills `error`.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // The one usage line printed under an error.
     static const char* Usage();
+    // --help: every option with its default; `defaultContent` is the content folder of this build.
+    static std::string Help(const std::string& defaultContent);
 };
 
 }  // namespace Brivo

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <memory>
+#include <optional>
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
@@ -14,6 +15,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/CrashReporter.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Files.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Seeding.h"
@@ -32,7 +34,7 @@
 
 namespace Brivo {
 namespace {
-constexpr std::int64_t kDefaultHeadlessFrames = 600;
+constexpr const char* kLogFile = "brivo.log";
 constexpr int kHeadlessLoadFrames = 2;  // asynchronous loads complete this many frames after they start
 constexpr const char* kFirstScene = "Scenes/Boot.scene";
 // Headless runs start at a fixed instant so that every clock-derived value repeats run to run.
@@ -75,6 +77,16 @@ void PrintStartupSummary() {
 GameHost::GameHost(CommandLine options) : options_(std::move(options)) {}
 
 int GameHost::Run() {
+    // A bad script is refused before the data folder is touched.
+    std::optional<engine::InputScript> script;
+    if (!options_.inputScript.empty()) {
+        std::string error;
+        script = engine::InputScript::Load(options_.inputScript, error);
+        if (!script) {
+            std::fprintf(stderr, "brivo: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (!options_.dataDir.empty()) {
         if (auto r = engine::AppInfo::SetPersistentDataPath(options_.dataDir); !r.ok) {
             std::fprintf(stderr, "brivo: cannot use the data folder %s: %s\n", options_.dataDir.c_str(), r.error.c_str());
@@ -82,7 +94,14 @@ int GameHost::Run() {
         }
     }
     const std::string dataDir = engine::AppInfo::persistentDataPath();
-    engine::Log::SetLogFile(engine::AppInfo::DataFilePath("brivo.log"));
+    // Held until Run returns; a second copy on the folder leaves before it writes anything there.
+    std::string lockError;
+    const auto lock = engine::DataFolderLock::Acquire(dataDir, lockError);
+    if (!lock) {
+        std::fprintf(stderr, "brivo: %s\n", lockError.c_str());
+        return 1;
+    }
+    engine::Log::SetLogFile(engine::AppInfo::DataFilePath(kLogFile));
     engine::CrashReporter::SetCaptureExceptions(true);
 
     engine::AssetStore::SetContentRoot(options_.contentDir);
@@ -101,18 +120,12 @@ int GameHost::Run() {
     } else {
         engine::Loop::SetTargetFrameRate(60);
     }
-    if (!options_.inputScript.empty()) {
-        std::string error;
-        auto script = engine::InputScript::Load(options_.inputScript, error);
-        if (!script) {
-            std::fprintf(stderr, "brivo: input script %s: %s\n", options_.inputScript.c_str(), error.c_str());
-            return 2;
-        }
-        engine::Input::SetSource(std::make_shared<engine::InputScript>(std::move(*script)));
-    }
+    if (script) engine::Input::SetSource(std::make_shared<engine::InputScript>(std::move(*script)));
 
-    const std::int64_t frames = options_.frames > 0 ? options_.frames : kDefaultHeadlessFrames;
-    engine::Log::Info("brivo: headless run of " + std::to_string(frames) + " frames, data folder " + dataDir);
+    const std::int64_t frames = options_.frames;  // 0: until the game quits
+    engine::Log::Info("brivo: headless run " +
+                      (frames > 0 ? "of " + std::to_string(frames) + " frames" : std::string("until the game quits")) +
+                      ", data folder " + dataDir);
     if (!engine::SceneManager::LoadScene(kFirstScene)) {
         std::fprintf(stderr, "brivo: the first scene %s could not be loaded (see the log)\n", kFirstScene);
         return 1;

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl->help) {
-        std::fputs(Brivo::CommandLine::Usage(), stdout);
+        std::fputs(Brivo::CommandLine::Help(BRIVO_CONTENT_DIR).c_str(), stdout);
         return 0;
     }
     if (cl->contentDir.empty()) cl->contentDir = BRIVO_CONTENT_DIR;

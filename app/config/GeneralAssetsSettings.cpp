@@ -9,6 +9,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/JsonErrorText.h"
 
 namespace Varnel {
 namespace {
@@ -53,7 +54,7 @@ bool GeneralAssetsSettings::ApplyServiceSettings() {
     try {
         doc = nlohmann::json::parse(text->text());
     } catch (const nlohmann::json::parse_error& e) {
-        ReportBroken("are not JSON (at byte " + std::to_string(e.byte) + ")");
+        ReportBroken("are not JSON (" + engine::JsonErrorText(text->text(), e.byte) + ")");
         return false;
     }
     if (!doc.is_object()) {

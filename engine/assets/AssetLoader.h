@@ -23,7 +23,8 @@ public:
 };
 
 namespace detail {
-// Parses JSON text; a syntax error becomes "JSON parse error at line L, column C: ...".
+// Parses JSON text; a syntax error becomes "JSON parse error at line L, column C", which never
+// quotes the text.
 nlohmann::json ParseJson(const std::string& text);
 }  // namespace detail
 

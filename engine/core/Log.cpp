@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/LogFile.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ struct LogState {
     std::mutex mutex;  // guards callbacks and sinks; never held while a callback runs
     std::vector<Entry> callbacks;
     Log::CallbackId nextId = 1;
-    std::FILE* file = nullptr;
+    LogFile file;
     bool echo = true;
 };
 
@@ -50,12 +51,14 @@ void Log::Write(LogType type, std::string_view text, const Object* context) {
     if (context) line += " (context: " + context->name() + " #" + std::to_string(context->GetInstanceID()) + ")";
     std::vector<Entry> snapshot;
     {
+        std::string out = "[";
+        out += LogTypeName(type);
+        out += "] ";
+        out += line;
+        out += '\n';
         std::lock_guard lock(s.mutex);
-        if (s.echo) std::fprintf(stderr, "[%s] %s\n", std::string(LogTypeName(type)).c_str(), line.c_str());
-        if (s.file) {
-            std::fprintf(s.file, "[%s] %s\n", std::string(LogTypeName(type)).c_str(), line.c_str());
-            std::fflush(s.file);
-        }
+        if (s.echo) std::fwrite(out.data(), 1, out.size(), stderr);
+        s.file.Append(out);
         snapshot = s.callbacks;
     }
     if (snapshot.empty()) return;
@@ -93,11 +96,18 @@ void Log::RemoveCallback(CallbackId id) {
     std::erase_if(s.callbacks, [id](const Entry& e) { return e.id == id; });
 }
 
-void Log::SetLogFile(const std::string& path) {
+bool Log::SetLogFile(const std::string& path, LogFile::Limits limits) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    std::string error;
+    {
+        std::lock_guard lock(s.mutex);
+        s.file.Close();
+        if (path.empty()) return true;
+        error = s.file.Open(path, limits);
+    }
+    if (error.empty()) return true;
+    Error("The log file \"" + path + "\" cannot be used (" + error + "); the log goes to standard error only");
+    return false;
 }
 
 void Log::SetEchoToStderr(bool echo) {

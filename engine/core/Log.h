@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LogFile.h"
+
 namespace engine {
 
 class Object;
@@ -34,8 +36,9 @@ public:
     static CallbackId AddCallback(Callback callback);
     static void RemoveCallback(CallbackId id);
 
-    // Sinks. The file is appended to; an empty path closes it.
-    static void SetLogFile(const std::string& path);
+    // Sinks. The file is appended to and rotated (see LogFile); an empty path closes it. A file that
+    // cannot be used is logged as an error and answers false.
+    static bool SetLogFile(const std::string& path, LogFile::Limits limits = {});
     static void SetEchoToStderr(bool echo);
 
     // Best-effort stack trace of the caller (may be empty).

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Utf8.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,9 @@ std::vector<std::string_view> Words(std::string_view line) {
     }
     return words;
 }
+
+// A word of the script as an error message shows it: quoted, short, printable.
+std::string Quote(std::string_view word) { return "\"" + Utf8::Excerpt(word) + "\""; }
 
 template <class T>
 bool Number(std::string_view word, T& out) {
@@ -44,8 +48,8 @@ public:
         if (words_.empty()) return true;
         std::int64_t frame = 0;
         if (words_[0] == "frame") {
-            if (words_.size() < 2 || !Number(words_[1], frame) || frame < 0)
-                return Fail("\"frame\" needs a frame number >= 0");
+            if (words_.size() < 2 || !Number(words_[1], frame) || frame < 0 || frame > InputScript::kMaxFrame)
+                return Fail("\"frame\" needs a frame number from 0 to " + std::to_string(InputScript::kMaxFrame));
             pos_ = 2;
         }
         const std::string_view what = Next();
@@ -55,7 +59,7 @@ public:
         if (what == "screen") return ScreenSize(frame);
         if (what == "safearea") return SafeArea(frame);
         if (what.empty()) return Fail("a frame without an event");
-        return Fail("unknown event \"" + std::string(what) + "\"");
+        return Fail("unknown event " + Quote(what));
     }
 
 private:
@@ -74,14 +78,14 @@ private:
     bool Float(const char* what, float& out) {
         const std::string_view w = Next();
         if (w.empty()) return Fail(std::string("missing ") + what);
-        if (!Number(w, out)) return Fail(std::string("bad ") + what + " \"" + std::string(w) + "\"");
+        if (!Number(w, out)) return Fail(std::string("bad ") + what + " " + Quote(w));
         return true;
     }
 
     bool Point(glm::vec2& out) { return Float("x", out.x) && Float("y", out.y); }
 
     bool End() {
-        if (!AtEnd()) return Fail("unexpected \"" + std::string(words_[pos_]) + "\"");
+        if (!AtEnd()) return Fail("unexpected " + Quote(words_[pos_]));
         return true;
     }
 
@@ -120,13 +124,13 @@ private:
             Add(frame + 1, InputEvent::TouchAt(id, TouchPhase::Ended, p));
             return true;
         }
-        return Fail("a touch phase is began, moved, stationary, ended, canceled or tap, not \"" + std::string(phase) + "\"");
+        return Fail("a touch phase is began, moved, stationary, ended, canceled or tap, not " + Quote(phase));
     }
 
     bool Key(std::int64_t frame) {
         const std::string_view name = Next();
         const auto key = KeyCodeFromName(name);
-        if (!key || *key == KeyCode::None) return Fail("unknown key \"" + std::string(name) + "\"");
+        if (!key || *key == KeyCode::None) return Fail("unknown key " + Quote(name));
         const std::string_view action = Next();
         if (!End()) return false;
         if (action == "down" || action == "up") {
@@ -135,7 +139,7 @@ private:
             Add(frame, InputEvent::Key(true, *key));
             Add(frame + 1, InputEvent::Key(false, *key));
         } else {
-            return Fail("a key goes down, up or tap, not \"" + std::string(action) + "\"");
+            return Fail("a key goes down, up or tap, not " + Quote(action));
         }
         return true;
     }
@@ -163,7 +167,7 @@ private:
             Add(frame, e);
             return true;
         }
-        return Fail("a mouse event is move, down, up or wheel, not \"" + std::string(action) + "\"");
+        return Fail("a mouse event is move, down, up or wheel, not " + Quote(action));
     }
 
     bool ScreenSize(std::int64_t frame) {
@@ -271,8 +275,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    const auto text = Files::ReadAllText(path, &error);
-    if (!text) return std::nullopt;
+    std::string readError;
+    const auto text = Files::ReadAllText(path, &readError, kMaxBytes);
+    if (!text) {
+        error = "input script: " + readError;
+        return std::nullopt;
+    }
     auto script = Parse(*text, error);
     if (!script) error = "input script \"" + path + "\", " + error;
     return script;

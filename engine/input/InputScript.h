@@ -22,6 +22,7 @@
 // a whole when it is read: a touch that moves before it began, a key that goes down twice, a bad
 // number or word is an error naming the line, and nothing of the script is used.
 // Events of frames already past when the script is first read come in that first frame.
+// Frame numbers go up to kMaxFrame; a script file above kMaxBytes is refused unread.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ public:
         int line;
         InputEvent event;
     };
+
+    // About 190 days at 60 frames a second; leaves room for the frame after a tap.
+    static constexpr std::int64_t kMaxFrame = 1'000'000'000;
+    // Far above any written or recorded script, and a bound on what a device such as /dev/zero costs.
+    static constexpr std::uint64_t kMaxBytes = 4u << 20;
 
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
     static std::optional<InputScript> Load(const std::string& path, std::string& error);

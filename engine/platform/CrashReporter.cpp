@@ -1,11 +1,15 @@
 #include "engine/platform/CrashReporter.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
@@ -41,6 +45,35 @@ std::string FormatUtc(double seconds, const char* format) {
     return buffer;
 }
 
+constexpr const char* kReportPrefix = "report-";
+constexpr const char* kReportSuffix = ".json";
+
+// Oldest first by modification time; within one clock tick by name, a longer name being a later
+// report of the same second (its sequence number has more digits).
+void RemoveOldReports(const std::string& folder) {
+    struct Report {
+        std::int64_t mtime;
+        std::string name;
+    };
+    std::vector<Report> reports;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        struct stat st {};
+        if (!name.starts_with(kReportPrefix) || !name.ends_with(kReportSuffix)) continue;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        reports.push_back({static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec, name});
+    }
+    if (reports.size() <= CrashReporter::kKeptReports) return;
+    std::sort(reports.begin(), reports.end(), [](const Report& a, const Report& b) {
+        if (a.mtime != b.mtime) return a.mtime < b.mtime;
+        if (a.name.size() != b.name.size()) return a.name.size() < b.name.size();
+        return a.name < b.name;
+    });
+    for (std::size_t i = 0; i + CrashReporter::kKeptReports < reports.size(); ++i)
+        Files::Delete(folder + "/" + reports[i].name);
+}
+
 void WriteReport(const std::string& text, const std::string& stackTrace, LogType type) {
     ReporterState& s = S();
     std::map<std::string, std::string> metadata;
@@ -64,12 +97,16 @@ void WriteReport(const std::string& text, const std::string& stackTrace, LogType
     };
     for (const auto& [key, value] : metadata) report["metadata"][Utf8::Sanitize(key)] = Utf8::Sanitize(value);
 
-    const std::string name = "report-" + FormatUtc(now, "%Y%m%d-%H%M%S") + "-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(n) + ".json";
-    FileResult result = Files::CreateDirectory(folder);
+    const std::string name = std::string(kReportPrefix) + FormatUtc(now, "%Y%m%d-%H%M%S") + "-" +
+                             std::to_string(::getpid()) + "-" + std::to_string(n) + kReportSuffix;
+    struct stat st {};
+    FileResult result = ::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode)
+                            ? FileResult::Failure("the report folder \"" + folder + "\" is a symbolic link, which is not followed")
+                            : Files::CreateDirectory(folder);
     if (result) result = Files::WriteAllText(folder + "/" + name, report.dump(2) + "\n");
     if (result) {
         s.written.fetch_add(1);
+        RemoveOldReports(folder);
     } else {
         Log::Error("A crash report could not be written: " + result.error);
     }

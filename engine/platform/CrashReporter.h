@@ -4,8 +4,11 @@
 // ("<data folder>/crash-reports/" unless set): the UTC time, the log type, the text, the stack trace
 // and the user metadata at that moment. Report files are written atomically; a report that cannot be
 // written is logged as an error (which is never captured, so a broken disk cannot loop).
+// Only the newest kKeptReports reports stay: every start logs an exception or two, so the folder
+// would otherwise grow for ever. A report folder that is a symbolic link is not used.
 //
 // User metadata is set on the main thread only; a call from another thread is refused with a warning.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,6 +17,8 @@ namespace engine {
 
 class CrashReporter {
 public:
+    static constexpr std::size_t kKeptReports = 20;
+
     static void SetCaptureExceptions(bool capture);
     static bool captureExceptions();
 

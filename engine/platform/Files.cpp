@@ -78,10 +78,12 @@ FileResult AtomicWrite(const std::string& path, const std::uint8_t* data, std::s
     const fs::path temp = folder / (TempPrefix(target) + std::to_string(::getpid()) + "-" +
                                     std::to_string(tempCounter.fetch_add(1)));
 
-    // Keep the mode of a file being replaced; new files get the usual 0666 less the umask.
+    // Keep the mode of a file being replaced; new files get the usual 0666 less the umask. Links are
+    // never followed: a link in the target's place is replaced by the file (rename does not follow
+    // it), and what it pointed at is neither written nor asked for its mode.
     mode_t mode = 0666;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
         if (S_ISDIR(st.st_mode)) return FileResult::Failure("cannot write " + Quoted(path) + ": it is a folder");
         mode = st.st_mode & 07777;
     }
@@ -91,7 +93,7 @@ FileResult AtomicWrite(const std::string& path, const std::uint8_t* data, std::s
         if (hook) hook(s);
     };
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return Fail("cannot write", path, errno);
     stage(Files::WriteStage::Opened);
     int err = 0;
@@ -125,7 +127,7 @@ FileResult AtomicWrite(const std::string& path, const std::uint8_t* data, std::s
 }
 
 template <class Out>
-bool ReadWhole(const std::string& path, Out& out, std::string* error) {
+bool ReadWhole(const std::string& path, Out& out, std::string* error, std::uint64_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = "cannot read " + Quoted(path) + ": " + SystemError(errno);
@@ -137,6 +139,12 @@ bool ReadWhole(const std::string& path, Out& out, std::string* error) {
         if (error) *error = "cannot read " + Quoted(path) + ": it is a folder";
         return false;
     }
+    auto tooLong = [&] {
+        ::close(fd);
+        if (error) *error = "cannot read " + Quoted(path) + ": it holds more than " + std::to_string(maxBytes) + " bytes";
+        return false;
+    };
+    if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) return tooLong();
     if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
@@ -149,6 +157,7 @@ bool ReadWhole(const std::string& path, Out& out, std::string* error) {
             return false;
         }
         if (n == 0) break;
+        if (static_cast<std::uint64_t>(n) > maxBytes - out.size()) return tooLong();
         out.insert(out.end(), buffer, buffer + n);
     }
     ::close(fd);
@@ -191,15 +200,16 @@ bool Files::DirectoryExists(const std::string& path) {
     return !path.empty() && fs::is_directory(path, ec);
 }
 
-std::optional<std::string> Files::ReadAllText(const std::string& path, std::string* error) {
+std::optional<std::string> Files::ReadAllText(const std::string& path, std::string* error, std::uint64_t maxBytes) {
     std::string text;
-    if (!ReadWhole(path, text, error)) return std::nullopt;
+    if (!ReadWhole(path, text, error, maxBytes)) return std::nullopt;
     return text;
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path, std::string* error) {
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path, std::string* error,
+                                                             std::uint64_t maxBytes) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWhole(path, bytes, error)) return std::nullopt;
+    if (!ReadWhole(path, bytes, error, maxBytes)) return std::nullopt;
     return bytes;
 }
 

@@ -5,7 +5,8 @@
 // Every whole-file write is atomic: the bytes go to a temporary file in the target's own folder, are
 // flushed and synced, and the temporary file is renamed over the target (then the folder is synced).
 // A crash at any moment leaves the old content or the new one, never a mix; at worst a stray
-// temporary ".<name>.tmp-<pid>-<n>" remains, which RemoveStaleTemporaries clears.
+// temporary ".<name>.tmp-<pid>-<n>" remains, which RemoveStaleTemporaries clears. No write goes
+// through a symbolic link: a link in the target's place is replaced, the file it names left alone.
 //
 // Asynchronous writes run on one writer thread, in the order they were asked for, so two writes of
 // the same path land in order. Their completion callback runs on the main thread, in the Completions
@@ -35,9 +36,13 @@ public:
     static bool FileExists(const std::string& path);
     static bool DirectoryExists(const std::string& path);
 
-    static std::optional<std::string> ReadAllText(const std::string& path, std::string* error = nullptr);
+    // A file longer than `maxBytes` (a device, a runaway file) is refused after reading that much.
+    static constexpr std::uint64_t kNoLimit = ~std::uint64_t{0};
+    static std::optional<std::string> ReadAllText(const std::string& path, std::string* error = nullptr,
+                                                  std::uint64_t maxBytes = kNoLimit);
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
-                                                                 std::string* error = nullptr);
+                                                                 std::string* error = nullptr,
+                                                                 std::uint64_t maxBytes = kNoLimit);
     // Atomic replace (see above). The folder must exist.
     static FileResult WriteAllText(const std::string& path, std::string_view text);
     static FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -60,6 +60,24 @@ std::string Utf8::Sanitize(std::string_view text) {
     return out;
 }
 
+std::string Utf8::Excerpt(std::string_view text, std::size_t maxBytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    const std::string_view shown = text.substr(0, maxBytes);
+    for (const char ch : shown) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    if (text.size() > shown.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
 std::string Utf8::FromBytes(std::span<const std::uint8_t> bytes) {
     return Sanitize(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

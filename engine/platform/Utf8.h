@@ -14,6 +14,10 @@ public:
     static bool IsValid(std::string_view text);
     static std::string FromBytes(std::span<const std::uint8_t> bytes);
     static std::string Sanitize(std::string_view text);
+    // A short readable form of untrusted text for error messages: printable ASCII stays, every other
+    // byte (controls, NUL, non-ASCII) becomes \xNN, and text past `maxBytes` input bytes becomes
+    // "..." with the full length.
+    static std::string Excerpt(std::string_view text, std::size_t maxBytes = 40);
 };
 
 }  // namespace engine

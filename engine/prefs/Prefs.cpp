@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonErrorText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Base64.h"
@@ -201,7 +202,7 @@ bool Prefs::Deserialize(const std::string& text, std::map<std::string, Value>& v
     try {
         doc = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        error = std::string("it is not JSON (") + e.what() + ")";
+        error = "it is not JSON (" + JsonErrorText(text, e.byte) + ")";
         return false;
     }
     if (!doc.is_object() || doc.value("format", std::string()) != kFormatName) {

@@ -1,5 +1,6 @@
 #include "framework/archive/ArchiveReader.h"
 
+#include "engine/core/JsonErrorText.h"
 #include "engine/platform/Files.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/archive/ArchiveCreator.h"
@@ -17,6 +18,9 @@ std::unique_ptr<ArchiveData> ArchiveReader::Parse(const BaseBinding& binding, st
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The player's data: no quote of it in the log.
+        throw ArchiveFormatError("it is not JSON (" + engine::JsonErrorText(text, e.byte) + ")");
     } catch (const nlohmann::json::exception& e) {
         throw ArchiveFormatError(std::string("it is not JSON (") + e.what() + ")");
     }

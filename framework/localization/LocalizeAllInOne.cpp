@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonErrorText.h"
+
 namespace MorvaneLocalize {
 
 namespace {
@@ -21,7 +23,7 @@ LocalizeAllInOne LocalizeAllInOne::Parse(std::string_view json) {
     try {
         doc = Json::parse(json);
     } catch (const Json::parse_error& e) {
-        throw LocalizeDocumentError(std::string("MorvaneLocalize_AllInOne is not valid JSON: ") + e.what());
+        throw LocalizeDocumentError("MorvaneLocalize_AllInOne is not valid JSON (" + engine::JsonErrorText(json, e.byte) + ")");
     }
     if (!doc.is_object()) throw LocalizeDocumentError("MorvaneLocalize_AllInOne: the document is not a JSON object");
 

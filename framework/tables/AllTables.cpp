@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonErrorText.h"
 #include "framework/common/Errors.h"
 #include "framework/tables/TableReader.h"
 
@@ -46,7 +47,7 @@ std::shared_ptr<AllTables> AllTables::Build(std::string_view json) {
     try {
         doc = nlohmann::json::parse(json);
     } catch (const nlohmann::json::parse_error& e) {
-        throw TableFormatError(std::string("the table document is not valid JSON: ") + e.what());
+        throw TableFormatError("the table document is not valid JSON (" + engine::JsonErrorText(json, e.byte) + ")");
     }
     if (!doc.is_object()) throw TableFormatError("the table document is not a JSON object");
     auto out = std::make_shared<AllTables>();

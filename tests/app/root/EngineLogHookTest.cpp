@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "playerdata/settings/Settings.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         engine::Loop::ResetForTests();
         engine::CrashReporter::ResetForTests();
-        engine::CrashReporter::SetReportFolder(::testing::TempDir() + "/hook-reports");
+        engine::CrashReporter::SetReportFolder(reports_ / "reports");
         Log::ExceptionsToLog.store(10);
         root_ = engine::SceneObject::Create("Main")->AddComponent<RecordingRoot>();
         LoadingBase::InstallLogHook();
@@ -56,6 +57,7 @@ protected:
         engine::Frame::FlushDestroyed();
         Log::ExceptionsToLog.store(0);
     }
+    testing_support::TempFolder reports_;
     testing_support::LogCapture log_;
     RecordingRoot* root_ = nullptr;
 };

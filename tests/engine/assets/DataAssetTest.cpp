@@ -58,6 +58,7 @@ protected:
         {"ScriptObjectAssets/Typo.asset", R"({"$type": "RunSettings", "lifes": 4})"},
         {"ScriptObjectAssets/UnknownType.asset", R"({"$type": "NoSuchSettings"})"},
         {"ScriptObjectAssets/Broken.asset", "{\"$type\": \"RunSettings\",\n \"lives\": 4,,\n}"},
+        {"ScriptObjectAssets/BrokenSecret.asset", "{\"$type\": \"RunSettings\",\n \"token\": \"sekrit-token\" 4}"},
         {"ScriptObjectAssets/BadTemplate.asset", R"({"$type": "GameSettings", "turret": "Prefabs/Tests/None.prefab"})"},
         {"Prefabs/Tests/Turret.prefab", "{\"name\": \"Turret\"}"},
     }};
@@ -104,7 +105,9 @@ TEST_F(DataAssetTest, BrokenFilesFailWithTheFileAndTheFault) {
         {"ScriptObjectAssets/BadValue.asset", "field \"lives\""},
         {"ScriptObjectAssets/Typo.asset", "unknown field \"lifes\""},
         {"ScriptObjectAssets/UnknownType.asset", "unknown data asset type \"NoSuchSettings\""},
-        {"ScriptObjectAssets/Broken.asset", "JSON parse error at line 2"},
+        {"ScriptObjectAssets/Broken.asset", "JSON parse error at line 2, column 13"},
+        // The parser's own message would quote the token it read last.
+        {"ScriptObjectAssets/BrokenSecret.asset", "JSON parse error at line 2, column 26"},
         {"ScriptObjectAssets/BadTemplate.asset", "\"Prefabs/Tests/None.prefab\" not found"},
     };
     for (const Case& c : cases) {
@@ -113,6 +116,7 @@ TEST_F(DataAssetTest, BrokenFilesFailWithTheFileAndTheFault) {
         EXPECT_EQ(AssetStore::Load(c.key, &error), nullptr);
         EXPECT_TRUE(error.starts_with(c.key)) << error;
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+        EXPECT_EQ(error.find("sekrit"), std::string::npos) << error;
         EXPECT_FALSE(AssetStore::IsCached(c.key));
     }
     // Asynchronous loads fail the same way, and other handles carry on.

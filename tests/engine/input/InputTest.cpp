@@ -284,6 +284,9 @@ TEST(InputScript, FramesMayComeInAnyOrderAndEventsOfAFrameKeepTheirLines) {
 TEST(InputScript, MistakesAreReportedWithTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"frame x touch 0 began 1 2", "line 1: \"frame\" needs a frame number"},
+        {"frame 9223372036854775807 key A tap", "line 1: \"frame\" needs a frame number from 0 to 1000000000"},
+        {"frame 1000000001 key A down", "needs a frame number"},
+        {"frame 99999999999999999999 key A down", "needs a frame number"},
         {"\nframe 1 touch 0 began 1", "line 2: missing y"},
         {"frame 1 touch 0 began 1 2 3", "line 1: unexpected \"3\""},
         {"frame 1 touch -1 began 1 2", "finger id"},
@@ -306,6 +309,55 @@ TEST(InputScript, MistakesAreReportedWithTheirLine) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(text, error));
         EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+}
+
+TEST(InputScript, TheLastFrameAllowedStillTaps) {
+    std::string error;
+    const auto script = InputScript::Parse("frame 1000000000 key A tap\nframe 1000000000 touch 0 tap 1 1", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->lastFrame(), InputScript::kMaxFrame + 1);
+}
+
+TEST(InputScript, BadWordsAreEchoedShortWithTheirBytesEscaped) {
+    const std::string huge(1 << 20, 'k');
+    struct Case {
+        std::string text, shown;
+    } cases[] = {
+        {"frame 1 key " + huge + " tap", "unknown key \"kkkk"},
+        {std::string("frame 1 touch 0 began 1 2 \0\x1B[2J", 31), "unexpected \"\\x00\\x1B[2J\""},
+        {"frame 1 \xFF\xFE", "unknown event \"\\xFF\\xFE\""},
+        {"frame 1 mouse " + huge, "not \"kkkk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, error));
+        EXPECT_NE(error.find(c.shown), std::string::npos) << error.substr(0, 300);
+        EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+        for (const char ch : error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "byte " << int(ch) << " in " << error;
+    }
+}
+
+TEST(InputScript, FilesAboveTheLimitAndEndlessDevicesAreRefused) {
+    testing_support::TempFolder dir;
+    std::string script;
+    while (script.size() <= InputScript::kMaxBytes) script += "# a comment line that says nothing at all\n";
+    std::ofstream(dir / "long.input") << script;
+    std::ofstream(dir / "fits.input") << script.substr(0, InputScript::kMaxBytes);
+    struct Case {
+        std::string path;
+        bool loads;
+    } cases[] = {{dir / "long.input", false}, {dir / "fits.input", true}, {"/dev/zero", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_EQ(InputScript::Load(c.path, error).has_value(), c.loads) << error;
+        if (!c.loads) {
+            EXPECT_NE(error.find(c.path), std::string::npos) << error;
+            EXPECT_NE(error.find("more than " + std::to_string(InputScript::kMaxBytes) + " bytes"), std::string::npos)
+                << error;
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -96,6 +99,56 @@ TEST_F(CrashReporterTest, UnwritableFolderIsLoggedOnceAndDoesNotLoop) {
     Log::RemoveCallback(cb);
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(CrashReporter::reportsWritten(), 0u);
+}
+
+TEST_F(CrashReporterTest, OnlyTheNewestReportsStayAndOtherFilesAreLeftAlone) {
+    const std::filesystem::path folder = dir_ / "crash-reports";
+    std::filesystem::create_directories(folder);
+    // An earlier run's reports, older than anything written now.
+    for (int i = 0; i < 3; ++i) {
+        const auto path = folder / ("report-20200101-000000-1-" + std::to_string(i) + ".json");
+        std::ofstream(path) << "{\"text\": \"earlier\"}\n";
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    }
+    std::ofstream(folder / "notes.txt") << "mine";
+    std::ofstream(dir_ / "elsewhere.json") << "not a report";
+    std::filesystem::create_symlink(dir_ / "elsewhere.json", folder / "report-link.json");
+
+    CrashReporter::SetCaptureExceptions(true);
+    const int written = static_cast<int>(CrashReporter::kKeptReports) + 5;
+    for (int i = 0; i < written; ++i) Log::Exception(std::runtime_error("failure " + std::to_string(i)));
+
+    std::vector<std::string> texts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_symlink() || !entry.path().filename().string().starts_with("report-")) continue;
+        texts.push_back(nlohmann::json::parse(*Files::ReadAllText(entry.path()))["text"].get<std::string>());
+    }
+    ASSERT_EQ(texts.size(), CrashReporter::kKeptReports);
+    std::vector<std::string> expected;
+    for (int i = written - static_cast<int>(CrashReporter::kKeptReports); i < written; ++i)
+        expected.push_back("failure " + std::to_string(i));
+    for (std::string& t : texts) t = t.substr(t.find("failure"));
+    std::sort(texts.begin(), texts.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(texts, expected) << "the newest ones stay";
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "report-link.json"));
+    EXPECT_EQ(*Files::ReadAllText(dir_ / "elsewhere.json"), "not a report");
+    EXPECT_EQ(CrashReporter::reportsWritten(), static_cast<std::uint64_t>(written));
+}
+
+TEST_F(CrashReporterTest, AReportFolderThatIsALinkIsNotWrittenThrough) {
+    std::filesystem::create_directories(dir_ / "elsewhere");
+    std::filesystem::create_symlink(dir_ / "elsewhere", dir_ / "crash-reports");
+    CrashReporter::SetCaptureExceptions(true);
+    std::string errors;
+    const auto cb = Log::AddCallback([&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors += text;
+    });
+    Log::Exception(std::runtime_error("boom"));
+    Log::RemoveCallback(cb);
+    EXPECT_NE(errors.find("is a symbolic link"), std::string::npos) << errors;
+    EXPECT_TRUE(std::filesystem::is_empty(dir_ / "elsewhere"));
 }
 
 }  // namespace

@@ -135,4 +135,25 @@ TEST(Utf8, BrokenSequencesAreFoundAndReplaced) {
     EXPECT_EQ(Base64::DecodeToText(Base64::Encode(std::string("\xFFok"))), "\xEF\xBF\xBDok");
 }
 
+TEST(Utf8, ExcerptsOfUntrustedTextAreShortAndPrintable) {
+    struct Case {
+        std::string text;
+        std::size_t max;
+        std::string excerpt;
+    } cases[] = {
+        {"tap", 40, "tap"},
+        {std::string("a\0b", 3), 40, "a\\x00b"},
+        {"\x1B[2J\r\n\t", 40, "\\x1B[2J\\x0D\\x0A\\x09"},   // a terminal escape stays inert
+        {"\xC3\xA9\x7F", 40, "\\xC3\\xA9\\x7F"},
+        {"back\\x41", 40, "back\\x5Cx41"},                  // a literal backslash cannot pose as an escape
+        {std::string(10'000'000, 'w'), 5, "wwwww... (10000000 bytes)"},
+        {"abcdef", 6, "abcdef"},
+        {"", 5, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.excerpt);
+        EXPECT_EQ(Utf8::Excerpt(c.text, c.max), c.excerpt);
+    }
+}
+
 }  // namespace

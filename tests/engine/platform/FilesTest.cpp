@@ -114,6 +114,36 @@ TEST(Files, FailedWriteKeepsTheOldContentAndSaysWhy) {
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"folder"}) << "no temporary is left behind";
 }
 
+TEST(Files, AWriteReplacesALinkInsteadOfWritingThroughIt) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "elsewhere");
+    Put(dir / "elsewhere/secret.txt", "kept");
+    ::chmod((dir / "elsewhere/secret.txt").c_str(), 0604);
+    struct Case {
+        const char* name;
+        std::string linkTo;
+    } cases[] = {
+        {"a link to a file", dir / "elsewhere/secret.txt"},
+        {"a link to a folder", dir / "elsewhere"},
+        {"a link to nowhere", dir / "elsewhere/none.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / "prefs.json";
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(c.linkTo, path);
+        ASSERT_TRUE(Files::WriteAllText(path, "new"));
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(Files::ReadAllText(path), "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_NE(st.st_mode & 0777, 0604u) << "the mode is not taken from what the link named";
+        EXPECT_EQ(Files::ReadAllText(dir / "elsewhere/secret.txt"), "kept");
+        EXPECT_FALSE(Files::Exists(dir / "elsewhere/none.txt"));
+        EXPECT_EQ(Names(dir / "elsewhere"), std::vector<std::string>{"secret.txt"});
+    }
+}
+
 TEST(Files, ReadsOfMissingFilesAndFoldersFailWithTheReason) {
     TempFolder dir;
     std::string error;

@@ -114,7 +114,10 @@ TEST_F(BuildConfigTest, OverseasIsFixedByTheChannelOrAskedOfTheChannelBuildsStor
     EXPECT_TRUE(CommonTool::IsSeaApp());
 }
 
-TEST(SecretMaskTest, CredentialsAreMaskedAndOrdinaryNamesKept) {
+// Masking reads the settings file of the data folder: the fixture's, not the user's.
+class SecretMaskTest : public sdktest::SdkTest {};
+
+TEST_F(SecretMaskTest, CredentialsAreMaskedAndOrdinaryNamesKept) {
     struct Case {
         const char* in;
         const char* out;

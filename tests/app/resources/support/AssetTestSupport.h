@@ -20,10 +20,13 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/loop/Loop.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/assets/AssetTestSupport.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace apptest {
@@ -49,6 +52,10 @@ protected:
         Varnel::ResLoadBase::bundledScenes.reset();
         Brivo::SpriteRuntimeLoadHandler::ResetForTests();
         savedStarter_ = Varnel::AsyncABLoader::startLoad;
+        // Whatever the code under test stores (preferences, crash reports) stays in the test's folder.
+        engine::AppInfo::ResetForTests();
+        ASSERT_TRUE(engine::AppInfo::SetPersistentDataPath(data_ / "data"));
+        engine::Prefs::OpenShared(data_ / "data/prefs.json");
     }
     void TearDown() override {
         Varnel::AsyncABLoader::startLoad = savedStarter_;
@@ -59,6 +66,7 @@ protected:
         engine::Frame::FlushDestroyed();
         engine::AssetStore::Reset();
         engine::Loop::SetFixedFrameTime(0);
+        engine::AppInfo::ResetForTests();
     }
 
     // The game's own content pack.
@@ -71,6 +79,7 @@ protected:
     testing_support::LogCapture log;
 
 private:
+    testing_support::TempFolder data_;
     Varnel::AsyncABLoader::Starter savedStarter_;
 };
 

@@ -1,0 +1,66 @@
+#include "engine/platform/DataFolderLock.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/platform/Files.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::DataFolderLock;
+
+TEST(DataFolderLock, TheFolderHasOneHolderAtATime) {
+    testing_support::TempFolder dir;
+    std::string error;
+    auto first = DataFolderLock::Acquire(dir.path(), error);
+    ASSERT_TRUE(first) << error;
+    // flock belongs to the open file, so a second open in this process stands for a second copy.
+    EXPECT_FALSE(DataFolderLock::Acquire(dir.path(), error));
+    EXPECT_NE(error.find("the data folder \"" + dir.path() + "\" is in use by another copy of the game (process " +
+                         std::to_string(::getpid()) + ")"),
+              std::string::npos)
+        << error;
+    {
+        const DataFolderLock moved = std::move(*first);
+        first.reset();
+        EXPECT_FALSE(DataFolderLock::Acquire(dir.path(), error)) << "a moved lock is still held";
+    }
+    EXPECT_TRUE(DataFolderLock::Acquire(dir.path(), error)) << "released when its holder goes: " << error;
+}
+
+TEST(DataFolderLock, OnlyARegularLockFileIsUsed) {
+    testing_support::TempFolder dir;
+    const fs::path lock = dir / DataFolderLock::kFileName;
+    const fs::path target = dir / "elsewhere.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        std::string folder;
+        std::string reason;
+    } cases[] = {
+        {"a link", [&] { fs::create_symlink(target, lock); }, dir.path(), "symbolic link"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, dir.path(), "not a regular file"},
+        {"a folder", [&] { fs::create_directory(lock); }, dir.path(), "Is a directory"},
+        {"no folder", [] {}, dir / "missing", "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(lock);
+        std::ofstream(target) << "kept";
+        c.place();
+        std::string error;
+        EXPECT_FALSE(DataFolderLock::Acquire(c.folder, error));
+        EXPECT_NE(error.find("\"" + c.folder + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(*engine::Files::ReadAllText(target), "kept");
+        EXPECT_FALSE(fs::exists(dir / "missing"));
+    }
+}
+
+}  // namespace
