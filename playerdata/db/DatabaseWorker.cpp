@@ -95,101 +95,38 @@ bool DatabaseWorker::allJobsDone() const {
     return waitingCount_.load() == 0 && workingCount_.load() == 0 && doneCount_.load() == 0;
 }
 
-void DatabaseWorker::executeNonSelect_noLock(Job& job) {
+void DatabaseWorker::execute_noLock(Job& job) {
     if (!db.isOpen()) {
         job.setDone(JobDoneBase::DatabaseNotOpen);
         return;
     }
-    const std::string statement = job.getStatement();
+    const std::string_view statement = job.getStatement();
     if (statement.empty()) {
         Log::WriteError("no statement " + ToString(job.id));
         job.setDone(JobDoneBase::PrepareFailed);
         return;
     }
-    sqlite3_stmt* stmt = nullptr;
-    const int prepared = db.sqlite3_prepare_v2(statement, &stmt);
-    if (prepared != SQLITE_OK) {
-        Log::WriteError("error in statement prepare " + statement + ": " + db.sqlite3_errmsg() + " code " +
-                        std::to_string(prepared));
-        db.sqlite3_finalize(stmt);
-        job.setDone(JobDoneBase::PrepareFailed);
-        return;
+    auto bind = [](void* context, sqlite3_stmt* stmt) {
+        Job& j = *static_cast<Job*>(context);
+        j.writeValues(stmt);
+        return j.errors == 0;
+    };
+    auto read = [](void* context, sqlite3_stmt* stmt) {
+        Job& j = *static_cast<Job*>(context);
+        j.readValues(stmt);
+        return j.errors == 0;
+    };
+    switch (db.run_noLock(statement, bind, job.read ? +read : nullptr, &job, kMaxJobRows)) {
+        case StatementResult::Done: break;
+        case StatementResult::PrepareFailed: job.setDone(JobDoneBase::PrepareFailed); break;
+        case StatementResult::BindFailed: job.setDone(JobDoneBase::BindValuesFail); break;
+        case StatementResult::StepFailed: job.setDone(JobDoneBase::ExecuteFail); break;
+        case StatementResult::ReadFailed: job.setDone(JobDoneBase::ReadValuesFail); break;
     }
-    job.writeValues(stmt);
-    if (job.errors) {
-        Log::WriteError("error in statement bind values " + statement + ": " + db.sqlite3_errmsg());
-        db.sqlite3_finalize(stmt);
-        job.setDone(JobDoneBase::BindValuesFail);
-        return;
-    }
-    const int stepped = db.sqlite3_step(stmt);
-    if (stepped != SQLITE_DONE) {
-        Log::WriteError("error in statement step " + statement + ": " + db.sqlite3_errmsg() + " code " +
-                        std::to_string(stepped));
-        job.setDone(JobDoneBase::ExecuteFail);
-    }
-    db.sqlite3_finalize(stmt);
-}
-
-void DatabaseWorker::executeSelect_noLock(Job& job) {
-    if (!db.isOpen()) {
-        job.setDone(JobDoneBase::DatabaseNotOpen);
-        return;
-    }
-    const std::string statement = job.getStatement();
-    if (statement.empty()) {
-        Log::WriteError("no statement " + ToString(job.id));
-        job.setDone(JobDoneBase::PrepareFailed);
-        return;
-    }
-    sqlite3_stmt* stmt = nullptr;
-    const int prepared = db.sqlite3_prepare_v2(statement, &stmt);
-    if (prepared != SQLITE_OK) {
-        Log::WriteError("error in statement prepare " + statement + ": " + db.sqlite3_errmsg() + " code " +
-                        std::to_string(prepared));
-        db.sqlite3_finalize(stmt);
-        job.setDone(JobDoneBase::PrepareFailed);
-        return;
-    }
-    job.writeValues(stmt);
-    if (job.errors) {
-        Log::WriteError("error in statement bind values " + statement + ": " + db.sqlite3_errmsg());
-        db.sqlite3_finalize(stmt);
-        job.setDone(JobDoneBase::BindValuesFail);
-        return;
-    }
-    int rows = 0;
-    while (true) {
-        const int stepped = db.sqlite3_step(stmt);
-        if (stepped == SQLITE_ROW) {
-            job.readValues(stmt);
-            if (job.errors) {
-                Log::WriteError("error reading values " + statement + ": " + db.sqlite3_errmsg());
-                job.setDone(JobDoneBase::ReadValuesFail);
-                break;
-            }
-            if (++rows >= kMaxJobRows) {
-                Log::WriteError("sqlite broke out of endless loop");
-                break;
-            }
-        } else if (stepped == SQLITE_DONE || stepped == SQLITE_OK) {
-            if (rows >= 9999) Log::WriteError("sqlite broke out of endless loop");
-            break;
-        } else {
-            Log::WriteError("error in statement step " + statement + ": " + db.sqlite3_errmsg() + " code " +
-                            std::to_string(stepped));
-            job.setDone(JobDoneBase::ExecuteFail);
-            break;
-        }
-    }
-    db.sqlite3_finalize(stmt);
 }
 
 void DatabaseWorker::RunJob_noLock(Job& job) {
-    if (job.read)
-        executeSelect_noLock(job);
-    else
-        executeNonSelect_noLock(job);
+    execute_noLock(job);
     if (!job.errors && !job.finished() && job.returnRowid != 0) job.returnRowid = db.sqlite3_last_insert_rowid();
     job.AfterExecute(db);
 }

@@ -79,8 +79,7 @@ private:
     void threadFunc_checkJobs();
     void RunTransaction(std::vector<Job::Ptr>& jobs);
     void RunJob_noLock(Job& job);
-    void executeNonSelect_noLock(Job& job);
-    void executeSelect_noLock(Job& job);
+    void execute_noLock(Job& job);
     void Publish(const Job::Ptr& job);
     void CloseForJobs();
     bool WaitEnded(std::chrono::milliseconds timeout);
