@@ -110,6 +110,8 @@ int GameHost::Run() {
         return 1;
     }
     engine::Loop::Run(frames);
+    // The frame limit ends the game as a quit does: the quit save is stored and the database closed.
+    if (!engine::Loop::isQuitting()) engine::Loop::Quit(0);
     engine::Files::WaitForAsyncWrites();
     PrintStartupSummary();
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
