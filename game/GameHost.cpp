@@ -26,6 +26,8 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/db/DatabaseWorker.h"
+#include "playerdata/db/SaveFailures.h"
+#include "framework/archive/ArchiveStorage.h"
 #include "ui/UIManger.h"
 #include "ui/UIPanel.h"
 
@@ -58,6 +60,18 @@ void PrintStartupSummary() {
     std::printf("brivo: open panels: %s\n", panels.empty() ? "(none)" : panels.c_str());
     if (const DataHandler* handler = DataHandler::instance.Get(); handler && handler->getUserData())
         std::printf("brivo: launch count %d\n", handler->getUserData()->getInt(Varnel::UserDataHandling::IntValues::LaunchCount));
+}
+
+// What the game holds stayed in memory; the line says the run did not store it.
+bool PrintSaveFailures() {
+    const std::size_t database = Varnel::Database::SaveFailures::Count();
+    const std::size_t archive = MorvaneArchive::ArchiveStorage::FailedWrites();
+    if (database == 0 && archive == 0) return false;
+    const std::string last =
+        database != 0 ? Varnel::Database::SaveFailures::Last() : MorvaneArchive::ArchiveStorage::LastFailedWrite();
+    std::printf("brivo: saves failed: %zu of the database, %zu of the archive; the last: %s\n", database, archive,
+                last.c_str());
+    return true;
 }
 
 }  // namespace
@@ -118,12 +132,14 @@ int GameHost::Run() {
     std::printf("brivo: scene \"%s\" with %zu objects; ran %lld frames (%.2f s of game time); %zu components alive\n",
                 scene->name().c_str(), scene->objects().size(), static_cast<long long>(engine::Time::frameCount()),
                 engine::Time::time(), engine::Frame::LiveComponents());
+    const bool savesFailed = PrintSaveFailures();
     engine::Log::SetLogFile("");
     const std::string& stopped = Varnel::LoadingBase::StopReason();
     if (!stopped.empty()) {
         std::fprintf(stderr, "brivo: start-up stopped: %s\n", stopped.c_str());
         return 1;
     }
+    if (savesFailed && engine::Loop::exitCode() == 0) return 1;
     return engine::Loop::exitCode();
 }
 

@@ -3,6 +3,7 @@
 #include "app/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/core/Log.h"
+#include "playerdata/db/SaveFailures.h"
 
 namespace Varnel::Database {
 namespace {
@@ -116,7 +117,9 @@ void DatabaseWorker::execute_noLock(Job& job) {
         j.readValues(stmt);
         return j.errors == 0;
     };
-    switch (db.run_noLock(statement, bind, job.read ? +read : nullptr, &job, kMaxJobRows)) {
+    StatementResult result = db.run_noLock(statement, bind, job.read ? +read : nullptr, &job, kMaxJobRows);
+    if (result != StatementResult::Done) job.error = db.lastError();  // before the code: the code publishes it
+    switch (result) {
         case StatementResult::Done: break;
         case StatementResult::PrepareFailed: job.setDone(JobDoneBase::PrepareFailed); break;
         case StatementResult::BindFailed: job.setDone(JobDoneBase::BindValuesFail); break;
@@ -127,6 +130,12 @@ void DatabaseWorker::execute_noLock(Job& job) {
 
 void DatabaseWorker::RunJob_noLock(Job& job) {
     execute_noLock(job);
+    if (!job.read && Failed(job.done()) && job.done() != JobDoneBase::DatabaseNotOpen) {
+        const std::string message = "Saving to " + db.filename() + " failed (" + ToString(job.id) + "): " +
+                                    job.error + "; the game keeps its data and saves again at the next save point";
+        Log::WriteError(message);
+        SaveFailures::Record(message);
+    }
     if (!job.errors && !job.finished() && job.returnRowid != 0) job.returnRowid = db.sqlite3_last_insert_rowid();
     job.AfterExecute(db);
 }

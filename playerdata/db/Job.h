@@ -77,6 +77,8 @@ public:
     // 1: onDone runs on the executing thread right after the statement; 0: at the main thread's hand-back.
     std::uint8_t onDoneThreaded = 0;
     Callback onDone;
+    // Why the statement failed (SQLite's text and the system's); set with the failing code.
+    std::string error;
 
     JobDoneBase done() const { return done_.load(std::memory_order_acquire); }
     void setDone(JobDoneBase code) { done_.store(code, std::memory_order_release); }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "app/logging/Log.h"
@@ -55,6 +56,10 @@ bool SQLite::open(const std::string& filename) {
         return false;
     }
     filename_ = filename;
+    readOnlyReason_.clear();
+    // SQLite falls back to reading a file it may not write; say why once, for the failures to come.
+    if (::sqlite3_db_readonly(handle, "main") == 1)
+        readOnlyReason_ = ::access(filename.c_str(), W_OK) != 0 ? std::string(std::strerror(errno)) : "read-only";
     conn.store(handle);
     return true;
 }
@@ -93,13 +98,18 @@ void SQLite::finalizeKept() {
 
 void SQLite::fail_noLock(const char* stage, std::string_view sql, int code) {
     sqlite3* handle = conn.load();
-    const int systemError = handle ? ::sqlite3_system_errno(handle) : 0;
+    // SQLite keeps the system's error only when nothing ran after the failing call; errno, cleared
+    // before each call into the library, still holds it when a rollback ran afterwards.
+    const int kept = handle ? ::sqlite3_system_errno(handle) : 0;
+    const int systemError = kept != 0 ? kept : errno;
     lastError_ = sqlite3_errmsg();
     // The system's error is only the reason when SQLite's was an input or output failure.
     const int primary = code & 0xff;
     if (systemError != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
                              primary == SQLITE_READONLY || primary == SQLITE_PERM))
         lastError_ += std::string(" (") + std::strerror(systemError) + ")";
+    else if (primary == SQLITE_READONLY && !readOnlyReason_.empty())
+        lastError_ += " (" + readOnlyReason_ + ")";
     Log::WriteError(std::string("error in statement ") + stage + " " + std::string(sql) + ": " + lastError_ + " code " +
                     std::to_string(code) + " in " + filename_);
 }
@@ -112,6 +122,7 @@ sqlite3_stmt* SQLite::prepare_noLock(std::string_view sql, Kept*& kept) {
         return kept->statement;
     }
     sqlite3_stmt* statement = nullptr;
+    errno = 0;
     const int prepared =
         ::sqlite3_prepare_v2(conn.load(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
     if (prepared != SQLITE_OK) {
@@ -136,6 +147,7 @@ StatementResult SQLite::run_noLock(std::string_view sql, BindStep bind, RowStep 
         result = StatementResult::BindFailed;
     }
     for (int rows = 0; result == StatementResult::Done;) {
+        errno = 0;
         const int stepped = ::sqlite3_step(statement);
         if (stepped == SQLITE_DONE) break;
         if (stepped != SQLITE_ROW) {

@@ -104,6 +104,7 @@ private:
     std::atomic<sqlite3*> conn{nullptr};
     std::string filename_;
     std::string lastError_;
+    std::string readOnlyReason_;  // why the file opened for reading only; empty when writable
     std::unordered_map<std::string, Kept, TextHash, std::equal_to<>> kept_;
 };
 
