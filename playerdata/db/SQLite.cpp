@@ -98,18 +98,24 @@ void SQLite::finalizeKept() {
 
 void SQLite::fail_noLock(const char* stage, std::string_view sql, int code) {
     sqlite3* handle = conn.load();
-    // SQLite keeps the system's error only when nothing ran after the failing call; errno, cleared
-    // before each call into the library, still holds it when a rollback ran afterwards.
-    const int kept = handle ? ::sqlite3_system_errno(handle) : 0;
-    const int systemError = kept != 0 ? kept : errno;
-    lastError_ = sqlite3_errmsg();
-    // The system's error is only the reason when SQLite's was an input or output failure.
     const int primary = code & 0xff;
+    // SQLite keeps the system's error only when nothing ran after the failing call; errno, cleared
+    // before each call into the library, still holds a failed write's when a rollback ran afterwards.
+    int systemError = handle ? ::sqlite3_system_errno(handle) : 0;
+    if (systemError == 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL)) systemError = errno;
+    lastError_ = sqlite3_errmsg();
     if (systemError != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
-                             primary == SQLITE_READONLY || primary == SQLITE_PERM))
+                             primary == SQLITE_READONLY || primary == SQLITE_PERM)) {
         lastError_ += std::string(" (") + std::strerror(systemError) + ")";
-    else if (primary == SQLITE_READONLY && !readOnlyReason_.empty())
-        lastError_ += " (" + readOnlyReason_ + ")";
+    } else if (primary == SQLITE_READONLY) {
+        // Either the file or its folder (where the journal files must be made) is not writable.
+        std::string folder = filename_.substr(0, filename_.find_last_of('/') + 1);
+        if (folder.empty()) folder = ".";
+        if (!readOnlyReason_.empty())
+            lastError_ += " (" + readOnlyReason_ + ")";
+        else if (::access(folder.c_str(), W_OK) != 0)
+            lastError_ += " (the folder " + folder + ": " + std::strerror(errno) + ")";
+    }
     Log::WriteError(std::string("error in statement ") + stage + " " + std::string(sql) + ": " + lastError_ + " code " +
                     std::to_string(code) + " in " + filename_);
 }
