@@ -28,14 +28,26 @@ DatabaseWorker::~DatabaseWorker() {
     db.close();
 }
 
-void DatabaseWorker::WaitForHandBack() const {
+void DatabaseWorker::WaitForHandBack() {
     if (!handBackInFrame_.load() || !MainBase::IsLudraMainThread()) return;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < giveUp) {
-        if (closed_.load()) return;
-        if (waitingCount_.load() == 0 && workingCount_.load() <= heldCount_.load()) return;
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
+    WaitForPass([this] {
+        return closed_.load() || (waitingCount_.load() == 0 && workingCount_.load() <= heldCount_.load());
+    });
+}
+
+void DatabaseWorker::WaitForPass(const std::function<bool()>& done) {
+    std::unique_lock lock(passMutex_);
+    passWaiters_.fetch_add(1);
+    passCv_.wait_for(lock, std::chrono::seconds(10), done);
+    passWaiters_.fetch_sub(1);
+}
+
+void DatabaseWorker::PassDone() {
+    // A waiter counts itself before it reads the state the worker has just changed, so a worker that
+    // sees no waiter has nobody to wake.
+    if (passWaiters_.load() == 0) return;
+    { std::lock_guard lock(passMutex_); }
+    passCv_.notify_all();
 }
 
 void DatabaseWorker::executeAsync(Job::Ptr job) {
@@ -270,11 +282,7 @@ void DatabaseWorker::Start(OpenStep open) {
     }
     started_ = true;
     dbThread = std::thread([self = shared_from_this(), open = std::move(open)]() mutable { self->threadFunc(std::move(open)); });
-    if (handBackInFrame_.load()) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!startupDone.load() && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
+    if (handBackInFrame_.load()) WaitForPass([this] { return startupDone.load(); });
 }
 
 void DatabaseWorker::threadFunc(OpenStep open) {
@@ -288,11 +296,14 @@ void DatabaseWorker::threadFunc(OpenStep open) {
     if (!opened) {
         CloseForJobs();  // queued jobs finish as DatabaseNotOpen instead of waiting for ever
         startupDone.store(true);
+        PassDone();
     } else {
-        startupDone.store(true);
         startupError.store(0);
+        startupDone.store(true);
+        PassDone();
         while (runThread.load()) {
             threadFunc_checkJobs();
+            PassDone();
             if (threadResetEvent.WaitOne(std::chrono::milliseconds(threadSleepMillis))) threadResetEvent.Reset();
         }
         threadFunc_checkJobs();  // what was queued before the stop still runs
@@ -304,6 +315,7 @@ void DatabaseWorker::threadFunc(OpenStep open) {
         heldCount_.store(0);
         held_.clear();
         CloseForJobs();
+        PassDone();
     }
     std::lock_guard lock(endMutex_);
     ended_ = true;
