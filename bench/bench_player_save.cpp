@@ -72,10 +72,28 @@ std::map<std::string, double>& P50() {
     return p50;
 }
 
-void Report(benchmark::State& state, const char* name, std::vector<double>& micros) {
-    Percentiles(state, micros);
-    if (!micros.empty()) P50()[name] = micros[micros.size() / 2];
-}
+// The microseconds of each timed step of one benchmark, reported as p50 and p99 under `name`.
+class Timings {
+public:
+    Timings(benchmark::State& state, const char* name) : state_(state), name_(name) {
+        micros_.reserve(static_cast<std::size_t>(state.max_iterations));
+    }
+    ~Timings() {
+        Percentiles(state_, micros_);
+        if (!micros_.empty()) P50()[name_] = micros_[micros_.size() / 2];
+    }
+    template <class F>
+    void Time(F&& step) {
+        const auto start = Clock::now();
+        step();
+        micros_.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+
+private:
+    benchmark::State& state_;
+    const char* name_;
+    std::vector<double> micros_;
+};
 
 void BM_RawInsert(benchmark::State& state) {
     const std::string folder = TempFolder();
@@ -91,11 +109,9 @@ void BM_RawInsert(benchmark::State& state) {
     const std::vector<std::uint8_t> hash = Varnel::Database::SaveDataHash::GenerateHash(blob, 1);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, kUpsert, -1, &stmt, nullptr);
-    std::vector<double> micros;
-    micros.reserve(static_cast<std::size_t>(state.max_iterations));
     int generation = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    Timings timings(state, "raw insert");
+    for (auto _ : state) timings.Time([&] {
         sqlite3_bind_int64(stmt, 1, 1);
         sqlite3_bind_int(stmt, 2, 1);
         sqlite3_bind_int(stmt, 3, 1700000000);
@@ -105,12 +121,10 @@ void BM_RawInsert(benchmark::State& state) {
         if (sqlite3_step(stmt) != SQLITE_DONE) state.SkipWithError("insert failed");
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
+    });
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     std::filesystem::remove_all(folder);
-    Report(state, "raw insert", micros);
 }
 BENCHMARK(BM_RawInsert)->UseRealTime()->Iterations(5000);
 
@@ -141,53 +155,44 @@ struct Game {
 void BM_WorkerCommit(benchmark::State& state) {
     Game game(false);
     auto store = FilledStore();
-    std::vector<double> micros;
-    micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    Timings timings(state, "worker commit");
     for (auto _ : state) {
         store->modifyInt(Varnel::UserDataHandling::IntValues::Coins, 1);
         auto job = store->SaveToDatabase(0, 0, std::nullopt, false);  // made, not queued
-        const auto start = Clock::now();
-        game.database->executeNonSelect(*job, true);  // what the worker runs for a queued save
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        timings.Time([&] { game.database->executeNonSelect(*job, true); });  // what the worker runs for a queued save
         if (job->done() != Varnel::Database::JobDoneBase::Done) state.SkipWithError("save failed");
         store->SaveFinished(job->generationCount, true);
     }
-    Report(state, "worker commit", micros);
 }
 BENCHMARK(BM_WorkerCommit)->UseRealTime()->Iterations(5000);
 
 void BM_MainThreadShare(benchmark::State& state) {
     Game game(false);
     auto store = FilledStore();
-    std::vector<double> micros;
-    micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    Timings timings(state, "main thread's share");
     for (auto _ : state) {
         store->modifyInt(Varnel::UserDataHandling::IntValues::Coins, 1);
-        const auto start = Clock::now();
-        auto job = store->SaveToDatabase(0, 0, std::nullopt, true);  // encode, stamp, make and queue
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        timings.Time([&] { store->SaveToDatabase(0, 0, std::nullopt, true); });  // encode, stamp, make and queue
         state.PauseTiming();
         while (!game.database->allJobsDone()) game.database->checkFinishedJobs();  // not part of the share
         state.ResumeTiming();
     }
-    Report(state, "main thread's share", micros);
 }
 BENCHMARK(BM_MainThreadShare)->UseRealTime()->Iterations(5000);
 
 void BM_HeadlessRoundTrip(benchmark::State& state) {
     Game game(true);
     auto store = FilledStore();
-    std::vector<double> micros;
-    micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    Timings timings(state, "headless round trip");
     for (auto _ : state) {
         store->modifyInt(Varnel::UserDataHandling::IntValues::Coins, 1);
-        const auto start = Clock::now();
-        auto job = store->SaveToDatabase(0, 0, std::nullopt, true);  // returns once the worker's pass is done
-        game.database->checkFinishedJobs();
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        std::shared_ptr<Varnel::Database::UpdateSaveData> job;
+        timings.Time([&] {
+            job = store->SaveToDatabase(0, 0, std::nullopt, true);  // returns once the worker's pass is done
+            game.database->checkFinishedJobs();
+        });
         if (store->NeedsSave() || job->done() != Varnel::Database::JobDoneBase::Done) state.SkipWithError("not saved");
     }
-    Report(state, "headless round trip", micros);
 }
 BENCHMARK(BM_HeadlessRoundTrip)->UseRealTime()->Iterations(5000);
 
@@ -195,14 +200,9 @@ BENCHMARK(BM_HeadlessRoundTrip)->UseRealTime()->Iterations(5000);
 void BM_SaveHash(benchmark::State& state) {
     auto store = FilledStore();
     const std::vector<std::uint8_t> blob = store->GenerateSaveData_v1();
-    std::vector<double> micros;
-    micros.reserve(static_cast<std::size_t>(state.max_iterations));
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(Varnel::Database::SaveDataHash::GenerateHash(blob, 1));
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-    Report(state, "of it the hash", micros);
+    Timings timings(state, "of it the hash");
+    for (auto _ : state)
+        timings.Time([&] { benchmark::DoNotOptimize(Varnel::Database::SaveDataHash::GenerateHash(blob, 1)); });
 }
 BENCHMARK(BM_SaveHash)->UseRealTime()->Iterations(5000);
 
