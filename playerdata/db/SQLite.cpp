@@ -189,7 +189,7 @@ struct SelectContext {
     std::vector<Row>* results;
 };
 
-bool BindList_(void* context, sqlite3_stmt* statement) {
+bool BindFromList(void* context, sqlite3_stmt* statement) {
     auto* c = static_cast<SelectContext*>(context);
     return c->db->bindValues(statement, c->binds);
 }
@@ -215,7 +215,7 @@ bool SQLite::executeNonSelect_noLock(const std::string& statement) { return exec
 
 bool SQLite::executeNonSelect_noLock(const std::string& statement, const BindList* binds) {
     SelectContext context{this, binds, nullptr};
-    return run_noLock(statement, binds ? &BindList_ : nullptr, nullptr, &context, kMaxRows) == StatementResult::Done;
+    return run_noLock(statement, binds ? &BindFromList : nullptr, nullptr, &context, kMaxRows) == StatementResult::Done;
 }
 
 bool SQLite::executeSelect(const std::string& statement, const BindList* binds, std::vector<Row>& results) {
@@ -226,7 +226,7 @@ bool SQLite::executeSelect(const std::string& statement, const BindList* binds, 
 bool SQLite::executeSelect_noLock(const std::string& statement, const BindList* binds, std::vector<Row>& results) {
     SelectContext context{this, binds, &results};
     const std::size_t before = results.size();
-    if (run_noLock(statement, binds ? &BindList_ : nullptr, &TakeRow, &context, kMaxRows) == StatementResult::Done)
+    if (run_noLock(statement, binds ? &BindFromList : nullptr, &TakeRow, &context, kMaxRows) == StatementResult::Done)
         return true;
     results.resize(before);  // no partial result
     return false;
