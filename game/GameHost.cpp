@@ -29,6 +29,8 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/db/DatabaseWorker.h"
+#include "playerdata/db/SaveFailures.h"
+#include "framework/archive/ArchiveStorage.h"
 #include "ui/UIManagerImpl.h"
 #include "ui/UIPanel.h"
 
@@ -70,6 +72,18 @@ void PrintStartupSummary() {
         else
             std::printf("brivo: launch count not read: the stored save is left as it was\n");
     }
+}
+
+// What the game holds stayed in memory; the line says the run did not store it.
+bool PrintSaveFailures() {
+    const std::size_t database = Varnel::Database::SaveFailures::Count();
+    const std::size_t archive = MorvaneArchive::ArchiveStorage::FailedWrites();
+    if (database == 0 && archive == 0) return false;
+    const std::string last =
+        database != 0 ? Varnel::Database::SaveFailures::Last() : MorvaneArchive::ArchiveStorage::LastFailedWrite();
+    std::printf("brivo: saves failed: %zu of the database, %zu of the archive; the last: %s\n", database, archive,
+                last.c_str());
+    return true;
 }
 
 }  // namespace
@@ -131,18 +145,22 @@ int GameHost::Run() {
         return 1;
     }
     engine::Loop::Run(frames);
+    // The frame limit ends the game as a quit does: the quit save is stored and the database closed.
+    if (!engine::Loop::isQuitting()) engine::Loop::Quit(0);
     engine::Files::WaitForAsyncWrites();
     PrintStartupSummary();
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
     std::printf("brivo: scene \"%s\" with %zu objects; ran %lld frames (%.2f s of game time); %zu components alive\n",
                 scene->name().c_str(), scene->objects().size(), static_cast<long long>(engine::Time::frameCount()),
                 engine::Time::time(), engine::Frame::LiveComponents());
+    const bool savesFailed = PrintSaveFailures();
     engine::Log::SetLogFile("");
     const std::string& stopped = Varnel::LoadingBase::StopReason();
     if (!stopped.empty()) {
         std::fprintf(stderr, "brivo: start-up stopped: %s\n", stopped.c_str());
         return 1;
     }
+    if (savesFailed && engine::Loop::exitCode() == 0) return 1;
     return engine::Loop::exitCode();
 }
 

@@ -45,8 +45,9 @@ engine::Routine LoadingBase::InitLoad() {
     co_await std::move(load1);
     if (!db || db->startupFailed) {
         // The database has said why.
-        StopStartup("The local database " + (db ? db->filepath : std::string(Database::DatabaseBase::kFileName)) +
-                        " could not be opened: start-up stops",
+        StopStartup(db ? db->startupFailReason
+                       : "The local database " + std::string(Database::DatabaseBase::kFileName) +
+                             " could not be opened: start-up stops",
                     db != nullptr);
         co_return;
     }

@@ -38,20 +38,47 @@ std::set<std::string>& TemporariesInUse() {
     return paths;
 }
 
+struct FailedWriteRecord {
+    std::size_t count = 0;
+    std::string last;
+};
+FailedWriteRecord& Failed() {
+    static FailedWriteRecord record;
+    return record;
+}
+
 }  // namespace
 
 void ArchiveStorage::StoreNow(const IArchive& archive, const std::string& user, std::string_view text) {
     if (archive.UseFileMode()) {
         const std::string path = archive.GetFileSavePath(user);
         const engine::FileResult written = engine::Files::WriteAllText(path, text);
-        if (!written) throw ArchiveStorageError(ArchiveUser::MaskIn("the archive could not be stored: " + written.error, user));
+        if (!written) {
+            const std::string message =
+                ArchiveUser::MaskIn("the archive " + path + " could not be stored: " + written.error, user);
+            NoteFailedWrite(message);
+            throw ArchiveStorageError(message);
+        }
         return;
     }
     engine::Prefs& prefs = engine::Prefs::Shared();
     prefs.SetString(archive.GetPrefsKey(user), std::string(text));
     const engine::FileResult saved = prefs.Save();
-    if (!saved) throw ArchiveStorageError(ArchiveUser::MaskIn("the archive could not be stored: " + saved.error, user));
+    if (!saved) {
+        const std::string message = ArchiveUser::MaskIn("the archive could not be stored: " + saved.error, user);
+        NoteFailedWrite(message);
+        throw ArchiveStorageError(message);
+    }
 }
+
+void ArchiveStorage::NoteFailedWrite(const std::string& message) {
+    ++Failed().count;
+    Failed().last = message;
+}
+
+std::size_t ArchiveStorage::FailedWrites() { return Failed().count; }
+const std::string& ArchiveStorage::LastFailedWrite() { return Failed().last; }
+void ArchiveStorage::ResetFailedWritesForTests() { Failed() = {}; }
 
 std::string ArchiveStorage::NextTemporaryPath(const std::string& user, std::int64_t timestampMs) {
     static std::int64_t lastStamp = 0;

@@ -2,6 +2,7 @@
 // Where archive text goes, shared by the reader, the writer and the over-writer: the save file (file
 // mode) or the preferences key (preferences-store mode), the temporary files of asynchronous writes,
 // and the place a stored archive that cannot be read is kept.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,13 @@ public:
     static bool KeepFileAside(const std::string& path, const std::string& user, const std::string& reason,
                               std::string& error);
     static void KeepPrefsValueAside(const std::string& key, const std::string& user, const std::string& reason);
+
+    // Archive writes of this run that did not reach the disk (each logged where it failed, naming the
+    // file): the host reports them when the game ends. Main thread.
+    static void NoteFailedWrite(const std::string& message);
+    static std::size_t FailedWrites();
+    static const std::string& LastFailedWrite();
+    static void ResetFailedWritesForTests();
 };
 
 }  // namespace MorvaneArchive

@@ -9,6 +9,12 @@
 #include "framework/archive/IArchive.h"
 
 namespace MorvaneArchive {
+namespace {
+void Failed(const std::string& message) {
+    engine::Log::Error(message);
+    ArchiveStorage::NoteFailedWrite(message);
+}
+}  // namespace
 
 void ArchiveWriter::Write(ArchiveData& data, int version, bool sync) {
     data.Version = version;
@@ -77,7 +83,7 @@ void ArchiveWriter::FinishFileWrite(int id, const std::string& user, const std::
     if (id == writeID_) writing_ = false;  // the buffered saves may go now
     if (!result) {
         engine::Files::Delete(tempPath);
-        engine::Log::Error(ArchiveUser::MaskIn("[Archive] The archive could not be written: " + result.error, user));
+        Failed(ArchiveUser::MaskIn("[Archive] The archive " + savePath + " could not be written: " + result.error, user));
         return;
     }
     if (id < writeID_) {
@@ -88,7 +94,7 @@ void ArchiveWriter::FinishFileWrite(int id, const std::string& user, const std::
     const engine::FileResult moved = engine::Files::Move(tempPath, savePath, true);
     if (!moved) {
         engine::Files::Delete(tempPath);
-        engine::Log::Error(ArchiveUser::MaskIn("[Archive] The archive could not be written: " + moved.error, user));
+        Failed(ArchiveUser::MaskIn("[Archive] The archive " + savePath + " could not be written: " + moved.error, user));
         return;
     }
     inFlightText_.reset();

@@ -11,7 +11,7 @@ namespace Varnel::Database {
 
 class ReadAccounts : public Job {
 public:
-    std::string getStatement() const override { return "SELECT rowid, name, password, accountId FROM Accounts;"; }
+    std::string_view getStatement() const override { return "SELECT rowid, name, password, accountId FROM Accounts;"; }
     void _readValues() override;
 
     std::vector<std::shared_ptr<AccountData>> listData;
@@ -23,7 +23,7 @@ private:
 
 class CreateAccount : public Job {
 public:
-    std::string getStatement() const override {
+    std::string_view getStatement() const override {
         return "INSERT INTO Accounts (name, password, accountId) VALUES (?, ?, ?);";
     }
     void _writeValues() override;
@@ -38,7 +38,7 @@ private:
 
 class UpdateAccount : public Job {
 public:
-    std::string getStatement() const override {
+    std::string_view getStatement() const override {
         return "UPDATE Accounts SET name = ?, password = ?, accountId = ? WHERE rowid = ?;";
     }
     void _writeValues() override;

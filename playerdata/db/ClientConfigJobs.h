@@ -11,7 +11,7 @@ namespace Varnel::Database {
 
 class ReadClientConfig : public Job {
 public:
-    std::string getStatement() const override { return "SELECT rowid, version, id, name, data FROM ClientConfig;"; }
+    std::string_view getStatement() const override { return "SELECT rowid, version, id, name, data FROM ClientConfig;"; }
     void _readValues() override;
 
     std::vector<std::shared_ptr<ClientConfig>> listData;
@@ -23,7 +23,7 @@ private:
 
 class CreateClientConfig : public Job {
 public:
-    std::string getStatement() const override {
+    std::string_view getStatement() const override {
         return "INSERT INTO ClientConfig (version, id, name, data) VALUES(?, ?, ?, ?);";
     }
     void _writeValues() override;
@@ -38,7 +38,7 @@ private:
 
 class UpdateClientConfig : public Job {
 public:
-    std::string getStatement() const override {
+    std::string_view getStatement() const override {
         return "UPDATE ClientConfig SET version = ?, id = ?, data = ? WHERE name = ?;";
     }
     void _writeValues() override;

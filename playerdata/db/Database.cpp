@@ -51,7 +51,8 @@ bool Database::openDatabase() {
         std::vector<Row> rows;
         const bool wal = connection.executeSelect("PRAGMA journal_mode=WAL;", nullptr, rows);
         if (wal && connection.executeNonSelect("PRAGMA synchronous=NORMAL;")) return true;
-        Log::WriteError("Database file " + filepath + " could not be used; it is left as it is");
+        Log::WriteError("Database file " + filepath + " could not be used (" + connection.lastError() +
+                        "); it is left as it is");
         connection.close();
     }
     worker_->startupError.store(1);
@@ -66,10 +67,13 @@ engine::Routine Database::load1() {
         else
             co_await nullptr;
     }
+    const std::string file = filepath.empty() ? std::string("(no data folder)") : filepath;
     if (startupError() != 0) {
         startupFailed = true;
-        Log::WriteError("The local database " + (filepath.empty() ? std::string("(no data folder)") : filepath) +
-                        " could not be opened: start-up stops");
+        const std::string reason = db().lastError();
+        startupFailReason = "The local database " + file + " could not be opened" +
+                            (reason.empty() ? std::string() : " (" + reason + ")") + ": start-up stops";
+        Log::WriteError(startupFailReason);
         co_return;
     }
     auto tableJob = Job::Make<JobReadString>(
@@ -81,8 +85,19 @@ engine::Routine Database::load1() {
         else
             co_await nullptr;
     }
+    // A file that cannot be read must not be taken for a new one: its schema would be written over it.
+    auto stopUnread = [this, &file](const std::string& what, const std::string& reason) {
+        startupFailed = true;
+        startupFailReason = "The local database " + file + " could not be " + what + " (" + reason + "): start-up stops";
+        Log::WriteError(startupFailReason);
+    };
+    if (tableJob->done() != JobDoneBase::Done) {
+        stopUnread("read", tableJob->error);
+        co_return;
+    }
     std::int32_t v = 0;
-    if (tableJob->done() == JobDoneBase::Done && tableJob->value == std::optional<std::string>("KeyValDevice")) {
+    const bool hasTables = tableJob->value == std::optional<std::string>("KeyValDevice");
+    if (hasTables) {
         auto versionJob = Job::Make<JobReadString>("SELECT value FROM KeyValDevice WHERE key='Version';");
         executeAsync(versionJob);
         while (!versionJob->finished()) {
@@ -91,7 +106,11 @@ engine::Routine Database::load1() {
             else
                 co_await nullptr;
         }
-        if (versionJob->done() == JobDoneBase::Done && !TryParse(versionJob->value, v)) v = 0;
+        if (versionJob->done() != JobDoneBase::Done) {
+            stopUnread("read", versionJob->error);
+            co_return;
+        }
+        if (!TryParse(versionJob->value, v)) v = 0;
     }
     if (v == 0) {
         std::int32_t target = 0;
@@ -103,10 +122,19 @@ engine::Routine Database::load1() {
             else
                 co_await nullptr;
         }
-        if (commit->done() == JobDoneBase::Done)
+        if (commit->done() == JobDoneBase::Done) {
             v = target;
-        else
+        } else {
             Log::WriteError("updating from version " + std::to_string(v) + " failed ");
+            if (!hasTables) {
+                // Without its tables nothing could be stored: going on would report saves that never happen.
+                std::string reason;
+                for (const Job::Ptr& job : schema)
+                    if (reason.empty()) reason = job->error;
+                stopUnread("given its tables", reason);
+                co_return;
+            }
+        }
     }
     Job::Ptr configs = loadClientConfigs(true);
     while (!configs->finished()) {

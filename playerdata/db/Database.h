@@ -2,8 +2,9 @@
 // The game's local database: opens "Lokset.sqlite" on the worker thread (WAL journal, synchronous
 // NORMAL), creates schema version 1 when the file is new, and runs the two start-up loads that leave
 // the program with the client configurations, the device key-value cache and a selected account.
-// A file that cannot be opened (or is no database) ends the start-up loads at once with
-// startupFailed set and a clear error: the loading sequence then stops instead of waiting for ever.
+// A file that cannot be opened (or is no database), read, or given its tables ends the start-up loads
+// at once with startupFailed set and a clear error: the loading sequence then stops instead of
+// waiting for ever, and never writes a schema over a file it could not read.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,8 +29,10 @@ public:
     // Makes the schema transaction of version 1, queues it and returns it.
     std::vector<Job::Ptr> updateToVersion1(std::int32_t& versionUpdatingTo);
 
-    // Set when the file could not be opened: start-up must stop.
+    // Set when the file could not be opened, read or given its tables: start-up must stop.
     bool startupFailed = false;
+    // Why, naming the file and the reason; logged already.
+    std::string startupFailReason;
 
     void Start() override;
 

@@ -3,6 +3,7 @@
 #include "app/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/core/Log.h"
+#include "playerdata/db/SaveFailures.h"
 
 namespace Varnel::Database {
 namespace {
@@ -27,14 +28,26 @@ DatabaseWorker::~DatabaseWorker() {
     db.close();
 }
 
-void DatabaseWorker::WaitForHandBack() const {
+void DatabaseWorker::WaitForHandBack() {
     if (!handBackInFrame_.load() || !MainBase::IsLudraMainThread()) return;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < giveUp) {
-        if (closed_.load()) return;
-        if (waitingCount_.load() == 0 && workingCount_.load() <= heldCount_.load()) return;
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
+    WaitForPass([this] {
+        return closed_.load() || (waitingCount_.load() == 0 && workingCount_.load() <= heldCount_.load());
+    });
+}
+
+void DatabaseWorker::WaitForPass(const std::function<bool()>& done) {
+    std::unique_lock lock(passMutex_);
+    passWaiters_.fetch_add(1);
+    passCv_.wait_for(lock, std::chrono::seconds(10), done);
+    passWaiters_.fetch_sub(1);
+}
+
+void DatabaseWorker::PassDone() {
+    // A waiter counts itself before it reads the state the worker has just changed, so a worker that
+    // sees no waiter has nobody to wake.
+    if (passWaiters_.load() == 0) return;
+    { std::lock_guard lock(passMutex_); }
+    passCv_.notify_all();
 }
 
 void DatabaseWorker::executeAsync(Job::Ptr job) {
@@ -95,101 +108,46 @@ bool DatabaseWorker::allJobsDone() const {
     return waitingCount_.load() == 0 && workingCount_.load() == 0 && doneCount_.load() == 0;
 }
 
-void DatabaseWorker::executeNonSelect_noLock(Job& job) {
+void DatabaseWorker::execute_noLock(Job& job) {
     if (!db.isOpen()) {
         job.setDone(JobDoneBase::DatabaseNotOpen);
         return;
     }
-    const std::string statement = job.getStatement();
+    const std::string_view statement = job.getStatement();
     if (statement.empty()) {
         Log::WriteError("no statement " + ToString(job.id));
         job.setDone(JobDoneBase::PrepareFailed);
         return;
     }
-    sqlite3_stmt* stmt = nullptr;
-    const int prepared = db.sqlite3_prepare_v2(statement, &stmt);
-    if (prepared != SQLITE_OK) {
-        Log::WriteError("error in statement prepare " + statement + ": " + db.sqlite3_errmsg() + " code " +
-                        std::to_string(prepared));
-        db.sqlite3_finalize(stmt);
-        job.setDone(JobDoneBase::PrepareFailed);
-        return;
+    auto bind = [](void* context, sqlite3_stmt* stmt) {
+        Job& j = *static_cast<Job*>(context);
+        j.writeValues(stmt);
+        return j.errors == 0;
+    };
+    auto read = [](void* context, sqlite3_stmt* stmt) {
+        Job& j = *static_cast<Job*>(context);
+        j.readValues(stmt);
+        return j.errors == 0;
+    };
+    StatementResult result = db.run_noLock(statement, bind, job.read ? +read : nullptr, &job, kMaxJobRows);
+    if (result != StatementResult::Done) job.error = db.lastError();  // before the code: the code publishes it
+    switch (result) {
+        case StatementResult::Done: break;
+        case StatementResult::PrepareFailed: job.setDone(JobDoneBase::PrepareFailed); break;
+        case StatementResult::BindFailed: job.setDone(JobDoneBase::BindValuesFail); break;
+        case StatementResult::StepFailed: job.setDone(JobDoneBase::ExecuteFail); break;
+        case StatementResult::ReadFailed: job.setDone(JobDoneBase::ReadValuesFail); break;
     }
-    job.writeValues(stmt);
-    if (job.errors) {
-        Log::WriteError("error in statement bind values " + statement + ": " + db.sqlite3_errmsg());
-        db.sqlite3_finalize(stmt);
-        job.setDone(JobDoneBase::BindValuesFail);
-        return;
-    }
-    const int stepped = db.sqlite3_step(stmt);
-    if (stepped != SQLITE_DONE) {
-        Log::WriteError("error in statement step " + statement + ": " + db.sqlite3_errmsg() + " code " +
-                        std::to_string(stepped));
-        job.setDone(JobDoneBase::ExecuteFail);
-    }
-    db.sqlite3_finalize(stmt);
-}
-
-void DatabaseWorker::executeSelect_noLock(Job& job) {
-    if (!db.isOpen()) {
-        job.setDone(JobDoneBase::DatabaseNotOpen);
-        return;
-    }
-    const std::string statement = job.getStatement();
-    if (statement.empty()) {
-        Log::WriteError("no statement " + ToString(job.id));
-        job.setDone(JobDoneBase::PrepareFailed);
-        return;
-    }
-    sqlite3_stmt* stmt = nullptr;
-    const int prepared = db.sqlite3_prepare_v2(statement, &stmt);
-    if (prepared != SQLITE_OK) {
-        Log::WriteError("error in statement prepare " + statement + ": " + db.sqlite3_errmsg() + " code " +
-                        std::to_string(prepared));
-        db.sqlite3_finalize(stmt);
-        job.setDone(JobDoneBase::PrepareFailed);
-        return;
-    }
-    job.writeValues(stmt);
-    if (job.errors) {
-        Log::WriteError("error in statement bind values " + statement + ": " + db.sqlite3_errmsg());
-        db.sqlite3_finalize(stmt);
-        job.setDone(JobDoneBase::BindValuesFail);
-        return;
-    }
-    int rows = 0;
-    while (true) {
-        const int stepped = db.sqlite3_step(stmt);
-        if (stepped == SQLITE_ROW) {
-            job.readValues(stmt);
-            if (job.errors) {
-                Log::WriteError("error reading values " + statement + ": " + db.sqlite3_errmsg());
-                job.setDone(JobDoneBase::ReadValuesFail);
-                break;
-            }
-            if (++rows >= kMaxJobRows) {
-                Log::WriteError("sqlite broke out of endless loop");
-                break;
-            }
-        } else if (stepped == SQLITE_DONE || stepped == SQLITE_OK) {
-            if (rows >= 9999) Log::WriteError("sqlite broke out of endless loop");
-            break;
-        } else {
-            Log::WriteError("error in statement step " + statement + ": " + db.sqlite3_errmsg() + " code " +
-                            std::to_string(stepped));
-            job.setDone(JobDoneBase::ExecuteFail);
-            break;
-        }
-    }
-    db.sqlite3_finalize(stmt);
 }
 
 void DatabaseWorker::RunJob_noLock(Job& job) {
-    if (job.read)
-        executeSelect_noLock(job);
-    else
-        executeNonSelect_noLock(job);
+    execute_noLock(job);
+    if (!job.read && Failed(job.done()) && job.done() != JobDoneBase::DatabaseNotOpen) {
+        const std::string message = "Saving to " + db.filename() + " failed (" + ToString(job.id) + "): " +
+                                    job.error + "; the game keeps its data and saves again at the next save point";
+        Log::WriteError(message);
+        SaveFailures::Record(message);
+    }
     if (!job.errors && !job.finished() && job.returnRowid != 0) job.returnRowid = db.sqlite3_last_insert_rowid();
     job.AfterExecute(db);
 }
@@ -324,11 +282,7 @@ void DatabaseWorker::Start(OpenStep open) {
     }
     started_ = true;
     dbThread = std::thread([self = shared_from_this(), open = std::move(open)]() mutable { self->threadFunc(std::move(open)); });
-    if (handBackInFrame_.load()) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!startupDone.load() && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
+    if (handBackInFrame_.load()) WaitForPass([this] { return startupDone.load(); });
 }
 
 void DatabaseWorker::threadFunc(OpenStep open) {
@@ -342,11 +296,14 @@ void DatabaseWorker::threadFunc(OpenStep open) {
     if (!opened) {
         CloseForJobs();  // queued jobs finish as DatabaseNotOpen instead of waiting for ever
         startupDone.store(true);
+        PassDone();
     } else {
-        startupDone.store(true);
         startupError.store(0);
+        startupDone.store(true);
+        PassDone();
         while (runThread.load()) {
             threadFunc_checkJobs();
+            PassDone();
             if (threadResetEvent.WaitOne(std::chrono::milliseconds(threadSleepMillis))) threadResetEvent.Reset();
         }
         threadFunc_checkJobs();  // what was queued before the stop still runs
@@ -358,6 +315,7 @@ void DatabaseWorker::threadFunc(OpenStep open) {
         heldCount_.store(0);
         held_.clear();
         CloseForJobs();
+        PassDone();
     }
     std::lock_guard lock(endMutex_);
     ended_ = true;

@@ -79,8 +79,7 @@ private:
     void threadFunc_checkJobs();
     void RunTransaction(std::vector<Job::Ptr>& jobs);
     void RunJob_noLock(Job& job);
-    void executeNonSelect_noLock(Job& job);
-    void executeSelect_noLock(Job& job);
+    void execute_noLock(Job& job);
     void Publish(const Job::Ptr& job);
     void CloseForJobs();
     bool WaitEnded(std::chrono::milliseconds timeout);
@@ -99,7 +98,13 @@ private:
     static inline std::atomic<bool> handBackInFrame_{false};
     std::atomic<std::size_t> heldCount_{0};
     // With SetHandBackInFrame: waits until nothing but held jobs is waiting or being worked on.
-    void WaitForHandBack() const;
+    void WaitForHandBack();
+    // Waits (bounded) on the worker's passes until `done`; the worker wakes waiters after each pass.
+    void WaitForPass(const std::function<bool()>& done);
+    void PassDone();
+    std::mutex passMutex_;
+    std::condition_variable passCv_;
+    std::atomic<int> passWaiters_{0};
 
     // Entries per stage; a job moves on by raising the next stage's count before lowering its own.
     std::atomic<std::size_t> waitingCount_{0};

@@ -45,7 +45,7 @@ Job::~Job() = default;
 void Job::ReleaseUnfinished(Job& job) {
     if (job.finished()) return;
     if (!DatabaseWorker::RunForgottenJob(job)) Log::WriteError("db instance is null");
-    Log::WriteError("someone forgot to execute job! " + ToString(job.id) + " " + job.getStatement());
+    Log::WriteError("someone forgot to execute job! " + ToString(job.id) + " " + std::string(job.getStatement()));
 }
 
 void Job::writeValues(sqlite3_stmt* handle) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playerdata/db/JobDoneBase.h"
@@ -76,12 +77,14 @@ public:
     // 1: onDone runs on the executing thread right after the statement; 0: at the main thread's hand-back.
     std::uint8_t onDoneThreaded = 0;
     Callback onDone;
+    // Why the statement failed (SQLite's text and the system's); set with the failing code.
+    std::string error;
 
     JobDoneBase done() const { return done_.load(std::memory_order_acquire); }
     void setDone(JobDoneBase code) { done_.store(code, std::memory_order_release); }
     bool finished() const { return done() != JobDoneBase::NotDone; }
 
-    virtual std::string getStatement() const = 0;
+    virtual std::string_view getStatement() const = 0;
     virtual void _readValues() {}
     virtual void _writeValues() {}
     // Runs on the executing thread with the statement lock held, after the statement (whatever its outcome).
@@ -122,7 +125,7 @@ private:
 // A write of a fixed statement without parameters ("BEGIN;", "COMMIT;", schema texts).
 class JobWriteDummy : public Job {
 public:
-    std::string getStatement() const override { return statement_; }
+    std::string_view getStatement() const override { return statement_; }
     static Ptr begin();
     static Ptr commit();
 
@@ -135,7 +138,7 @@ private:
 // A query whose value is column 0 of the last row read.
 class JobReadInt : public Job {
 public:
-    std::string getStatement() const override { return statement_; }
+    std::string_view getStatement() const override { return statement_; }
     void _readValues() override { value = readInt32(); }
     std::int32_t value = 0;
 
@@ -148,7 +151,7 @@ private:
 // A query whose value is column 0 of the last row read; absent when there was no row.
 class JobReadString : public Job {
 public:
-    std::string getStatement() const override { return statement_; }
+    std::string_view getStatement() const override { return statement_; }
     void _readValues() override { value = readString(); }
     std::optional<std::string> value;
 

@@ -3,13 +3,12 @@
 namespace Varnel::Database {
 
 ReadKeyValue::ReadKeyValue(std::string table, std::int64_t accountId)
-    : Job(ID::ReadKeyValue, true), table_(std::move(table)), accountId_(accountId) {}
-
-std::string ReadKeyValue::getStatement() const {
-    if (!KeyValue::IsKeyValueTable(table_)) return {};
-    if (accountId_ == 0) return "SELECT rowid, key, value FROM " + table_ + ";";
-    return "SELECT rowid, key, value FROM " + table_ + " WHERE accountId = ?;";
+    : Job(ID::ReadKeyValue, true), table_(std::move(table)), accountId_(accountId) {
+    if (!KeyValue::IsKeyValueTable(table_)) return;  // no statement: the job fails to prepare
+    statement_ = "SELECT rowid, key, value FROM " + table_ + (accountId_ == 0 ? ";" : " WHERE accountId = ?;");
 }
+
+std::string_view ReadKeyValue::getStatement() const { return statement_; }
 
 void ReadKeyValue::_writeValues() {
     if (accountId_ != 0) writeInt64(accountId_);
@@ -32,9 +31,9 @@ CreateKeyValue::CreateKeyValue(std::shared_ptr<KeyValue> kv, std::int64_t accoun
     returnRowid = -1;
 }
 
-std::string CreateKeyValue::getStatement() const {
-    if (accountId_ == 0) return std::string("INSERT INTO ") + KeyValue::tableKeyValDevice + " (key, value) VALUES (?, '');";
-    return std::string("INSERT INTO ") + KeyValue::tableKeyValUser + " (accountId, key, value) VALUES (?, ?, '');";
+std::string_view CreateKeyValue::getStatement() const {
+    if (accountId_ == 0) return "INSERT INTO KeyValDevice (key, value) VALUES (?, '');";
+    return "INSERT INTO KeyValUser (accountId, key, value) VALUES (?, ?, '');";
 }
 
 void CreateKeyValue::_writeValues() {
@@ -49,9 +48,10 @@ UpdateKeyValue::UpdateKeyValue(const KeyValue& kv, std::string table)
       value_(kv.value.value_or(std::string())),
       rowid_(kv.rowid) {}
 
-std::string UpdateKeyValue::getStatement() const {
-    if (!KeyValue::IsKeyValueTable(table_)) return {};
-    return "UPDATE " + table_ + " SET key = ?, value = ? WHERE rowid = ?;";
+std::string_view UpdateKeyValue::getStatement() const {
+    if (table_ == KeyValue::tableKeyValDevice) return "UPDATE KeyValDevice SET key = ?, value = ? WHERE rowid = ?;";
+    if (table_ == KeyValue::tableKeyValUser) return "UPDATE KeyValUser SET key = ?, value = ? WHERE rowid = ?;";
+    return {};
 }
 
 void UpdateKeyValue::_writeValues() {

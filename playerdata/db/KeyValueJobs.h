@@ -3,6 +3,7 @@
 // other value is a bound parameter.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playerdata/db/Job.h"
@@ -12,7 +13,7 @@ namespace Varnel::Database {
 
 class ReadKeyValue : public Job {
 public:
-    std::string getStatement() const override;
+    std::string_view getStatement() const override;
     void _writeValues() override;
     void _readValues() override;
 
@@ -23,11 +24,12 @@ private:
     ReadKeyValue(std::string table, std::int64_t accountId);
     std::string table_;
     std::int64_t accountId_;
+    std::string statement_;
 };
 
 class CreateKeyValue : public Job {
 public:
-    std::string getStatement() const override;
+    std::string_view getStatement() const override;
     void _writeValues() override;
 
     // The entry whose rowid the callback fills in (main thread only).
@@ -42,7 +44,7 @@ private:
 
 class UpdateKeyValue : public Job {
 public:
-    std::string getStatement() const override;
+    std::string_view getStatement() const override;
     void _writeValues() override;
 
 private:

@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/logging/Log.h"
 
 namespace Varnel::Database {
 namespace {
 constexpr int kMaxRows = 1000001;
+constexpr std::size_t kMaxKeptStatements = 64;
 
 const char* KindName(const BindValue& v) {
     switch (v.index()) {
@@ -44,17 +48,38 @@ bool SQLite::open(const std::string& filename) {
     sqlite3* handle = nullptr;
     const int result = ::sqlite3_open_v2(filename.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) {
-        Log::WriteError("error opening " + filename + " code " + std::to_string(result));
+        const int systemError = handle ? ::sqlite3_system_errno(handle) : 0;
+        lastError_ = std::string(handle ? ::sqlite3_errmsg(handle) : ::sqlite3_errstr(result)) +
+                     (systemError != 0 ? std::string(" (") + std::strerror(systemError) + ")" : std::string());
+        Log::WriteError("error opening " + filename + " code " + std::to_string(result) + ": " + lastError_);
         if (handle) ::sqlite3_close(handle);
         return false;
     }
+    filename_ = filename;
+    readOnlyReason_.clear();
+    // SQLite falls back to reading a file it may not write; say why once, for the failures to come.
+    if (::sqlite3_db_readonly(handle, "main") == 1)
+        readOnlyReason_ = ::access(filename.c_str(), W_OK) != 0 ? std::string(std::strerror(errno)) : "read-only";
     conn.store(handle);
     return true;
 }
 
 void SQLite::close() {
+    if (!isOpen()) return;
+    finalizeKept();
     sqlite3* handle = conn.exchange(nullptr);
-    if (handle) ::sqlite3_close_v2(handle);
+    // The last connection's close checkpoints too, but says nothing when it cannot: do it first, where
+    // a failure can be reported.
+    if (!::sqlite3_db_readonly(handle, "main")) {
+        const int checkpointed = ::sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (checkpointed != SQLITE_OK)
+            Log::WriteError("could not checkpoint " + filename_ + ": " + ::sqlite3_errmsg(handle) + " code " +
+                            std::to_string(checkpointed));
+    }
+    if (::sqlite3_close(handle) != SQLITE_OK) {
+        Log::WriteError("could not close " + filename_ + ": " + ::sqlite3_errmsg(handle));
+        ::sqlite3_close_v2(handle);
+    }
 }
 
 std::string SQLite::sqlite3_errmsg() const {
@@ -66,9 +91,115 @@ void SQLite::sqlite3_interrupt() const {
     if (sqlite3* handle = conn.load()) ::sqlite3_interrupt(handle);
 }
 
-int SQLite::sqlite3_prepare_v2(const std::string& sql, sqlite3_stmt** statement) {
-    return ::sqlite3_prepare_v2(conn.load(), sql.c_str(), static_cast<int>(sql.size()), statement, nullptr);
+void SQLite::finalizeKept() {
+    for (auto& [sql, kept] : kept_) ::sqlite3_finalize(kept.statement);
+    kept_.clear();
 }
+
+void SQLite::fail_noLock(const char* stage, std::string_view sql, int code) {
+    sqlite3* handle = conn.load();
+    const int primary = code & 0xff;
+    // SQLite keeps the system's error only when nothing ran after the failing call; errno, cleared
+    // before each call into the library, still holds a failed write's when a rollback ran afterwards.
+    int systemError = handle ? ::sqlite3_system_errno(handle) : 0;
+    if (systemError == 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL)) systemError = errno;
+    lastError_ = sqlite3_errmsg();
+    if (systemError != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+                             primary == SQLITE_READONLY || primary == SQLITE_PERM)) {
+        lastError_ += std::string(" (") + std::strerror(systemError) + ")";
+    } else if (primary == SQLITE_READONLY) {
+        // Either the file or its folder (where the journal files must be made) is not writable.
+        std::string folder = filename_.substr(0, filename_.find_last_of('/') + 1);
+        if (folder.empty()) folder = ".";
+        if (!readOnlyReason_.empty())
+            lastError_ += " (" + readOnlyReason_ + ")";
+        else if (::access(folder.c_str(), W_OK) != 0)
+            lastError_ += " (the folder " + folder + ": " + std::strerror(errno) + ")";
+    }
+    Log::WriteError(std::string("error in statement ") + stage + " " + std::string(sql) + ": " + lastError_ + " code " +
+                    std::to_string(code) + " in " + filename_);
+}
+
+sqlite3_stmt* SQLite::prepare_noLock(std::string_view sql, Kept*& kept) {
+    kept = nullptr;
+    if (auto it = kept_.find(sql); it != kept_.end() && !it->second.inUse) {
+        kept = &it->second;
+        kept->inUse = true;
+        return kept->statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    errno = 0;
+    const int prepared =
+        ::sqlite3_prepare_v2(conn.load(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (prepared != SQLITE_OK) {
+        fail_noLock("prepare", sql, prepared);
+        ::sqlite3_finalize(statement);
+        return nullptr;
+    }
+    if (statement && kept_.size() < kMaxKeptStatements && !kept_.contains(sql)) {
+        kept = &kept_.emplace(std::string(sql), Kept{statement, true}).first->second;
+    }
+    return statement;
+}
+
+StatementResult SQLite::run_noLock(std::string_view sql, BindStep bind, RowStep row, void* context, int maxRows) {
+    if (!isOpen()) return StatementResult::PrepareFailed;
+    Kept* kept = nullptr;
+    sqlite3_stmt* statement = prepare_noLock(sql, kept);
+    if (!statement) return StatementResult::PrepareFailed;
+    StatementResult result = StatementResult::Done;
+    if (bind && !bind(context, statement)) {
+        fail_noLock("bind values", sql, ::sqlite3_errcode(conn.load()));
+        result = StatementResult::BindFailed;
+    }
+    for (int rows = 0; result == StatementResult::Done;) {
+        errno = 0;
+        const int stepped = ::sqlite3_step(statement);
+        if (stepped == SQLITE_DONE) break;
+        if (stepped != SQLITE_ROW) {
+            fail_noLock("step", sql, stepped);
+            result = StatementResult::StepFailed;
+            break;
+        }
+        if (row && !row(context, statement)) {
+            fail_noLock("read values", sql, SQLITE_OK);
+            result = StatementResult::ReadFailed;
+            break;
+        }
+        if (++rows >= maxRows) {
+            Log::WriteError("sqlite broke out of endless loop");
+            break;
+        }
+    }
+    if (kept) {
+        // Reset at once: a kept statement left mid-way would hold its read open and block checkpoints.
+        ::sqlite3_reset(statement);
+        ::sqlite3_clear_bindings(statement);
+        kept->inUse = false;
+    } else {
+        ::sqlite3_finalize(statement);
+    }
+    return result;
+}
+
+namespace {
+struct SelectContext {
+    SQLite* db;
+    const BindList* binds;
+    std::vector<Row>* results;
+};
+
+bool BindFromList(void* context, sqlite3_stmt* statement) {
+    auto* c = static_cast<SelectContext*>(context);
+    return c->db->bindValues(statement, c->binds);
+}
+
+bool TakeRow(void* context, sqlite3_stmt* statement) {
+    auto* c = static_cast<SelectContext*>(context);
+    c->results->push_back(c->db->readRow(statement));
+    return true;
+}
+}  // namespace
 
 bool SQLite::executeNonSelect(const std::string& statement) {
     std::lock_guard lock(myLock);
@@ -83,30 +214,8 @@ bool SQLite::executeNonSelect(const std::string& statement, const BindList& bind
 bool SQLite::executeNonSelect_noLock(const std::string& statement) { return executeNonSelect_noLock(statement, noBinds); }
 
 bool SQLite::executeNonSelect_noLock(const std::string& statement, const BindList* binds) {
-    if (!isOpen()) return false;
-    sqlite3_stmt* stmt = nullptr;
-    const int prepared = sqlite3_prepare_v2(statement, &stmt);
-    if (prepared != SQLITE_OK) {
-        Log::WriteError("error in statement prepare " + statement + ": " + sqlite3_errmsg() + " code " +
-                        std::to_string(prepared));
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    if (!bindValues(stmt, binds)) {
-        Log::WriteError("error in statement bind values " + statement + ": " + sqlite3_errmsg());
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    const int stepped = sqlite3_step(stmt);
-    if (stepped != SQLITE_DONE) {
-        Log::WriteError("error in statement step " + statement + ": " + sqlite3_errmsg() + " code " +
-                        std::to_string(stepped));
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    if (binds) sqlite3_clear_bindings(stmt);
-    sqlite3_finalize(stmt);
-    return true;
+    SelectContext context{this, binds, nullptr};
+    return run_noLock(statement, binds ? &BindFromList : nullptr, nullptr, &context, kMaxRows) == StatementResult::Done;
 }
 
 bool SQLite::executeSelect(const std::string& statement, const BindList* binds, std::vector<Row>& results) {
@@ -115,44 +224,12 @@ bool SQLite::executeSelect(const std::string& statement, const BindList* binds, 
 }
 
 bool SQLite::executeSelect_noLock(const std::string& statement, const BindList* binds, std::vector<Row>& results) {
-    if (!isOpen()) return false;
-    sqlite3_stmt* stmt = nullptr;
-    const int prepared = sqlite3_prepare_v2(statement, &stmt);
-    if (prepared != SQLITE_OK) {
-        Log::WriteError("error in statement prepare " + statement + ": " + sqlite3_errmsg() + " code " +
-                        std::to_string(prepared));
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    if (!bindValues(stmt, binds)) {
-        Log::WriteError("error in statement bind values " + statement + ": " + sqlite3_errmsg());
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    int rows = 0;
-    while (true) {
-        const int stepped = sqlite3_step(stmt);
-        if (stepped == SQLITE_ROW) {
-            results.push_back(readRow(stmt));
-            if (++rows >= kMaxRows) {
-                Log::WriteError("sqlite broke out of endless loop");
-                break;
-            }
-        } else if (stepped == SQLITE_DONE || stepped == SQLITE_OK) {
-            if (rows >= 999999) Log::WriteError("sqlite broke out of endless loop");
-            break;
-        } else {
-            Log::WriteError("error in statement step " + statement + ": " + sqlite3_errmsg() + " code " +
-                            std::to_string(stepped));
-            results.clear();
-            if (binds) sqlite3_clear_bindings(stmt);
-            sqlite3_finalize(stmt);
-            return false;
-        }
-    }
-    if (binds) sqlite3_clear_bindings(stmt);
-    sqlite3_finalize(stmt);
-    return true;
+    SelectContext context{this, binds, &results};
+    const std::size_t before = results.size();
+    if (run_noLock(statement, binds ? &BindFromList : nullptr, &TakeRow, &context, kMaxRows) == StatementResult::Done)
+        return true;
+    results.resize(before);  // no partial result
+    return false;
 }
 
 bool SQLite::bindValues(sqlite3_stmt* statement, const BindList* binds) {

@@ -98,7 +98,7 @@ UpdateSaveData::UpdateSaveData(std::int64_t account, std::int32_t ver, std::int3
       rawData(std::move(blob)),
       salt_(SaveDataHash::Salt()) {}
 
-std::string UpdateSaveData::getStatement() const {
+std::string_view UpdateSaveData::getStatement() const {
     return "INSERT INTO SaveData (accountId, version, timestamp, generationCount, rawData, hash) "
            "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT(accountId) DO UPDATE SET version = excluded.version, "
            "timestamp = excluded.timestamp, generationCount = excluded.generationCount, rawData = excluded.rawData, "

@@ -19,7 +19,7 @@ class SQLite;
 
 class ReadSaveData : public Job {
 public:
-    std::string getStatement() const override {
+    std::string_view getStatement() const override {
         return "SELECT version, timestamp, generationCount, rawData, hash FROM SaveData WHERE accountId = ?;";
     }
     void _writeValues() override { writeInt64(accountId); }
@@ -47,7 +47,7 @@ private:
 
 class UpdateSaveData : public Job {
 public:
-    std::string getStatement() const override;
+    std::string_view getStatement() const override;
     void _writeValues() override;
     void AfterExecute(SQLite& db) override;
 

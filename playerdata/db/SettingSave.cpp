@@ -52,7 +52,6 @@ void SettingSave::set(int index, std::optional<std::string> text) {
     entry.value = std::move(text);
     if (entry._changed || same) return;
     entry._changed = 1;
-    ++_numChanged;
 }
 
 std::vector<Job::Ptr> SettingSave::saveChanged(std::vector<Job::Ptr>* listOut) {
@@ -60,19 +59,29 @@ std::vector<Job::Ptr> SettingSave::saveChanged(std::vector<Job::Ptr>* listOut) {
     const char* table = userID != 0 ? KeyValue::tableKeyValUser : KeyValue::tableKeyValDevice;
     if (!listOut) jobs.push_back(JobWriteDummy::begin());
     for (int i = 1; i < max; ++i) {
-        KeyValue& entry = *values[static_cast<std::size_t>(i)];
-        if (!entry._changed) continue;
-        entry._changed = 0;
-        Job::Ptr update = Job::Make<UpdateKeyValue>(entry, table);
+        const std::shared_ptr<KeyValue>& entry = values[static_cast<std::size_t>(i)];
+        if (!entry->_changed) continue;
+        entry->_changed = 0;
+        Job::Ptr update = Job::Make<UpdateKeyValue>(*entry, table);
+        // A write that failed is marked again, so the next save point writes it (main thread, at the hand-back).
+        update->onDone = [entry](Job& job) {
+            if (job.done() != JobDoneBase::Done) entry->_changed = 1;
+        };
         if (listOut)
             listOut->push_back(std::move(update));
         else
             jobs.push_back(std::move(update));
     }
-    _numChanged = 0;
     if (listOut) return {};
     jobs.push_back(JobWriteDummy::commit());
     return jobs;
+}
+
+std::int32_t SettingSave::numChanged() const {
+    std::int32_t changed = 0;
+    for (const auto& entry : values)
+        if (entry && entry->_changed) ++changed;
+    return changed;
 }
 
 std::vector<Job::Ptr> SettingSave::addMissingKeysToDatabase() {

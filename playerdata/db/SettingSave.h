@@ -18,14 +18,14 @@ public:
     SettingSave(std::int64_t userID, const std::vector<std::shared_ptr<KeyValue>>& rows);
 
     std::vector<std::shared_ptr<KeyValue>> values;
-    std::int32_t _numChanged = 0;
     std::int64_t userID = 0;
     std::int32_t max = 0;
 
     std::optional<std::string> get(int index) const;
     std::shared_ptr<KeyValue> getInstance(int index) const;
     void set(int index, std::optional<std::string> text);
-    std::int32_t numChanged() const { return _numChanged; }
+    // The entries waiting for a write, those whose last write failed included.
+    std::int32_t numChanged() const;
     // Update jobs for the changed entries, appended to listOut; without a list, a whole transaction
     // ("BEGIN;", the updates, "COMMIT;") is returned. Clears the marks.
     std::vector<Job::Ptr> saveChanged(std::vector<Job::Ptr>* listOut);

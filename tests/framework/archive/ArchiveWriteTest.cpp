@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <future>
 
+#include "framework/archive/ArchiveStorage.h"
 #include "tests/framework/archive/ArchiveFixture.h"
 
 namespace ArchiveTests {
@@ -116,13 +117,18 @@ TEST_F(ArchiveWriteTest, SavingEveryFrameStillReplacesTheFile) {
 TEST_F(ArchiveWriteTest, AFailedWriteIsReportedAndItsTextStoredByTheNextFlush) {
     Open("player_one");
     std::filesystem::create_directory(SavePath("player_one"));  // the rename over it must fail
+    const std::size_t failedBefore = MorvaneArchive::ArchiveStorage::FailedWrites();
     Record()->Coin = 11;
     Archive::Save();
     Frames(2);
     const auto errors = LoggedTexts(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("[Archive] The archive could not be written"), std::string::npos) << errors[0];
+    // It names the archive file (the user masked) and counts for the run's summary.
+    EXPECT_NE(errors[0].find("[Archive] The archive " + engine::AppInfo::persistentDataPath() + "/__morvane.archive.pl****ne.bin could not be written"),
+              std::string::npos)
+        << errors[0];
     EXPECT_EQ(errors[0].find("player_one"), std::string::npos) << errors[0];
+    EXPECT_EQ(MorvaneArchive::ArchiveStorage::FailedWrites(), failedBefore + 1);
 
     std::filesystem::remove(SavePath("player_one"));
     engine::Loop::NotifyPause(true);

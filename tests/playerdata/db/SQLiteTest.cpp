@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "playerdata/db/SQLite.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
@@ -81,6 +83,25 @@ TEST_F(SQLiteLayer, QueriesReportRowsAndFailures) {
     EXPECT_TRUE(log.Has("error in statement step"));
     EXPECT_FALSE(db.executeNonSelect("INSERT INTO nowhere VALUES (1);"));
     EXPECT_TRUE(log.Has("error in statement prepare INSERT INTO nowhere VALUES (1);: no such table: nowhere code 1"));
+}
+
+TEST_F(SQLiteLayer, KeepsOneStatementPerTextAndLeavesNoJournalWhenClosed) {
+    std::vector<Row> mode;
+    ASSERT_TRUE(db.executeSelect("PRAGMA journal_mode=WAL;", nullptr, mode));
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(db.executeNonSelect("INSERT INTO t VALUES (?, 1);", BindList{i}));
+    int prepared = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db.handle(), nullptr); s; s = sqlite3_next_stmt(db.handle(), s)) {
+        EXPECT_FALSE(sqlite3_stmt_busy(s)) << sqlite3_sql(s) << ": a kept statement is reset after each run";
+        ++prepared;
+    }
+    EXPECT_EQ(prepared, 3);  // the table, the journal mode, the insert
+    EXPECT_EQ(Select("SELECT a FROM t;").size(), 50u);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("layer.sqlite-wal")));
+    db.close();  // kept statements are finalised first, or the connection would stay open
+    EXPECT_FALSE(std::filesystem::exists(folder.File("layer.sqlite-wal")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("layer.sqlite-shm")));
+    ASSERT_TRUE(db.open(folder.File("layer.sqlite")));
+    EXPECT_EQ(Select("SELECT a FROM t;").size(), 50u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "playerdata/db/SaveDataHash.h"
+#include "playerdata/db/SaveFailures.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
 
@@ -195,23 +196,40 @@ TEST_F(SaveRoundTrip, AFailedWriteIsRetriedAtTheNextSavePoint) {
         Game game(here.path());
         game.Launch();
         game.Settle();
+        const std::size_t failedBefore = Varnel::Database::SaveFailures::Count();
         game.database->executeNonSelect("ALTER TABLE SaveData RENAME TO Hidden;");
+        game.database->executeNonSelect("ALTER TABLE KeyValDevice RENAME TO HiddenDevice;");
         game.data().setInt(IntValues::Coins, 5);
         game.handler->savePlayerData(false, false, false, async, true, false);
+        SettingSave& device = *game.database->settingsDevice;
+        const int lang = static_cast<int>(Varnel::Database::KeyValueDevice::Lang);
+        device.set(lang, "Klingon");
+        game.database->executeAsync(device.saveChanged(nullptr));
         game.Settle();
         EXPECT_TRUE(game.data().NeedsSave());  // not counted as saved
+        EXPECT_EQ(device.numChanged(), 1) << "the device setting waits for the next save point too";
+        EXPECT_EQ(Varnel::Database::SaveFailures::Count(), failedBefore + 2) << "both failures count for the run";
         game.database->executeNonSelect("ALTER TABLE Hidden RENAME TO SaveData;");
+        game.database->executeNonSelect("ALTER TABLE HiddenDevice RENAME TO KeyValDevice;");
         game.handler->savePlayerData(false, false, false, async, true, false);
+        game.database->executeAsync(device.saveChanged(nullptr));
         game.Settle();
         EXPECT_FALSE(game.data().NeedsSave());
+        EXPECT_EQ(device.numChanged(), 0);
+        game.Frame();  // worker-thread errors reach the log on the main thread
+        EXPECT_TRUE(log.Has("Saving to " + here.File(DatabaseBase::kFileName) + " failed (UpdateSaveData): no such table"));
         game.Quit();
         SQLite db;
         ASSERT_TRUE(db.open(here.File(DatabaseBase::kFileName)));
         std::vector<Row> rows;
         db.executeSelect("SELECT rawData FROM SaveData;", nullptr, rows);
+        std::vector<Row> langs;
+        db.executeSelect("SELECT value FROM KeyValDevice WHERE key = 'Lang';", nullptr, langs);
         db.close();
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(CoinsIn(std::get<Bytes>(rows[0][0])), 5);
+        ASSERT_EQ(langs.size(), 1u);
+        EXPECT_EQ(langs[0][0], Varnel::Database::ColumnValue(std::string("Klingon")));
     }
 }
 

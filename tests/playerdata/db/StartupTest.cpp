@@ -129,7 +129,8 @@ TEST_F(Startup, AFileThatCannotBeOpenedStopsStartUpInsteadOfWaiting) {
     Game game(notAFolder);
     EXPECT_FALSE(game.StartDatabase());
     EXPECT_TRUE(game.database->startupFailed);
-    EXPECT_TRUE(log.Has("could not be opened: start-up stops"));
+    EXPECT_TRUE(log.Has("plain-file/Lokset.sqlite could not be opened (unable to open database file (Not a directory)): "
+                        "start-up stops"));
     // Jobs queued anyway finish as not open: nothing waits for them for ever.
     auto job = Job::Make<ReadSaveData>(1);
     game.database->executeAsync(job);
@@ -144,7 +145,7 @@ TEST_F(Startup, AFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
         Game game(folder.path());
         EXPECT_FALSE(game.StartDatabase());
         game.Frame();  // the worker's error reaches the log on the main thread
-        EXPECT_TRUE(log.Has("could not be used; it is left as it is"));
+        EXPECT_TRUE(log.Has("could not be used (file is not a database); it is left as it is"));
     }
     std::ifstream in(File());
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
