@@ -27,7 +27,14 @@ std::string Holder(int fd) {
 std::optional<DataFolderLock> DataFolderLock::Acquire(const std::string& folder, std::string& error) {
     const std::string path = folder + "/" + kFileName;
     // O_NONBLOCK: a FIFO planted in its place must not hold the start up.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    bool writable = fd >= 0;
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        // Read-only files or folder: a lock on a read-only descriptor excludes just as well. Where the
+        // file cannot even be made, the folder itself carries the lock (every copy faces the same folder).
+        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) {
         const int err = errno;
         error = "cannot lock the data folder \"" + folder + "\": cannot open " + kFileName + " in it (" +
@@ -35,7 +42,7 @@ std::optional<DataFolderLock> DataFolderLock::Acquire(const std::string& folder,
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || (!writable && S_ISDIR(st.st_mode)))) {
         ::close(fd);
         error = "cannot lock the data folder \"" + folder + "\": " + kFileName + " in it is not a regular file";
         return std::nullopt;
@@ -57,7 +64,7 @@ std::optional<DataFolderLock> DataFolderLock::Acquire(const std::string& folder,
         return std::nullopt;
     }
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0) {
+    if (writable && ::ftruncate(fd, 0) == 0) {
         [[maybe_unused]] const ssize_t n = ::pwrite(fd, pid.data(), pid.size(), 0);  // only for the message
     }
     return DataFolderLock(fd);

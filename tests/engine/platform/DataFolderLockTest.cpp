@@ -34,6 +34,34 @@ TEST(DataFolderLock, TheFolderHasOneHolderAtATime) {
     EXPECT_TRUE(DataFolderLock::Acquire(dir.path(), error)) << "released when its holder goes: " << error;
 }
 
+// A player whose saves are read-only still gets one copy at a time (the game then reports its
+// failed saves), whether the lock file is left from an earlier start or cannot be made at all.
+TEST(DataFolderLock, ReadOnlyFilesOrFolderStillHaveOneHolderAtATime) {
+    struct Case {
+        const char* name;
+        bool lockFileExists;
+    } cases[] = {{"read-only lock file and folder", true}, {"read-only folder without a lock file", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder dir;
+        const fs::path lock = dir / DataFolderLock::kFileName;
+        if (c.lockFileExists) {
+            std::ofstream(lock) << "1\n";
+            fs::permissions(lock, fs::perms::owner_read);
+        }
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        std::string error;
+        {
+            auto first = DataFolderLock::Acquire(dir.path(), error);
+            EXPECT_TRUE(first) << error;
+            EXPECT_FALSE(DataFolderLock::Acquire(dir.path(), error));
+            EXPECT_NE(error.find("is in use by another copy of the game"), std::string::npos) << error;
+        }
+        EXPECT_TRUE(DataFolderLock::Acquire(dir.path(), error)) << error;
+        fs::permissions(dir.path(), fs::perms::owner_all);
+    }
+}
+
 TEST(DataFolderLock, OnlyARegularLockFileIsUsed) {
     testing_support::TempFolder dir;
     const fs::path lock = dir / DataFolderLock::kFileName;
