@@ -1,6 +1,9 @@
 #include "level/data/GeneralConfigsAsset.h"
 
+#include "app/config/FeatureOnOffAssetBase.h"
 #include "app/logging/Log.h"
+#include "playerdata/data/DataHandler.h"
+#include "playerdata/settings/SettingsBase.h"
 
 namespace Brivo {
 
@@ -11,6 +14,15 @@ std::string Number(std::int32_t v) { return std::to_string(v); }
 bool GeneralConfigsAsset::CheckFlag(BOOLEANFLAGS flag) const {
     const auto bits = static_cast<std::uint32_t>(flag);
     return (static_cast<std::uint32_t>(BooleanFlags) & bits) == bits;
+}
+
+bool GeneralConfigsAsset::IsForcedAdsEnabled() const {
+    if (!CheckFlag(BOOLEANFLAGS::ForcedAdsEnabled)) return false;
+    const Varnel::Base::SettingsBase* settings = Varnel::Base::SettingsBase::_instance.Get();
+    if (!settings || !settings->featuresAssetBase || !settings->featuresAssetBase->showAdsEnabled) return false;
+    // Without the player data nobody has bought the removal.
+    const DataHandler* data = DataHandler::instance.Get();
+    return !(data && data->HasNoAds());
 }
 
 std::optional<GeneralConfigsAsset::PowerupSpawnGroupSettings> GeneralConfigsAsset::GetPowerupSpawnGroupSettings(

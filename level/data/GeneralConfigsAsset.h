@@ -314,6 +314,9 @@ public:
 
     // Every bit of the mask set in BooleanFlags (the mask 0 is always true).
     bool CheckFlag(BOOLEANFLAGS flag) const;
+    // The tuning asks for forced adverts, the feature switches allow adverts and the player has not
+    // bought their removal.
+    bool IsForcedAdsEnabled() const;
     // DefaultSpawnGroupSettings[group - 1]; out of the list: "POWERUPSPAWNGROUP oob " + number +
     // " " + name, and nothing.
     std::optional<PowerupSpawnGroupSettings> GetPowerupSpawnGroupSettings(POWERUPSPAWNGROUP spawnGroup) const;

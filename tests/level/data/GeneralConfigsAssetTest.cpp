@@ -4,7 +4,12 @@
 
 #include <cmath>
 
+#include "app/config/FeatureOnOffAssetBase.h"
 #include "app/resources/SerializedDataAsset.h"
+#include "engine/loop/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "playerdata/settings/Settings.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/RegisterDataAssets.h"
 #include "tests/playerdata/LogCapture.h"
@@ -53,6 +58,25 @@ TEST(GeneralConfigs, CheckFlagWantsEveryBitOfTheMask) {
         GeneralConfigsAsset a;
         a.BooleanFlags = static_cast<std::int32_t>(c.word);
         EXPECT_EQ(a.CheckFlag(c.mask), c.expected);
+    }
+}
+
+TEST(GeneralConfigs, ForcedAdsNeedTheFlagAndTheFeatureSwitch) {
+    struct Case {
+        bool flag, settings, switchOn, expected;
+    };
+    for (const Case& c : {Case{true, true, true, true}, Case{false, true, true, false}, Case{true, true, false, false},
+                          Case{true, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.flag << c.settings << c.switchOn);
+        engine::Loop::ResetForTests();
+        engine::SceneManager::ResetAll();
+        auto features = std::make_shared<Varnel::FeatureOnOffAssetBase>();
+        features->showAdsEnabled = c.switchOn;
+        if (c.settings) engine::SceneObject::Create("Settings")->AddComponent<Varnel::Settings>(features);
+        GeneralConfigsAsset a;
+        a.BooleanFlags = c.flag ? static_cast<std::int32_t>(BOOLEANFLAGS::ForcedAdsEnabled) : 0;
+        EXPECT_EQ(a.IsForcedAdsEnabled(), c.expected);
+        engine::SceneManager::ResetAll();
     }
 }
 
