@@ -19,6 +19,7 @@
 #include "app/resources/ResLoadImages.h"
 #include "engine/assets/DataAsset.h"
 #include "level/data/AccessoryType.h"
+#include "level/data/CharacterModelAsset.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/StuntType.h"
 #include "playerdata/data/IntValueFlag.h"
@@ -67,6 +68,7 @@ public:
         IntValues AccessoryEquippedSaveValue = IntValues::None;
         std::vector<CharacterPowerUps> PowerUps;
         std::vector<Stunt> Stunts;
+        std::shared_ptr<CharacterModelAsset> characterModelAsset;
         Varnel::Loc::ID CharacterName = Varnel::Loc::ID::loc_none;
         ResLoadImages characterIcon = ResLoadImages::None;
         ResLoadImages characterIconHidden = ResLoadImages::None;

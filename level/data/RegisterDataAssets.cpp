@@ -6,6 +6,7 @@
 #include "level/data/AccessoriesAsset.h"
 #include "level/data/AudioDetailsSO.h"
 #include "level/data/CharacterInfoAsset.h"
+#include "level/data/CharacterModelAsset.h"
 #include "level/data/CurrenciesAsset.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/GlobalTypeInfoAsset.h"
@@ -18,6 +19,10 @@
 #include "level/data/SpritesLinkerAsset.h"
 #include "level/data/ThemeInfoAsset.h"
 #include "level/data/TutorialAsset.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "engine/assets/TemplateAsset.h"
 
 // Curves inside records read and write their content form; a malformed one fails the file.
 template <>
@@ -117,6 +122,36 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::MissionSettings, defaultMinS
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::FreeRunOpponent, OpponentName, OpponentIcon, OpponentScore,
                                                 RewardWhenPassed)
 
+// Assets inside records are their keys, as fields holding assets are.
+template <class T>
+void ReadAssetKey(const nlohmann::json& j, std::shared_ptr<T>& p) {
+    engine::detail::FieldCodec<std::shared_ptr<T>>::Read(p, j, engine::detail::DetachedFieldContext());
+}
+template <class T>
+nlohmann::json WriteAssetKey(const std::shared_ptr<T>& p) {
+    return engine::detail::FieldCodec<std::shared_ptr<T>>::Write(p, engine::detail::DetachedFieldContext());
+}
+void from_json(const nlohmann::json& j, std::shared_ptr<CharacterModelAsset>& p) { ReadAssetKey(j, p); }
+void to_json(nlohmann::json& j, const std::shared_ptr<CharacterModelAsset>& p) { j = WriteAssetKey(p); }
+
+void from_json(const nlohmann::json& j, SwappableBodyPartsModelAsset::BodyPartCollection& c) {
+    c.MeshesList.clear();
+    const auto found = j.find("MeshesList");
+    if (found == j.end()) return;
+    const nlohmann::json& meshes = *found;
+    if (!meshes.is_array()) throw std::runtime_error("MeshesList: expected an array of mesh keys");
+    c.MeshesList.resize(meshes.size());
+    for (std::size_t i = 0; i < meshes.size(); ++i) ReadAssetKey(meshes[i], c.MeshesList[i]);
+}
+void to_json(nlohmann::json& j, const SwappableBodyPartsModelAsset::BodyPartCollection& c) {
+    j = nlohmann::json::object();
+    j["MeshesList"] = nlohmann::json::array();
+    for (const auto& mesh : c.MeshesList) j["MeshesList"].push_back(WriteAssetKey(mesh));
+}
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SwappableBodyPartsModelAsset::NamedCurve, Name, Curve)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterModelAsset::StuntVehicleClips, vehicleType, stuntClipOverrides,
+                                                stuntTriggers)
+
 using CI = CharacterInfoAsset;
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CI::PowerUpLevel, Price, Duration)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CI::CharacterPowerUps, PowerUp, PriceCurrency, CollectableType, PowerUpSaveValue,
@@ -124,7 +159,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CI::CharacterPowerUps, PowerUp, 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CI::Stunt, StuntType, StuntName, StuntImage, PriceCurrency, StuntSaveValue,
                                                 StuntLevels)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CI::CharacterInfo, characterID, Character, characterRigType, UnlockSaveValue,
-                                                AccessoryEquippedSaveValue, PowerUps, Stunts, CharacterName, characterIcon,
+                                                AccessoryEquippedSaveValue, PowerUps, Stunts, characterModelAsset, CharacterName, characterIcon,
                                                 characterIconHidden, CharacterSelectAudio, CharacterSpecialJumpAudio,
                                                 CharacterFallAudio, CopyValuesFrom, defaultAccessory, UsableAccessories)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CI::AnimClipInfo, animationClipType, animationClip)
@@ -244,6 +279,29 @@ void RegisterDataAssets() {
         .Field("myType", &CharacterInfoAsset::myType)
         .Field("Characters", &CharacterInfoAsset::Characters)
         .Field("animationClipInfos", &CharacterInfoAsset::animationClipInfos);
+    using S = SwappableBodyPartsModelAsset;
+    engine::RegisterDataAsset<S>("SwappableBodyPartsModelAsset")
+        .Field("BodyPartCollections", &S::BodyPartCollections)
+        .Field("LightingLookupCurves", &S::LightingLookupCurves)
+        .Field("LightingLookupValues", &S::LightingLookupValues)
+        .Field("LightingColors", &S::LightingColors)
+        .Field("LightingTex", &S::LightingTex);
+    using M = CharacterModelAsset;
+    engine::RegisterDataAsset<M>("CharacterModelAsset")
+        .Base<S>()
+        .Field("model", &M::model)
+        .Field("characterHeight", &M::characterHeight)
+        .Field("shockwaveEffect", &M::shockwaveEffect)
+        .Field("hitZModifier", &M::hitZModifier)
+        .Field("defaultMat", &M::defaultMat)
+        .Field("capeMat", &M::capeMat)
+        .Field("goldenMat", &M::goldenMat)
+        .Field("scooterTexture", &M::scooterTexture)
+        .Field("runController", &M::runController)
+        .Field("vehicleController", &M::vehicleController)
+        .Field("customHitAnim", &M::customHitAnim)
+        .Field("hitWeapon", &M::hitWeapon)
+        .Field("stuntClipOverrides", &M::stuntClipOverrides);
     engine::RegisterDataAsset<AccessoriesAsset>("AccessoriesAsset").Field("Accessories", &AccessoriesAsset::Accessories);
     engine::RegisterDataAsset<CurrenciesAsset>("CurrenciesAsset")
         .Field("CurrencyTiers", &CurrenciesAsset::CurrencyTiers)

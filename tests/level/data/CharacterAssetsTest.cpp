@@ -4,6 +4,7 @@
 
 #include "level/data/AccessoriesAsset.h"
 #include "level/data/CharacterInfoAsset.h"
+#include "level/data/CharacterModelAsset.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {
@@ -138,6 +139,31 @@ TEST_F(Characters, ClipsComeFromTheCharactersRigByClipType) {
     EXPECT_EQ(asset.GetAnimationClip(Character::Roduredo, Brivo::Enums::AnimationClipType::Hit), "rig1_clip3");
     EXPECT_EQ(asset.GetAnimationClipInfos(Brivo::Enums::CharacterRigType::Human2).rigType,
               Brivo::Enums::CharacterRigType::Human2);
+}
+
+TEST(CharacterModel, StuntTriggersByVehicleAndStuntId) {
+    Brivo::CharacterModelAsset model;
+    model.stuntClipOverrides = {{Brivo::VehicleType::Scooter, {"clip_a", "clip_b"}, {"Stunt_1", "Stunt_2"}},
+                                {Brivo::VehicleType::Scooter, {"shadowed"}, {"Shadowed"}}};
+    struct Case {
+        Brivo::VehicleType vehicle;
+        int stuntId;
+        const char* trigger;
+        int messages;
+    };
+    for (const Case& c : {Case{Brivo::VehicleType::Scooter, 0, "Stunt_1", 0}, Case{Brivo::VehicleType::Scooter, 1, "Stunt_2", 0},
+                          Case{Brivo::VehicleType::Scooter, 2, "", 1},  // the trigger count itself is past the list
+                          Case{Brivo::VehicleType::Scooter, -1, "", 1}, Case{Brivo::VehicleType::None, 0, "", 0}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.vehicle) << " " << c.stuntId);
+        testing_support::LogCapture log;
+        EXPECT_EQ(model.GetStuntTrigger(c.vehicle, c.stuntId), c.trigger);
+        EXPECT_EQ(log.Count("Unable to get vehicle stunt trigger"), c.messages);
+    }
+    testing_support::LogCapture log;
+    ASSERT_TRUE(model.GetStuntClipOverrides(Brivo::VehicleType::Scooter));
+    EXPECT_EQ(model.GetStuntClipOverrides(Brivo::VehicleType::Scooter)->front(), "clip_a") << "the first entry of the vehicle";
+    EXPECT_FALSE(model.GetStuntClipOverrides(Brivo::VehicleType::None));
+    EXPECT_EQ(log.Count("Clip overrides not found for None"), 1) << log.All();
 }
 
 TEST(Accessories, FlagsNeedEveryBitAndNoneAnswersWithoutReading) {

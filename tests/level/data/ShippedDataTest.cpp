@@ -84,6 +84,9 @@ TEST_F(ShippedData, EveryCharacterAccessoryAndSiteHasItsEntry) {
         EXPECT_EQ(info.Character, character);
         EXPECT_FALSE(characters->GetCharacterStunts(character).empty());
         for (const auto& stunt : info.Stunts) EXPECT_TRUE(tuning->FindStuntPrices(stunt.StuntType)) << static_cast<int>(stunt.StuntType);
+        ASSERT_TRUE(info.characterModelAsset);
+        EXPECT_EQ(info.characterModelAsset->GetStuntTrigger(VehicleType::Scooter, 2), "Stunt_3");
+        EXPECT_GT(info.characterModelAsset->hitZModifier, 0);
         for (AccessoryType a : info.UsableAccessories) EXPECT_GT(a, AccessoryType::None);
         for (int k = 1; k < static_cast<int>(Enums::AnimationClipType::COUNT); ++k)
             EXPECT_FALSE(characters->GetAnimationClip(character, static_cast<Enums::AnimationClipType>(k)).empty()) << k;
@@ -135,6 +138,9 @@ TEST_F(ShippedData, ABrokenFileOfEachKindFailsWithItsName) {
              Case{"GeneralConfigsAsset", R"("LaneWidht": 2.5)"},
              Case{"CharacterInfoAsset", R"("Characters": [{"Stunts": 3}])"},
              Case{"AccessoriesAsset", R"("Accessories": {"AccessoryType": 1})"},
+             Case{"CharacterModelAsset", R"("BodyPartCollections": [{"MeshesList": ["Meshes/None.mesh"]}])"},
+             Case{"CharacterModelAsset", R"("stuntClipOverrides": [{"stuntTriggers": "Stunt_1"}])"},
+             Case{"CharacterInfoAsset", R"("Characters": [{"characterModelAsset": "ScriptObjectAssets/Missing.asset"}])"},
              Case{"CurrenciesAsset", R"("Chests": [{"ChestPredefinedRewards": [{"Type": "coins"}]}])"},
              Case{"ThemeInfoAsset", R"("SiteInfos": [{"Theme": true}])"},
              Case{"MissionDetailsSO", R"("infos": [[]])"},
