@@ -2,10 +2,9 @@
 
 namespace Brivo {
 
-// Registers the level's data assets that the asset registry holds ("GlobalTypeInfoAsset",
-// "GeneralConfigsAsset", "CharacterInfoAsset", "LaneObjectInfoAsset", "ThemeInfoAsset",
-// "MissionsAsset", "MissionDetailsSO", "AudioDetailsSO", "SpritesLinkerAsset", "SiteTemplate",
-// "BlockGroupSO") with their fields. The data-asset base must be registered first. Idempotent.
+// Registers the level's data assets with their fields: the tuning and data assets of level/data
+// (RegisterDataAssets), "SiteTemplate" and "BlockGroupSO". The data-asset base must be registered
+// first. Idempotent.
 void RegisterLevelDataAssets();
 
 }  // namespace Brivo

@@ -38,6 +38,7 @@ std::shared_ptr<JobQueue::JobBase> JobQueue::JobBase::SetRandomIndex(std::uint8_
 
 JobQueue::JobQueue() {
     MyRoutineStack.reserve(kRoutineStackCapacity);
+    routineOwners_.reserve(kRoutineStackCapacity);
     ListJobs.reserve(kListJobsCapacity);
     ListJobsInsertAfterCurrent.reserve(kInsertAfterCapacity);
 }
@@ -56,6 +57,7 @@ void JobQueue::AddToQueue(std::shared_ptr<JobBase> job, bool insertAfterCurrent)
 
 float JobQueue::WaitUntilDone(FloatRoutine routine) {
     MyRoutineStack.push_back(std::move(routine));
+    routineOwners_.push_back(running_);
     return 0.0f;
 }
 
@@ -94,7 +96,8 @@ void JobQueue::Update(float maxTime) {
 
 JobQueue::UPDATE_STATUS JobQueue::RunCurrentStep() {
     // Nothing removes jobs while a step runs (appends may move the shared pointers, not the job).
-    JobBase* job = ListJobs[static_cast<std::size_t>(ListJobsIndex)].get();
+    running_ = ListJobs[static_cast<std::size_t>(ListJobsIndex)];
+    JobBase* job = running_.get();
     RecursiveCount = 0;
     RecursiveIntData = 0;
     ProcessAllOngoing = true;
@@ -113,8 +116,10 @@ JobQueue::UPDATE_STATUS JobQueue::RunCurrentStep() {
         job->LastStatus = UPDATE_STATUS::Failed;
         Log::WriteError("JobQueue " + job->ToString() + " " + what + "\nState " + std::to_string(job->State) +
                         " index " + std::to_string(job->Index) + "\nstackTrace: " + engine::Log::CurrentStackTrace());
+        running_.reset();
         return UPDATE_STATUS::Failed;
     }
+    running_.reset();
     ProcessAllOngoing = false;
     job->LastStatus = result;
     return result;
@@ -135,14 +140,39 @@ void JobQueue::FinishCurrent() {
 
 void JobQueue::AdvanceRoutine() {
     bool running = false;
+    bool failed = false;
+    std::string failure;
     try {
         running = MyRoutineStack.back().MoveNext();
     } catch (const std::exception& e) {
-        Log::WriteError(std::string("JobQueue routine ") + e.what());
+        failed = true;
+        failure = e.what();
     } catch (...) {
-        Log::WriteError("JobQueue routine unknown exception");
+        failed = true;
+        failure = "unknown exception";
     }
-    if (!running) MyRoutineStack.pop_back();
+    if (running) return;
+    MyRoutineStack.pop_back();
+    // Routines put on the stack by hand have no owner entry.
+    std::shared_ptr<JobBase> owner;
+    if (routineOwners_.size() > MyRoutineStack.size()) {
+        owner = std::move(routineOwners_.back());
+        routineOwners_.pop_back();
+    }
+    if (failed) FailRoutineOwner(owner, failure);
+}
+
+void JobQueue::FailRoutineOwner(const std::shared_ptr<JobBase>& owner, const std::string& what) {
+    if (!owner) {
+        Log::WriteError("JobQueue routine " + what);
+        return;
+    }
+    // The routine was the job's work: a job that already answered Done reads Failed now, and one
+    // still waiting is ended instead of stepping on as if the work had succeeded.
+    owner->LastStatus = UPDATE_STATUS::Failed;
+    Log::WriteError("JobQueue routine of " + owner->ToString() + " " + what + "\nState " + std::to_string(owner->State) +
+                    " index " + std::to_string(owner->Index));
+    if (HasCurrent() && ListJobs[static_cast<std::size_t>(ListJobsIndex)] == owner) FinishCurrent();
 }
 
 }  // namespace Varnel

@@ -5,7 +5,9 @@
 // deadline is tested between steps only: every frame with a queued job runs at least one step.
 //
 // A step that throws ends its job as Failed (IsDone stays false, IsFailed true), logged once; the
-// queue goes on with the next job. Pollers wait for IsFinished and then look at IsFailed.
+// queue goes on with the next job. A routine pushed by a step (WaitUntilDone) is that job's work:
+// when it throws, the job is Failed too and does not step again. Pollers wait for IsFinished and
+// then look at IsFailed.
 //
 // Jobs are shared: the queue holds them until its list is emptied after the last one, the code that
 // queued one may keep it to poll. Steady-state stepping allocates nothing: the lists keep their
@@ -68,7 +70,8 @@ public:
     // The same job object must not be queued twice. Callable from inside a job step.
     void AddToQueue(std::shared_ptr<JobBase> job, bool insertAfterCurrent);
     // From inside a step: this frame ends after the step, and from the next frame on the routine is
-    // advanced instead of running jobs until it has finished.
+    // advanced instead of running jobs until it has finished. A throw inside it fails the job whose
+    // step pushed it.
     float WaitUntilDone(FloatRoutine routine);
     bool AllDone() const { return ListJobs.empty() && ListJobsInsertAfterCurrent.empty(); }
 
@@ -91,8 +94,13 @@ public:
 private:
     bool HasCurrent() const { return ListJobsIndex >= 0 && ListJobsIndex < static_cast<std::int32_t>(ListJobs.size()); }
     UPDATE_STATUS RunCurrentStep();
+    void FailRoutineOwner(const std::shared_ptr<JobBase>& owner, const std::string& what);
     void FinishCurrent();
     void AdvanceRoutine();
+
+    // The job whose step is running, and per pushed routine the job that pushed it.
+    std::shared_ptr<JobBase> running_;
+    std::vector<std::shared_ptr<JobBase>> routineOwners_;
 };
 
 }  // namespace Varnel

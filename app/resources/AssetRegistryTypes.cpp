@@ -11,11 +11,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/assetgroup/AssetsGroupings.h"
 #include "level/LevelDataAssets.h"
+#include "level/data/AccessoriesAsset.h"
 #include "level/data/AudioDetailsSO.h"
+#include "level/data/CurrenciesAsset.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/GlobalTypeInfoAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
 #include "level/data/MissionDetailsSO.h"
+#include "level/data/MissionFixesAsset.h"
 #include "level/data/MissionsAsset.h"
 #include "level/data/SpritesLinkerAsset.h"
 #include "level/data/ThemeInfoAsset.h"
@@ -47,9 +50,12 @@ void RegisterAssetRegistryTypes() {
         .Field("spritesLinkerAsset", &ResLoad::spritesLinkerAsset)
         .Field("characterInfoAsset", &ResLoad::characterInfoAsset)
         .Field("laneObjectInfoAsset", &ResLoad::laneObjectInfoAsset)
+        .Field("MissionFixesAsset", &ResLoad::MissionFixesAsset)
         .Field("themeInfoAsset", &ResLoad::themeInfoAsset)
         .Field("missionsAsset", &ResLoad::missionsAsset)
         .Field("missionDetailsSo", &ResLoad::missionDetailsSo)
+        .Field("currenciesAsset", &ResLoad::currenciesAsset)
+        .Field("accessoriesAsset", &ResLoad::accessoriesAsset)
         .Field("audioBase", &ResLoad::audioBase);
     engine::RegisterComponent<LudraMatrixVSetter>("LudraMatrixVSetter");
     engine::AssetStore::RegisterLoader(Varnel::ResLoadBase::kSceneExtension, engine::SceneAsset::Loader());

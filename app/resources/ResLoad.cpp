@@ -37,6 +37,10 @@ void ResLoad::Awake() {
     ResLoadBase::Awake();
     if (ResLoad* other = instance.Get(); other && other != this) Log::WriteError("multiple instances of ResLoad");
     instance = this;
+    if (GeneralConfigs) {
+        // A tuning with fewer than 2 speed steps would turn every speed and jump time into NaN.
+        GeneralConfigs->CheckSpeedIncreaseSteps(GeneralConfigs->key().empty() ? "GeneralConfigs" : GeneralConfigs->key());
+    }
     ClearLaneObjectCache();
     SiteTemplates = {};
 }

@@ -41,10 +41,13 @@ class TemplateAsset;
 
 namespace Brivo {
 
+class AccessoriesAsset;
 class AudioDetailsSO;
+class CurrenciesAsset;
 class ItemAsset;
 class LaneObjectInfoAsset;
 class MissionDetailsSO;
+class MissionFixesAsset;
 class MissionsAsset;
 class SiteTemplate;
 class SpritesLinkerAsset;
@@ -73,11 +76,14 @@ public:
     std::shared_ptr<SpritesLinkerAsset> spritesLinkerAsset;
     std::shared_ptr<CharacterInfoAsset> characterInfoAsset;
     std::shared_ptr<LaneObjectInfoAsset> laneObjectInfoAsset;
+    std::shared_ptr<Brivo::MissionFixesAsset> MissionFixesAsset;
     std::shared_ptr<ThemeInfoAsset> themeInfoAsset;
     std::shared_ptr<MissionsAsset> missionsAsset;
     // The authored missions kept aside while an A/B group puts others in use.
     std::shared_ptr<MissionsAsset> missionsAssetOriginal;
     std::shared_ptr<MissionDetailsSO> missionDetailsSo;
+    std::shared_ptr<CurrenciesAsset> currenciesAsset;
+    std::shared_ptr<AccessoriesAsset> accessoriesAsset;
 
     // Per site: lane-object templates by packed key (LaneObjectCacheKey), terrain pieces and lane
     // parts by asset index, props by type; collectables by type; effects by EffectTemplates. Filled

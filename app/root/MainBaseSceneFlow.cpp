@@ -34,7 +34,7 @@ constexpr const char* kBundledScenesFolder = "Assets/Project_Assets/BundleScenes
 float MenuLoadingScreenFadeDuration() {
     ResLoadBase* registry = ResLoadBase::_instance.Get();
     if (registry && registry->GeneralConfigs) return registry->GeneralConfigs->uiSettings.MenuLoadingScreenFadeDuration;
-    return Brivo::GeneralConfigsAsset::UISettings{}.MenuLoadingScreenFadeDuration;
+    return Brivo::GeneralConfigsAsset::UiSettings{}.MenuLoadingScreenFadeDuration;
 }
 
 std::string ProgressText(float progress) {

@@ -8,6 +8,11 @@ const GlobalTypeInfoAsset::GlobalTypeInfo* GlobalTypeInfoAsset::Find(Enums::GLOB
     return &infos[static_cast<std::size_t>(t)];
 }
 
+Varnel::Loc::ID GlobalTypeInfoAsset::getLocalizationID(Enums::GLOBALTYPE type) const {
+    const GlobalTypeInfo* info = Find(type);
+    return info ? info->myLocalizationID : Varnel::Loc::ID::loc_none;
+}
+
 bool GlobalTypeInfoAsset::checkFlag(Enums::GLOBALTYPE type, std::int32_t flag) const {
     const GlobalTypeInfo* info = Find(type);
     const auto bits = static_cast<std::uint32_t>(flag);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/loc/Loc.h"
 #include "app/resources/ResLoadImages.h"
 #include "app/enums/GLOBALTYPE.h"
 #include "app/enums/GlobalTypeGroup.h"
@@ -16,7 +17,7 @@ class GlobalTypeInfoAsset : public engine::DataAsset {
 public:
     struct GlobalTypeInfo {
         Enums::GLOBALTYPE myGlobalType = Enums::GLOBALTYPE::None;
-        std::int32_t myLocalizationID = 0;
+        Varnel::Loc::ID myLocalizationID = Varnel::Loc::ID::loc_none;
         ResLoadImages image = ResLoadImages::None;
         std::uint64_t flags = 0;
         Enums::GlobalTypeGroup globalTypeGroup = Enums::GlobalTypeGroup::None;
@@ -24,6 +25,8 @@ public:
 
     std::vector<GlobalTypeInfo> infos;
 
+    // loc_none for a type outside the table.
+    Varnel::Loc::ID getLocalizationID(Enums::GLOBALTYPE type) const;
     // Every bit of `flag` set in the low 32 bits of the type's flags.
     bool checkFlag(Enums::GLOBALTYPE type, std::int32_t flag) const;
     // None for a type outside the table.

@@ -1,5 +1,6 @@
 #include "level/data/MissionDetailsSO.h"
 
+#include "app/loc/Loc.h"
 #include "app/logging/Log.h"
 
 namespace Brivo {
@@ -19,6 +20,37 @@ Enums::LaneObjectType MissionDetailsSO::GetTargetLaneObject(Enums::MissionGoal g
 Enums::MissionType MissionDetailsSO::GetMissionType(Enums::MissionGoal goal) const {
     const MissionInfo* info = Find(goal);
     return info ? info->MissionType : Enums::MissionType::None;
+}
+
+ResLoadImages MissionDetailsSO::GetMissionIcon(Enums::MissionGoal goal) const {
+    const MissionInfo* info = Find(goal);
+    return info ? info->MissionIcon : ResLoadImages::None;
+}
+
+Enums::Theme MissionDetailsSO::GetTargetTheme(Enums::MissionGoal goal) const {
+    const MissionInfo* info = Find(goal);
+    return info ? info->TargetTheme : Enums::Theme::None;
+}
+
+Enums::Site MissionDetailsSO::GetTargetSite(Enums::MissionGoal goal) const {
+    const MissionInfo* info = Find(goal);
+    return info ? info->TargetSite : Enums::Site::None;
+}
+
+std::string MissionDetailsSO::GetMissionTypeDescription(Enums::MissionGoal goal) const {
+    return GetMissionTypeDescriptionWithType(GetMissionType(goal));
+}
+
+std::string MissionDetailsSO::GetMissionTypeDescriptionWithType(Enums::MissionType missionType) {
+    using Varnel::Loc;
+    switch (missionType) {
+        case Enums::MissionType::Run: return Loc::getString(Loc::ID::txt_reach_distance);
+        case Enums::MissionType::Collect_Cup: return Loc::getString(Loc::ID::txt_collect_tokens);
+        case Enums::MissionType::Collect_WordCard: return Loc::getString(Loc::ID::txt_collect_letters);
+        case Enums::MissionType::Get_StarPoint:
+        case Enums::MissionType::Get_BreakPoint: return Loc::getString(Loc::ID::txt_perform_stunts);
+        default: return {};
+    }
 }
 
 }  // namespace Brivo

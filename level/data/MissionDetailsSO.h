@@ -1,6 +1,7 @@
 #pragma once
-// Per mission goal its mission type, target lane object and icon; entry g belongs to the goal of
+// Per mission goal its mission type, target lane object, theme, site and icon; entry g belongs to the goal of
 // value g.
+#include <string>
 #include <vector>
 
 #include "app/resources/ResLoadImages.h"
@@ -29,6 +30,13 @@ public:
     // Outside the table: "MissionGoal oob " + number + " " + name, and None.
     Enums::LaneObjectType GetTargetLaneObject(Enums::MissionGoal missionGoal) const;
     Enums::MissionType GetMissionType(Enums::MissionGoal missionGoal) const;
+    ResLoadImages GetMissionIcon(Enums::MissionGoal missionGoal) const;
+    Enums::Theme GetTargetTheme(Enums::MissionGoal missionGoal) const;
+    Enums::Site GetTargetSite(Enums::MissionGoal missionGoal) const;
+    // The translated task text of the goal's mission type.
+    std::string GetMissionTypeDescription(Enums::MissionGoal missionGoal) const;
+    // Empty for a type without a task text (None, COUNT).
+    static std::string GetMissionTypeDescriptionWithType(Enums::MissionType missionType);
 
 private:
     const MissionInfo* Find(Enums::MissionGoal missionGoal) const;

@@ -292,6 +292,57 @@ TEST_F(JobQueueFixture, APushedRoutineRunsInsteadOfJobsUntilItHasFinished) {
     EXPECT_EQ(Frame(1.0f), (Trace{"pusher", "after"}));
 }
 
+Varnel::FloatRoutine ThrowAfter(int steps) {
+    for (int i = 0; i < steps; ++i) co_yield static_cast<float>(i);
+    throw std::runtime_error("routine broke");
+}
+
+TEST_F(JobQueueFixture, AThrowingRoutineFailsTheJobThatPushedItAndNobodyWaitsForever) {
+    struct Case {
+        const char* name;
+        Status pusherAnswer;  // what the pushing step returns
+    };
+    // Whether the pusher still waits (CallAgain) or already answered Done, its poller must end up
+    // seeing a failure, and the job must not step again as if its work had succeeded.
+    for (const Case& c : {Case{"waiting pusher", Status::CallAgain}, Case{"pusher that answered Done", Status::Done}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        JobQueue q;
+        int pusherSteps = 0;
+        auto pusher = Job("pusher", [&](JobQueue& jq, int call) {
+            ++pusherSteps;
+            if (call == 0) jq.WaitUntilDone(ThrowAfter(1));
+            return c.pusherAnswer;
+        });
+        auto after = Job("after", Returns(Status::Done));
+        q.AddToQueue(pusher, false);
+        q.AddToQueue(after, false);
+        int frames = 0;
+        while (!(pusher->IsFinished() && after->IsFinished()) && frames < 10) {
+            q.Update(1.0f);
+            ++frames;
+        }
+        EXPECT_LT(frames, 10) << "a wait hung";
+        EXPECT_TRUE(pusher->IsFailed());
+        EXPECT_FALSE(pusher->IsDone());
+        EXPECT_TRUE(after->IsDone());
+        EXPECT_EQ(pusherSteps, 1) << "a failed job does not step again";
+        EXPECT_TRUE(q.MyRoutineStack.empty());
+        EXPECT_EQ(log.Count("JobQueue routine of JobQueueTests.ScriptedJob routine broke"), 1) << log.All();
+        trace.clear();
+    }
+
+    // A routine pushed outside any step has no job to fail: it is reported and the queue goes on.
+    testing_support::LogCapture log;
+    queue.WaitUntilDone(ThrowAfter(0));
+    auto next = Job("next", Returns(Status::Done));
+    queue.AddToQueue(next, false);
+    Frame(1.0f);
+    Frame(1.0f);
+    EXPECT_TRUE(next->IsDone());
+    EXPECT_EQ(log.Count("JobQueue routine routine broke"), 1) << log.All();
+}
+
 TEST_F(JobQueueFixture, JobsPrintAsTheirFullTypeNameAndQueueInOneExpression) {
     EXPECT_EQ(ThrowingJob().ToString(), "JobQueueTests.ThrowingJob");
     queue.AddToQueue(std::make_shared<ThrowingJob>()->SetRandomIndex(3), false);
