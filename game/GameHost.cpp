@@ -65,6 +65,12 @@ void PrintStartupSummary() {
 GameHost::GameHost(CommandLine options) : options_(std::move(options)) {}
 
 int GameHost::Run() {
+    if (const int failed = Start()) return failed;
+    engine::Loop::Run(options_.frames > 0 ? options_.frames : kDefaultHeadlessFrames);
+    return Finish();
+}
+
+int GameHost::Start() {
     if (!options_.dataDir.empty()) {
         if (auto r = engine::AppInfo::SetPersistentDataPath(options_.dataDir); !r.ok) {
             std::fprintf(stderr, "brivo: cannot use the data folder %s: %s\n", options_.dataDir.c_str(), r.error.c_str());
@@ -109,7 +115,10 @@ int GameHost::Run() {
         std::fprintf(stderr, "brivo: the first scene %s could not be loaded (see the log)\n", kFirstScene);
         return 1;
     }
-    engine::Loop::Run(frames);
+    return 0;
+}
+
+int GameHost::Finish() {
     engine::Files::WaitForAsyncWrites();
     PrintStartupSummary();
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();

@@ -8,8 +8,14 @@ namespace Brivo {
 class GameHost {
 public:
     explicit GameHost(CommandLine options);
-    // Exit code of the process.
+    // Exit code of the process: Start, the frames, Finish.
     int Run();
+
+    // Boots everything and loads the first scene; on failure answers the exit code (else 0).
+    // In-process hosts (benchmarks, tests) then run frames themselves and call Finish.
+    int Start();
+    // Waits for pending writes, prints the summary and answers the exit code.
+    int Finish();
 
 private:
     CommandLine options_;

@@ -24,8 +24,13 @@ std::vector<PendingInvoke>& Invokes() {
 Component::Component() = default;
 
 Component::~Component() {
-    if (owner_ && listIndex_ != 0) Frame::Unregister(this);
+    if (owner_) Frame::Unregister(this);
 }
+
+void Component::Start() { Frame::LacksHook(this, Frame::Hook::Start); }
+void Component::FixedUpdate() { Frame::LacksHook(this, Frame::Hook::FixedUpdate); }
+void Component::Update() { Frame::LacksHook(this, Frame::Hook::Update); }
+void Component::LateUpdate() { Frame::LacksHook(this, Frame::Hook::LateUpdate); }
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeId.h"
 
 namespace engine {
 
@@ -60,13 +61,17 @@ public:
     // the object is active again before they are next looked at.
     std::uint32_t deactivationCount() const { return deactivations_; }
 
-    // Lifecycle hooks, called by the engine.
+    // The component's own type, as TypeIdOf gives it.
+    TypeId typeId() const { return typeId_; }
+
+    // Lifecycle hooks, called by the engine. The frame calls Start and the per-step hooks only on
+    // types that define them: the base versions tell the frame a type has none.
     virtual void Awake() {}
     virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Start();
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Application notices, sent to every live component.
@@ -89,7 +94,8 @@ private:
     std::uint64_t order_ = 0;
     std::uint32_t deactivations_ = 0;
     std::int64_t startFrame_ = 0;  // Start waits until this frame (objects of a scene just loaded)
-    std::size_t listIndex_ = 0;  // slot in the frame's component list
+    TypeId typeId_ = 0;
+    std::size_t frameSlots_[5] = {};  // slot in each of the frame's lists (0: not in it); see Frame.cpp
     std::map<std::string, std::function<void()>> methods_;
     std::map<std::string, std::function<void(const std::string&)>> messages_;
 };

@@ -7,9 +7,20 @@
 
 namespace engine {
 
+namespace detail {
+signed char& ComponentTypeRelation(TypeId have, TypeId want) {
+    static std::vector<std::vector<signed char>> known;  // [have][want]
+    if (have >= known.size()) known.resize(have + 1);
+    auto& row = known[have];
+    if (want >= row.size()) row.resize(want + 1, -1);
+    return row[want];
+}
+}  // namespace detail
+
 SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
+    t->typeId_ = TypeIdOf<Transform>();
     t->awoken_ = true;
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -17,6 +28,7 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
 
 SceneObject::~SceneObject() {
     // Components go before the object; each unregisters itself from the frame list.
+    ++componentsStamp_;
     while (!components_.empty()) components_.pop_back();
 }
 
@@ -92,10 +104,12 @@ void SceneObject::UpdateActiveState(bool wasActive) {
     }
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+void SceneObject::Attach(std::unique_ptr<Component> c, TypeId type) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->typeId_ = type;
     components_.push_back(std::move(c));
+    ++componentsStamp_;
     Frame::Register(raw);
     if (!activeInHierarchy() || destroying_) return;
     Ref<Component> ref(raw);
@@ -116,7 +130,8 @@ Component* SceneObject::AddComponent(std::string_view typeName) {
     }
     auto c = e->create();
     Component* raw = c.get();
-    Attach(std::move(c));
+    const Component& made = *raw;
+    Attach(std::move(c), detail::TypeIdFor(typeid(made)));
     return raw;
 }
 
@@ -207,15 +222,18 @@ void SceneObject::DestroyImmediate(Object* object) {
         }
         if (ref && c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
+            ++componentsStamp_;
             Frame::Guard(c, &Component::OnDestroy);
         }
         if (!ref) return;
         c->destroyed_ = true;
+        ++componentsStamp_;
         c->CancelInvoke();
         auto& comps = owner->components_;
         for (auto it = comps.begin(); it != comps.end(); ++it)
             if (it->get() == c) {
                 comps.erase(it);
+                ++componentsStamp_;
                 break;
             }
         return;
@@ -244,6 +262,7 @@ void SceneObject::DestroyImmediate(Object* object) {
     for (auto& r : comps)
         if (Component* c = r.Get(); c && c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
+            ++componentsStamp_;
             Frame::Guard(c, &Component::OnDestroy);
             c->CancelInvoke();
         }

@@ -13,8 +13,14 @@ RectTransform* RectTransform::Of(SceneObject* object) {
 
 RectTransform* RectTransform::parentRect() const {
     if (!gameObject()) return nullptr;
-    Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const Transform* p = transform()->parent();
+    const std::uint64_t stamp = SceneObject::componentsStamp();
+    if (p != cachedParent_ || stamp != cachedStamp_) {
+        cachedParent_ = p;
+        cachedStamp_ = stamp;
+        cachedParentRect_ = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    }
+    return cachedParentRect_;
 }
 
 glm::vec2 RectTransform::ParentSize() const {

@@ -12,6 +12,7 @@
 // object, or its object first becomes active). The local z stays the Transform's.
 // Without a parent rect (a root canvas, or a parent that is a plain object) the parent's size is 0.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -96,6 +97,11 @@ private:
     // x and y last written into the Transform; anything else there was moved behind our back.
     mutable std::optional<glm::vec2> written_;
     std::optional<glm::vec2> lastSize_;
+    // parentRect() is asked all the way up the chain on every read: kept until the parent or any
+    // object's components change.
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable RectTransform* cachedParentRect_ = nullptr;
+    mutable std::uint64_t cachedStamp_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine
