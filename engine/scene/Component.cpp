@@ -46,6 +46,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    ++SceneObject::structureStamp_;
     if (!owner_ || destroying_ || !owner_->activeInHierarchy()) return;
     if (enabled) {
         if (!awoken_) {

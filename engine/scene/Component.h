@@ -74,6 +74,8 @@ public:
     virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The object was moved under another parent (sent to the moved object's components only).
+    virtual void OnTransformParentChanged() {}
     // Application notices, sent to every live component.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

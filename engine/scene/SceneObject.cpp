@@ -28,7 +28,7 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
 
 SceneObject::~SceneObject() {
     // Components go before the object; each unregisters itself from the frame list.
-    ++componentsStamp_;
+    ++structureStamp_;
     while (!components_.empty()) components_.pop_back();
 }
 
@@ -62,6 +62,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::UpdateActiveState(bool wasActive) {
     if (wasActive == activeInHierarchy()) return;
+    ++structureStamp_;
     // Every descendant whose own flag is on changes with us; collect first, hooks may reshape the tree.
     std::vector<SceneObject*> changed;
     std::vector<SceneObject*> stack{this};
@@ -109,7 +110,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, TypeId type) {
     raw->owner_ = this;
     raw->typeId_ = type;
     components_.push_back(std::move(c));
-    ++componentsStamp_;
+    ++structureStamp_;
     Frame::Register(raw);
     if (!activeInHierarchy() || destroying_) return;
     Ref<Component> ref(raw);
@@ -189,6 +190,7 @@ std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view t
 }
 
 void SceneObject::MarkDestroying() {
+    ++structureStamp_;
     destroying_ = true;
     for (auto& c : components_) c->destroying_ = true;
     for (Transform* child : transform_->children()) child->gameObject()->MarkDestroying();
@@ -222,18 +224,18 @@ void SceneObject::DestroyImmediate(Object* object) {
         }
         if (ref && c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
-            ++componentsStamp_;
+            ++structureStamp_;
             Frame::Guard(c, &Component::OnDestroy);
         }
         if (!ref) return;
         c->destroyed_ = true;
-        ++componentsStamp_;
+        ++structureStamp_;
         c->CancelInvoke();
         auto& comps = owner->components_;
         for (auto it = comps.begin(); it != comps.end(); ++it)
             if (it->get() == c) {
                 comps.erase(it);
-                ++componentsStamp_;
+                ++structureStamp_;
                 break;
             }
         return;
@@ -262,7 +264,7 @@ void SceneObject::DestroyImmediate(Object* object) {
     for (auto& r : comps)
         if (Component* c = r.Get(); c && c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
-            ++componentsStamp_;
+            ++structureStamp_;
             Frame::Guard(c, &Component::OnDestroy);
             c->CancelInvoke();
         }

@@ -92,9 +92,10 @@ public:
                 if (T* t = detail::ComponentAs<T>(c, want)) fn(t);
         }
     }
-    // Grows whenever a component is added to or removed from any object: caches of look-ups
-    // (a rect's parent rect) compare it.
-    static std::uint64_t componentsStamp() { return componentsStamp_; }
+    // Grows whenever any object gains or loses a component, a parent, a sibling place or its
+    // active state, or a component is enabled or disabled: caches of look-ups (a rect's parent
+    // rect) and per-frame checks of child lists (layout groups) compare it.
+    static std::uint64_t structureStamp() { return structureStamp_; }
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     std::size_t IndexOf(const Component* c) const;
@@ -155,7 +156,7 @@ private:
     int layer_ = 0;
     std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
-    inline static std::uint64_t componentsStamp_ = 0;
+    inline static std::uint64_t structureStamp_ = 0;
 };
 
 template <class T>

@@ -106,6 +106,20 @@ void CanvasScaler::Handle() {
     canvas->setScaleFactor(ComputeScaleFactor(Canvas::screenSize(), Canvas::screenDpi()));
 }
 
+void CanvasScaler::Refresh() {
+    if (!IsActive()) return;
+    Canvas* canvas = GetComponent<Canvas>();
+    if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas() ||
+        canvas->renderMode() == RenderMode::WorldSpace)
+        return;
+    canvas->setReferencePixelsPerUnit(ReferencePixelsPerUnitForCanvas());
+    const float factor = ComputeScaleFactor(Canvas::screenSize(), Canvas::screenDpi());
+    if (factor != canvas->scaleFactor())
+        canvas->setScaleFactor(factor);
+    else
+        canvas->PlaceIfChanged();
+}
+
 void CanvasScaler::OnDisable() {
     if (Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
         canvas->setReferencePixelsPerUnit(100.0f);

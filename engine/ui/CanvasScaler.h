@@ -38,6 +38,8 @@ public:
     float ComputeScaleFactor(glm::vec2 screenSize, float dpi) const;
     // Applies the factor to the canvas of this object when it is a root screen space canvas.
     void Handle();
+    // The frame's form of Handle: places the canvas again only when its factor or inputs changed.
+    void Refresh();
 
     void OnEnable() override { Handle(); }
     void OnDisable() override;
