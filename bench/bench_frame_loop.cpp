@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr double kRatioLimit = 4.0;
+
 struct Counter : engine::Component {
     int updates = 0;
     void Update() override { ++updates; }
@@ -78,8 +80,9 @@ int main(int argc, char** argv) {
     } reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.engineNs > 0 && reporter.plainNs > 0)
-        std::printf("\nframe loop, 1000 components: %.2f ns per component per frame; plain virtual calls: %.2f ns; ratio %.1fx\n",
-                    reporter.engineNs, reporter.plainNs, reporter.engineNs / reporter.plainNs);
+        std::printf("\nframe loop, 1000 components: %.2f ns per component per frame; plain virtual calls: %.2f ns; "
+                    "ratio %.1fx (limit %.1fx)\n",
+                    reporter.engineNs, reporter.plainNs, reporter.engineNs / reporter.plainNs, kRatioLimit);
     benchmark::Shutdown();
     return 0;
 }

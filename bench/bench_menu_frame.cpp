@@ -5,64 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-#include "app/loading/LoadingBase.h"
 #include "engine/loop/Loop.h"
 #include "engine/time/Time.h"
-#include "game/GameHost.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/HeadlessMenu.h"
 
 namespace {
 
@@ -71,8 +24,6 @@ constexpr double kReferenceP50Us = 23.0;
 constexpr double kReferenceP99Us = 40.0;
 constexpr double kReferenceAllocationsPerFrame = 18.0;
 constexpr double kMemoryLimitRatio = 1.01;
-constexpr std::int64_t kSettleFrames = 300;  // after start-up: panels finish their opening tweens
-constexpr std::int64_t kStartupLimit = 5000;
 
 double ResidentMegabytes() {
     long pages = 0, resident = 0;
@@ -83,49 +34,10 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// One game for the whole program: the engine's state is process-wide, as in the binary.
-class MenuGame {
-public:
-    static MenuGame& Get() {
-        static MenuGame game;
-        return game;
-    }
-    bool ready() const { return ready_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
-    const std::string& error() const { return error_; }
-
-private:
-    MenuGame() {
-        dataDir_ = std::filesystem::temp_directory_path() / ("bench_menu_frame." + std::to_string(getpid()));
-        std::filesystem::remove_all(dataDir_);
-        Brivo::CommandLine options;
-        options.headless = true;
-        options.dataDir = dataDir_.string();
-        options.contentDir = BRIVO_CONTENT_DIR;
-        host_ = new Brivo::GameHost(options);
-        if (host_->Start() != 0) {
-            error_ = "the game did not start (see brivo.log in " + dataDir_.string() + ")";
-            return;
-        }
-        std::int64_t frames = 0;
-        while (Varnel::LoadingBase::DoneFrame() <= 0 && frames < kStartupLimit && !engine::Loop::isQuitting()) {
-            engine::Loop::RunFrame();
-            ++frames;
-        }
-        if (Varnel::LoadingBase::DoneFrame() <= 0) {
-            error_ = "the start-up did not reach the menu in " + std::to_string(kStartupLimit) + " frames";
-            return;
-        }
-        for (std::int64_t i = 0; i < kSettleFrames; ++i) engine::Loop::RunFrame();
-        ready_ = true;
-    }
-    ~MenuGame() = default;
-
-    std::filesystem::path dataDir_;
-    Brivo::GameHost* host_ = nullptr;  // lives as long as the process, as the binary's does
-    bool ready_ = false;
-    std::string error_;
-};
+HeadlessMenu& Game() {
+    static HeadlessMenu* game = new HeadlessMenu(BRIVO_CONTENT_DIR, "bench_menu_frame");  // for the process
+    return *game;
+}
 
 struct Figures {
     double p50Us = 0, p99Us = 0, maxUs = 0, allocationsPerFrame = 0;
@@ -134,7 +46,7 @@ struct Figures {
 } figures;
 
 void BM_MenuFrame(benchmark::State& state) {
-    MenuGame& game = MenuGame::Get();
+    HeadlessMenu& game = Game();
     if (!game.ready()) {
         state.SkipWithError(game.error().c_str());
         return;
@@ -143,13 +55,11 @@ void BM_MenuFrame(benchmark::State& state) {
     us.reserve(static_cast<std::size_t>(state.max_iterations));
     long allocated = 0;
     for (auto _ : state) {
-        allocations = 0;
-        counting = true;
+        allocation_counter::CountedAllocations counted;
         const auto t0 = std::chrono::steady_clock::now();
         engine::Loop::RunFrame();
         const auto t1 = std::chrono::steady_clock::now();
-        counting = false;
-        allocated += allocations.load();
+        allocated += counted.Count();
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     std::sort(us.begin(), us.end());
@@ -166,7 +76,7 @@ void BM_MenuFrame(benchmark::State& state) {
 
 // Frames counted from the start of the game, start-up included.
 void BM_MenuMemory(benchmark::State& state) {
-    MenuGame& game = MenuGame::Get();
+    HeadlessMenu& game = Game();
     if (!game.ready()) {
         state.SkipWithError(game.error().c_str());
         return;
@@ -203,8 +113,7 @@ int main(int argc, char** argv) {
                     figures.memory2k, figures.memory60k, figures.memory60k / figures.memory2k, kMemoryLimitRatio);
     benchmark::Shutdown();
     std::fflush(stdout);
-    std::error_code ignored;
-    std::filesystem::remove_all(MenuGame::Get().dataDir(), ignored);
+    Game().Remove();
     // The game's workers and singletons live for the process, as in the binary.
     std::_Exit(0);
 }

@@ -116,10 +116,13 @@ Canvas* Canvas::sortingCanvas() {
 
 RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-void Canvas::UpdateRootPlacement() {
+void Canvas::UpdateRootPlacement(bool wholeTree) {
     if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
     RectTransform* rt = rectTransform();
-    rt->AdoptTree();
+    if (wholeTree)
+        rt->AdoptTree();
+    else
+        rt->Adopt();
     const glm::vec2 screen = S().screenSize;
     Transform* t = transform();
     if (const CanvasCamera* camera = drawingCamera()) {
@@ -140,7 +143,10 @@ void Canvas::UpdateRootPlacement() {
     const glm::vec2 local(t->localPosition());
     rt->anchoredPosition_ = local - rt->AnchorReference();
     rt->written_ = local;
-    rt->SyncTree();
+    if (wholeTree)
+        rt->SyncTree();
+    else
+        rt->SyncAlone();
     placed_ = CurrentPlacement();
 }
 
@@ -154,7 +160,12 @@ Canvas::Placement Canvas::CurrentPlacement() const {
         p.plane = camera->ScreenPlaneAt(planeDistance_);
     }
     p.poseStamp = PoseStamp(transform());
-    if (const RectTransform* rt = RectTransform::Of(gameObject())) p.sizeDelta = rt->sizeDelta_;
+    if (const RectTransform* rt = RectTransform::Of(gameObject())) {
+        p.sizeDelta = rt->sizeDelta_;
+        p.anchorMin = rt->anchorMin_;
+        p.anchorMax = rt->anchorMax_;
+        p.pivot = rt->pivot_;
+    }
     return p;
 }
 
@@ -163,10 +174,16 @@ void Canvas::PlaceIfChanged() {
     if (placed_) {
         const Placement now = CurrentPlacement();
         const Placement& was = *placed_;
-        if (now.mode == was.mode && now.byCamera == was.byCamera && now.screen == was.screen &&
-            now.scale == was.scale && SamePlane(now.plane, was.plane) && now.poseStamp == was.poseStamp &&
-            now.sizeDelta == was.sizeDelta)
+        const bool sameRect = now.mode == was.mode && now.byCamera == was.byCamera && now.screen == was.screen &&
+                              now.scale == was.scale && now.sizeDelta == was.sizeDelta &&
+                              now.anchorMin == was.anchorMin && now.anchorMax == was.anchorMax &&
+                              now.pivot == was.pivot;
+        if (sameRect && SamePlane(now.plane, was.plane) && now.poseStamp == was.poseStamp) return;
+        // Only the canvas moved (its camera, its own transform): what lies inside it is relative.
+        if (sameRect) {
+            UpdateRootPlacement(false);
             return;
+        }
     }
     UpdateRootPlacement();
 }

@@ -85,9 +85,12 @@ private:
         CanvasCamera::ScreenPlane plane;
         std::uint64_t poseStamp = 0;  // newest transform change up the chain
         glm::vec2 sizeDelta{0.0f};
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f};
     };
     Placement CurrentPlacement() const;
-    void UpdateRootPlacement();
+    // Without the whole tree only the canvas's own rect is brought in line: for moves that leave
+    // its size alone.
+    void UpdateRootPlacement(bool wholeTree = true);
     void PlaceIfChanged();
     static void EnsureFrameHook();
 

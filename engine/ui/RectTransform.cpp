@@ -176,6 +176,11 @@ void RectTransform::SyncTree() {
     NotifyResized(resized.items());
 }
 
+void RectTransform::SyncAlone() {
+    ++S().syncs;
+    SyncSelf(nullptr);
+}
+
 void RectTransform::SyncChain() const {
     auto chain = S().chains.Take();
     for (const Transform* t = gameObject() ? transform() : nullptr; t; t = t->parent())

@@ -87,6 +87,7 @@ private:
     void SyncSelf(std::vector<Ref<RectTransform>>* resized);
     void SyncTreeInto(std::vector<Ref<RectTransform>>& resized);
     void SyncTree();
+    void SyncAlone();
     void SyncChain() const;
     static void NotifyResized(const std::vector<Ref<RectTransform>>& resized);
     void MarkForSync();
