@@ -96,22 +96,25 @@ float CanvasScaler::ReferencePixelsPerUnitForCanvas() const {
     return referencePixelsPerUnit_;
 }
 
-void CanvasScaler::Handle() {
-    if (!IsActive()) return;
+Canvas* CanvasScaler::ScaledCanvas() const {
+    if (!IsActive()) return nullptr;
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas() ||
         canvas->renderMode() == RenderMode::WorldSpace)
-        return;
+        return nullptr;
+    return canvas;
+}
+
+void CanvasScaler::Handle() {
+    Canvas* canvas = ScaledCanvas();
+    if (!canvas) return;
     canvas->setReferencePixelsPerUnit(ReferencePixelsPerUnitForCanvas());
     canvas->setScaleFactor(ComputeScaleFactor(Canvas::screenSize(), Canvas::screenDpi()));
 }
 
 void CanvasScaler::Refresh() {
-    if (!IsActive()) return;
-    Canvas* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas() ||
-        canvas->renderMode() == RenderMode::WorldSpace)
-        return;
+    Canvas* canvas = ScaledCanvas();
+    if (!canvas) return;
     canvas->setReferencePixelsPerUnit(ReferencePixelsPerUnitForCanvas());
     const float factor = ComputeScaleFactor(Canvas::screenSize(), Canvas::screenDpi());
     if (factor != canvas->scaleFactor())
