@@ -9,6 +9,7 @@
 // A component marked for destruction gets no further hooks but stays alive until the end-of-frame flush.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     // Methods callable by name: delayed calls (Invoke) and text messages (SceneObject::SendMessage).
     void RegisterMethod(const std::string& name, std::function<void()> fn);
     void RegisterMessage(const std::string& name, std::function<void(const std::string&)> fn);
-    bool HasMethod(const std::string& name) const { return methods_.count(name) != 0; }
+    bool HasMethod(const std::string& name) const { return calls_ && calls_->methods.count(name) != 0; }
     bool CallMethod(const std::string& name);
     bool CallMessage(const std::string& name, const std::string& text);
 
@@ -85,6 +86,10 @@ private:
     friend class SceneObject;
     friend class Frame;
     friend class Scene;
+    // The frame keeps a copy of "started, enabled and not being destroyed" beside its lists, so a
+    // walk reads one byte per component instead of the component: every change goes through these.
+    void SetEnabledState(bool on);
+    void SetDestroying();
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -97,9 +102,13 @@ private:
     std::uint32_t deactivations_ = 0;
     std::int64_t startFrame_ = 0;  // Start waits until this frame (objects of a scene just loaded)
     TypeId typeId_ = 0;
-    std::size_t frameSlots_[5] = {};  // slot in each of the frame's lists (0: not in it); see Frame.cpp
-    std::map<std::string, std::function<void()>> methods_;
-    std::map<std::string, std::function<void(const std::string&)>> messages_;
+    std::uint32_t frameSlots_[5] = {};  // slot in each of the frame's lists (0: not in it); see Frame.cpp
+    // Made on first registration: most components have none, and the frame walks stay denser.
+    struct NamedCalls {
+        std::map<std::string, std::function<void()>> methods;
+        std::map<std::string, std::function<void(const std::string&)>> messages;
+    };
+    std::unique_ptr<NamedCalls> calls_;
 };
 
 }  // namespace engine

@@ -15,8 +15,15 @@ enum ListIndex : std::size_t { kAll, kStarts, kFixed, kUpdate, kLate, kListCount
 
 struct List {
     std::vector<Component*> items{nullptr};  // index 0 unused: a slot of 0 means "not in it"
+    // Per item: 1 while it is started, enabled and not being destroyed (0 for holes). Walks read
+    // this, not the component, which stays out of the cache unless its hook runs.
+    std::vector<unsigned char> runs{0};
     std::size_t holes = 0;
 };
+
+bool Runs(const Component* c, bool started, bool enabledState) {
+    return started && enabledState && !c->isDestroying();
+}
 
 struct FrameState {
     List lists[kListCount];
@@ -55,8 +62,9 @@ struct WalkScope {
 
 void Frame::Add(Component* c, std::size_t list) {
     List& l = F().lists[list];
-    c->frameSlots_[list] = l.items.size();
+    c->frameSlots_[list] = static_cast<std::uint32_t>(l.items.size());
     l.items.push_back(c);
+    l.runs.push_back(Runs(c, c->started_, c->enabledState_) ? 1 : 0);
 }
 
 void Frame::Remove(Component* c, std::size_t list) {
@@ -64,6 +72,7 @@ void Frame::Remove(Component* c, std::size_t list) {
     const std::size_t slot = c->frameSlots_[list];
     if (slot != 0 && slot < l.items.size() && l.items[slot] == c) {
         l.items[slot] = nullptr;
+        l.runs[slot] = 0;
         ++l.holes;
     }
     c->frameSlots_[list] = 0;
@@ -75,10 +84,12 @@ void Frame::Compact(std::size_t list) {
     std::size_t to = 1;
     for (std::size_t i = 1; i < l.items.size(); ++i)
         if (Component* c = l.items[i]) {
-            c->frameSlots_[list] = to;
+            c->frameSlots_[list] = static_cast<std::uint32_t>(to);
+            l.runs[to] = l.runs[i];
             l.items[to++] = c;
         }
     l.items.resize(to);
+    l.runs.resize(to);
     l.holes = 0;
 }
 
@@ -87,15 +98,15 @@ void Frame::Compact(std::size_t list) {
 template <class Call>
 void Frame::Walk(std::size_t list, Call call) {
     WalkScope scope;
-    std::vector<Component*>& items = F().lists[list].items;  // may grow during the walk, by index
-    const std::size_t n = items.size();
+    List& l = F().lists[list];  // may grow during the walk: read by index
+    const std::size_t n = l.items.size();
     std::size_t i = 1;
     while (i < n) {
         Component* current = nullptr;
         try {
             for (; i < n; ++i) {
-                Component* c = items[i];
-                if (!c || !c->started_ || !c->enabledState_ || c->destroying_) continue;
+                if (!l.runs[i]) continue;
+                Component* c = l.items[i];
                 current = c;
                 call(*c);
             }
@@ -128,6 +139,14 @@ void Frame::Unregister(Component* c) {
     for (std::size_t list = 0; list < kListCount; ++list) Remove(c, list);
 }
 
+void Frame::RunStateChanged(Component* c) {
+    const unsigned char runs = Runs(c, c->started_, c->enabledState_) ? 1 : 0;
+    for (std::size_t list : {kFixed, kUpdate, kLate}) {
+        const std::size_t slot = c->frameSlots_[list];
+        if (slot != 0) F().lists[list].runs[slot] = runs;
+    }
+}
+
 void Frame::LacksHook(Component* c, Hook hook) {
     FrameState& f = F();
     const TypeId type = c->typeId_;
@@ -158,6 +177,7 @@ void Frame::RunStartAndUpdate() {
             Component* c = starts[i];
             if (!c || c->started_ || !c->enabledState_ || c->destroying_ || c->startFrame_ > frame) continue;
             c->started_ = true;
+            RunStateChanged(c);
             Remove(c, kStarts);
             if (!Lacks(f, c->typeId_, Hook::Start)) Guard(c, &Component::Start);
         }

@@ -32,6 +32,8 @@ public:
     static void QueueDestroy(Object* o);
     // Holds a component's Start, and so its per-frame hooks, until the next frame.
     static void DelayStart(Component* c);
+    // `c` was started, enabled or disabled, or marked for destruction.
+    static void RunStateChanged(Component* c);
     // The base version of `hook` ran for `c`: its type does not define it.
     static void LacksHook(Component* c, Hook hook);
     // Runs one hook call, logging a throw as an exception (the caller goes on).

@@ -87,7 +87,7 @@ void SceneObject::UpdateActiveState(bool wasActive) {
                 Frame::Guard(c, &Component::Awake);
             }
             if (c->enabled_ && !c->enabledState_ && !c->destroying_ && c->owner_->activeInHierarchy()) {
-                c->enabledState_ = true;
+                c->SetEnabledState(true);
                 Frame::Guard(c, &Component::OnEnable);
             }
         }
@@ -97,7 +97,7 @@ void SceneObject::UpdateActiveState(bool wasActive) {
         for (auto& r : comps) {
             Component* c = r.Get();
             if (c && c->enabledState_) {
-                c->enabledState_ = false;
+                c->SetEnabledState(false);
                 c->CancelInvoke();
                 Frame::Guard(c, &Component::OnDisable);
             }
@@ -118,7 +118,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, TypeId type) {
     Frame::Guard(raw, &Component::Awake);
     // Awake may have destroyed or disabled it.
     if (ref && raw->enabled_ && !raw->destroying_ && !raw->enabledState_ && activeInHierarchy()) {
-        raw->enabledState_ = true;
+        raw->SetEnabledState(true);
         Frame::Guard(raw, &Component::OnEnable);
     }
 }
@@ -192,7 +192,7 @@ std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view t
 void SceneObject::MarkDestroying() {
     ++structureStamp_;
     destroying_ = true;
-    for (auto& c : components_) c->destroying_ = true;
+    for (auto& c : components_) c->SetDestroying();
     for (Transform* child : transform_->children()) child->gameObject()->MarkDestroying();
 }
 
@@ -204,7 +204,7 @@ void SceneObject::Destroy(Object* object) {
         Frame::QueueDestroy(o);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->destroying_ || dynamic_cast<Transform*>(c)) return;
-        c->destroying_ = true;
+        c->SetDestroying();
         Frame::QueueDestroy(c);
     } else {
         Frame::QueueDestroy(object);
@@ -217,9 +217,9 @@ void SceneObject::DestroyImmediate(Object* object) {
         SceneObject* owner = c->owner_;
         if (!owner || dynamic_cast<Transform*>(c) || c->destroyed_) return;
         Ref<Component> ref(c);
-        c->destroying_ = true;
+        c->SetDestroying();
         if (c->enabledState_) {
-            c->enabledState_ = false;
+            c->SetEnabledState(false);
             Frame::Guard(c, &Component::OnDisable);
         }
         if (ref && c->awoken_ && !c->destroyed_) {
@@ -258,7 +258,7 @@ void SceneObject::DestroyImmediate(Object* object) {
     }
     for (auto& r : comps)
         if (Component* c = r.Get(); c && c->enabledState_) {
-            c->enabledState_ = false;
+            c->SetEnabledState(false);
             Frame::Guard(c, &Component::OnDisable);
         }
     for (auto& r : comps)
