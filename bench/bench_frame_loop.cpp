@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr double kRatioLimit = 4.0;
+
 struct Counter : engine::Component {
     int updates = 0;
     void Update() override { ++updates; }
@@ -42,6 +44,26 @@ void BM_FrameLoop(benchmark::State& state) {
     engine::Frame::FlushDestroyed();
 }
 
+// The same plain loop, over the engine's own components where they lie in memory: what is left of
+// the gap to the reference is where the components are, not the walk.
+void BM_PlainLoopOverComponents(benchmark::State& state) {
+    engine::Loop::ResetForTests();
+    engine::Loop::SetFixedFrameTime(1.0 / 60.0);
+    const int n = static_cast<int>(state.range(0));
+    std::vector<engine::Component*> items;
+    for (int i = 0; i < n; ++i) items.push_back(engine::SceneObject::Create("c")->AddComponent<Counter>());
+    engine::Loop::RunFrame();
+    for (auto _ : state) {
+        for (engine::Component* c : items) c->Update();
+        for (engine::Component* c : items) c->LateUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    engine::SceneManager::ResetAll();
+    engine::Frame::FlushDestroyed();
+}
+
 void BM_PlainVirtualLoop(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<PlainHooks>> items;
@@ -58,13 +80,14 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FrameLoop)->Arg(1000);
+BENCHMARK(BM_PlainLoopOverComponents)->Arg(1000);
 BENCHMARK(BM_PlainVirtualLoop)->Arg(1000);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     // Collect both results to print the ratio the reader is after.
     struct Collector : benchmark::ConsoleReporter {
-        double engineNs = 0, plainNs = 0;
+        double engineNs = 0, plainNs = 0, inPlaceNs = 0;
         void ReportRuns(const std::vector<Run>& runs) override {
             ConsoleReporter::ReportRuns(runs);
             for (const Run& r : runs) {
@@ -72,14 +95,19 @@ int main(int argc, char** argv) {
                 if (it == r.counters.end()) continue;
                 const double ns = it->second.value * 1e9;
                 if (r.benchmark_name().find("FrameLoop") != std::string::npos) engineNs = ns;
-                if (r.benchmark_name().find("Plain") != std::string::npos) plainNs = ns;
+                if (r.benchmark_name().find("PlainVirtual") != std::string::npos) plainNs = ns;
+                if (r.benchmark_name().find("OverComponents") != std::string::npos) inPlaceNs = ns;
             }
         }
     } reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.engineNs > 0 && reporter.plainNs > 0)
-        std::printf("\nframe loop, 1000 components: %.2f ns per component per frame; plain virtual calls: %.2f ns; ratio %.1fx\n",
-                    reporter.engineNs, reporter.plainNs, reporter.engineNs / reporter.plainNs);
+        std::printf("\nframe loop, 1000 components: %.2f ns per component per frame; plain virtual calls: %.2f ns; "
+                    "ratio %.1fx (limit %.1fx)\n",
+                    reporter.engineNs, reporter.plainNs, reporter.engineNs / reporter.plainNs, kRatioLimit);
+    if (reporter.engineNs > 0 && reporter.inPlaceNs > 0)
+        std::printf("plain virtual calls over the engine's components where they lie: %.2f ns; the frame loop is %.1fx that\n",
+                    reporter.inPlaceNs, reporter.engineNs / reporter.inPlaceNs);
     benchmark::Shutdown();
     return 0;
 }

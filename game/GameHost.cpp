@@ -91,6 +91,14 @@ bool PrintSaveFailures() {
 GameHost::GameHost(CommandLine options) : options_(std::move(options)) {}
 
 int GameHost::Run() {
+    if (const int failed = Start()) return failed;
+    engine::Loop::Run(options_.frames);  // 0: until the game quits
+    // The frame limit ends the game as a quit does: the quit save is stored and the database closed.
+    if (!engine::Loop::isQuitting()) engine::Loop::Quit(0);
+    return Finish();
+}
+
+int GameHost::Start() {
     // A bad script is refused before the data folder is touched.
     std::optional<engine::InputScript> script;
     if (!options_.inputScript.empty()) {
@@ -108,10 +116,10 @@ int GameHost::Run() {
         }
     }
     const std::string dataDir = engine::AppInfo::persistentDataPath();
-    // Held until Run returns; a second copy on the folder leaves before it writes anything there.
+    // Held for the life of the host; a second copy on the folder leaves before it writes anything there.
     std::string lockError;
-    const auto lock = engine::DataFolderLock::Acquire(dataDir, lockError);
-    if (!lock) {
+    lock_ = engine::DataFolderLock::Acquire(dataDir, lockError);
+    if (!lock_) {
         std::fprintf(stderr, "brivo: %s\n", lockError.c_str());
         return 1;
     }
@@ -144,9 +152,10 @@ int GameHost::Run() {
         std::fprintf(stderr, "brivo: the first scene %s could not be loaded (see the log)\n", kFirstScene);
         return 1;
     }
-    engine::Loop::Run(frames);
-    // The frame limit ends the game as a quit does: the quit save is stored and the database closed.
-    if (!engine::Loop::isQuitting()) engine::Loop::Quit(0);
+    return 0;
+}
+
+int GameHost::Finish() {
     engine::Files::WaitForAsyncWrites();
     PrintStartupSummary();
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/SnapshotBuffers.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,9 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::AdvanceAll(float seconds) {
-    const auto snapshot = Enabled();
+    static SnapshotBuffers<AudioSource*> buffers;
+    auto snapshot = buffers.Take();
+    snapshot.items().assign(Enabled().begin(), Enabled().end());
     for (AudioSource* s : snapshot) {
         if (std::find(Enabled().begin(), Enabled().end(), s) == Enabled().end()) continue;
         s->Advance(AudioListener::pause ? 0.0f : seconds);

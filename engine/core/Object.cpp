@@ -1,20 +1,13 @@
 #include "engine/core/Object.h"
 
-#include <vector>
+#include "engine/core/SlotMap.h"
 
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;  // 0 is never valid, so a default Ref is empty
-};
-
 struct HandleTable {
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays unused
-    std::vector<std::uint32_t> freeSlots;
+    SlotMap<Object*> slots;
     InstanceId nextId = 1;
-    std::size_t live = 0;
 };
 
 HandleTable& Table() {
@@ -29,36 +22,19 @@ Object::Object() : Object(std::string()) {}
 Object::Object(std::string name) : name_(std::move(name)) {
     HandleTable& t = Table();
     id_ = t.nextId++;
-    if (!t.freeSlots.empty()) {
-        slot_ = t.freeSlots.back();
-        t.freeSlots.pop_back();
-    } else {
-        slot_ = static_cast<std::uint32_t>(t.slots.size());
-        t.slots.emplace_back();
-    }
-    t.slots[slot_].object = this;
-    generation_ = t.slots[slot_].generation;
-    ++t.live;
+    const SlotHandle h = t.slots.Insert(this);
+    slot_ = h.slot;
+    generation_ = h.generation;
 }
 
-Object::~Object() {
-    HandleTable& t = Table();
-    Slot& s = t.slots[slot_];
-    s.object = nullptr;
-    ++s.generation;
-    if (s.generation == 0) s.generation = 1;
-    t.freeSlots.push_back(slot_);
-    --t.live;
-}
+Object::~Object() { Table().slots.Remove({slot_, generation_}); }
 
-std::size_t Object::LiveCount() { return Table().live; }
+std::size_t Object::LiveCount() { return Table().slots.Count(); }
 
 namespace detail {
 Object* ResolveHandle(std::uint32_t slot, std::uint32_t generation) {
-    HandleTable& t = Table();
-    if (slot == 0 || slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
+    Object* const* o = Table().slots.Find({slot, generation});
+    return o ? *o : nullptr;
 }
 }  // namespace detail
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/SnapshotBuffers.h"
 #include "engine/scene/Frame.h"
 #include "engine/time/Time.h"
 
@@ -16,10 +18,16 @@ struct Handler {
     FramePhase phase;
     int priority;
     std::function<void()> fn;
+    bool removed = false;
 };
 
 struct LoopState {
-    std::vector<Handler> handlers;
+    // Owned one by one, so a pass can hold pointers while handlers are added; a removed handler
+    // is freed once no pass holds it.
+    std::vector<std::unique_ptr<Handler>> handlers;
+    SnapshotBuffers<Handler*> snapshots;
+    int passDepth = 0;
+    bool removedPending = false;
     Loop::HandlerId nextId = 1;
     std::vector<std::pair<Loop::HandlerId, std::function<void()>>> lowMemory;
     std::mutex queueMutex;
@@ -52,19 +60,29 @@ double SteadyNow() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+void FreeRemovedHandlers() {
+    LoopState& s = L();
+    if (s.passDepth > 0 || !s.removedPending) return;
+    std::erase_if(s.handlers, [](const std::unique_ptr<Handler>& h) { return h->removed; });
+    s.removedPending = false;
+}
+
 void RunHandlers(FramePhase phase) {
     LoopState& s = L();
-    // Snapshot: a handler may add or remove handlers.
-    std::vector<std::function<void()>> fns;
+    // Snapshot: a handler may add or remove handlers; those of the snapshot all run this pass.
+    auto snapshot = s.snapshots.Take();
     for (auto& h : s.handlers)
-        if (h.phase == phase) fns.push_back(h.fn);
-    for (auto& fn : fns) {
+        if (h->phase == phase && !h->removed) snapshot.items().push_back(h.get());
+    ++s.passDepth;
+    for (Handler* h : snapshot) {
         try {
-            fn();
+            h->fn();
         } catch (...) {
             Log::Exception(std::current_exception());
         }
     }
+    --s.passDepth;
+    FreeRemovedHandlers();
 }
 
 void DrainMainQueue() {
@@ -72,6 +90,7 @@ void DrainMainQueue() {
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(s.queueMutex);
+        if (s.mainQueue.empty()) return;
         batch.swap(s.mainQueue);
     }
     for (auto& fn : batch) {
@@ -180,15 +199,22 @@ int Loop::targetFrameRate() { return L().targetFps; }
 Loop::HandlerId Loop::AddPhaseHandler(FramePhase phase, std::function<void()> fn, int priority) {
     LoopState& s = L();
     const HandlerId id = s.nextId++;
-    Handler h{id, phase, priority, std::move(fn)};
-    auto it = std::find_if(s.handlers.begin(), s.handlers.end(),
-                           [&](const Handler& o) { return o.phase == phase && o.priority > priority; });
+    auto h = std::make_unique<Handler>(Handler{id, phase, priority, std::move(fn)});
+    auto it = std::find_if(s.handlers.begin(), s.handlers.end(), [&](const std::unique_ptr<Handler>& o) {
+        return o->phase == phase && o->priority > priority;
+    });
     s.handlers.insert(it, std::move(h));
     return id;
 }
 
 void Loop::RemovePhaseHandler(HandlerId id) {
-    std::erase_if(L().handlers, [id](const Handler& h) { return h.id == id; });
+    LoopState& s = L();
+    for (auto& h : s.handlers)
+        if (h->id == id) {
+            h->removed = true;
+            s.removedPending = true;
+        }
+    FreeRemovedHandlers();
 }
 
 void Loop::CallOnMainThread(std::function<void()> fn) {

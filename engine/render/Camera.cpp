@@ -63,12 +63,22 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : S().enabled)
-        if (!c->isDestroying()) out.push_back(c);
+    CollectAllCameras(out);
     return out;
 }
 
-int Camera::allCamerasCount() { return static_cast<int>(allCameras().size()); }
+void Camera::CollectAllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : S().enabled)
+        if (!c->isDestroying()) out.push_back(c);
+}
+
+int Camera::allCamerasCount() {
+    int n = 0;
+    for (Camera* c : S().enabled)
+        if (!c->isDestroying()) ++n;
+    return n;
+}
 
 Camera* Camera::current() { return RenderModule::currentCamera(); }
 

@@ -85,6 +85,8 @@ public:
     static Camera* main();
     // Enabled cameras on active objects, in creation order.
     static std::vector<Camera*> allCameras();
+    // The same, into `out` (cleared first): the draw phase reuses its storage.
+    static void CollectAllCameras(std::vector<Camera*>& out);
     static int allCamerasCount();
     // The camera rendering right now; nullptr outside a camera's render.
     static Camera* current();

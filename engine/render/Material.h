@@ -66,6 +66,7 @@ public:
     bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }
     // Sorted.
     std::vector<std::string> shaderKeywords() const { return {keywords_.begin(), keywords_.end()}; }
+    const std::set<std::string>& keywordSet() const { return keywords_; }
     void setShaderKeywords(const std::vector<std::string>& keywords);
 
     // -1 means the shader's queue; reading answers the queue in effect.

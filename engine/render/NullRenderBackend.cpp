@@ -11,19 +11,72 @@
 
 namespace engine {
 namespace {
-std::string TargetName(const RenderTexture* t) { return t ? t->name() : std::string(); }
+void AssignName(std::string& to, const RenderTexture* t) {
+    if (t)
+        to = t->name();
+    else
+        to.clear();
+}
 
-std::vector<std::string> KeywordsOf(const Material& m) {
-    std::vector<std::string> out = m.shaderKeywords();
-    for (auto& k : Shader::enabledGlobalKeywords()) out.push_back(k);
-    return out;
+// Into the command's own vector, which keeps its storage from the slot's last use.
+void AssignKeywords(std::vector<std::string>& out, const Material& m) {
+    std::size_t n = 0;
+    auto put = [&](const std::string& k) {
+        if (n < out.size())
+            out[n] = k;
+        else
+            out.push_back(k);
+        ++n;
+    };
+    for (const auto& k : m.keywordSet()) put(k);
+    for (const auto& k : Shader::enabledGlobalKeywordSet()) put(k);
+    out.resize(n);
+}
+
+void AssignShader(std::string& to, const Material& m) {
+    if (m.shader())
+        to = m.shader()->name();
+    else
+        to.clear();
 }
 }  // namespace
 
+RenderCommand& NullRenderBackend::CommandRing::Push() {
+    // Every slot made at once, so the ring's memory is all there from the first frame on.
+    if (slots_.empty()) slots_.resize(kMaxCommands);
+    RenderCommand* c;
+    if (size_ < slots_.size()) {
+        c = &slots_[(first_ + size_) % slots_.size()];
+        ++size_;
+    } else {
+        c = &slots_[first_];
+        first_ = (first_ + 1) % slots_.size();
+    }
+    // Cleared, not replaced: the strings and vectors keep their storage.
+    c->frame = 0;
+    c->target.clear();
+    c->camera.clear();
+    c->cameraDepth = 0.0f;
+    c->object.clear();
+    c->material.clear();
+    c->shader.clear();
+    c->keywords.clear();
+    c->pass = -1;
+    c->submesh = -1;
+    c->mode = 0;
+    c->vertexCount = 0;
+    c->vertices.clear();
+    c->text.clear();
+    c->rect = Rect();
+    c->depth = 0;
+    c->fontSize = 0;
+    c->color = Color(1.0f);
+    return *c;
+}
+
 RenderCommand& NullRenderBackend::Record(RenderCommand::Kind kind) {
     ++counts_[kind];
-    if (commands_.size() >= kMaxCommands) commands_.pop_front();
-    RenderCommand& c = commands_.emplace_back();
+    RenderCommand& c = commands_.Push();
     c.kind = kind;
     c.frame = Time::frameCount();
     c.target = target_;
@@ -73,7 +126,7 @@ void NullRenderBackend::UploadMesh(const Mesh& mesh) {
 }
 
 void NullRenderBackend::SetRenderTarget(RenderTexture* target) {
-    target_ = TargetName(target);
+    AssignName(target_, target);
     Record(RenderCommand::Kind::SetRenderTarget);
 }
 
@@ -82,8 +135,8 @@ void NullRenderBackend::Clear(bool, bool, Color background) { Record(RenderComma
 bool NullRenderBackend::SetPass(const Material& material, int pass) {
     if (material.shader() && rejected_.count(material.shader()->name())) return false;
     passMaterial_ = material.name();
-    passShader_ = material.shader() ? material.shader()->name() : std::string();
-    passKeywords_ = KeywordsOf(material);
+    AssignShader(passShader_, material);
+    AssignKeywords(passKeywords_, material);
     pass_ = pass;
     FillPass(Record(RenderCommand::Kind::SetPass));
     return true;
@@ -94,7 +147,7 @@ void NullRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
     FillPass(c);
     c.mode = draw.mode;
     c.vertexCount = static_cast<int>(draw.vertices.size());
-    c.vertices = draw.vertices;
+    c.vertices.assign(draw.vertices.begin(), draw.vertices.end());
 }
 
 void NullRenderBackend::DrawMeshNow(const Mesh& mesh, const glm::mat4&, int submesh) {
@@ -109,7 +162,7 @@ void NullRenderBackend::Flush() { Record(RenderCommand::Kind::Flush); }
 
 void NullRenderBackend::BeginCamera(const CameraPass& pass) {
     auto& c = Record(RenderCommand::Kind::BeginCamera);
-    c.target = TargetName(pass.target);
+    AssignName(c.target, pass.target);
     c.camera = pass.camera->gameObject()->name();
     c.cameraDepth = pass.camera->depth;
     c.rect = pass.pixelRect;
@@ -118,13 +171,13 @@ void NullRenderBackend::BeginCamera(const CameraPass& pass) {
 
 void NullRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& item) {
     auto& c = Record(RenderCommand::Kind::DrawRenderer);
-    c.target = TargetName(pass.target);
+    AssignName(c.target, pass.target);
     c.camera = pass.camera->gameObject()->name();
     c.cameraDepth = pass.camera->depth;
     c.object = item.renderer->gameObject()->name();
     c.material = item.material->name();
-    c.shader = item.material->shader() ? item.material->shader()->name() : std::string();
-    c.keywords = KeywordsOf(*item.material);
+    AssignShader(c.shader, *item.material);
+    AssignKeywords(c.keywords, *item.material);
     c.submesh = item.submesh;
     c.vertexCount = item.mesh ? item.mesh->vertexCount() : (item.sprite ? 4 : 0);
     c.color = item.color;
@@ -133,7 +186,7 @@ void NullRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& ite
 
 void NullRenderBackend::EndCamera(const CameraPass& pass) {
     auto& c = Record(RenderCommand::Kind::EndCamera);
-    c.target = TargetName(pass.target);
+    AssignName(c.target, pass.target);
     c.camera = pass.camera->gameObject()->name();
     c.cameraDepth = pass.camera->depth;
 }

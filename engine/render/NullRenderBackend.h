@@ -1,10 +1,12 @@
 #pragma once
 // The back end of headless runs and tests: draws nothing and records every call as a RenderCommand
-// (names, not pointers). Tests read the record; a long run keeps the newest kMaxCommands.
+// (names, not pointers). Tests read the record: the newest kMaxCommands, in a ring whose slots are
+// reused with their storage, so a long run neither grows nor allocates per frame.
 // It can be told to fail render-texture creation or to refuse shaders by name, for the callers'
 // failure paths.
 #include <cstdint>
-#include <deque>
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -43,11 +45,62 @@ struct RenderCommand {
 
 class NullRenderBackend final : public RenderBackend {
 public:
-    static constexpr std::size_t kMaxCommands = 100000;
+    static constexpr std::size_t kMaxCommands = 4096;
 
-    const std::deque<RenderCommand>& commands() const { return commands_; }
+    // The kept commands, oldest first.
+    class CommandRing {
+    public:
+        class Iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = RenderCommand;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const RenderCommand*;
+            using reference = const RenderCommand&;
+            Iterator() = default;
+            reference operator*() const { return (*ring_)[index_]; }
+            pointer operator->() const { return &(*ring_)[index_]; }
+            Iterator& operator++() {
+                ++index_;
+                return *this;
+            }
+            Iterator operator++(int) {
+                Iterator old = *this;
+                ++index_;
+                return old;
+            }
+            bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+        private:
+            friend class CommandRing;
+            Iterator(const CommandRing* ring, std::size_t index) : ring_(ring), index_(index) {}
+            const CommandRing* ring_ = nullptr;
+            std::size_t index_ = 0;
+        };
+
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const RenderCommand& operator[](std::size_t i) const { return slots_[(first_ + i) % slots_.size()]; }
+        const RenderCommand& front() const { return (*this)[0]; }
+        const RenderCommand& back() const { return (*this)[size_ - 1]; }
+        Iterator begin() const { return Iterator(this, 0); }
+        Iterator end() const { return Iterator(this, size_); }
+
+    private:
+        friend class NullRenderBackend;
+        RenderCommand& Push();
+        void Clear() {
+            first_ = 0;
+            size_ = 0;
+        }
+        std::vector<RenderCommand> slots_;  // kMaxCommands once the first command comes
+        std::size_t first_ = 0;
+        std::size_t size_ = 0;
+    };
+
+    const CommandRing& commands() const { return commands_; }
     std::vector<RenderCommand> CommandsOf(RenderCommand::Kind kind) const;
-    void ClearCommands() { commands_.clear(); }
+    void ClearCommands() { commands_.Clear(); }
     // Counts of every call since creation, also of commands no longer kept.
     std::uint64_t Count(RenderCommand::Kind kind) const;
     int liveRenderTextures() const { return static_cast<int>(liveTextures_.size()); }
@@ -74,7 +127,7 @@ private:
     RenderCommand& Record(RenderCommand::Kind kind);
     void FillPass(RenderCommand& c) const;
 
-    std::deque<RenderCommand> commands_;
+    CommandRing commands_;
     std::map<RenderCommand::Kind, std::uint64_t> counts_;
     std::set<std::uint64_t> liveTextures_;
     std::set<std::string> rejected_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SnapshotBuffers.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -41,7 +42,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::AdvanceAll() {
     const float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
-    const auto snapshot = Enabled();
+    static SnapshotBuffers<ParticleSystem*> buffers;
+    auto snapshot = buffers.Take();
+    snapshot.items().assign(Enabled().begin(), Enabled().end());
     for (ParticleSystem* p : snapshot) {
         if (p->isDestroying() || std::find(Enabled().begin(), Enabled().end(), p) == Enabled().end()) continue;
         p->Step((p->useUnscaledTime ? unscaled : scaled) * std::max(0.0f, p->simulationSpeed));

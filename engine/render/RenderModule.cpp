@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/SnapshotBuffers.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
@@ -110,8 +111,13 @@ void RenderModule::RenderFrame() {
     RenderBackend& b = backend();
     b.BeginFrame();
     ParticleSystem::AdvanceAll();
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* c) { return a->depth < c->depth; });
+    static SnapshotBuffers<Camera*> cameraBuffers;
+    auto cameras = cameraBuffers.Take();
+    Camera::CollectAllCameras(cameras.items());
+    // Insertion sort: stable without the temporary buffer std::stable_sort takes, and there are few.
+    auto& list = cameras.items();
+    for (std::size_t i = 1; i < list.size(); ++i)
+        for (std::size_t j = i; j > 0 && list[j]->depth < list[j - 1]->depth; --j) std::swap(list[j], list[j - 1]);
     for (Camera* camera : cameras) {
         // An earlier camera's notice may have switched this one off.
         if (!camera->isActiveAndEnabled() || camera->isDestroying()) continue;
@@ -148,10 +154,18 @@ void RenderModule::RenderCamera(Camera& camera) {
         const Planes planes = FrustumPlanes(camera.cullingMatrix());
         const glm::vec3 eye = camera.transform()->position();
         const glm::vec3 forward = camera.transform()->forward();
-        std::vector<SortedDraw> draws;
-        std::vector<DrawItem> items;
+        // Reused frame after frame; a camera's notice may draw another camera inside this one.
+        static SnapshotBuffers<SortedDraw> drawBuffers;
+        static SnapshotBuffers<DrawItem> itemBuffers;
+        static SnapshotBuffers<Renderer*> rendererBuffers;
+        auto drawLease = drawBuffers.Take();
+        auto itemLease = itemBuffers.Take();
+        auto rendererLease = rendererBuffers.Take();
+        std::vector<SortedDraw>& draws = drawLease.items();
+        std::vector<DrawItem>& items = itemLease.items();
+        Renderer::CollectEnabledRenderers(rendererLease.items());
         const std::int64_t frame = Time::frameCount();
-        for (Renderer* r : Renderer::enabledRenderers()) {
+        for (Renderer* r : rendererLease) {
             if (((camera.cullingMask >> (r->gameObject()->layer() & 31)) & 1u) == 0) continue;
             const Bounds bounds = r->bounds();
             if (!InFrustum(planes, bounds)) continue;
@@ -170,15 +184,18 @@ void RenderModule::RenderCamera(Camera& camera) {
                 draws.push_back(d);
             }
         }
-        std::stable_sort(draws.begin(), draws.end(), [](const SortedDraw& a, const SortedDraw& c) {
+        // `order` breaks ties, so the plain sort (which takes no buffer) keeps the stable order.
+        std::sort(draws.begin(), draws.end(), [](const SortedDraw& a, const SortedDraw& c) {
             if (a.transparent != c.transparent) return !a.transparent;
             if (!a.transparent) {
                 if (a.queue != c.queue) return a.queue < c.queue;
-                return a.distance < c.distance;
+                if (a.distance != c.distance) return a.distance < c.distance;
+            } else {
+                if (a.item.sortingOrder != c.item.sortingOrder) return a.item.sortingOrder < c.item.sortingOrder;
+                if (a.queue != c.queue) return a.queue < c.queue;
+                if (a.distance != c.distance) return a.distance > c.distance;
             }
-            if (a.item.sortingOrder != c.item.sortingOrder) return a.item.sortingOrder < c.item.sortingOrder;
-            if (a.queue != c.queue) return a.queue < c.queue;
-            return a.distance > c.distance;
+            return a.order < c.order;
         });
         for (const SortedDraw& d : draws) {
             if (d.item.mesh && !d.item.mesh->isUploaded() && !d.item.mesh->Upload()) continue;

@@ -27,9 +27,14 @@ void Renderer::OnDisable() { std::erase(Enabled(), this); }
 
 std::vector<Renderer*> Renderer::enabledRenderers() {
     std::vector<Renderer*> out;
+    CollectEnabledRenderers(out);
+    return out;
+}
+
+void Renderer::CollectEnabledRenderers(std::vector<Renderer*>& out) {
+    out.clear();
     for (Renderer* r : Enabled())
         if (!r->isDestroying()) out.push_back(r);
-    return out;
 }
 
 void Renderer::setSharedMaterial(std::shared_ptr<Material> material) {

@@ -54,6 +54,8 @@ public:
 
     // Enabled renderers on active objects, in creation order.
     static std::vector<Renderer*> enabledRenderers();
+    // The same, into `out` (cleared first): the draw phase reuses its storage.
+    static void CollectEnabledRenderers(std::vector<Renderer*>& out);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -106,6 +106,7 @@ void Shader::EnableKeyword(const std::string& keyword) {
 void Shader::DisableKeyword(const std::string& keyword) { S().keywords.erase(keyword); }
 bool Shader::IsKeywordEnabled(const std::string& keyword) { return S().keywords.count(keyword) != 0; }
 std::vector<std::string> Shader::enabledGlobalKeywords() { return {S().keywords.begin(), S().keywords.end()}; }
+const std::set<std::string>& Shader::enabledGlobalKeywordSet() { return S().keywords; }
 
 int Shader::globalMaximumLOD() { return S().maximumLOD; }
 void Shader::setGlobalMaximumLOD(int lod) { S().maximumLOD = lod; }

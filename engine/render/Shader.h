@@ -5,6 +5,7 @@
 // thread), the global values and the global keywords every material sees.
 #include <climits>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,7 @@ public:
     static bool IsKeywordEnabled(const std::string& keyword);
     // Sorted.
     static std::vector<std::string> enabledGlobalKeywords();
+    static const std::set<std::string>& enabledGlobalKeywordSet();
 
     static int globalMaximumLOD();
     static void setGlobalMaximumLOD(int lod);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SlotMap.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -22,7 +23,7 @@ struct RoutineState {
     std::coroutine_handle<RoutinePromise> root;
     std::coroutine_handle<> leaf;  // the innermost suspended coroutine: what the next step resumes
     std::uint32_t scheduler = 0;
-    std::uint32_t slot = 0;
+    SlotHandle handle;
     Ref<Component> owner;
     bool owned = false;
     std::uint32_t ownerDeactivations = 0;  // the owner's count at the start
@@ -42,15 +43,9 @@ using detail::WaitKind;
 
 constexpr int kRoutinesPhasePriority = 0;
 
-struct Slot {
-    std::uint32_t generation = 1;
-    RoutineState* state = nullptr;
-};
-
 struct Runtime {
     std::vector<std::shared_ptr<RoutineState>> states;  // start order
-    std::vector<Slot> slots;
-    std::vector<std::uint32_t> freeSlots;
+    SlotMap<RoutineState*> slots;  // what handles name: running routines only
     std::uint32_t nextSchedulerId = 1;
     std::uint64_t endPass = 0;
     int passDepth = 0;
@@ -74,13 +69,8 @@ void EnsureRegistered() {
 }
 
 RoutineState* Resolve(const RoutineHandle& h) {
-    if (h.IsEmpty()) return nullptr;
-    Runtime& r = R();
-    const std::uint32_t index = h.id() - 1;
-    if (index >= r.slots.size()) return nullptr;
-    const Slot& slot = r.slots[index];
-    if (slot.generation != h.generation() || !slot.state || slot.state->ended) return nullptr;
-    return slot.state;
+    RoutineState* const* s = R().slots.Find({h.id(), h.generation()});
+    return s && !(*s)->ended ? *s : nullptr;
 }
 
 const Object* Context(const RoutineState& s) { return s.owned ? s.owner.Get() : nullptr; }
@@ -107,10 +97,7 @@ void End(RoutineState& s) {
     if (s.ended) return;
     Runtime& r = R();
     s.ended = true;
-    Slot& slot = r.slots[s.slot];
-    slot.state = nullptr;
-    ++slot.generation;
-    r.freeSlots.push_back(s.slot);
+    r.slots.Remove(s.handle);
     s.wait = {};
     if (s.executing == 0) DestroyFrame(s);
 }
@@ -306,26 +293,17 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Ref<Component> owner) {
     }
 
     Runtime& r = R();
-    std::uint32_t slot;
-    if (!r.freeSlots.empty()) {
-        slot = r.freeSlots.back();
-        r.freeSlots.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(r.slots.size());
-        r.slots.push_back({});
-    }
     auto s = std::make_shared<RoutineState>();
     s->root = routine.Release();
     s->root.promise().state = s.get();
     s->leaf = s->root;
     s->scheduler = id_;
-    s->slot = slot;
+    s->handle = r.slots.Insert(s.get());
     s->owner = owner;
     s->owned = owned;
     if (const Component* c = owner.Get()) s->ownerDeactivations = c->deactivationCount();
-    r.slots[slot].state = s.get();
     r.states.push_back(s);
-    const RoutineHandle handle = RoutineHandleAccess::Make(slot + 1, r.slots[slot].generation);
+    const RoutineHandle handle = RoutineHandleAccess::Make(s->handle.slot, s->handle.generation);
     Step(s);
     return handle;
 }

@@ -24,8 +24,23 @@ std::vector<PendingInvoke>& Invokes() {
 Component::Component() = default;
 
 Component::~Component() {
-    if (owner_ && listIndex_ != 0) Frame::Unregister(this);
+    if (owner_) Frame::Unregister(this);
 }
+
+void Component::SetEnabledState(bool on) {
+    enabledState_ = on;
+    Frame::RunStateChanged(this);
+}
+
+void Component::SetDestroying() {
+    destroying_ = true;
+    Frame::RunStateChanged(this);
+}
+
+void Component::Start() { Frame::LacksHook(this, Frame::Hook::Start); }
+void Component::FixedUpdate() { Frame::LacksHook(this, Frame::Hook::FixedUpdate); }
+void Component::Update() { Frame::LacksHook(this, Frame::Hook::Update); }
+void Component::LateUpdate() { Frame::LacksHook(this, Frame::Hook::LateUpdate); }
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
@@ -41,6 +56,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    ++SceneObject::structureStamp_;
     if (!owner_ || destroying_ || !owner_->activeInHierarchy()) return;
     if (enabled) {
         if (!awoken_) {
@@ -48,35 +64,41 @@ void Component::setEnabled(bool enabled) {
             Frame::Guard(this, &Component::Awake);
         }
         if (!enabledState_ && enabled_) {
-            enabledState_ = true;
+            SetEnabledState(true);
             Frame::Guard(this, &Component::OnEnable);
         }
     } else if (enabledState_) {
-        enabledState_ = false;
+        SetEnabledState(false);
         CancelInvoke();
         Frame::Guard(this, &Component::OnDisable);
     }
 }
 
-void Component::RegisterMethod(const std::string& name, std::function<void()> fn) { methods_[name] = std::move(fn); }
+void Component::RegisterMethod(const std::string& name, std::function<void()> fn) {
+    if (!calls_) calls_ = std::make_unique<NamedCalls>();
+    calls_->methods[name] = std::move(fn);
+}
 
 void Component::RegisterMessage(const std::string& name, std::function<void(const std::string&)> fn) {
-    messages_[name] = std::move(fn);
+    if (!calls_) calls_ = std::make_unique<NamedCalls>();
+    calls_->messages[name] = std::move(fn);
 }
 
 bool Component::CallMethod(const std::string& name) {
-    auto it = methods_.find(name);
-    if (it == methods_.end()) return false;
+    if (!calls_) return false;
+    auto it = calls_->methods.find(name);
+    if (it == calls_->methods.end()) return false;
     auto fn = it->second;  // the method may re-register itself
     fn();
     return true;
 }
 
 bool Component::CallMessage(const std::string& name, const std::string& text) {
-    auto it = messages_.find(name);
-    if (it == messages_.end()) {
-        auto m = methods_.find(name);
-        if (m == methods_.end()) return false;
+    if (!calls_) return false;
+    auto it = calls_->messages.find(name);
+    if (it == calls_->messages.end()) {
+        auto m = calls_->methods.find(name);
+        if (m == calls_->methods.end()) return false;
         auto fn = m->second;
         fn();
         return true;

@@ -9,12 +9,14 @@
 // A component marked for destruction gets no further hooks but stays alive until the end-of-frame flush.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeId.h"
 
 namespace engine {
 
@@ -42,7 +44,7 @@ public:
     // Methods callable by name: delayed calls (Invoke) and text messages (SceneObject::SendMessage).
     void RegisterMethod(const std::string& name, std::function<void()> fn);
     void RegisterMessage(const std::string& name, std::function<void(const std::string&)> fn);
-    bool HasMethod(const std::string& name) const { return methods_.count(name) != 0; }
+    bool HasMethod(const std::string& name) const { return calls_ && calls_->methods.count(name) != 0; }
     bool CallMethod(const std::string& name);
     bool CallMessage(const std::string& name, const std::string& text);
 
@@ -60,15 +62,21 @@ public:
     // the object is active again before they are next looked at.
     std::uint32_t deactivationCount() const { return deactivations_; }
 
-    // Lifecycle hooks, called by the engine.
+    // The component's own type, as TypeIdOf gives it.
+    TypeId typeId() const { return typeId_; }
+
+    // Lifecycle hooks, called by the engine. The frame calls Start and the per-step hooks only on
+    // types that define them: the base versions tell the frame a type has none.
     virtual void Awake() {}
     virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Start();
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The object was moved under another parent (sent to the moved object's components only).
+    virtual void OnTransformParentChanged() {}
     // Application notices, sent to every live component.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -78,6 +86,10 @@ private:
     friend class SceneObject;
     friend class Frame;
     friend class Scene;
+    // The frame keeps a copy of "started, enabled and not being destroyed" beside its lists, so a
+    // walk reads one byte per component instead of the component: every change goes through these.
+    void SetEnabledState(bool on);
+    void SetDestroying();
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -89,9 +101,14 @@ private:
     std::uint64_t order_ = 0;
     std::uint32_t deactivations_ = 0;
     std::int64_t startFrame_ = 0;  // Start waits until this frame (objects of a scene just loaded)
-    std::size_t listIndex_ = 0;  // slot in the frame's component list
-    std::map<std::string, std::function<void()>> methods_;
-    std::map<std::string, std::function<void(const std::string&)>> messages_;
+    TypeId typeId_ = 0;
+    std::uint32_t frameSlots_[5] = {};  // slot in each of the frame's lists (0: not in it); see Frame.cpp
+    // Made on first registration: most components have none, and the frame walks stay denser.
+    struct NamedCalls {
+        std::map<std::string, std::function<void()>> methods;
+        std::map<std::string, std::function<void(const std::string&)>> messages;
+    };
+    std::unique_ptr<NamedCalls> calls_;
 };
 
 }  // namespace engine

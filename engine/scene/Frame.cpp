@@ -10,10 +10,27 @@ namespace engine {
 void Frame_RunInvokes();
 
 namespace {
-struct FrameState {
-    std::vector<Component*> list{nullptr};  // index 0 unused: listIndex_ 0 means unregistered
+// The lists, by their index in Component::frameSlots_.
+enum ListIndex : std::size_t { kAll, kStarts, kFixed, kUpdate, kLate, kListCount };
+
+struct List {
+    std::vector<Component*> items{nullptr};  // index 0 unused: a slot of 0 means "not in it"
+    // Per item: 1 while it is started, enabled and not being destroyed (0 for holes). Walks read
+    // this, not the component, which stays out of the cache unless its hook runs.
+    std::vector<unsigned char> runs{0};
     std::size_t holes = 0;
+};
+
+bool Runs(const Component* c, bool started, bool enabledState) {
+    return started && enabledState && !c->isDestroying();
+}
+
+struct FrameState {
+    List lists[kListCount];
+    // Per type id: bit (1 << Hook) set once the type is known not to define that hook.
+    std::vector<unsigned char> lacks;
     std::uint64_t nextOrder = 1;
+    int walking = 0;  // lists are compacted only when no walk is under way
     std::vector<Ref<Object>> pendingDestroy;
 };
 FrameState& F() {
@@ -21,9 +38,84 @@ FrameState& F() {
     return f;
 }
 
-// enabledState_ follows OnEnable/OnDisable, so it already means "enabled on an active object".
-bool Runnable(const Component* c) { return !c->isDestroying(); }
+unsigned char Bit(Frame::Hook hook) { return static_cast<unsigned char>(1u << static_cast<unsigned>(hook)); }
+
+bool Lacks(const FrameState& f, TypeId type, Frame::Hook hook) {
+    return type < f.lacks.size() && (f.lacks[type] & Bit(hook)) != 0;
+}
+
+std::size_t ListOf(Frame::Hook hook) {
+    switch (hook) {
+        case Frame::Hook::Start: return kStarts;
+        case Frame::Hook::FixedUpdate: return kFixed;
+        case Frame::Hook::Update: return kUpdate;
+        case Frame::Hook::LateUpdate: return kLate;
+    }
+    return kAll;
+}
+
+struct WalkScope {
+    WalkScope() { ++F().walking; }
+    ~WalkScope() { --F().walking; }
+};
 }  // namespace
+
+void Frame::Add(Component* c, std::size_t list) {
+    List& l = F().lists[list];
+    c->frameSlots_[list] = static_cast<std::uint32_t>(l.items.size());
+    l.items.push_back(c);
+    l.runs.push_back(Runs(c, c->started_, c->enabledState_) ? 1 : 0);
+}
+
+void Frame::Remove(Component* c, std::size_t list) {
+    List& l = F().lists[list];
+    const std::size_t slot = c->frameSlots_[list];
+    if (slot != 0 && slot < l.items.size() && l.items[slot] == c) {
+        l.items[slot] = nullptr;
+        l.runs[slot] = 0;
+        ++l.holes;
+    }
+    c->frameSlots_[list] = 0;
+}
+
+void Frame::Compact(std::size_t list) {
+    List& l = F().lists[list];
+    if (l.holes <= 64 || l.holes * 2 <= l.items.size()) return;
+    std::size_t to = 1;
+    for (std::size_t i = 1; i < l.items.size(); ++i)
+        if (Component* c = l.items[i]) {
+            c->frameSlots_[list] = static_cast<std::uint32_t>(to);
+            l.runs[to] = l.runs[i];
+            l.items[to++] = c;
+        }
+    l.items.resize(to);
+    l.runs.resize(to);
+    l.holes = 0;
+}
+
+// One try block for the whole walk: a throw is logged with its component and the walk goes on
+// with the next one, without the cost of a guarded call per component.
+template <class Call>
+void Frame::Walk(std::size_t list, Call call) {
+    WalkScope scope;
+    List& l = F().lists[list];  // may grow during the walk: read by index
+    const std::size_t n = l.items.size();
+    std::size_t i = 1;
+    while (i < n) {
+        Component* current = nullptr;
+        try {
+            for (; i < n; ++i) {
+                if (!l.runs[i]) continue;
+                Component* c = l.items[i];
+                current = c;
+                call(*c);
+            }
+        } catch (...) {
+            Log::Exception(std::current_exception(), current);
+            ++i;
+        }
+    }
+}
 
 void Frame::Guard(Component* c, void (Component::*hook)()) {
     try {
@@ -36,58 +128,71 @@ void Frame::Guard(Component* c, void (Component::*hook)()) {
 void Frame::Register(Component* c) {
     FrameState& f = F();
     c->order_ = f.nextOrder++;
-    c->listIndex_ = f.list.size();
-    f.list.push_back(c);
+    Add(c, kAll);
+    Add(c, kStarts);  // every component starts, whether or not its type has a Start
+    if (!Lacks(f, c->typeId_, Hook::FixedUpdate)) Add(c, kFixed);
+    if (!Lacks(f, c->typeId_, Hook::Update)) Add(c, kUpdate);
+    if (!Lacks(f, c->typeId_, Hook::LateUpdate)) Add(c, kLate);
 }
 
 void Frame::Unregister(Component* c) {
-    FrameState& f = F();
-    if (c->listIndex_ < f.list.size() && f.list[c->listIndex_] == c) {
-        f.list[c->listIndex_] = nullptr;
-        ++f.holes;
-    }
-    c->listIndex_ = 0;
+    for (std::size_t list = 0; list < kListCount; ++list) Remove(c, list);
 }
 
-std::size_t Frame::LiveComponents() { return F().list.size() - 1 - F().holes; }
+void Frame::RunStateChanged(Component* c) {
+    const unsigned char runs = Runs(c, c->started_, c->enabledState_) ? 1 : 0;
+    for (std::size_t list : {kFixed, kUpdate, kLate}) {
+        const std::size_t slot = c->frameSlots_[list];
+        if (slot != 0) F().lists[list].runs[slot] = runs;
+    }
+}
+
+void Frame::LacksHook(Component* c, Hook hook) {
+    FrameState& f = F();
+    const TypeId type = c->typeId_;
+    if (type == 0) return;
+    if (type >= f.lacks.size()) f.lacks.resize(type + 1, 0);
+    f.lacks[type] |= Bit(hook);
+    // Only this component is taken off now; others of its type go as their own base hook runs.
+    if (hook != Hook::Start) Remove(c, ListOf(hook));
+}
+
+std::size_t Frame::LiveComponents() {
+    const List& all = F().lists[kAll];
+    return all.items.size() - 1 - all.holes;
+}
 
 void Frame::RunFixedUpdate() {
-    auto& list = F().list;
-    const std::size_t n = list.size();
-    for (std::size_t i = 1; i < n; ++i) {
-        Component* c = list[i];
-        if (c && c->started_ && c->enabledState_ && Runnable(c)) Guard(c, &Component::FixedUpdate);
-    }
+    Walk(kFixed, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Frame::RunStartAndUpdate() {
-    auto& list = F().list;
-    const std::size_t n = list.size();
-    for (std::size_t i = 1; i < n; ++i) {
-        Component* c = list[i];
-        if (c && !c->started_ && c->enabledState_ && Runnable(c) && c->startFrame_ <= Time::frameCount()) {
+    FrameState& f = F();
+    {
+        WalkScope scope;
+        const std::int64_t frame = Time::frameCount();
+        std::vector<Component*>& starts = f.lists[kStarts].items;
+        const std::size_t n = starts.size();
+        for (std::size_t i = 1; i < n; ++i) {
+            Component* c = starts[i];
+            if (!c || c->started_ || !c->enabledState_ || c->destroying_ || c->startFrame_ > frame) continue;
             c->started_ = true;
-            Guard(c, &Component::Start);
+            RunStateChanged(c);
+            Remove(c, kStarts);
+            if (!Lacks(f, c->typeId_, Hook::Start)) Guard(c, &Component::Start);
         }
     }
-    for (std::size_t i = 1; i < n; ++i) {
-        Component* c = list[i];
-        if (c && c->started_ && c->enabledState_ && Runnable(c)) Guard(c, &Component::Update);
-    }
+    Walk(kUpdate, [](Component& c) { c.Update(); });
     Frame_RunInvokes();
 }
 
 void Frame::RunLateUpdate() {
-    auto& list = F().list;
-    const std::size_t n = list.size();
-    for (std::size_t i = 1; i < n; ++i) {
-        Component* c = list[i];
-        if (c && c->started_ && c->enabledState_ && Runnable(c)) Guard(c, &Component::LateUpdate);
-    }
+    Walk(kLate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Frame::Broadcast(const std::function<void(Component&)>& fn) {
-    auto& list = F().list;
+    WalkScope scope;
+    auto& list = F().lists[kAll].items;
     const std::size_t n = list.size();
     for (std::size_t i = 1; i < n; ++i) {
         Component* c = list[i];
@@ -109,24 +214,17 @@ bool Frame::HasPendingDestroy() { return !F().pendingDestroy.empty(); }
 
 void Frame::FlushDestroyed() {
     FrameState& f = F();
-    // Destroy hooks may queue more destruction; keep flushing until the queue is empty.
+    // Destroy hooks may queue more destruction; keep flushing until the queue is empty. The batch
+    // swaps storage with the queue, so a frame without destruction allocates nothing.
+    std::vector<Ref<Object>> batch;
     while (!f.pendingDestroy.empty()) {
-        auto batch = std::move(f.pendingDestroy);
-        f.pendingDestroy.clear();
+        batch.clear();
+        batch.swap(f.pendingDestroy);
         for (auto& ref : batch)
             if (Object* o = ref.Get()) SceneObject::DestroyImmediate(o);
     }
-    if (f.holes > 64 && f.holes * 2 > f.list.size()) {
-        std::vector<Component*> compact{nullptr};
-        compact.reserve(f.list.size() - f.holes);
-        for (std::size_t i = 1; i < f.list.size(); ++i)
-            if (Component* c = f.list[i]) {
-                c->listIndex_ = compact.size();
-                compact.push_back(c);
-            }
-        f.list = std::move(compact);
-        f.holes = 0;
-    }
+    if (f.walking > 0) return;
+    for (std::size_t list = 0; list < kListCount; ++list) Compact(list);
 }
 
 }  // namespace engine

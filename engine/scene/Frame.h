@@ -1,7 +1,10 @@
 #pragma once
-// The component list the loop walks: every live component in creation order, and the deferred
-// destruction queue flushed at the end of the frame. Walks cover the components that existed when
-// the walk began; a component added during a walk waits for the next one.
+// The component lists the loop walks, in creation order: every live component (notices), the
+// components still waiting for Start, and one list per step hook holding only components whose
+// type defines that hook (a type is taken off once its base hook runs, so each costs one call);
+// and the deferred destruction queue flushed at the end of the frame. Walks cover the components
+// that existed when the walk began; a component added during a walk waits for the next one.
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -11,6 +14,8 @@ namespace engine {
 
 class Frame {
 public:
+    enum class Hook { Start, FixedUpdate, Update, LateUpdate };
+
     static void RunFixedUpdate();
     // First-frame hooks of newly enabled components, then the per-frame hooks.
     static void RunStartAndUpdate();
@@ -27,9 +32,20 @@ public:
     static void QueueDestroy(Object* o);
     // Holds a component's Start, and so its per-frame hooks, until the next frame.
     static void DelayStart(Component* c);
+    // `c` was started, enabled or disabled, or marked for destruction.
+    static void RunStateChanged(Component* c);
+    // The base version of `hook` ran for `c`: its type does not define it.
+    static void LacksHook(Component* c, Hook hook);
     // Runs one hook call, logging a throw as an exception (the caller goes on).
     static void Guard(Component* c, void (Component::*hook)());
     static std::size_t LiveComponents();
+
+private:
+    static void Add(Component* c, std::size_t list);
+    static void Remove(Component* c, std::size_t list);
+    static void Compact(std::size_t list);
+    template <class Call>
+    static void Walk(std::size_t list, Call call);
 };
 
 }  // namespace engine

@@ -7,9 +7,20 @@
 
 namespace engine {
 
+namespace detail {
+signed char& ComponentTypeRelation(TypeId have, TypeId want) {
+    static std::vector<std::vector<signed char>> known;  // [have][want]
+    if (have >= known.size()) known.resize(have + 1);
+    auto& row = known[have];
+    if (want >= row.size()) row.resize(want + 1, -1);
+    return row[want];
+}
+}  // namespace detail
+
 SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
+    t->typeId_ = TypeIdOf<Transform>();
     t->awoken_ = true;
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -17,6 +28,7 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
 
 SceneObject::~SceneObject() {
     // Components go before the object; each unregisters itself from the frame list.
+    ++structureStamp_;
     while (!components_.empty()) components_.pop_back();
 }
 
@@ -50,6 +62,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::UpdateActiveState(bool wasActive) {
     if (wasActive == activeInHierarchy()) return;
+    ++structureStamp_;
     // Every descendant whose own flag is on changes with us; collect first, hooks may reshape the tree.
     std::vector<SceneObject*> changed;
     std::vector<SceneObject*> stack{this};
@@ -74,7 +87,7 @@ void SceneObject::UpdateActiveState(bool wasActive) {
                 Frame::Guard(c, &Component::Awake);
             }
             if (c->enabled_ && !c->enabledState_ && !c->destroying_ && c->owner_->activeInHierarchy()) {
-                c->enabledState_ = true;
+                c->SetEnabledState(true);
                 Frame::Guard(c, &Component::OnEnable);
             }
         }
@@ -84,7 +97,7 @@ void SceneObject::UpdateActiveState(bool wasActive) {
         for (auto& r : comps) {
             Component* c = r.Get();
             if (c && c->enabledState_) {
-                c->enabledState_ = false;
+                c->SetEnabledState(false);
                 c->CancelInvoke();
                 Frame::Guard(c, &Component::OnDisable);
             }
@@ -92,10 +105,12 @@ void SceneObject::UpdateActiveState(bool wasActive) {
     }
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+void SceneObject::Attach(std::unique_ptr<Component> c, TypeId type) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->typeId_ = type;
     components_.push_back(std::move(c));
+    ++structureStamp_;
     Frame::Register(raw);
     if (!activeInHierarchy() || destroying_) return;
     Ref<Component> ref(raw);
@@ -103,7 +118,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Frame::Guard(raw, &Component::Awake);
     // Awake may have destroyed or disabled it.
     if (ref && raw->enabled_ && !raw->destroying_ && !raw->enabledState_ && activeInHierarchy()) {
-        raw->enabledState_ = true;
+        raw->SetEnabledState(true);
         Frame::Guard(raw, &Component::OnEnable);
     }
 }
@@ -116,7 +131,8 @@ Component* SceneObject::AddComponent(std::string_view typeName) {
     }
     auto c = e->create();
     Component* raw = c.get();
-    Attach(std::move(c));
+    const Component& made = *raw;
+    Attach(std::move(c), detail::TypeIdFor(typeid(made)));
     return raw;
 }
 
@@ -174,8 +190,9 @@ std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view t
 }
 
 void SceneObject::MarkDestroying() {
+    ++structureStamp_;
     destroying_ = true;
-    for (auto& c : components_) c->destroying_ = true;
+    for (auto& c : components_) c->SetDestroying();
     for (Transform* child : transform_->children()) child->gameObject()->MarkDestroying();
 }
 
@@ -187,7 +204,7 @@ void SceneObject::Destroy(Object* object) {
         Frame::QueueDestroy(o);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->destroying_ || dynamic_cast<Transform*>(c)) return;
-        c->destroying_ = true;
+        c->SetDestroying();
         Frame::QueueDestroy(c);
     } else {
         Frame::QueueDestroy(object);
@@ -200,22 +217,25 @@ void SceneObject::DestroyImmediate(Object* object) {
         SceneObject* owner = c->owner_;
         if (!owner || dynamic_cast<Transform*>(c) || c->destroyed_) return;
         Ref<Component> ref(c);
-        c->destroying_ = true;
+        c->SetDestroying();
         if (c->enabledState_) {
-            c->enabledState_ = false;
+            c->SetEnabledState(false);
             Frame::Guard(c, &Component::OnDisable);
         }
         if (ref && c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
+            ++structureStamp_;
             Frame::Guard(c, &Component::OnDestroy);
         }
         if (!ref) return;
         c->destroyed_ = true;
+        ++structureStamp_;
         c->CancelInvoke();
         auto& comps = owner->components_;
         for (auto it = comps.begin(); it != comps.end(); ++it)
             if (it->get() == c) {
                 comps.erase(it);
+                ++structureStamp_;
                 break;
             }
         return;
@@ -238,12 +258,13 @@ void SceneObject::DestroyImmediate(Object* object) {
     }
     for (auto& r : comps)
         if (Component* c = r.Get(); c && c->enabledState_) {
-            c->enabledState_ = false;
+            c->SetEnabledState(false);
             Frame::Guard(c, &Component::OnDisable);
         }
     for (auto& r : comps)
         if (Component* c = r.Get(); c && c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
+            ++structureStamp_;
             Frame::Guard(c, &Component::OnDestroy);
             c->CancelInvoke();
         }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -13,6 +14,28 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+// Whether components of type `have` are a `want`: -1 until first asked, then 0 or 1.
+signed char& ComponentTypeRelation(TypeId have, TypeId want);
+
+// `c` as a T, by type id: the exact type is one compare; a base or interface is asked of the
+// cast once per pair of types.
+template <class T>
+T* ComponentAs(Component* c, TypeId want) {
+    constexpr bool kComponentType = std::is_base_of_v<Component, T>;
+    if constexpr (kComponentType) {
+        if (c->typeId() == want) return static_cast<T*>(c);
+    }
+    signed char& known = ComponentTypeRelation(c->typeId(), want);
+    if (known < 0) known = dynamic_cast<T*>(c) ? 1 : 0;
+    if (!known) return nullptr;
+    if constexpr (kComponentType)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+}  // namespace detail
 
 class SceneObject : public Object {
 public:
@@ -39,7 +62,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), TypeIdOf<T>());
         return raw;
     }
     // By registered type name (see ComponentRegistry); nullptr when unknown.
@@ -47,17 +70,32 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        const TypeId want = TypeIdOf<T>();
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (!c->destroyed_)
+                if (T* t = detail::ComponentAs<T>(c.get(), want)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
         return out;
     }
+    // Calls fn(T*) for each component that is a T, in order, without collecting them.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        const TypeId want = TypeIdOf<T>();
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (!c->destroyed_)
+                if (T* t = detail::ComponentAs<T>(c, want)) fn(t);
+        }
+    }
+    // Grows whenever any object gains or loses a component, a parent, a sibling place or its
+    // active state, or a component is enabled or disabled: caches of look-ups (a rect's parent
+    // rect) and per-frame checks of child lists (layout groups) compare it.
+    static std::uint64_t structureStamp() { return structureStamp_; }
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     std::size_t IndexOf(const Component* c) const;
@@ -106,7 +144,7 @@ private:
     friend class Component;
     friend class Frame;
     explicit SceneObject(std::string name);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, TypeId type);
     void MarkDestroying();
     void SetSceneRecursive(Scene* scene);
     void UpdateActiveState(bool wasActive);
@@ -118,6 +156,7 @@ private:
     int layer_ = 0;
     std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
+    inline static std::uint64_t structureStamp_ = 0;
 };
 
 template <class T>

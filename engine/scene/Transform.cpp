@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -102,6 +103,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 ws = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    ++SceneObject::structureStamp_;
     Touch();
     if (parent_) {
         parent_->children_.push_back(this);
@@ -115,6 +117,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
     }
     self->UpdateActiveState(wasActive);
+    // Hooks may reshape the object: walk handles.
+    std::vector<Ref<Component>> notified;
+    for (auto& c : self->components()) notified.emplace_back(c.get());
+    for (auto& r : notified)
+        if (Component* c = r.Get(); c && !c->isDestroying()) Frame::Guard(c, &Component::OnTransformParentChanged);
 }
 
 std::size_t Transform::GetSiblingIndex() const {
@@ -131,6 +138,7 @@ std::size_t Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(std::size_t index) {
     if (!parent_) return;
     auto& c = parent_->children_;
+    ++SceneObject::structureStamp_;
     std::erase(c, this);
     c.insert(c.begin() + static_cast<std::ptrdiff_t>(std::min(index, c.size())), this);
 }

@@ -60,7 +60,7 @@ Tween CreateTween(TweenSetup setup) {
     auto c = NewTweenCore(false);
     c->setup = std::move(setup);
     c->setup.duration = std::max(0.0f, c->setup.duration);
-    return TweenAccess::MakeTween(c->slot + 1, c->generation);
+    return TweenAccess::MakeTween(c->slot, c->generation);
 }
 
 }  // namespace detail

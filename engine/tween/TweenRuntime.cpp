@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/SlotMap.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -15,15 +16,9 @@ namespace {
 // value see the same order every frame.
 constexpr int kTweenPhasePriority = 100;
 
-struct Slot {
-    std::uint32_t generation = 1;
-    TweenCore* core = nullptr;
-};
-
 struct Runtime {
     std::vector<std::shared_ptr<TweenCore>> live;  // creation order
-    std::vector<Slot> slots;
-    std::vector<std::uint32_t> freeSlots;
+    SlotMap<TweenCore*> slots;  // what handles name: tweens not yet ended
     int passDepth = 0;
     bool registered = false;
 };
@@ -42,13 +37,7 @@ void EnsureRegistered() {
     Loop::AddPhaseHandler(FramePhase::Routines, TweenPass, kTweenPhasePriority);
 }
 
-void ReleaseSlot(TweenCore& c) {
-    Runtime& r = R();
-    if (c.slot >= r.slots.size() || r.slots[c.slot].core != &c) return;
-    r.slots[c.slot].core = nullptr;
-    ++r.slots[c.slot].generation;
-    r.freeSlots.push_back(c.slot);
-}
+void ReleaseSlot(TweenCore& c) { R().slots.Remove({c.slot, c.generation}); }
 
 // Frame times are floats; their sum misses a float duration by a few ulps, which must not cost a frame.
 double Tolerance(double mark) { return 1e-6 * std::max(1.0, std::fabs(mark)); }
@@ -208,31 +197,19 @@ TweenCore::~TweenCore() { ReleaseSlot(*this); }
 std::shared_ptr<TweenCore> NewTweenCore(bool sequence) {
     EnsureRegistered();
     Runtime& r = R();
-    std::uint32_t slot;
-    if (!r.freeSlots.empty()) {
-        slot = r.freeSlots.back();
-        r.freeSlots.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(r.slots.size());
-        r.slots.push_back({});
-    }
     auto c = std::make_shared<TweenCore>();
     c->isSequence = sequence;
-    c->slot = slot;
-    c->generation = r.slots[slot].generation;
+    const SlotHandle h = r.slots.Insert(c.get());
+    c->slot = h.slot;
+    c->generation = h.generation;
     c->createdFrame = Time::frameCount();
-    r.slots[slot].core = c.get();
     r.live.push_back(c);
     return c;
 }
 
 TweenCore* ResolveTween(std::uint32_t id, std::uint32_t generation) {
-    if (id == 0) return nullptr;
-    Runtime& r = R();
-    const std::uint32_t index = id - 1;
-    if (index >= r.slots.size() || r.slots[index].generation != generation) return nullptr;
-    TweenCore* c = r.slots[index].core;
-    return c && !c->ended ? c : nullptr;
+    TweenCore* const* c = R().slots.Find({id, generation});
+    return c && !(*c)->ended ? *c : nullptr;
 }
 
 bool KillTweenCore(TweenCore& core, bool complete) {

@@ -77,7 +77,7 @@ Tween Tweens::PositionAxis(Transform* transform, int axis, float to, float durat
 
 Sequence Tweens::NewSequence() {
     auto c = detail::NewTweenCore(true);
-    return TweenAccess::MakeSequence(c->slot + 1, c->generation);
+    return TweenAccess::MakeSequence(c->slot, c->generation);
 }
 
 int Tweens::Kill(const Ref<Object>& target, bool complete) {

@@ -1,9 +1,11 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SnapshotBuffers.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasCamera.h"
@@ -18,6 +20,7 @@ struct CanvasState {
     glm::vec2 screenSize{1080.0f, 1920.0f};
     float screenDpi = 0.0f;
     std::vector<Ref<Canvas>> enabled;
+    SnapshotBuffers<Canvas*> active;
     bool hooked = false;
     bool updating = false;
 };
@@ -27,9 +30,26 @@ CanvasState& S() {
 }
 
 Canvas* EnabledCanvasOn(const SceneObject* o) {
-    for (Canvas* c : o->GetComponents<Canvas>())
-        if (c->enabled()) return c;
-    return nullptr;
+    Canvas* found = nullptr;
+    o->ForEachComponent<Canvas>([&](Canvas* c) {
+        if (!found && c->enabled()) found = c;
+    });
+    return found;
+}
+
+void CollectActive(std::vector<Canvas*>& out) {
+    for (const Ref<Canvas>& r : S().enabled)
+        if (Canvas* c = r.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
+}
+
+bool SamePlane(const CanvasCamera::ScreenPlane& a, const CanvasCamera::ScreenPlane& b) {
+    return a.centre == b.centre && a.rotation == b.rotation && a.worldUnitsPerPixel == b.worldUnitsPerPixel;
+}
+
+std::uint64_t PoseStamp(const Transform* t) {
+    std::uint64_t newest = 0;
+    for (; t; t = t->parent()) newest = std::max(newest, t->changeStamp());
+    return newest;
 }
 
 Canvas* ParentCanvas(const Canvas* canvas) {
@@ -96,10 +116,13 @@ Canvas* Canvas::sortingCanvas() {
 
 RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-void Canvas::UpdateRootPlacement() {
+void Canvas::UpdateRootPlacement(bool wholeTree) {
     if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
     RectTransform* rt = rectTransform();
-    rt->AdoptTree();
+    if (wholeTree)
+        rt->AdoptTree();
+    else
+        rt->Adopt();
     const glm::vec2 screen = S().screenSize;
     Transform* t = transform();
     if (const CanvasCamera* camera = drawingCamera()) {
@@ -120,7 +143,49 @@ void Canvas::UpdateRootPlacement() {
     const glm::vec2 local(t->localPosition());
     rt->anchoredPosition_ = local - rt->AnchorReference();
     rt->written_ = local;
-    rt->SyncTree();
+    if (wholeTree)
+        rt->SyncTree();
+    else
+        rt->SyncAlone();
+    placed_ = CurrentPlacement();
+}
+
+Canvas::Placement Canvas::CurrentPlacement() const {
+    Placement p;
+    p.mode = renderMode_;
+    p.screen = S().screenSize;
+    p.scale = scaleFactor_;
+    if (const CanvasCamera* camera = drawingCamera()) {
+        p.byCamera = true;
+        p.plane = camera->ScreenPlaneAt(planeDistance_);
+    }
+    p.poseStamp = PoseStamp(transform());
+    if (const RectTransform* rt = RectTransform::Of(gameObject())) {
+        p.sizeDelta = rt->sizeDelta_;
+        p.anchorMin = rt->anchorMin_;
+        p.anchorMax = rt->anchorMax_;
+        p.pivot = rt->pivot_;
+    }
+    return p;
+}
+
+void Canvas::PlaceIfChanged() {
+    if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+    if (placed_) {
+        const Placement now = CurrentPlacement();
+        const Placement& was = *placed_;
+        const bool sameRect = now.mode == was.mode && now.byCamera == was.byCamera && now.screen == was.screen &&
+                              now.scale == was.scale && now.sizeDelta == was.sizeDelta &&
+                              now.anchorMin == was.anchorMin && now.anchorMax == was.anchorMax &&
+                              now.pivot == was.pivot;
+        if (sameRect && SamePlane(now.plane, was.plane) && now.poseStamp == was.poseStamp) return;
+        // Only the canvas moved (its camera, its own transform): what lies inside it is relative.
+        if (sameRect) {
+            UpdateRootPlacement(false);
+            return;
+        }
+    }
+    UpdateRootPlacement();
 }
 
 void Canvas::SetScreenSize(glm::vec2 pixels, float dpi) {
@@ -132,7 +197,9 @@ void Canvas::SetScreenSize(glm::vec2 pixels, float dpi) {
     }
     S().screenSize = pixels;
     S().screenDpi = dpi > 0.0f && std::isfinite(dpi) ? dpi : 0.0f;
-    for (Canvas* c : ActiveCanvases()) {
+    auto canvases = S().active.Take();
+    CollectActive(canvases.items());
+    for (Canvas* c : canvases) {
         if (!c->isRootCanvas()) continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->IsActive())
             scaler->Handle();
@@ -146,8 +213,7 @@ float Canvas::screenDpi() { return S().screenDpi; }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
-    for (const Ref<Canvas>& r : S().enabled)
-        if (Canvas* c = r.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
+    CollectActive(out);
     return out;
 }
 
@@ -158,13 +224,16 @@ void Canvas::ForceUpdateCanvases() {
     struct Done {
         ~Done() { S().updating = false; }
     } done;
-    for (Canvas* c : ActiveCanvases()) {
+    auto canvases = s.active.Take();
+    CollectActive(canvases.items());
+    for (Canvas* c : canvases) {
         if (!c->isRootCanvas()) continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->IsActive())
-            scaler->Handle();
+            scaler->Refresh();
         else
-            c->UpdateRootPlacement();
+            c->PlaceIfChanged();
     }
+    RectTransform::SyncMarked();
     LayoutGroup::MarkGroupsWithChangedChildren();
     LayoutRebuilder::RebuildMarked();
 }

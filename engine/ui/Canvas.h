@@ -12,17 +12,20 @@
 // top; inside a canvas parents draw before children and later siblings over earlier ones.
 //
 // The screen size is set from outside (the input module, tests). Layout marked for rebuild is rebuilt
-// once a frame before drawing, by ForceUpdateCanvases, which also re-places root canvases.
+// once a frame before drawing, by ForceUpdateCanvases, which also re-places a root canvas whose
+// screen, scale, camera plane or pose changed since it was placed (and only then walks its tree).
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/CanvasCamera.h"
 
 namespace engine {
 
-class CanvasCamera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -73,7 +76,22 @@ public:
 private:
     friend struct UITypes;
     friend class CanvasScaler;
-    void UpdateRootPlacement();
+    // What a root placement is made from; the frame places again only when it differs.
+    struct Placement {
+        RenderMode mode = RenderMode::ScreenSpaceOverlay;
+        bool byCamera = false;
+        glm::vec2 screen{0.0f};
+        float scale = 0.0f;
+        CanvasCamera::ScreenPlane plane;
+        std::uint64_t poseStamp = 0;  // newest transform change up the chain
+        glm::vec2 sizeDelta{0.0f};
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f};
+    };
+    Placement CurrentPlacement() const;
+    // Without the whole tree only the canvas's own rect is brought in line: for moves that leave
+    // its size alone.
+    void UpdateRootPlacement(bool wholeTree = true);
+    void PlaceIfChanged();
     static void EnsureFrameHook();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
@@ -83,6 +101,7 @@ private:
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
+    std::optional<Placement> placed_;
 };
 
 }  // namespace engine

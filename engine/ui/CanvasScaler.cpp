@@ -96,14 +96,31 @@ float CanvasScaler::ReferencePixelsPerUnitForCanvas() const {
     return referencePixelsPerUnit_;
 }
 
-void CanvasScaler::Handle() {
-    if (!IsActive()) return;
+Canvas* CanvasScaler::ScaledCanvas() const {
+    if (!IsActive()) return nullptr;
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas() ||
         canvas->renderMode() == RenderMode::WorldSpace)
-        return;
+        return nullptr;
+    return canvas;
+}
+
+void CanvasScaler::Handle() {
+    Canvas* canvas = ScaledCanvas();
+    if (!canvas) return;
     canvas->setReferencePixelsPerUnit(ReferencePixelsPerUnitForCanvas());
     canvas->setScaleFactor(ComputeScaleFactor(Canvas::screenSize(), Canvas::screenDpi()));
+}
+
+void CanvasScaler::Refresh() {
+    Canvas* canvas = ScaledCanvas();
+    if (!canvas) return;
+    canvas->setReferencePixelsPerUnit(ReferencePixelsPerUnitForCanvas());
+    const float factor = ComputeScaleFactor(Canvas::screenSize(), Canvas::screenDpi());
+    if (factor != canvas->scaleFactor())
+        canvas->setScaleFactor(factor);
+    else
+        canvas->PlaceIfChanged();
 }
 
 void CanvasScaler::OnDisable() {

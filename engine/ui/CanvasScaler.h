@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class CanvasScaler : public UIBehaviour {
 public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
@@ -38,6 +40,8 @@ public:
     float ComputeScaleFactor(glm::vec2 screenSize, float dpi) const;
     // Applies the factor to the canvas of this object when it is a root screen space canvas.
     void Handle();
+    // The frame's form of Handle: places the canvas again only when its factor or inputs changed.
+    void Refresh();
 
     void OnEnable() override { Handle(); }
     void OnDisable() override;
@@ -45,6 +49,8 @@ public:
 private:
     friend struct UITypes;
     float ReferencePixelsPerUnitForCanvas() const;
+    // The canvas of this object when it is a root screen space canvas it may scale.
+    Canvas* ScaledCanvas() const;
 
     ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;
     float scaleFactor_ = 1.0f;

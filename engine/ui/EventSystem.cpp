@@ -57,9 +57,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 BaseInputModule* EventSystem::currentInputModule() const {
     if (!gameObject()) return nullptr;
-    for (BaseInputModule* m : gameObject()->GetComponents<BaseInputModule>())
-        if (m->isActiveAndEnabled()) return m;
-    return nullptr;
+    BaseInputModule* found = nullptr;
+    gameObject()->ForEachComponent<BaseInputModule>([&](BaseInputModule* m) {
+        if (!found && m->isActiveAndEnabled()) found = m;
+    });
+    return found;
 }
 
 void EventSystem::OnEnable() {

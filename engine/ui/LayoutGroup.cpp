@@ -130,6 +130,12 @@ void LayoutGroup::OnRectTransformDimensionsChange() {
 }
 
 void LayoutGroup::MarkGroupsWithChangedChildren() {
+    // Child lists change only with the structure of the scene: a frame without such a change
+    // looks at no group.
+    static std::uint64_t checked = ~std::uint64_t{0};
+    const std::uint64_t stamp = SceneObject::structureStamp();
+    if (stamp == checked) return;
+    checked = stamp;
     const auto groups = EnabledGroups();
     for (const auto& r : groups) {
         LayoutGroup* g = r.Get();

@@ -31,8 +31,8 @@ public:
     float flexibleHeight() const override { return totalFlexible_.y; }
     int layoutPriority() const override { return 0; }
 
-    // Children added, removed, switched on or off or set to ignore layout give no notice; once a
-    // frame every group compares its children with those it last laid out.
+    // Children added, removed or switched on or off give no notice; once a frame in which the
+    // scene's structure changed, every group compares its children with those it last laid out.
     static void MarkGroupsWithChangedChildren();
 
     void OnEnable() override;

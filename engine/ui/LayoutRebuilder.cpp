@@ -14,6 +14,7 @@ namespace {
 struct RebuildState {
     std::vector<Ref<RectTransform>> pending;
     int rebuilding = 0;
+    std::uint64_t rebuilt = 0;
 };
 RebuildState& S() {
     static RebuildState s;
@@ -77,6 +78,7 @@ void PerformLayoutControl(RectTransform* rect, const std::function<void(ILayoutC
 }
 
 void Rebuild(RectTransform* root) {
+    ++S().rebuilt;
     PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
     PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
     PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
@@ -127,5 +129,7 @@ void LayoutRebuilder::RebuildMarked() {
 bool LayoutRebuilder::isRebuilding() { return S().rebuilding > 0; }
 
 std::size_t LayoutRebuilder::pendingCount() { return S().pending.size(); }
+
+std::uint64_t LayoutRebuilder::rebuildCount() { return S().rebuilt; }
 
 }  // namespace engine

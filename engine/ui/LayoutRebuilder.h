@@ -5,6 +5,7 @@
 // right after changing content. Marks made while a rebuild runs are dropped: the rebuild is what
 // caused them.
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
     static void RebuildMarked();
     static bool isRebuilding();
     static std::size_t pendingCount();
+    // Layout roots rebuilt so far: a frame in which no layout input changed adds none (tests).
+    static std::uint64_t rebuildCount();
 };
 
 }  // namespace engine

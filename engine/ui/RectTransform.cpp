@@ -1,9 +1,90 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
+#include "engine/core/SnapshotBuffers.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
+namespace {
+struct Marked {
+    int depth;
+    std::size_t order;
+    Ref<RectTransform> rect;
+};
+struct SyncState {
+    std::vector<Ref<RectTransform>> marked;
+    std::vector<Ref<RectTransform>> taking;  // swapped with `marked`: both keep their storage
+    std::vector<Marked> roots;
+    SnapshotBuffers<Ref<RectTransform>> resized;
+    SnapshotBuffers<Ref<UIBehaviour>> listeners;
+    SnapshotBuffers<RectTransform*> chains;
+    std::uint64_t syncs = 0;
+    std::uint64_t pass = 0;
+};
+SyncState& S() {
+    static SyncState s;
+    return s;
+}
+
+int Depth(const RectTransform* r) {
+    int d = 0;
+    for (const Transform* t = r->transform()->parent(); t; t = t->parent()) ++d;
+    return d;
+}
+
+// The rects a root screen space canvas places: the frame keeps only those in line.
+bool PlacedByCanvas(RectTransform* r) {
+    RectTransform* top = r;
+    while (RectTransform* p = top->parentRect()) top = p;
+    Canvas* canvas = nullptr;
+    top->gameObject()->ForEachComponent<Canvas>([&](Canvas* c) {
+        if (!canvas && c->enabled()) canvas = c;
+    });
+    return canvas && canvas->isActiveAndEnabled() && canvas->renderMode() != RenderMode::WorldSpace &&
+           canvas->isRootCanvas();
+}
+}  // namespace
+
+RectTransform::RectTransform() { MarkForSync(); }
+
+std::uint64_t RectTransform::syncCount() { return S().syncs; }
+
+void RectTransform::MarkForSync() {
+    if (marked_) return;
+    marked_ = true;
+    S().marked.emplace_back(this);
+}
+
+void RectTransform::OnTransformParentChanged() { MarkForSync(); }
+
+void RectTransform::SyncMarked() {
+    SyncState& s = S();
+    if (s.marked.empty()) return;
+    s.taking.clear();
+    s.taking.swap(s.marked);
+    s.roots.clear();
+    for (const Ref<RectTransform>& ref : s.taking) {
+        RectTransform* r = ref.Get();
+        if (!r) continue;
+        r->marked_ = false;
+        if (r->gameObject() && PlacedByCanvas(r)) s.roots.push_back({Depth(r), s.roots.size(), ref});
+    }
+    s.taking.clear();
+    std::sort(s.roots.begin(), s.roots.end(),
+              [](const Marked& a, const Marked& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
+    const std::uint64_t pass = ++s.pass;
+    for (const Marked& m : s.roots) {
+        RectTransform* r = m.rect.Get();
+        // A marked parent synced earlier in this pass covered it.
+        if (!r || !r->gameObject() || r->syncPass_ == pass) continue;
+        r->AdoptTree();
+        r->SyncTree();
+    }
+    s.roots.clear();
+}
 
 RectTransform* RectTransform::Of(SceneObject* object) {
     if (!object) return nullptr;
@@ -13,8 +94,14 @@ RectTransform* RectTransform::Of(SceneObject* object) {
 
 RectTransform* RectTransform::parentRect() const {
     if (!gameObject()) return nullptr;
-    Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const Transform* p = transform()->parent();
+    const std::uint64_t stamp = SceneObject::structureStamp();
+    if (p != cachedParent_ || stamp != cachedStamp_) {
+        cachedParent_ = p;
+        cachedStamp_ = stamp;
+        cachedParentRect_ = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    }
+    return cachedParentRect_;
 }
 
 glm::vec2 RectTransform::ParentSize() const {
@@ -51,6 +138,7 @@ void RectTransform::AdoptTree() {
 
 void RectTransform::SyncSelf(std::vector<Ref<RectTransform>>* resized) {
     if (!gameObject()) return;
+    syncPass_ = S().pass;
     Adopt();
     const glm::vec2 target = AnchorReference() + anchoredPosition_;
     const glm::vec3 local = transform()->localPosition();
@@ -62,6 +150,7 @@ void RectTransform::SyncSelf(std::vector<Ref<RectTransform>>* resized) {
 }
 
 void RectTransform::SyncTreeInto(std::vector<Ref<RectTransform>>& resized) {
+    ++S().syncs;
     SyncSelf(&resized);
     if (!gameObject()) return;
     // Only rect children depend on this rect; a plain child starts a parent-less rect chain.
@@ -73,9 +162,8 @@ void RectTransform::NotifyResized(const std::vector<Ref<RectTransform>>& resized
     for (const Ref<RectTransform>& ref : resized) {
         RectTransform* r = ref.Get();
         if (!r || !r->gameObject()) continue;
-        std::vector<Ref<UIBehaviour>> listeners;
-        for (auto& c : r->gameObject()->components())
-            if (auto* b = dynamic_cast<UIBehaviour*>(c.get())) listeners.emplace_back(b);
+        auto listeners = S().listeners.Take();
+        r->gameObject()->ForEachComponent<UIBehaviour>([&](UIBehaviour* b) { listeners.items().emplace_back(b); });
         for (auto& l : listeners)
             if (UIBehaviour* b = l.Get(); b && b->isActiveAndEnabled()) b->OnRectTransformDimensionsChange();
     }
@@ -83,18 +171,23 @@ void RectTransform::NotifyResized(const std::vector<Ref<RectTransform>>& resized
 
 void RectTransform::SyncTree() {
     // Hooks run after the walk: they may resize or move rects of this very tree.
-    std::vector<Ref<RectTransform>> resized;
-    SyncTreeInto(resized);
-    NotifyResized(resized);
+    auto resized = S().resized.Take();
+    SyncTreeInto(resized.items());
+    NotifyResized(resized.items());
+}
+
+void RectTransform::SyncAlone() {
+    ++S().syncs;
+    SyncSelf(nullptr);
 }
 
 void RectTransform::SyncChain() const {
-    std::vector<RectTransform*> chain;
+    auto chain = S().chains.Take();
     for (const Transform* t = gameObject() ? transform() : nullptr; t; t = t->parent())
-        if (auto* r = t->gameObject()->GetComponent<RectTransform>()) chain.push_back(r);
-    std::vector<Ref<RectTransform>> resized;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncSelf(&resized);
-    NotifyResized(resized);
+        if (auto* r = t->gameObject()->GetComponent<RectTransform>()) chain.items().push_back(r);
+    auto resized = S().resized.Take();
+    for (auto it = chain.items().rbegin(); it != chain.items().rend(); ++it) (*it)->SyncSelf(&resized.items());
+    NotifyResized(resized.items());
 }
 
 void RectTransform::Awake() {

@@ -11,7 +11,10 @@
 // authored anchored position; Transform moves count from the moment it wakes (is added to an active
 // object, or its object first becomes active). The local z stays the Transform's.
 // Without a parent rect (a root canvas, or a parent that is a plain object) the parent's size is 0.
+// What setters do not cover (a new rect, one moved under another parent) is brought in line before
+// the frame is drawn, when it lies under a root screen space canvas; nothing else is walked then.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -63,10 +66,15 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     RectTransform* parentRect() const;
+    // How many rects the tree walks (setters, root placement, the frame's marked rects) have
+    // brought in line: a frame in which nothing changed adds nothing (tests read it).
+    static std::uint64_t syncCount();
     // Brings the Transform here and below in line with the rect values (after Transform moves).
     void ForceUpdateRectTransforms();
 
+    RectTransform();
     void Awake() override;
+    void OnTransformParentChanged() override;
 
 private:
     friend struct UITypes;
@@ -79,8 +87,12 @@ private:
     void SyncSelf(std::vector<Ref<RectTransform>>* resized);
     void SyncTreeInto(std::vector<Ref<RectTransform>>& resized);
     void SyncTree();
+    void SyncAlone();
     void SyncChain() const;
     static void NotifyResized(const std::vector<Ref<RectTransform>>& resized);
+    void MarkForSync();
+    // Brings the marked rects in line (parents first), each with its subtree (Canvas, per frame).
+    static void SyncMarked();
     template <class F>
     void Change(F&& change) {
         AdoptTree();
@@ -96,6 +108,13 @@ private:
     // x and y last written into the Transform; anything else there was moved behind our back.
     mutable std::optional<glm::vec2> written_;
     std::optional<glm::vec2> lastSize_;
+    // parentRect() is asked all the way up the chain on every read: kept until the parent or any
+    // object's components change.
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable RectTransform* cachedParentRect_ = nullptr;
+    mutable std::uint64_t cachedStamp_ = ~std::uint64_t{0};
+    bool marked_ = false;
+    std::uint64_t syncPass_ = 0;
 };
 
 }  // namespace engine

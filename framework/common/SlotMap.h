@@ -3,15 +3,14 @@
 // maps have always enumerated: a new key takes the most recently vacated slot, else the slot after
 // the highest used; once the map is empty slot use starts again from the first slot. Without
 // removals this is insertion order. Delivery order of messages and the first entity of a type
-// depend on it, so it is kept exactly.
+// depend on it, so it is kept exactly. The slots are the engine's slot map; the keys index them.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
+#include "engine/core/SlotMap.h"
 #include "framework/common/Errors.h"
 
 namespace MorvaneUtils {
@@ -37,7 +36,7 @@ public:
         Iterator() = default;
         reference operator*() const {
             Check();
-            return *map_->slots_[index_];
+            return *map_->slots_.AtSlot(index_);
         }
         pointer operator->() const { return &**this; }
         Iterator& operator++() {
@@ -55,25 +54,25 @@ public:
 
     private:
         friend class SlotMap;
-        Iterator(const SlotMap* map, std::size_t index) : map_(map), index_(index), version_(map->version_) {
+        Iterator(const SlotMap* map, std::uint32_t index) : map_(map), index_(index), version_(map->version_) {
             Skip();
         }
         void Skip() {
-            while (index_ < map_->slots_.size() && !map_->slots_[index_]) ++index_;
+            while (index_ < map_->slots_.SlotLimit() && !map_->slots_.AtSlot(index_)) ++index_;
         }
         void Check() const {
             if (map_->version_ != version_)
                 throw InvalidOperationError("Collection was modified; enumeration operation may not execute.");
         }
         const SlotMap* map_ = nullptr;
-        std::size_t index_ = 0;
+        std::uint32_t index_ = 0;
         std::uint64_t version_ = 0;
     };
 
-    Iterator begin() const { return Iterator(this, 0); }
+    Iterator begin() const { return Iterator(this, 1); }
     Iterator end() const {
         Iterator it;
-        it.index_ = slots_.size();
+        it.index_ = slots_.SlotLimit();
         return it;
     }
 
@@ -83,11 +82,11 @@ public:
 
     V* Find(const K& key) {
         auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second]->value;
+        return it == index_.end() ? nullptr : &slots_.Find(it->second)->value;
     }
     const V* Find(const K& key) const {
         auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second]->value;
+        return it == index_.end() ? nullptr : &slots_.Find(it->second)->value;
     }
 
     // Adds the key when absent; answers whether it was added (an existing value is left alone).
@@ -117,52 +116,37 @@ public:
     bool Remove(const K& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return false;
-        const std::size_t slot = it->second;
+        const engine::SlotHandle slot = it->second;
         index_.erase(it);
-        slots_[slot].reset();
+        slots_.Remove(slot);
         ++version_;
-        if (index_.empty()) {
-            slots_.clear();
-            free_.clear();
-        } else {
-            free_.push_back(slot);
-        }
+        if (index_.empty()) slots_.Reset();
         return true;
     }
 
     void Clear() {
         index_.clear();
-        slots_.clear();
-        free_.clear();
+        slots_.Reset();
         ++version_;
     }
 
     // The first occupied slot, or nullptr.
     const Entry* First() const {
-        for (const auto& s : slots_)
-            if (s) return &*s;
+        for (std::uint32_t i = 1; i < slots_.SlotLimit(); ++i)
+            if (const Entry* e = slots_.AtSlot(i)) return e;
         return nullptr;
     }
 
 private:
     V& Place(K key, V value) {
-        std::size_t slot;
-        if (!free_.empty()) {
-            slot = free_.back();
-            free_.pop_back();
-        } else {
-            slot = slots_.size();
-            slots_.emplace_back();
-        }
-        slots_[slot].emplace(Entry{key, std::move(value)});
+        const engine::SlotHandle slot = slots_.Insert(Entry{key, std::move(value)});
         index_.emplace(std::move(key), slot);
         ++version_;
-        return slots_[slot]->value;
+        return slots_.Find(slot)->value;
     }
 
-    std::vector<std::optional<Entry>> slots_;
-    std::vector<std::size_t> free_;  // most recently vacated last
-    std::unordered_map<K, std::size_t, Hash> index_;
+    engine::SlotMap<Entry> slots_;
+    std::unordered_map<K, engine::SlotHandle, Hash> index_;
     std::uint64_t version_ = 0;
 };
 

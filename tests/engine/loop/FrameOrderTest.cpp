@@ -42,6 +42,41 @@ public:
     void OnDestroy() override { Trace(tag + ".OnDestroy"); }
 };
 
+// Types that define only some of the step hooks.
+class LateOnly : public engine::Component {
+public:
+    std::string tag = gNextTag;
+    void LateUpdate() override { Trace(tag + ".LateUpdate"); }
+};
+class StartAndUpdate : public engine::Component {
+public:
+    std::string tag = gNextTag;
+    void Start() override { Trace(tag + ".Start"); }
+    void Update() override { Trace(tag + ".Update"); }
+};
+
+// Throws from the one step hook it is told to, and records the others.
+class Thrower : public engine::Component {
+public:
+    std::string tag = gNextTag;
+    std::string throwIn;
+    void FixedUpdate() override { Step("FixedUpdate"); }
+    void Update() override { Step("Update"); }
+    void LateUpdate() override { Step("LateUpdate"); }
+
+private:
+    void Step(const std::string& hook) {
+        if (hook == throwIn) throw std::runtime_error(tag + " failed in " + hook);
+        Trace(tag + "." + hook);
+    }
+};
+
+template <class T>
+T* Make(const std::string& tag) {
+    gNextTag = tag;
+    return SceneObject::Create(tag)->AddComponent<T>();
+}
+
 Recorder* MakeRecorder(const std::string& tag) {
     gNextTag = tag;
     return SceneObject::Create(tag)->AddComponent<Recorder>();
@@ -141,6 +176,71 @@ TEST_F(FrameOrder, ThrowingHookIsLoggedAsExceptionAndFrameGoesOn) {
     EXPECT_NE(logged[0].find("boom"), std::string::npos);
     EXPECT_NE(std::find(trace.begin(), trace.end(), "B.Update"), trace.end());
     EXPECT_NE(std::find(trace.begin(), trace.end(), "A.LateUpdate"), trace.end());
+}
+
+TEST_F(FrameOrder, StepHooksRunOnlyOnTypesThatDefineThemAndKeepCreationOrder) {
+    MakeRecorder("A");
+    Make<LateOnly>("L1");
+    Make<StartAndUpdate>("U");
+    trace.clear();
+    Loop::RunFrame();
+    Make<LateOnly>("L2");  // its type is known by now to have no Update
+    Loop::RunFrame();
+    std::vector<std::string> hooks;
+    for (const std::string& t : trace)
+        if (t.rfind("phase.", 0) != 0) hooks.push_back(t);
+    EXPECT_EQ(hooks, (std::vector<std::string>{
+                         "A.Start", "U.Start", "A.Update", "U.Update", "A.LateUpdate", "L1.LateUpdate",
+                         "A.FixedUpdate", "A.Update", "U.Update", "A.LateUpdate", "L1.LateUpdate", "L2.LateUpdate"}));
+}
+
+TEST_F(FrameOrder, AThrowFromAnyStepHookSkipsNoOtherComponent) {
+    for (const char* hookName : {"FixedUpdate", "Update", "LateUpdate"}) {
+        const std::string hook = hookName;
+        SCOPED_TRACE(hook);
+        Make<Thrower>("T")->throwIn = hook;
+        Make<Thrower>("After");
+        Loop::RunFrame();  // Start, before which no fixed step runs
+        std::vector<std::string> logged;
+        auto id = engine::Log::AddCallback([&](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Exception) logged.push_back(text);
+        });
+        engine::Log::SetEchoToStderr(false);
+        trace.clear();
+        Loop::RunFrame();
+        engine::Log::SetEchoToStderr(true);
+        engine::Log::RemoveCallback(id);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find("T failed in " + hook), std::string::npos) << logged[0];
+        for (const std::string& other : std::vector<std::string>{"FixedUpdate", "Update", "LateUpdate"}) {
+            EXPECT_EQ(std::count(trace.begin(), trace.end(), "After." + other), 1) << other;
+            EXPECT_EQ(std::count(trace.begin(), trace.end(), "T." + other), other == hook ? 0 : 1) << other;
+        }
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+    }
+}
+
+TEST_F(FrameOrder, PhaseHandlersChangedDuringAPassTakeEffectFromTheNextPass) {
+    Loop::HandlerId second = 0, added = 0;
+    const Loop::HandlerId first = Loop::AddPhaseHandler(FramePhase::Update, [&] {
+        Trace("first");
+        if (second != 0) {
+            Loop::RemovePhaseHandler(second);
+            second = 0;
+            added = Loop::AddPhaseHandler(FramePhase::Update, [] { Trace("added"); });
+        }
+    });
+    second = Loop::AddPhaseHandler(FramePhase::Update, [] { Trace("second"); });
+    Loop::RunFrame();
+    Loop::RunFrame();
+    Loop::RemovePhaseHandler(first);
+    Loop::RemovePhaseHandler(added);
+    std::vector<std::string> calls;
+    for (const std::string& t : trace)
+        if (t == "first" || t == "second" || t == "added") calls.push_back(t);
+    // Removed in the pass: still called in it; added in it: first called in the next.
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "first", "added"}));
 }
 
 TEST_F(FrameOrder, ActivationHooksFollowTheHierarchy) {

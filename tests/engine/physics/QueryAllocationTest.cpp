@@ -1,41 +1,8 @@
 // Queries run every frame and must not touch the heap: neither through operator new nor through
 // Bullet's own allocator.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "PhysicsTestScene.h"
 #include "engine/physics/BulletMemory.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gNewCalls{0};
-
-void* CountedNew(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gNewCalls.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* CountedAlignedNew(std::size_t size, std::align_val_t align) {
-    if (gCounting.load(std::memory_order_relaxed)) gNewCalls.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedNew(size); }
-void* operator new[](std::size_t size) { return CountedNew(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return CountedAlignedNew(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return CountedAlignedNew(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace physics_test {
 namespace {
@@ -92,11 +59,13 @@ TEST_F(QueryAllocation, QueriesAllocateNothing) {
 
     const std::uint64_t bulletBefore = engine::physics_detail::BulletAllocationCount();
     ASSERT_GT(bulletBefore, 0u) << "building the tree goes through the counted hooks";
-    gNewCalls = 0;
-    gCounting = true;
-    for (int i = 0; i < 200; ++i) frame(i);
-    gCounting = false;
-    EXPECT_EQ(gNewCalls.load(), 0);
+    long newCalls = 0;
+    {
+        allocation_counter::CountedAllocations counted;
+        for (int i = 0; i < 200; ++i) frame(i);
+        newCalls = counted.Count();
+    }
+    EXPECT_EQ(newCalls, 0);
     EXPECT_EQ(engine::physics_detail::BulletAllocationCount(), bulletBefore);
     EXPECT_GT(total, 200) << "the queries must have found things for this to mean anything";
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/loop/Loop.h"
@@ -141,6 +145,53 @@ TEST_F(SceneFixture, InvokeRunsInALaterFrameHeldAtTimeScaleZeroAndDroppedWhenDis
     for (int i = 0; i < 5; ++i) engine::Loop::RunFrame();
     EXPECT_EQ(d->calls, 2) << "a disable drops the pending call";
     EXPECT_FALSE(d->IsInvoking("Fire"));
+}
+
+// Look-up by type: a base or an interface finds the first component that is one, exact types and
+// bases alike, whichever is asked first.
+class Marker {
+public:
+    virtual ~Marker() = default;
+};
+class Shape : public engine::Component {};
+class Circle : public Shape, public Marker {};
+class Square : public Shape {};
+class Tagged : public engine::Component, public Marker {};
+
+TEST_F(SceneFixture, ComponentLookUpByTypeFindsExactTypesBasesAndInterfaces) {
+    SceneObject* o = SceneObject::Create("o");
+    auto* square = o->AddComponent<Square>();
+    auto* circle = o->AddComponent<Circle>();
+    auto* tagged = o->AddComponent<Tagged>();
+    struct Case {
+        const char* name;
+        std::function<const void*()> find;
+        const void* expected;
+    };
+    const Case cases[] = {
+        {"exact type", [&] { return static_cast<const void*>(o->GetComponent<Circle>()); }, circle},
+        {"base of two: the first", [&] { return static_cast<const void*>(o->GetComponent<Shape>()); }, square},
+        {"interface: the first that has it", [&] { return static_cast<const void*>(o->GetComponent<Marker>()); },
+         static_cast<Marker*>(circle)},
+        {"the component base", [&] { return static_cast<const void*>(o->GetComponent<engine::Component>()); },
+         o->transform()},
+        {"a type nobody has", [&] { return static_cast<const void*>(o->GetComponent<Delayed>()); }, nullptr},
+    };
+    // Twice: the second round answers from what the first learnt about these types.
+    for (int round = 0; round < 2; ++round)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (round ? " (again)" : ""));
+            EXPECT_EQ(k.find(), k.expected);
+        }
+    EXPECT_EQ(o->GetComponents<Marker>(), (std::vector<Marker*>{circle, tagged}));
+    EXPECT_EQ(o->GetComponents<Shape>(), (std::vector<Shape*>{square, circle}));
+
+    SceneObject::DestroyImmediate(square);
+    EXPECT_EQ(o->GetComponent<Shape>(), circle) << "a destroyed component is not found";
+    SceneObject* other = SceneObject::Create("other");
+    EXPECT_EQ(other->GetComponent<Marker>(), nullptr);
+    other->AddComponent<Tagged>();
+    EXPECT_NE(other->GetComponent<Marker>(), nullptr) << "what was learnt of a type holds on other objects";
 }
 
 }  // namespace
