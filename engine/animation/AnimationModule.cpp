@@ -22,6 +22,9 @@ namespace {
 struct ModuleState {
     std::vector<Ref<Animator>> animators;
     std::vector<Ref<Animation>> players;
+    // The step walks copies (a step may enable or disable others); kept so a steady frame allocates nothing.
+    std::vector<Ref<Animator>> animatorWalk;
+    std::vector<Ref<Animation>> playerWalk;
     Loop::HandlerId step = 0;
 };
 
@@ -43,11 +46,12 @@ void Leave(std::vector<Ref<T>>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), Ref<T>(item)), list.end());
 }
 
-// Drops destroyed entries and answers a copy: a step may enable or disable others.
+// Drops destroyed entries and copies the rest into `walk`, whose storage is reused frame to frame.
 template <class T>
-std::vector<Ref<T>> Snapshot(std::vector<Ref<T>>& list) {
+const std::vector<Ref<T>>& Snapshot(std::vector<Ref<T>>& list, std::vector<Ref<T>>& walk) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r.Get(); }), list.end());
-    return list;
+    walk.assign(list.begin(), list.end());
+    return walk;
 }
 
 }  // namespace
@@ -68,12 +72,12 @@ void AnimationModule::Track(Animation* player) { Join(M().players, player); }
 void AnimationModule::Untrack(Animation* player) { Leave(M().players, player); }
 
 void AnimationModule::StepAnimators() {
-    for (const Ref<Animator>& ref : Snapshot(M().animators)) {
+    for (const Ref<Animator>& ref : Snapshot(M().animators, M().animatorWalk)) {
         Animator* a = ref.Get();
         if (!a || !a->isActiveAndEnabled()) continue;
         a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
-    for (const Ref<Animation>& ref : Snapshot(M().players)) {
+    for (const Ref<Animation>& ref : Snapshot(M().players, M().playerWalk)) {
         Animation* p = ref.Get();
         if (p && p->isActiveAndEnabled()) p->Advance(Time::deltaTime());
     }
