@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace brivo_test {
 
@@ -28,30 +29,39 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::string SaveRows(const std::filesystem::path& database) {
+std::vector<std::string> Query(const std::filesystem::path& database, const char* sql, bool writable) {
+    std::vector<std::string> rows;
     sqlite3* db = nullptr;
-    std::string rows;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(database.c_str(), &db, writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
-        return "cannot open " + database.string();
+        return {"cannot open " + database.string()};
     }
     sqlite3_stmt* statement = nullptr;
-    const char* sql =
-        "SELECT accountId, version, timestamp, generationCount, hex(rawData), hex(hash) FROM SaveData ORDER BY accountId;";
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        rows = std::string("cannot read: ") + sqlite3_errmsg(db);
+        rows.push_back(std::string("cannot read: ") + sqlite3_errmsg(db));
     } else {
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < 6; ++c) {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
                 const unsigned char* text = sqlite3_column_text(statement, c);
-                rows += text ? reinterpret_cast<const char*>(text) : "NULL";
-                rows += c < 5 ? "|" : "\n";
+                row += (c ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
             }
+            rows.push_back(row);
         }
     }
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return rows;
+}
+
+std::string SaveRows(const std::filesystem::path& database, bool writable) {
+    std::string text;
+    for (const std::string& row :
+         Query(database, "SELECT accountId, version, timestamp, generationCount, hex(rawData), hex(hash) FROM SaveData ORDER BY accountId;",
+               writable))
+        text += row + "\n";
+    return text;
 }
 
 int LaunchCount(const std::string& output) {

@@ -2,6 +2,7 @@
 // Starting the real game from a test, and reading what it left in its data folder.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace brivo_test {
 
@@ -15,8 +16,12 @@ RunResult RunBrivo(const std::string& args, const std::string& environment = {},
 
 std::string ReadFile(const std::filesystem::path& path);
 
+// Rows of a query, one text per row with its columns joined by "|"; an error as its text. Opened
+// for writing when asked, so that closing it removes the journal files it made.
+std::vector<std::string> Query(const std::filesystem::path& database, const char* sql, bool writable = false);
+
 // Every save row, bytes included, as one text.
-std::string SaveRows(const std::filesystem::path& database);
+std::string SaveRows(const std::filesystem::path& database, bool writable = false);
 
 // The number after "launch count " in a run's summary; -1 when there is none.
 int LaunchCount(const std::string& output);

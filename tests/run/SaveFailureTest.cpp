@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/run/GameRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,32 +74,9 @@ RunResult RunBrivo(const std::vector<std::string>& args, const ChildSettings& se
     return r;
 }
 
-// Every save row, bytes included, as one text. Opened for writing, so that closing it removes the
-// journal files it made: a -wal left by the test would let the game write in a read-only folder.
-std::string SaveRows(const fs::path& database) {
-    sqlite3* db = nullptr;
-    std::string rows;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return "cannot open " + database.string();
-    }
-    sqlite3_stmt* statement = nullptr;
-    const char* sql = "SELECT accountId, generationCount, hex(rawData), hex(hash) FROM SaveData ORDER BY accountId;";
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        rows = std::string("cannot read: ") + sqlite3_errmsg(db);
-    } else {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < 4; ++c) {
-                const unsigned char* text = sqlite3_column_text(statement, c);
-                rows += text ? reinterpret_cast<const char*>(text) : "NULL";
-                rows += c < 3 ? "|" : "\n";
-            }
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
-}
+// Opened for writing, so that closing it removes the journal files it made: a -wal left by the test
+// would let the game write in a read-only folder.
+std::string SaveRows(const fs::path& database) { return brivo_test::SaveRows(database, true); }
 
 bool Exec(const fs::path& database, const char* sql) {
     sqlite3* db = nullptr;
