@@ -1,4 +1,6 @@
 // The data handler's coins, tokens and generic currencies.
+#include <string>
+
 #include "app/enums/EnumNames.h"
 #include "app/logging/Log.h"
 #include "app/resources/ResLoad.h"
@@ -13,6 +15,17 @@ namespace Brivo {
 
 using Enums::GLOBALTYPE;
 using Varnel::UserDataHandling::IntValues;
+
+namespace {
+
+// A negative price would pay the player and take back the lifetime counters: refused.
+bool NegativePrice(const char* operation, std::int32_t amount) {
+    if (amount >= 0) return false;
+    Varnel::Log::WriteError(std::string(operation) + ": negative amount " + std::to_string(amount) + " refused");
+    return true;
+}
+
+}  // namespace
 
 std::int32_t DataHandler::CurrentCoinAmount() const { return userData->getInt(IntValues::Coins); }
 
@@ -36,6 +49,7 @@ void DataHandler::CharSkinFragmentGiven(std::int32_t amount) {
 }
 
 bool DataHandler::TrySpendCoins(std::int32_t amount) {
+    if (NegativePrice("TrySpendCoins", amount)) return false;
     if (userData->getInt(IntValues::Coins) < amount) {
         Varnel::Log::WriteDebug("DataHandler", std::string("SDK： HasNoAds  ") + (HasNoAds() ? "True" : "False"));
         return false;
@@ -54,12 +68,14 @@ void DataHandler::CharacterTokensGiven(std::int32_t amount) {
 bool DataHandler::TrySpendCharacterTokens(std::int32_t amount) { return TrySpendCharactTokens(amount); }
 
 bool DataHandler::TrySpendCharactTokens(std::int32_t amount) {
+    if (NegativePrice("TrySpendCharactTokens", amount)) return false;
     if (userData->getInt(IntValues::Character_Token) < amount) return false;
     userData->modifyInt(IntValues::Character_Token, -amount);
     return true;
 }
 
 bool DataHandler::TrySpendPowerUpTokens(GLOBALTYPE tokenType, std::int32_t amount) {
+    if (NegativePrice("TrySpendPowerUpTokens", amount)) return false;
     const IntValues slot = CurrencySaveValue(tokenType);
     if (slot == IntValues::None || userData->getInt(slot) < amount) return false;
     userData->modifyInt(slot, -amount);
@@ -104,6 +120,7 @@ bool DataHandler::CheckIfEnoughResources(const std::vector<Structs::Value>& valu
 
 bool DataHandler::TrySpendCurrency(const Structs::Value& value) {
     if (value.Type == GLOBALTYPE::Currency_Coins) return TrySpendCoins(value.Amount);
+    if (NegativePrice("TrySpendCurrency", value.Amount)) return false;
     const IntValues slot = CurrencySaveValue(value.Type);
     if (slot == IntValues::None || userData->getInt(slot) < value.Amount) return false;
     userData->modifyInt(slot, -value.Amount);
@@ -112,6 +129,8 @@ bool DataHandler::TrySpendCurrency(const Structs::Value& value) {
 
 bool DataHandler::TrySpendCurrencies(const std::vector<Structs::Value>& values) {
     // Every entry is checked before anything is taken, so a refused spend changes nothing.
+    for (const Structs::Value& value : values)
+        if (NegativePrice("TrySpendCurrencies", value.Amount)) return false;
     if (!CheckIfEnoughResources(values)) return false;
     for (const Structs::Value& value : values) {
         const IntValues slot = CurrencySaveValue(value.Type);

@@ -59,6 +59,13 @@ TEST_F(EarnAndSpend, BalancesMoveOnlyByWhatWasGivenOrSpent) {
          yes([](Handler& h) { h.GiveCurrency(GLOBALTYPE::Currency_Coins, 3, true); }), true, 4, 0, 0},
         {"nothing given for a zero amount", IntValues::Resource_Metal, 1,
          yes([](Handler& h) { h.GiveCurrency(GLOBALTYPE::Resource_Metal, 0, true); }), true, 1, 0, 0},
+        {"a negative coin price", IntValues::Coins, 10, [](Handler& h) { return h.TrySpendCoins(-5); }, false, 10, 0, 0},
+        {"a negative wood price", IntValues::Resource_Wood, 10,
+         [](Handler& h) { return h.TrySpendCurrency(Value(GLOBALTYPE::Resource_Wood, -5)); }, false, 10, 0, 0},
+        {"a negative token price", IntValues::Character_Token, 1,
+         [](Handler& h) { return h.TrySpendCharacterTokens(-5); }, false, 1, 0, 0},
+        {"a negative power-up token price", IntValues::Currency_TokenMagnet, 1,
+         [](Handler& h) { return h.TrySpendPowerUpTokens(GLOBALTYPE::Currency_TokenMagnet, -5); }, false, 1, 0, 0},
         {"bought power-up tokens", IntValues::PowerUp_Token, 0,
          yes([](Handler& h) { h.PurchaseCurrency(Value(GLOBALTYPE::Resource_Metal, 0), Value(GLOBALTYPE::Currency_PowerUpToken, 2)); }),
          true, 2, 0, 0},
@@ -92,20 +99,23 @@ TEST_F(EarnAndSpend, SpendingSeveralCurrenciesIsAllOrNothing) {
         std::vector<Value> costs;
         bool answer;
         std::int32_t coins, wood, spent;
+        bool enough;  // what the check alone answers
     };
     const Case cases[] = {
-        {"one short", {Value(GLOBALTYPE::Currency_Coins, 50), Value(GLOBALTYPE::Resource_Wood, 6)}, false, 100, 5, 0},
-        {"exactly enough", {Value(GLOBALTYPE::Currency_Coins, 50), Value(GLOBALTYPE::Resource_Wood, 5)}, true, 50, 0, 50},
-        {"nothing to pay", {}, true, 100, 5, 0},
+        {"one short", {Value(GLOBALTYPE::Currency_Coins, 50), Value(GLOBALTYPE::Resource_Wood, 6)}, false, 100, 5, 0, false},
+        {"exactly enough", {Value(GLOBALTYPE::Currency_Coins, 50), Value(GLOBALTYPE::Resource_Wood, 5)}, true, 50, 0, 50, true},
+        {"nothing to pay", {}, true, 100, 5, 0, true},
+        {"a negative entry", {Value(GLOBALTYPE::Currency_Coins, 50), Value(GLOBALTYPE::Resource_Wood, -1)}, false, 100, 5, 0,
+         true},
         {"a type that is no currency", {Value(GLOBALTYPE::Currency_Crystal, 1), Value(GLOBALTYPE::Currency_Coins, 1)},
-         false, 100, 5, 0},
+         false, 100, 5, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data().setInt(IntValues::Coins, 100);
         data().setInt(IntValues::Resource_Wood, 5);
         data().setInt(IntValues::TotalCoinsSpent, 0);
-        EXPECT_EQ(handler().CheckIfEnoughResources(c.costs), c.answer);
+        EXPECT_EQ(handler().CheckIfEnoughResources(c.costs), c.enough);
         EXPECT_EQ(handler().TrySpendCurrencies(c.costs), c.answer);
         EXPECT_EQ(data().getInt(IntValues::Coins), c.coins);
         EXPECT_EQ(data().getInt(IntValues::Resource_Wood), c.wood);
