@@ -3,6 +3,8 @@
 // loading screen's report and the scene flow reach it: the player facade of the run, its
 // initialisation routine (which puts the app into the game state Game) with the handle a menu load
 // stops it by, and the run's energy controller. The run itself comes with the level's own steps.
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -23,6 +25,9 @@ public:
     // The running Initialize; empty once it ended or a menu load stopped it.
     engine::RoutineHandle initializeRoutine;
     bool runEnded = false;
+    // Pick-ups of this run (not amounts), raised by the player data and shown by the HUD.
+    std::int32_t currentLevelGetCoinNum = 0;
+    std::int32_t currentLevelGetSkinFragmentNum = 0;
 
     void Awake() override;
     void OnDestroy() override;

@@ -30,6 +30,7 @@
 #include "level/data/StuntType.h"
 #include "level/data/VehicleType.h"
 #include "level/site/SiteTemplate.h"
+#include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
 
 namespace Brivo {
@@ -233,6 +234,31 @@ public:
         std::int32_t RewardWhenPassed = 0;
     };
 
+    // The runner's own shop: what each product gives and which flags record it.
+    struct ShopItem {
+        std::string shopID;
+        Varnel::UserDataHandling::IntValueFlag nonConsumableSaveValue = Varnel::UserDataHandling::IntValueFlag::None;
+        std::vector<Structs::Value> itemValues;
+        std::int32_t availabilityInHours = 0;
+        Varnel::UserDataHandling::IntValues availabilityHoursSaveValue = Varnel::UserDataHandling::IntValues::None;
+    };
+    struct Benefit {
+        Varnel::UserDataHandling::IntValueFlag benefitSaveValueFlag = Varnel::UserDataHandling::IntValueFlag::None;
+    };
+    struct SubscriberBenefits {
+        Varnel::UserDataHandling::IntValueFlag requiredSaveValue = Varnel::UserDataHandling::IntValueFlag::None;
+        std::vector<Benefit> subscriberBenefits;
+    };
+    struct Shop {
+        std::int32_t daysOffersAreForced = 0;
+        Varnel::UserDataHandling::IntValues offersForcedDaysSaveValue = Varnel::UserDataHandling::IntValues::None;
+        std::vector<ShopItem> SpecialOffers;
+        std::vector<ShopItem> PossibleFreeItems;
+        std::vector<ShopItem> ShopItems;
+        std::vector<ShopItem> Subscriptions;
+        std::vector<SubscriberBenefits> subscriberBenefits;
+    };
+
     static constexpr std::int32_t kDefaultSpeedIncreaseSteps = 5;
 
     std::int16_t SerializedVersion() override { return 11; }
@@ -311,6 +337,7 @@ public:
     std::int32_t reviveLife = 20;
     std::int32_t headCollisonDamage = 10;
     std::int32_t sideCollisonDamage = 5;
+    Shop shop;
 
     // Every bit of the mask set in BooleanFlags (the mask 0 is always true).
     bool CheckFlag(BOOLEANFLAGS flag) const;

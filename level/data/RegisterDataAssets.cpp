@@ -104,6 +104,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::DestructionRange, character,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::DestructionRangeSettings, destructionRanges)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::UiSettings, MenuLoadingScreenFadeDuration, MissionWinFlashOnDuration,
                                                 MissionWinFlashOffDuration, TutorialInputDisableTime, MinimumPanelDisplayTime)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::ShopItem, shopID, nonConsumableSaveValue, itemValues,
+                                                availabilityInHours, availabilityHoursSaveValue)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::Benefit, benefitSaveValueFlag)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::SubscriberBenefits, requiredSaveValue, subscriberBenefits)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::Shop, daysOffersAreForced, offersForcedDaysSaveValue, SpecialOffers,
+                                                PossibleFreeItems, ShopItems, Subscriptions, subscriberBenefits)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::WheelOfFortuneReward, type, amount, chanceWeight)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::WheelOfFortuneSettings, freeSpinsDurationMinutes, freeSpinsAmount,
                                                 extraSpinsFromAd, rewards)
@@ -267,7 +273,8 @@ void RegisterGeneralConfigs() {
         .Field("EnergyBatteryNumForBrooster", &A::EnergyBatteryNumForBrooster)
         .Field("reviveLife", &A::reviveLife)
         .Field("headCollisonDamage", &A::headCollisonDamage)
-        .Field("sideCollisonDamage", &A::sideCollisonDamage);
+        .Field("sideCollisonDamage", &A::sideCollisonDamage)
+        .Field("shop", &A::shop);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "playerdata/data/DataHandler.h"
 
 #include <algorithm>
-#include <random>
 
 #include "app/config/FeatureOnOffAssetBase.h"
 #include "app/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/tools/Tools.h"
+#include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/settings/SettingsBase.h"
 
 namespace Brivo {
@@ -162,14 +162,17 @@ bool DataHandler::checkFreeItemAvailability() {
     UserData& data = *userData;
     const std::int32_t index = data.getInt(IntValues::Shop_FreeItemIndex);
     const std::int32_t timer = data.getInt(IntValues::Shop_FreeItemTimer);
-    const auto& items = tuning.possibleFreeItemHours;
-    if ((index >= 0 && timer != 0) || items.empty()) return index >= 0;
-    static std::mt19937 generator(std::random_device{}());
-    std::uniform_int_distribution<std::int32_t> pick(0, static_cast<std::int32_t>(items.size()) - 1);
-    const std::int32_t next = pick(generator);
+    const GeneralConfigsAsset* configs = Configs();
+    if ((index >= 0 && timer != 0) || !configs || configs->shop.PossibleFreeItems.empty()) return index >= 0;
+    const auto& items = configs->shop.PossibleFreeItems;
+    // The app's generator, so that a seeded start picks the same item.
+    Varnel::MainBase* main = Varnel::MainBase::_instance.Get();
+    engine::MT19937 fallback;
+    engine::MT19937& random = main ? main->RandomGenerator : fallback;
+    const std::int32_t next = random.RandomInt(0, static_cast<std::int32_t>(items.size()) - 1);
     data.setInt(IntValues::Shop_FreeItemIndex, next);
-    data.setInt(IntValues::Shop_FreeItemTimer,
-                Varnel::Tools::getSecondsSinceEpochNow() + items[static_cast<std::size_t>(next)] * 3600);
+    data.setInt(IntValues::Shop_FreeItemTimer, Varnel::Tools::getSecondsSinceEpochNow() +
+                                                   items[static_cast<std::size_t>(next)].availabilityInHours * 3600);
     return index >= 0;
 }
 

@@ -4,12 +4,18 @@
 // operations the ones that the start-up, the save load and the sessions call.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "playerdata/data/DataHandlerBase.h"
 #include "playerdata/data/DataHandlerTuning.h"
 #include "playerdata/data/UserData.h"
+#include "app/enums/GLOBALTYPE.h"
+#include "app/structs/Value.h"
 
 namespace Brivo {
+
+class GeneralConfigsAsset;
 
 class DataHandler : public Varnel::DataHandlerBase {
 public:
@@ -36,6 +42,41 @@ public:
     void SafetyCheckMissionUnlocks() {}
     void SafetyCheckStuntUnlocks() { UnlockAllFreeStunts(); }
     std::int32_t UnlockAllFreeStunts() { return 0; }
+
+
+    // Currencies, energy and purchases. Every amount lives in an integer slot and passes the store's
+    // limits; the meta game's own coins and diamonds are a different store.
+    std::int32_t CurrentCoinAmount() const;
+    void CoinsGiven(std::int32_t amount, bool updateAnalytics);
+    void CharSkinFragmentGiven(std::int32_t amount);
+    bool TrySpendCoins(std::int32_t amount);
+    std::int32_t CurrentCharacterTokenAmount() const;
+    void CharacterTokensGiven(std::int32_t amount);
+    bool TrySpendCharacterTokens(std::int32_t amount);
+    bool TrySpendCharactTokens(std::int32_t amount);
+    bool TrySpendPowerUpTokens(Enums::GLOBALTYPE tokenType, std::int32_t amount);
+    static Varnel::UserDataHandling::IntValues CurrencySaveValue(Enums::GLOBALTYPE type);
+    std::int32_t GetResourceAmount(Enums::GLOBALTYPE type) const;
+    bool CheckIfEnoughResource(const Structs::Value& value) const;
+    bool CheckIfEnoughResources(const std::vector<Structs::Value>& values) const;
+    bool TrySpendCurrency(const Structs::Value& value);
+    bool TrySpendCurrencies(const std::vector<Structs::Value>& values);
+    void PurchaseCurrency(const Structs::Value& cost, const Structs::Value& bought);
+    void GiveCurrency(Enums::GLOBALTYPE type, std::int32_t amount, bool updateUI);
+    std::int32_t GetEnergyAmount() const;
+    bool TryUseEvergy();
+    void UseOneEnergy();
+    void FillEnergy();
+    std::int32_t HasFreeRevievesCount() const;
+    bool AreOffersStillForced() const;
+    bool ShouldInterstitialBeShown() const;
+    void RealMoneyPurchaseDone(const std::string& itemID, bool restore);
+    void HandlePurchase(std::int32_t itemIndex, bool freeItem, bool specialOffer, bool subscription);
+    std::int32_t GetMissionFixedDoneCount() const;
+    bool CanAffordNextRepairable() const;
+    bool TryToBuyNextRepairablesLevel();
+    // The global tuning in use; null before it is loaded.
+    static const GeneralConfigsAsset* Configs();
 
     void Awake() override;
 

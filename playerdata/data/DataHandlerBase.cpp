@@ -7,6 +7,10 @@
 #include "app/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Guid.h"
+#include "framework/archive/Archive.h"
+#include "meta/app/App.h"
+#include "meta/archive/Binding.h"
+#include "meta/clock/Timer.h"
 #include "playerdata/data/UserGuid.h"
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/SaveDataJobs.h"
@@ -28,6 +32,10 @@ void DataHandlerBase::Awake() {
     userDataBase = CreateUserData();
     if (Database::DatabaseBase* database = Database::DatabaseBase::_instance.Get())
         database->applicationQuitExternalControl = true;
+    // The meta archive opens for the same player and on the game clock, so both stores agree on
+    // who plays and what day it is.
+    MorvaneArchive::Binding::RegisterByName();
+    MorvaneArchive::Archive::Initialize({.DateTimeNow = Brivo::Timer::Now(), .User = Brivo::App::SDKUserID});
 }
 
 std::shared_ptr<UserDataHandling::UserDataBase> DataHandlerBase::CreateUserData() {

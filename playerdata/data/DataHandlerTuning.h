@@ -18,8 +18,6 @@ struct DataHandlerTuning {
     Varnel::UserDataHandling::IntValues offersForcedDaysSaveValue = Varnel::UserDataHandling::IntValues::None;
     // The non-consumable flag of each special offer, in the tuning's order.
     std::vector<Varnel::UserDataHandling::IntValueFlag> specialOfferFlags;
-    // availabilityInHours of each possible free shop item, in the tuning's order.
-    std::vector<std::int32_t> possibleFreeItemHours;
 };
 
 }  // namespace Brivo
