@@ -1,5 +1,7 @@
 // The level side of the data facade: stunt and power-up levels with their prices, the global
 // power-up flags, the super-hero count and the sites.
+#include <algorithm>
+
 #include "app/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "level/data/ThemeInfoAsset.h"
@@ -93,7 +95,8 @@ bool DataHandler::TryUpgradeStunt(Character character, StuntType stuntType) {
         const std::int32_t level = userData->getInt(stunt.StuntSaveValue);
         // A level outside the list (a bad save) has no next level to buy.
         if (level < 0 || level >= LevelCount(stunt) - 1) continue;
-        const std::int32_t price = (*stunt.StuntLevels)[level].UpgradePrice;
+        // A price below 0 is free, never a gift of coins.
+        const std::int32_t price = std::max((*stunt.StuntLevels)[level].UpgradePrice, 0);
         StuntLevelIndex = static_cast<std::int32_t>(i);
         CharacterStunt = stunts;
         if (TrySpendCoins(price)) {

@@ -53,6 +53,15 @@ TEST_F(Stunts, ShortCoinsAndBadLevelsBuyNothing) {
     }
 }
 
+TEST_F(Stunts, ANegativeFirstPriceIsFreeAndGivesNoCoins) {
+    registry->characterInfoAsset->Characters[1].Stunts[0].StuntLevels->stuntLevels[0].UpgradePrice = -40;
+    data().setInt(IntValues::Coins, 10);
+    EXPECT_EQ(handler().UnlockAllFreeStunts(), 1);
+    EXPECT_EQ(handler().GetCharacterStuntLevel(Character::Roduredo, kFreeStunt), 1);
+    EXPECT_EQ(data().getInt(IntValues::Coins), 10);
+    EXPECT_EQ(data().getInt(IntValues::TotalCoinsSpent), 0);
+}
+
 TEST_F(Stunts, ACopyCharacterSharesItsSourcesLevels) {
     data().setInt(IntValues::Coins, 100);
     EXPECT_EQ(handler().UnlockAllFreeStuntsForCharacter(Character::RudiVe), 1);
