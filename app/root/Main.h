@@ -96,6 +96,8 @@ private:
     void PlayBackgroundMusic(BackgroundMusic music);
     // Opens the panels and shows the menu character as the stored arrival override says.
     void ApplyMenuArrivalOverride();
+    // A copy character selected becomes its source; a locked one gives way to character 1.
+    void SettleMenuCharacter();
 
     engine::Loop::HandlerId lowMemoryListener_ = 0;
 };

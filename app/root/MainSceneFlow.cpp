@@ -310,11 +310,27 @@ engine::RoutineHandle Main::MenuLoading_Done() {
     if (DataHandler* data = DataHandler::instance.Get()) data->CheckMissionTimer();
     if (CameraController* cameras = CameraController::Instance()) cameras->EnableMenuCameras();
     if (IsMusicEnabled()) PlayBackgroundMusic(BackgroundMusic::Menu);
+    SettleMenuCharacter();
     ApplyMenuArrivalOverride();
     OverrideGameStateOnMenuLoaded = GAMESTATE::MainMenu;
     OverrideGameStateOnMenuLoadedArg.clear();
     CurveController::Reset();
     return {};
+}
+
+void Main::SettleMenuCharacter() {
+    DataHandler* data = DataHandler::instance.Get();
+    const ResLoad* registry = ResLoad::instance.Get();
+    if (!data || !data->userData || !registry || !registry->characterInfoAsset) return;
+    // The menu shows a copy character as the character it copies, without an accessory.
+    const Enums::Character copied = registry->GetCharacterInfo(data->SelectedCharacter()).CopyValuesFrom;
+    if (copied != Enums::Character::None) {
+        data->SelectedCharacter(copied);
+        data->TrySetCharacterEquippedAccessory(copied, AccessoryType::None);
+    }
+    const bool unlocked = data->IsCharacterUnlocked(data->SelectedCharacter());
+    Varnel::Log::WriteDebug("Main", std::string("selected character unlocked: ") + (unlocked ? "true" : "false"));
+    if (!unlocked) data->SelectedCharacter(Enums::Character::Yolvar);
 }
 
 void Main::ApplyMenuArrivalOverride() {

@@ -4,6 +4,7 @@
 
 #include "app/config/FeatureOnOffAssetBase.h"
 #include "app/logging/Log.h"
+#include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "app/tools/Tools.h"
 #include "level/data/GeneralConfigsAsset.h"
@@ -58,8 +59,10 @@ void DataHandler::UpdateUserDataToVersion(std::int32_t currentVersion, std::int3
         case 1: UpdateUserDataToVersion1(); break;
         case 2: data.setInt(IntValues::InstallDate, Varnel::Tools::getSecondsSinceEpoch()); break;
         case 4:
-            // Character 1 wears no accessory: a fresh save already holds None in every accessory slot,
-            // and the character records that name the slot arrive with the character assets.
+            // Character 1 wears no accessory. Without the character records (a start-up before the
+            // assets) a fresh save already holds None there.
+            if (const ResLoad* registry = ResLoad::instance.Get(); registry && registry->characterInfoAsset)
+                TrySetCharacterEquippedAccessory(Enums::Character::Yolvar, AccessoryType::None);
             break;
         case 5: step5(currentVersion); break;
         case 7:

@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/enums/Character.h"
+#include "app/enums/GLOBALTYPE.h"
+#include "app/enums/LaneObjectType.h"
+#include "app/enums/Site.h"
+#include "level/data/AccessoryType.h"
+#include "level/data/CharacterInfoAsset.h"
+#include "level/data/StuntType.h"
+#include "meta/archive/AttributeType.h"
 #include "playerdata/data/DataHandlerBase.h"
 #include "playerdata/data/DataHandlerTuning.h"
 #include "playerdata/data/UserData.h"
@@ -41,7 +49,68 @@ public:
     void loadMissions() {}
     void SafetyCheckMissionUnlocks() {}
     void SafetyCheckStuntUnlocks() { UnlockAllFreeStunts(); }
-    std::int32_t UnlockAllFreeStunts() { return 0; }
+
+    // -- What the player owns of the characters: selection, unlocks, accessories, stunt and power-up
+    // levels, sites. The records come from the registry's character, accessory and theme assets; a
+    // character, accessory or site outside them is refused with an error and changes nothing.
+    using Character = Enums::Character;
+    using CharacterPowerUps = CharacterInfoAsset::CharacterPowerUps;
+
+    // The last stunt TryUpgradeStunt priced: its index and its character's stunt list.
+    std::int32_t StuntLevelIndex = 0;
+    std::vector<CharacterInfoAsset::Stunt> CharacterStunt;
+
+    Character SelectedCharacter();
+    void SelectedCharacter(Character character);
+    bool IsCharacterUnlocked(Character character) const;
+    bool IsCharacterAvailable(Character) const { return true; }
+    void UnlockCharacter(std::int32_t roleId);
+    bool TryToUnlockCharacter(Character character);
+    std::int32_t GetUnlockedCharacterCount() const;
+    float GetCharacterAttributes(AttributeType type);
+    std::string GetCharacterString(Character character) const;
+    std::string GetCharacterString(Character character, AccessoryType accessory) const;
+
+    bool IsAccessoryUnlocked(AccessoryType accessory) const;
+    bool TryUnlockAccessory(AccessoryType accessory);
+    AccessoryType GetCharactersEquippedAccessory(Character character) const;
+    bool TrySetCharacterEquippedAccessory(Character character, AccessoryType accessory);
+
+    std::int32_t GetCharacterStuntLevel(Character character, StuntType stuntType) const;
+    bool IsCharacterStuntUnlocked(Character character, StuntType stuntType) const;
+    std::int32_t GetCharacterUnlockedStuntCount(Character character) const;
+    std::int32_t GetUnlockedStuntCount(Character character) const;
+    bool TryUpgradeStunt(Character character, StuntType stuntType);
+    std::int32_t UnlockAllFreeStuntsForCharacter(Character character);
+    std::int32_t UnlockAllFreeStunts();
+    bool IsStuntsUnlocked() const;
+    bool IsStuntsAvailable() const;
+
+    std::int32_t GetCharacterPowerUpLevel(Character character, Enums::LaneObjectType collectableType) const;
+    std::int32_t GetCharacterPowerUpLevel(Character character, Enums::GLOBALTYPE powerUp) const;
+    std::int32_t GetPowerUpLevelWithSaveIntValue(Varnel::UserDataHandling::IntValues slot) const;
+    float GetCharacterPowerUpCurrentDuration(Character character, Enums::GLOBALTYPE powerUp) const;
+    std::int32_t GetCharacterPowerUpNextLevelPrice(Character character, Enums::GLOBALTYPE powerUp) const;
+    bool TryUpgradePowerUp(Character character, Enums::GLOBALTYPE powerUp);
+    bool IsPowerUpUnlocked(Enums::GLOBALTYPE powerUp) const;
+    void UnlockPowerUp(Enums::GLOBALTYPE powerUp);
+    static Varnel::UserDataHandling::IntValueFlag GetPowerUpDataSaveValue(Enums::GLOBALTYPE powerUp);
+    bool IsSelectedCharacterPowerUpUnlocked(Enums::LaneObjectType) const { return true; }
+    bool IsSuperHeroUnlocked() const;
+    void IncreaseSuperHeroCount();
+    std::int32_t GetSuperHeroCount() const;
+    void UnlockPowerUps() {}
+    void UnlockSites() {}
+    void UnlockAllCharacters() {}
+    void TryUnlockAll() {}
+
+    bool IsSiteUnlocked(Enums::Site site) const;
+    void UnlockSite(Enums::Site site);
+
+    // Spending for the unlocks above.
+    bool TrySpendCoins(std::int32_t amount);
+    bool TrySpendCharactTokens(std::int32_t amount);
+    bool TrySpendPowerUpTokens(Enums::GLOBALTYPE tokenType, std::int32_t amount);
 
 
     // Currencies, energy and purchases. Every amount lives in an integer slot and passes the store's
@@ -86,6 +155,13 @@ protected:
     std::int32_t GetUserDataVersion() override { return 8; }
     void UpdateUserDataToVersion(std::int32_t currentVersion, std::int32_t version) override;
     void UpdateUserDataToVersion1() override;
+
+private:
+    // The record of c, or null (with an error naming c) outside the registry's character table.
+    const CharacterInfoAsset::CharacterInfo* FindCharacter(Character c) const;
+    // c's source: the character it copies, else c itself; None for an unknown c.
+    Character SourceCharacter(Character c) const;
+    std::int32_t CompletedMissions() const;
 };
 
 }  // namespace Brivo
