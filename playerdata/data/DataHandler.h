@@ -107,11 +107,6 @@ public:
     bool IsSiteUnlocked(Enums::Site site) const;
     void UnlockSite(Enums::Site site);
 
-    // Spending for the unlocks above.
-    bool TrySpendCoins(std::int32_t amount);
-    bool TrySpendCharactTokens(std::int32_t amount);
-    bool TrySpendPowerUpTokens(Enums::GLOBALTYPE tokenType, std::int32_t amount);
-
 
     // Currencies, energy and purchases. Every amount lives in an integer slot and passes the store's
     // limits; the meta game's own coins and diamonds are a different store.
