@@ -173,9 +173,4 @@ bool DataHandler::checkFreeItemAvailability() {
     return index >= 0;
 }
 
-bool DataHandler::CheckTutorial() {
-    // The in-run tutorial component arrives with the run modes; until then only the flag is read.
-    return userData->getIntFlag(IntValueFlag::TutorialDone);
-}
-
 }  // namespace Brivo
