@@ -7,6 +7,7 @@
 #include "app/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/tools/Tools.h"
+#include "playerdata/data/DataHandlerLookups.h"
 #include "playerdata/settings/SettingsBase.h"
 
 namespace Brivo {
@@ -50,7 +51,7 @@ void DataHandler::UpdateUserDataToVersion(std::int32_t currentVersion, std::int3
             ResetIntFlag(140, 142, false);
             data.setLong(LongValues::Mission_Timer, 0);
         }
-        data.setInt(IntValues::WheelOfFortune_Spins_Left, tuning.freeSpinsAmount);
+        data.setInt(IntValues::WheelOfFortune_Spins_Left, DataHandlerLookups::Tuning().WheelOfFortune.freeSpinsAmount);
         data.setInt(IntValues::WheelOfFortune_Spin_Count, 0);
         data.setInt(IntValues::SuperHero_Count, 0);
     };

@@ -150,3 +150,22 @@ TEST_F(WheelOfFortune, SpinsFromAVideoKeepTheWaitRunning) {
 
 }  // namespace
 }  // namespace rewards_test
+
+namespace rewards_test {
+namespace {
+
+TEST_F(WheelOfFortune, ANewSaveStartsWithTheTuningsFreeSpins) {
+    tuning->WheelOfFortune.freeSpinsAmount = 4;
+    for (std::int32_t stored : {0, 4}) {  // a new save, and one from before the wheel
+        SCOPED_TRACE(stored);
+        handler->userDataBase = std::make_shared<Brivo::UserData>();
+        handler->userData = std::static_pointer_cast<Brivo::UserData>(handler->userDataBase);
+        handler->userData->intValues[static_cast<int>(IntValues::Version)] = stored;
+        handler->initUserData(stored);
+        EXPECT_EQ(handler->GetWheelOfFortuneSpinsLeft(), 4);
+        EXPECT_EQ(handler->CheckFreeSpinTimer(), 0) << "nothing to wait for";
+    }
+}
+
+}  // namespace
+}  // namespace rewards_test
