@@ -169,3 +169,41 @@ TEST_F(WheelOfFortune, ANewSaveStartsWithTheTuningsFreeSpins) {
 
 }  // namespace
 }  // namespace rewards_test
+
+namespace rewards_test {
+namespace {
+
+TEST_F(LoginCalendar, DaysAreCountedBetweenLocalMidnights) {
+    constexpr std::int32_t kDec31 = 1798675200, kJan1 = 1798761600, kFeb28Leap = 1835308800, kMar1Leap = 1835481600;
+    struct Case {
+        const char* name;
+        std::int32_t lastClaimMidnight;
+        double utcNow;
+        int localOffset;
+        std::int32_t days;
+        bool sessionClearsClaim;  // the session start after the claim day
+    };
+    const Case cases[] = {
+        {"same local day, a second before midnight", kDec31, kJan1 - 1.0, 0, 0, false},
+        {"new year", kDec31, kJan1 + 60.0, 0, 1, true},
+        {"still the old year five hours west", kDec31, kJan1 + 3 * 3600.0, -5 * 3600, 0, false},
+        {"already the new year nine hours east", kDec31, kJan1 - 8 * 3600.0, 9 * 3600, 1, true},
+        {"a leap day lies between", kFeb28Leap, kMar1Leap + 12 * 3600.0, 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        handler->CloseSession(false);
+        SetNow(c.lastClaimMidnight + 12 * 3600.0);
+        handler->OpenSession();
+        data->setInt(IntValues::LoginCalendarLastClaimDate, c.lastClaimMidnight);
+        data->setIntFlag(IntValueFlag::LoginRewardCollected, true);
+        handler->CloseSession(false);
+        SetNow(c.utcNow, c.localOffset);
+        handler->OpenSession();
+        EXPECT_EQ(handler->GetDaysSinceLastLoginCalendarClaim(), c.days);
+        EXPECT_EQ(data->getIntFlag(IntValueFlag::LoginRewardCollected), !c.sessionClearsClaim);
+    }
+}
+
+}  // namespace
+}  // namespace rewards_test
