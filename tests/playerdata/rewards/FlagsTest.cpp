@@ -8,26 +8,29 @@ namespace {
 using Flags = RewardsFixture;
 
 TEST_F(Flags, SettingsReadAsTheNegationOfTheirMutedFlags) {
+    using Handler = Brivo::DataHandler;
     struct Case {
         const char* name;
         IntValueFlag flag;
-        bool (Brivo::DataHandler::*get)() const;
-        void (Brivo::DataHandler::*set)(bool);
+        bool (*get)(const Handler&);
+        void (*set)(Handler&, bool);
     };
     const Case cases[] = {
-        {"music", IntValueFlag::MusicMuted, &Brivo::DataHandler::isMusicEnabled, &Brivo::DataHandler::isMusicEnabled},
-        {"sounds", IntValueFlag::SoundsMuted, &Brivo::DataHandler::isEffectSoundsEnabled,
-         &Brivo::DataHandler::isEffectSoundsEnabled},
-        {"notifications", IntValueFlag::NotificationsDisabled, &Brivo::DataHandler::IsNotificationsEnabled,
-         &Brivo::DataHandler::IsNotificationsEnabled},
+        {"music", IntValueFlag::MusicMuted, [](const Handler& h) { return h.isMusicEnabled(); },
+         [](Handler& h, bool on) { h.isMusicEnabled(on); }},
+        {"sounds", IntValueFlag::SoundsMuted, [](const Handler& h) { return h.isEffectSoundsEnabled(); },
+         [](Handler& h, bool on) { h.isEffectSoundsEnabled(on); }},
+        {"notifications", IntValueFlag::NotificationsDisabled,
+         [](const Handler& h) { return h.IsNotificationsEnabled(); },
+         [](Handler& h, bool on) { h.IsNotificationsEnabled(on); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE((handler->*c.get)()) << "a fresh save has everything on";
-        (handler->*c.set)(false);
+        EXPECT_TRUE(c.get(*handler)) << "a fresh save has everything on";
+        c.set(*handler, false);
         EXPECT_TRUE(data->getIntFlag(c.flag));
-        EXPECT_FALSE((handler->*c.get)());
-        (handler->*c.set)(true);
+        EXPECT_FALSE(c.get(*handler));
+        c.set(*handler, true);
         EXPECT_FALSE(data->getIntFlag(c.flag));
     }
 }
