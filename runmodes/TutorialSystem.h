@@ -8,6 +8,8 @@ class TutorialSystem : public Varnel::ComponentSingletonEx<TutorialSystem> {
 public:
     // Stops the running tutorial routines and clears what they wait for.
     virtual void CancelAllTutorials() {}
+    // Starts the scripted glide lesson unless it runs; the lesson's routine comes with the run's tutorials.
+    virtual void StartGlideTutorial() {}
 };
 
 }  // namespace Brivo

@@ -380,7 +380,17 @@ enum class ResLoadImages : std::int32_t {
     Toggle_Off = 368,
     Checkbox = 369,
     Radio = 370,
-    COUNT = 371,
+    // The leaderboard opponents' portraits.
+    Mini_JingJing = 371,
+    Mini_JiGuGu = 372,
+    Mini_RoDurEdo = 373,
+    Mini_TuanZi = 374,
+    Mini_XingLiPiPi = 375,
+    Mini_BeiLaLa = 376,
+    Mini_DiaoYuShao = 377,
+    Mini_BaoBaoDan = 378,
+    Mini_MengYuanYuan = 379,
+    COUNT = 380,
 };
 
 // The sprites held directly by the sprite linker asset (the notification badges).
@@ -389,6 +399,6 @@ enum class ResLoadLoadedImages : std::int32_t { None = 0, GreenIndicator = 1, Ye
 }  // namespace Brivo
 
 template <>
-struct Brivo::Enums::EnumRange<Brivo::ResLoadImages> : Brivo::Enums::EnumRangeOf<0, 371> {};
+struct Brivo::Enums::EnumRange<Brivo::ResLoadImages> : Brivo::Enums::EnumRangeOf<0, 380> {};
 template <>
 struct Brivo::Enums::EnumRange<Brivo::ResLoadLoadedImages> : Brivo::Enums::EnumRangeOf<0, 3> {};

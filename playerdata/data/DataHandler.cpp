@@ -8,6 +8,7 @@
 #include "app/root/Main.h"
 #include "app/tools/Tools.h"
 #include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/data/DataHandlerLookups.h"
 #include "playerdata/settings/SettingsBase.h"
 
 namespace Brivo {
@@ -51,7 +52,7 @@ void DataHandler::UpdateUserDataToVersion(std::int32_t currentVersion, std::int3
             ResetIntFlag(140, 142, false);
             data.setLong(LongValues::Mission_Timer, 0);
         }
-        data.setInt(IntValues::WheelOfFortune_Spins_Left, tuning.freeSpinsAmount);
+        data.setInt(IntValues::WheelOfFortune_Spins_Left, DataHandlerLookups::Tuning().WheelOfFortune.freeSpinsAmount);
         data.setInt(IntValues::WheelOfFortune_Spin_Count, 0);
         data.setInt(IntValues::SuperHero_Count, 0);
     };
@@ -177,11 +178,6 @@ bool DataHandler::checkFreeItemAvailability() {
     data.setInt(IntValues::Shop_FreeItemTimer, Varnel::Tools::getSecondsSinceEpochNow() +
                                                    items[static_cast<std::size_t>(next)].availabilityInHours * 3600);
     return index >= 0;
-}
-
-bool DataHandler::CheckTutorial() {
-    // The in-run tutorial component arrives with the run modes; until then only the flag is read.
-    return userData->getIntFlag(IntValueFlag::TutorialDone);
 }
 
 }  // namespace Brivo

@@ -11,6 +11,9 @@
 #include "app/enums/GLOBALTYPE.h"
 #include "app/enums/LaneObjectType.h"
 #include "app/enums/Site.h"
+#include "app/structs/Opponent.h"
+#include "app/structs/OpponentFinalScore.h"
+#include "app/structs/Value.h"
 #include "level/data/AccessoryType.h"
 #include "level/data/CharacterInfoAsset.h"
 #include "level/data/StuntType.h"
@@ -141,6 +144,62 @@ public:
     bool TryToBuyNextRepairablesLevel();
     // The global tuning in use; null before it is loaded.
     static const GeneralConfigsAsset* Configs();
+
+    // -- Chests: one slot with an opening timer (UTC seconds) and stored chests waiting for it.
+    std::int32_t ChestTimerOpeningSeconds() const;
+    void ChestTimerOpeningSeconds(std::int32_t seconds);
+    bool IsChestTypeValid(Enums::GLOBALTYPE type) const;
+    static Varnel::UserDataHandling::IntValues GetChestTypeSaveValue(Enums::GLOBALTYPE type);
+    std::int32_t GetChestCount(Enums::GLOBALTYPE type) const;
+    static Varnel::UserDataHandling::IntValues GetSlotSaveValue(std::int32_t slotIndex);
+    Enums::GLOBALTYPE GetSlotChestType(std::int32_t slotIndex) const;
+    void ResetChestTimer();
+    void SkipChestTimer();
+    void AddNewChest(Enums::GLOBALTYPE type);
+    // The slot's chest once its timer ran out (None before); the slot refills from the stored chests.
+    Enums::GLOBALTYPE TryOpenSlotOneChest();
+    std::vector<Structs::Value> OpenChest(Enums::GLOBALTYPE type);
+
+    // -- The daily leaderboard against computer opponents (local wall-clock seconds).
+    std::vector<Structs::Opponent> opponents = MakeOpponents();
+    static std::vector<Structs::Opponent> MakeOpponents();
+    std::int32_t Leaderboard_UserScore() const;
+    void Leaderboard_AddUserScore(std::int32_t score);
+    std::int32_t GetLeaderboardRank() const;
+    bool Leaderboard_HaveChallengeEnded();
+    std::vector<Structs::OpponentFinalScore> LeaderboardStartUpCheck(bool showRewards);
+    void ResetLeaderboards(bool firstRound, bool showRewards);
+    void GiveLeaderboardReward(bool showReward);
+    void CalcOpponentScores(std::int32_t secondsNow);
+    std::vector<Structs::OpponentFinalScore> ReturnInFinalScoreFormat(const std::vector<Structs::Opponent>& list) const;
+
+    // -- The login calendar (local days).
+    std::int32_t GetDaysSinceLastLoginCalendarClaim() const;
+    void StartNewLoginCalendarCycle();
+    std::vector<Structs::Value> ClaimLoginCalendarReward();
+
+    // -- The wheel of fortune's spins and its free-spin wait (local wall-clock seconds).
+    std::int32_t GetWheelOfFortuneSpinsLeft() const;
+    void AddSpins(std::int32_t spins, std::int32_t getvideo);
+    void StartFreeSpinTimer();
+    void StopFreeSpinTimer();
+    void IncreaseWoFSpinCount();
+    std::int32_t GetWoFSpinCount() const;
+    std::int32_t CheckFreeSpinTimer();
+    void CheckForExtraFreeSpin() {}
+
+    // -- Tutorials and one-time flags.
+    void CheckGlideTutorial();
+    void GlideTutorialDone(bool done);
+    bool IsStuntTutorialDone() const;
+    void SetStuntTutorialDone(bool done);
+    bool CheckIfFirstCollision();
+    bool isMusicEnabled() const;
+    void isMusicEnabled(bool enabled);
+    bool isEffectSoundsEnabled() const;
+    void isEffectSoundsEnabled(bool enabled);
+    bool IsNotificationsEnabled() const;
+    void IsNotificationsEnabled(bool enabled);
 
     void Awake() override;
 

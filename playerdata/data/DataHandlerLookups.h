@@ -1,0 +1,33 @@
+#pragma once
+// What the reward operations of the data handler read besides the save slots: the tuning (its
+// defaults until the asset is loaded), the currencies asset and the app's seeded generator.
+#include "app/resources/ResLoad.h"
+#include "app/root/MainBase.h"
+#include "engine/platform/MT19937.h"
+#include "level/data/CurrenciesAsset.h"
+#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/data/DataHandler.h"
+
+namespace Brivo::DataHandlerLookups {
+
+inline const GeneralConfigsAsset& Tuning() {
+    if (const GeneralConfigsAsset* configs = DataHandler::Configs()) return *configs;
+    static const GeneralConfigsAsset defaults;
+    return defaults;
+}
+
+// Null without the game's registry or before the asset is loaded.
+inline const CurrenciesAsset* Currencies() {
+    const ResLoad* registry = ResLoad::instance.Get();
+    return registry ? registry->currenciesAsset.get() : nullptr;
+}
+
+// The app's generator, so seeded runs and tests draw the same scores; a default-seeded one before
+// the app root exists.
+inline engine::MT19937& AppRandom() {
+    if (Varnel::MainBase* root = Varnel::MainBase::_instance.Get()) return root->RandomGenerator;
+    static engine::MT19937 fallback;
+    return fallback;
+}
+
+}  // namespace Brivo::DataHandlerLookups
