@@ -31,7 +31,10 @@ void MissionBase::initMissionProgress(std::int32_t saveValue) {
         return;
     }
     const Unpacked saved = UnpackMissionSave(saveValue);
-    const std::int32_t stages = MissionTargetType == MissionTargetType::SpecificTarget ? 1 : TargetCount();
+    // Without authored targets the stage count is unknown: keep what was saved rather than lose it.
+    const std::int32_t stages = MissionTargetType == MissionTargetType::SpecificTarget ? 1
+                                : targetMax.empty()                                    ? saved.completed
+                                                                                       : TargetCount();
     progress = saved.progress;
     completion = std::min(saved.completed, stages);
     claim = std::min(saved.claimed, completion);
