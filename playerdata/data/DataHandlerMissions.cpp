@@ -81,16 +81,16 @@ void AddStars(std::int32_t stars) {
         root->RuntimeStatisticsBaseValues->AddValue(Enums::RUNTIMESTAT::StarsGained, stars);
 }
 
-}  // namespace
-
 // A record with no slot of its own would write slot 0, which is every other mission's "no slot".
-static void Store(UserData& data, const Mission& mission, std::int32_t index) {
+void Store(UserData& data, const Mission& mission, std::int32_t index) {
     if (mission.SaveValueInt == IntValues::None) {
         Varnel::Log::WriteError("Mission " + std::to_string(index) + " has no save slot; its progress is not kept");
         return;
     }
     data.setInt(mission.SaveValueInt, mission.GetPackedSaveValue());
 }
+
+}  // namespace
 
 std::int32_t DataHandler::SelectedMissionIndex() const { return userData->getInt(IntValues::SelectedMissionIndex); }
 
