@@ -12,6 +12,8 @@
 #include "level/data/CharacterInfoAsset.h"
 #include "level/data/CurrenciesAsset.h"
 #include "level/data/GeneralConfigsAsset.h"
+#include "level/data/MissionDetailsSO.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
 #include "level/data/MissionsAsset.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
@@ -419,6 +421,61 @@ TEST_F(Missions, UnlocksPromisedByEarnedRewardsAreGrantedAgainAfterALoad) {
         // A reward naming a character without an unlock entry is refused, not read past the list.
         EXPECT_TRUE(log.Has("Mission 4 rewards character 40, which has no unlock entry"));
     }
+}
+
+TEST_F(Missions, TheRunRecordReadsTheCurrentMissionsTarget) {
+    registry->missionDetailsSo = std::make_shared<Brivo::MissionDetailsSO>();
+    // Entry g belongs to goal g.
+    registry->missionDetailsSo->infos.resize(4);
+    registry->missionDetailsSo->infos[1] = {Brivo::Enums::MissionGoal::Run_Distance, Brivo::Enums::MissionType::Run};
+    registry->missionDetailsSo->infos[3] = {Brivo::Enums::MissionGoal::Collect_Letters, Brivo::Enums::MissionType::Collect_WordCard};
+    At(1).MissionGoal = Brivo::Enums::MissionGoal::Run_Distance;
+    At(1).completion = 1;
+    At(2).MissionGoal = Brivo::Enums::MissionGoal::Collect_Letters;
+    At(2).TargetString1 = "ZIBBET";
+    Brivo::RuntimeStatisticsData run;
+    run.MissionRewards = {{GLOBALTYPE::Currency_Coins, 3}};
+    run.GrindMissionSavedTargetValue = 9;
+    run.SetupCurrentMission(1);
+    EXPECT_EQ(run.CurrentMissionIndex, 1);
+    EXPECT_EQ(run.MissionCompletionCountOnStart, 1);
+    EXPECT_EQ(run.MissionType, Brivo::Enums::MissionType::Run);
+    EXPECT_TRUE(run.MissionRewards.empty());
+    EXPECT_EQ(run.GrindMissionSavedTargetValue, 0);
+    run.SetupCurrentMission(-1);  // keeps the mission fields
+    EXPECT_EQ(run.CurrentMissionIndex, 1);
+    run.SetupCurrentMission(5);
+    EXPECT_EQ(run.CurrentMissionIndex, 1);
+
+    struct Case {
+        const char* name;
+        Brivo::PLAYMODE mode;
+        int setup;
+        std::int32_t index;
+        bool previous;
+        std::int32_t target;
+    };
+    const Case cases[] = {
+        {"outside a mission run", Brivo::PLAYMODE::free_run, 1, -1, false, 0},
+        {"the current stage", Brivo::PLAYMODE::mission, 1, -1, false, 250},
+        {"the stage before", Brivo::PLAYMODE::mission, 1, -1, true, 100},
+        {"another mission by index", Brivo::PLAYMODE::mission, 1, 0, false, 100},
+        {"past the list", Brivo::PLAYMODE::mission, 1, 9, false, 0},
+        {"letters: the word's length", Brivo::PLAYMODE::mission, 2, -1, false, 6},
+        {"letters: nothing completed yet", Brivo::PLAYMODE::mission, 2, -1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.PlayMode = c.mode;
+        run.SetupCurrentMission(c.setup);
+        EXPECT_EQ(run.CurrentMissionTarget(c.index, c.previous), c.target);
+    }
+    run.PlayMode = Brivo::PLAYMODE::mission;
+    run.SetupCurrentMission(1);
+    run.SetValue(Brivo::Enums::RUNTIMESTAT::MissionDistanceRan, 900);
+    EXPECT_EQ(run.CurrentMissionProgress(-1, false), 250);  // never above the target
+    run.SetValue(Brivo::Enums::RUNTIMESTAT::MissionDistanceRan, 40);
+    EXPECT_EQ(run.CurrentMissionProgress(-1, false), 40);
 }
 
 }  // namespace
