@@ -25,7 +25,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RegisterUIComponents.h"
 #include "app/loading/LoadingBase.h"
+#include "app/resources/ResLoad.h"
 #include "game/RegisterGameTypes.h"
+#include "level/data/MissionsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/db/DatabaseWorker.h"
@@ -41,6 +43,23 @@ constexpr int kHeadlessLoadFrames = 2;  // asynchronous loads complete this many
 constexpr const char* kFirstScene = "Scenes/Boot.scene";
 // Headless runs start at a fixed instant so that every clock-derived value repeats run to run.
 constexpr double kHeadlessStartUtc = 1798761600.0;  // 2027-01-01 00:00:00 UTC
+
+// The mission records as the game holds them after the load: index, progress, completed and claimed
+// stages of every mission that has any.
+void PrintMissions(const DataHandler& handler) {
+    std::string records;
+    if (const ResLoad* registry = ResLoad::instance.Get(); registry && registry->missionsAsset) {
+        const auto& missions = registry->missionsAsset->Missions;
+        for (std::size_t i = 0; i < missions.size(); ++i) {
+            const Mission& m = missions[i];
+            if (m.progress == 0 && m.completion == 0 && m.claim == 0) continue;
+            records += " " + std::to_string(i) + ":" + std::to_string(m.progress) + "/" + std::to_string(m.completion) + "/" +
+                       std::to_string(m.claim);
+        }
+    }
+    std::printf("brivo: missions completed %d claimed %d records%s\n", handler.GetCompletedMissionsCount(),
+                handler.GetClaimedMissionsCount(), records.empty() ? " (none)" : records.c_str());
+}
 
 void PrintStartupSummary() {
     std::string milestones;
@@ -67,9 +86,10 @@ void PrintStartupSummary() {
     const bool saveRead = std::find(reached.begin(), reached.end(),
                                     Varnel::LoadingBase::LoadProgress::InitSceneActivated) != reached.end();
     if (const DataHandler* handler = DataHandler::instance.Get(); handler && handler->getUserData()) {
-        if (saveRead)
+        if (saveRead) {
             std::printf("brivo: launch count %d\n", handler->getUserData()->getInt(Varnel::UserDataHandling::IntValues::LaunchCount));
-        else
+            PrintMissions(*handler);
+        } else
             std::printf("brivo: launch count not read: the stored save is left as it was\n");
     }
 }

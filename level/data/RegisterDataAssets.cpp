@@ -198,7 +198,16 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThemeInfoAsset::SiteInfo, Site, 
                                                 SitePreviewImage)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionDetailsSO::MissionInfo, MissionGoal, MissionType, TargetLaneObject,
                                                 MissionIcon, TargetTheme, TargetSite)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mission, MissionGoal, SiteRestrictions, completion)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mission::Reward, RewardType, RewardValue)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mission::Rewards, TargetRewards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mission, targetMax, MissionTargetType, SaveValueInt, MissionGoal,
+                                                SiteRestrictions, PredefinedBlocks, EndBlock, TargetString1,
+                                                TargetString2, TargetString3, MissionDesc, ObjectiveDesc,
+                                                MissionDifficultyModifier, TargetSpacingVariance, TargetSpacing1,
+                                                TargetSpacing2, TargetSpacing3, HealthSpacingVariance, HealthSpacing1,
+                                                HealthSpacing2, HealthSpacing3, MinSpeed1, MaxSpeed1, MinSpeed2,
+                                                MaxSpeed2, MinSpeed3, MaxSpeed3, MissionRewards, MissionClaimRewards,
+                                                MissionReachedRewards, HelpsWithFixes, MissionEvent, Flags, completion)
 
 namespace {
 

@@ -19,7 +19,13 @@
 #include "level/data/StuntType.h"
 #include "meta/archive/AttributeType.h"
 #include "playerdata/data/DataHandlerBase.h"
+#include "app/enums/Character.h"
+#include "app/enums/GLOBALTYPE.h"
+#include "app/enums/Site.h"
+#include "app/structs/Value.h"
+#include "level/data/AccessoryType.h"
 #include "playerdata/data/DataHandlerTuning.h"
+#include "playerdata/data/Mission.h"
 #include "playerdata/data/UserData.h"
 #include "app/enums/GLOBALTYPE.h"
 #include "app/structs/Value.h"
@@ -47,10 +53,8 @@ public:
     void EnergyGiven(std::int32_t amount, bool updateUI);
     bool checkFreeItemAvailability();
     bool CheckTutorial();
-    // Mission and stunt checks after every load. The missions asset and the character records are
-    // not part of the game yet, so there is nothing to restore or unlock.
-    void loadMissions() {}
-    void SafetyCheckMissionUnlocks() {}
+    // Stunt checks after every load. The character records are not part of the game yet, so there is
+    // nothing to unlock.
     void SafetyCheckStuntUnlocks() { UnlockAllFreeStunts(); }
 
     // -- What the player owns of the characters: selection, unlocks, accessories, stunt and power-up
@@ -200,6 +204,35 @@ public:
     void isEffectSoundsEnabled(bool enabled);
     bool IsNotificationsEnabled() const;
     void IsNotificationsEnabled(bool enabled);
+
+    // -- Missions (DataHandlerMissions.cpp). The records live in the registry's missions asset; each
+    // change of one is stored in its packed slot at once, so the next save point writes it.
+    std::int32_t SelectedMissionIndex() const;
+    void SelectedMissionIndex(std::int32_t index);
+    std::int32_t GetCompletedMissionsCount() const;
+    std::int32_t GetClaimedMissionsCount() const;
+    // Sets the completed count only: the claimed count moves when a claim pays its rewards.
+    void SetMissionCompleteCount(std::int32_t count);
+    void AddMissionCompleteCount(std::int32_t count);
+    std::int32_t GetNextMissionIndex() const;
+    std::int32_t GetSelectedNextMissionIndex() const;
+    std::int32_t GetMissionTargetValue(std::int32_t index) const;
+    std::int32_t GetMissionPreviousTargetValue(std::int32_t index) const;
+    float GetMissionDifficultyModifier(std::int32_t index) const;
+    bool GetIfMissionHelpsWithFixes(std::int32_t index) const;
+    void UpdateMissionProgress(std::int32_t index, std::int32_t progress, bool autoComplete);
+    // Completes the current stage; answers the rewards paid (the first stage pays, later ones not).
+    std::vector<Structs::Value> TryCompleteMission(std::int32_t index);
+    bool TryClaimMission(std::int32_t index, bool skipRewardWindow);
+    std::int32_t TryClaimUnclaimedMissions(std::int32_t completedCount, std::int32_t claimedCount);
+    void CheckMissionUnlocks(std::int32_t index);
+    void CheckRateMeState();
+    // After every load: the records from their slots, then the unlocks their rewards promise.
+    void loadMissions();
+    void SafetyCheckMissionUnlocks();
+    void CheckRewardsGiven(const std::vector<Mission::Rewards>& rewardGroups, std::int32_t missionIndex);
+    bool TryClaimDailyMissions();
+
 
     void Awake() override;
 

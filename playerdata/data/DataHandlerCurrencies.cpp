@@ -148,15 +148,18 @@ void DataHandler::PurchaseCurrency(const Structs::Value& cost, const Structs::Va
 void DataHandler::GiveCurrency(GLOBALTYPE type, std::int32_t amount, bool) {
     if (amount <= 0) return;
     switch (type) {
-        // The amount names what is unlocked; the unlocks belong to the character and chest records.
-        case GLOBALTYPE::Reward_UnlockCharacter:
-        case GLOBALTYPE::Reward_UnlockAccessory:
-        case GLOBALTYPE::Reward_UnlockSite:
-        case GLOBALTYPE::Reward_UnlockPowerUp: return;
+        // The amount names what is unlocked.
+        case GLOBALTYPE::Reward_UnlockCharacter: TryToUnlockCharacter(static_cast<Enums::Character>(amount)); return;
+        case GLOBALTYPE::Reward_UnlockAccessory: TryUnlockAccessory(static_cast<AccessoryType>(amount)); return;
+        case GLOBALTYPE::Reward_UnlockSite: UnlockSite(static_cast<Enums::Site>(amount)); return;
+        case GLOBALTYPE::Reward_UnlockPowerUp: UnlockPowerUp(static_cast<GLOBALTYPE>(amount)); return;
         default: break;
     }
     const ResLoad* res = ResLoad::instance.Get();
-    if (res && res->currenciesAsset && res->currenciesAsset->IsChest(type)) return;
+    if (res && res->currenciesAsset && res->currenciesAsset->IsChest(type)) {
+        AddNewChest(type);  // one chest, whatever the amount
+        return;
+    }
     const IntValues slot = CurrencySaveValue(type);
     if (slot == IntValues::None) return;
     // The maximum energy is not applied here: bought energy may go past it.

@@ -133,8 +133,14 @@ void DataHandler::HandlePurchase(std::int32_t itemIndex, bool freeItem, bool spe
                 if (value.Amount < 1 || value.Amount > 5)
                     Varnel::Log::WriteError("HandlePurchase: no character " + std::to_string(value.Amount) + " in " +
                                             listName + " item " + std::to_string(itemIndex));
+                else
+                    TryToUnlockCharacter(static_cast<Enums::Character>(value.Amount));
                 break;
-            default: break;
+            default: {
+                const ResLoad* res = ResLoad::instance.Get();
+                if (res && res->currenciesAsset && res->currenciesAsset->IsChest(value.Type)) OpenChest(value.Type);
+                break;
+            }
         }
     }
 }

@@ -5,11 +5,13 @@
 // closes (cleared only at quit) and are taken out again when a session opens, so a run that spans a
 // pause is counted once.
 #include <cstdint>
+#include <vector>
 
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/enums/MissionType.h"
 #include "app/enums/RunBonusType.h"
 #include "app/enums/Site.h"
+#include "app/structs/Value.h"
 
 namespace Brivo {
 
@@ -37,6 +39,14 @@ public:
 
     void SaveAndClearRuntimeStatistics(bool clear, bool negateFromSave) override;
     void ClearMissionStatistics();
+
+    // -- The mission being played (RuntimeStatisticsDataMissions.cpp).
+    // The rewards paid when the run completed a mission stage.
+    std::vector<Structs::Value> MissionRewards;
+    void SetupCurrentMission(std::int32_t missionIndex);
+    // A negative index means the current mission; 0 outside a mission run.
+    std::int32_t CurrentMissionTarget(std::int32_t missionIndex, bool previousTarget) const;
+    std::int32_t CurrentMissionProgress(std::int32_t missionIndex, bool previousTarget) const;
 };
 
 }  // namespace Brivo

@@ -151,7 +151,8 @@ TEST_F(EarnAndSpend, CurrencySlotsFollowTheirTypesAndOtherTypesAreRefused) {
 TEST_F(EarnAndSpend, UnlockRewardsAndChestsAreNoCurrencyGain) {
     res->currenciesAsset->Chests.resize(1);
     res->currenciesAsset->Chests[0].ChestType = GLOBALTYPE::Chest_Good;
-    const std::int32_t generation = data().generationCount;
+    const std::int32_t coins = handler().CurrentCoinAmount();
+    const std::int32_t tokens = handler().CurrentCharacterTokenAmount();
     for (GLOBALTYPE type : {GLOBALTYPE::Reward_UnlockCharacter, GLOBALTYPE::Reward_UnlockAccessory,
                             GLOBALTYPE::Reward_UnlockSite, GLOBALTYPE::Reward_UnlockPowerUp, GLOBALTYPE::Chest_Good}) {
         SCOPED_TRACE(Brivo::Enums::ToString(type));
@@ -159,7 +160,12 @@ TEST_F(EarnAndSpend, UnlockRewardsAndChestsAreNoCurrencyGain) {
         handler().GiveCurrency(type, 3, true);
         EXPECT_FALSE(log.Has("Unknow resource type"));
     }
-    EXPECT_EQ(data().generationCount, generation);
+    EXPECT_EQ(handler().CurrentCoinAmount(), coins);
+    EXPECT_EQ(handler().CurrentCharacterTokenAmount(), tokens);
+    // The amount of a chest reward is no count: one chest arrives, in the slot or the store behind it.
+    EXPECT_EQ(handler().GetChestCount(GLOBALTYPE::Chest_Good) +
+                  (handler().GetSlotChestType(0) == GLOBALTYPE::Chest_Good ? 1 : 0),
+              1);
 }
 
 class RunPickUps : public Economy {
