@@ -18,11 +18,6 @@ using Varnel::UserDataHandling::IntValues;
 
 namespace {
 
-const GeneralConfigsAsset* Tuning() {
-    const ResLoad* registry = ResLoad::instance.Get();
-    return registry ? registry->generalConfigsAsset().get() : nullptr;
-}
-
 const AccessoriesAsset::Accessory* FindAccessory(AccessoryType accessory) {
     const ResLoad* registry = ResLoad::instance.Get();
     const auto index = static_cast<int>(accessory) - 1;
@@ -105,7 +100,7 @@ void DataHandler::UnlockCharacter(std::int32_t roleId) {
 
 bool DataHandler::TryToUnlockCharacter(Character character) {
     const CharacterInfoAsset::CharacterInfo* info = FindCharacter(character);
-    const GeneralConfigsAsset* config = Tuning();
+    const GeneralConfigsAsset* config = DataHandler::Configs();
     if (!info) return false;
     if (!config) {
         Varnel::Log::WriteError("TryToUnlockCharacter without the tuning " + Enums::ToString(character));
@@ -141,7 +136,7 @@ bool DataHandler::TryToUnlockCharacter(Character character) {
 }
 
 std::int32_t DataHandler::GetUnlockedCharacterCount() const {
-    const GeneralConfigsAsset* config = Tuning();
+    const GeneralConfigsAsset* config = DataHandler::Configs();
     std::int32_t count = 0;
     for (int c = static_cast<int>(Character::Roduredo); c <= static_cast<int>(Character::RudiVe); ++c) {
         const auto character = static_cast<Character>(c);

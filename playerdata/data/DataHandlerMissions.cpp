@@ -13,6 +13,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/MissionsAsset.h"
 #include "playerdata/data/DataHandler.h"
+#include "playerdata/data/DataHandlerLookups.h"
 
 namespace Brivo {
 
@@ -43,23 +44,13 @@ Mission* At(std::int32_t index) {
     return &(*Missions())[static_cast<std::size_t>(index)];
 }
 
-const GeneralConfigsAsset* Tuning() {
-    ResLoad* registry = ResLoad::instance.Get();
-    return registry ? registry->GeneralConfigs.get() : nullptr;
-}
-
 bool SimplifiedUIFlow() {
-    const GeneralConfigsAsset* tuning = Tuning();
+    const GeneralConfigsAsset* tuning = DataHandler::Configs();
     return tuning && tuning->CheckFlag(BOOLEANFLAGS::SimplifiedUIFlow);
 }
 
-const CurrenciesAsset* Currencies() {
-    ResLoad* registry = ResLoad::instance.Get();
-    return registry ? registry->currenciesAsset.get() : nullptr;
-}
-
 const CurrenciesAsset::Chest* FindChest(GLOBALTYPE type) {
-    const CurrenciesAsset* currencies = Currencies();
+    const CurrenciesAsset* currencies = DataHandlerLookups::Currencies();
     if (!currencies) return nullptr;
     for (const CurrenciesAsset::Chest& chest : currencies->Chests)
         if (chest.ChestType == type) return &chest;
@@ -176,7 +167,7 @@ std::vector<Structs::Value> DataHandler::TryCompleteMission(std::int32_t index) 
                 if (const CurrenciesAsset::Chest* chest = FindChest(reward.RewardType)) {
                     if (!chest->OpensInstantly)
                         Varnel::Log::WriteError("There should not be chests of this type in mission rewards!");
-                    Currencies()->CreateChestRewardsToList(reward.RewardType, paid);
+                    DataHandlerLookups::Currencies()->CreateChestRewardsToList(reward.RewardType, paid);
                     continue;
                 }
                 auto same = std::find_if(paid.begin(), paid.end(),
@@ -271,7 +262,7 @@ void DataHandler::CheckMissionUnlocks(std::int32_t index) {
 }
 
 void DataHandler::CheckRateMeState() {
-    const GeneralConfigsAsset* configs = Tuning();
+    const GeneralConfigsAsset* configs = DataHandler::Configs();
     if (!configs || userData->getIntFlag(IntValueFlag::RateMeYesClicked)) return;
     const std::int32_t completed = GetCompletedMissionsCount();
     const auto& checks = configs->RateMeCheckMissionsCompleted;

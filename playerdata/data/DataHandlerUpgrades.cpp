@@ -6,8 +6,11 @@
 #include "app/resources/ResLoad.h"
 #include "level/data/ThemeInfoAsset.h"
 #include "playerdata/data/DataHandler.h"
+#include "playerdata/data/DataHandlerLookups.h"
 
 namespace Brivo {
+
+using DataHandlerLookups::Tuning;
 
 using Varnel::UserDataHandling::IntValueFlag;
 using Varnel::UserDataHandling::IntValues;
@@ -44,13 +47,6 @@ const ThemeInfoAsset::SiteInfo* FindSite(Enums::Site site) {
         return nullptr;
     }
     return &sites[index];
-}
-
-const GeneralConfigsAsset& Tuning() {
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (registry && registry->generalConfigsAsset()) return *registry->generalConfigsAsset();
-    static const GeneralConfigsAsset defaults;
-    return defaults;
 }
 
 }  // namespace

@@ -67,18 +67,21 @@ bool MissionBase::isMissionReadyToBeClaimed() const {
     return false;
 }
 
+std::int32_t MissionBase::SpecificTargetValue() const {
+    if (!SpecificIndexValid()) {
+        Error("Failed to update progress. Did you forgot to set specific target index? " + std::to_string(specificTargetIndex));
+        return 0;
+    }
+    return targetMax[static_cast<std::size_t>(specificTargetIndex)];
+}
+
 std::int32_t MissionBase::currentTarget() const {
     switch (MissionTargetType) {
         case MissionTargetType::IncrementalTargets:
             return completion >= 0 && completion < TargetCount() ? targetMax[static_cast<std::size_t>(completion)] : 0;
         case MissionTargetType::SpecificTarget:
             if (isMissionCompleted()) return 0;
-            if (!SpecificIndexValid()) {
-                Error("Failed to update progress. Did you forgot to set specific target index? " +
-                      std::to_string(specificTargetIndex));
-                return 0;
-            }
-            return targetMax[static_cast<std::size_t>(specificTargetIndex)];
+            return SpecificTargetValue();
     }
     Error("Unhandled MissionTargetType " + TypeName(MissionTargetType));
     return 0;
@@ -90,12 +93,7 @@ std::int32_t MissionBase::previousTarget() const {
             return completion > 0 && completion <= TargetCount() ? targetMax[static_cast<std::size_t>(completion - 1)] : 0;
         case MissionTargetType::SpecificTarget:
             if (!isMissionCompleted()) return 0;
-            if (!SpecificIndexValid()) {
-                Error("Failed to update progress. Did you forgot to set specific target index? " +
-                      std::to_string(specificTargetIndex));
-                return 0;
-            }
-            return targetMax[static_cast<std::size_t>(specificTargetIndex)];
+            return SpecificTargetValue();
     }
     Error("Unhandled MissionTargetType " + TypeName(MissionTargetType));
     return 0;

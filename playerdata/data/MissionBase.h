@@ -57,6 +57,8 @@ public:
 protected:
     std::int32_t TargetCount() const { return static_cast<std::int32_t>(targetMax.size()); }
     bool SpecificIndexValid() const { return specificTargetIndex >= 0 && specificTargetIndex < TargetCount(); }
+    // The specific target, or 0 with the error when its index is not set.
+    std::int32_t SpecificTargetValue() const;
 };
 
 }  // namespace Brivo
