@@ -295,8 +295,8 @@ struct TextShaper::Impl {
                                               runOf.begin() + static_cast<std::ptrdiff_t>(end));
             ShapeParagraph(para, paraRuns, text, clusters, glyphs, out.missingGlyphs);
             Break(clusters, first, clusters.size(), box.wrapWidth, lines);
-            const std::size_t at = std::min(end, cps.size() - 1);
-            const float size = text.runs[runOf[end < cps.size() ? end : at]].size;
+            // An empty line is as high as the newline's run.
+            const float size = text.runs[runOf[std::min(end, cps.size() - 1)]].size;
             while (emptySize.size() < lines.size()) emptySize.push_back(size);
             if (end >= cps.size()) break;
             start = end + 1;
