@@ -319,13 +319,19 @@ def fill(b, difficulty, start=6.0, end_margin=6.0, pickups=True, only=None):
 class Identifiers:
     """Block identifiers in the order the script makes blocks; numbers never change once given."""
 
-    def __init__(self, first):
-        self.next = first
+    def __init__(self, first, known):
+        # known: name -> number of an earlier table; those keep their number, new names follow.
+        self.known = dict(known)
+        self.next = max([first - 1] + list(self.known.values())) + 1
         self.names = []
 
     def take(self, name):
-        value = self.next
-        self.next += 1
+        if any(n == name for n, _ in self.names):
+            raise SystemExit(f"block name {name} used twice")
+        value = self.known.get(name)
+        if value is None:
+            value = self.next
+            self.next += 1
         self.names.append((name, value))
         return value
 

@@ -12,6 +12,7 @@ The game reads only the JSON this writes; edit the tables here and run the scrip
 import argparse
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -148,8 +149,17 @@ def group_key(site, kind):
     return f"ScriptObjectAssets/BlockGroups/{site}_{kind}.asset"
 
 
-def write_blocks(w):
-    ids = blocks.Identifiers(FIRST_IDENTIFIER)
+def read_identifier_table(path):
+    known = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for name, value in re.findall(r"BLOCK_IDENTIFIER\((\w+),\s*(\d+)\)", f.read()):
+                known[name] = int(value)
+    return known
+
+
+def write_blocks(w, known):
+    ids = blocks.Identifiers(FIRST_IDENTIFIER, known)
     full_sites = [s for s in SITES if SITES[s]["full"]]
     for site in SITES:
         targets = blocks.site_targets(site)
@@ -186,7 +196,7 @@ def write_blocks(w):
 
 def identifier_table(names):
     lines = ["// Authored track blocks, written by tools/level/generate.py: BLOCK_IDENTIFIER(name, value).\n"]
-    lines += [f"BLOCK_IDENTIFIER({name}, {value})\n" for name, value in names]
+    lines += [f"BLOCK_IDENTIFIER({name}, {value})\n" for name, value in sorted(names, key=lambda n: n[1])]
     return "".join(lines)
 
 
@@ -202,7 +212,7 @@ def main(argv):
     w = Writer(args.out)
     write_templates(w, args.behaviour)
     write_materials(w)
-    names = write_blocks(w)
+    names = write_blocks(w, read_identifier_table(args.identifiers))
     w.write()
     table = identifier_table(names)
     current = None
