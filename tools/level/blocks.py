@@ -287,13 +287,15 @@ PATTERNS = {
 SPEED_WINDOW = {"VeryEasy": (0, 2), "Easy": (0, 3), "Normal": (1, 0), "Hard": (2, 0), "VeryHard": (3, 0)}
 
 
-def fill(b, difficulty, start=6.0, end_margin=6.0, pickups=True, only=None):
+def fill(b, difficulty, start=6.0, end_margin=6.0, pickups=True, only=None, first=None):
+    """Rows of patterns from start on; `first` opens the block, so every kind of obstacle is sure
+    to appear somewhere in a site."""
     patterns, gap = PATTERNS[difficulty]
     z = start
     limit = b.length * PIECE - end_margin
     placed = 0
     while True:
-        pattern = only or b.rng.choice(patterns)
+        pattern = only or (first if placed == 0 and first else b.rng.choice(patterns))
         if pattern in (p_ramp, p_wall_with_ramp):
             needed = RAMP_RUN + 12.0
         elif pattern in (p_block_one, p_block_two, p_mixed):
@@ -308,8 +310,11 @@ def fill(b, difficulty, start=6.0, end_margin=6.0, pickups=True, only=None):
         if only:
             break
     if pickups and b.length >= 5 and b.rng.random() < 0.4:
-        b.single("Collectable_PowerUp" if b.rng.random() < 0.5 else "Collectable_EnergyBattery",
-                 b.rng.choice(LANES), min(z, limit), asset=b.rng.randrange(3))
+        lane, z = b.rng.choice(LANES), min(z, limit)
+        if b.rng.random() < 0.5:
+            b.single("Collectable_PowerUp", lane, z, asset=b.rng.randrange(3))
+        else:
+            b.single("Collectable_EnergyBattery", lane, z)
     return placed
 
 
@@ -360,6 +365,10 @@ def level_blocks(ids, site):
         blocks.append(b)
 
     per_difficulty = 3 if full else 1
+    # The block of each difficulty that opens with a given pattern.
+    openers = {("VeryEasy", 0): p_low, ("VeryEasy", 1): p_high, ("Easy", 0): p_hole, ("Easy", 1): p_ramp,
+               ("Normal", 0): p_mover, ("Normal", 1): p_block_two, ("Hard", 0): p_sideways, ("Hard", 1): p_mixed,
+               ("VeryHard", 0): p_wall_with_ramp}
     difficulties = ["VeryEasy", "Easy", "Normal", "Hard", "VeryHard"] if full else ["VeryEasy", "Easy", "Normal", "Hard"]
     for difficulty in difficulties:
         for k in range(per_difficulty):
@@ -368,7 +377,7 @@ def level_blocks(ids, site):
             b = make_block(ids, site, next_name("ABC"[k], "Emp"), "Default", length, seed + number,
                            difficulty=difficulty, min_speed=lo, max_speed=hi)
             b.decorate()
-            fill(b, difficulty)
+            fill(b, difficulty, first=openers.get((difficulty, k)))
             if b.flags & FLAG_CONTAINS_SIDEWAYS_MOVING:
                 b.flags |= FLAG_DISABLE_MIRRORING
             blocks.append(b)
