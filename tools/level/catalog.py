@@ -4,14 +4,18 @@ Enumeration values are read from the game's own headers, so a renumbered member 
 the numbers the JSON stores.
 """
 
+import json
 import os
 import re
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
-# Track measures (the tuning's LaneWidth and LayerHeight; a piece is 6 m long).
-LANE_WIDTH = 2.5
-LAYER_HEIGHT = 5.0
+# Track measures come from the tuning, so the geometry follows a change of LaneWidth or LayerHeight;
+# a piece is 6 m long.
+with open(os.path.join(REPO, "content", "ScriptObjectAssets", "GeneralConfigs.asset"), encoding="utf-8") as _f:
+    _TUNING = json.load(_f)
+LANE_WIDTH = float(_TUNING["LaneWidth"])
+LAYER_HEIGHT = float(_TUNING["LayerHeight"])
 PIECE = 6.0
 
 # Physics layers of the project's layer table.
