@@ -452,7 +452,7 @@ def height_change(ids, site, suffix, block_type, seed, target, end_of_road):
     b = make_block(ids, site, suffix, block_type, 8, seed, target=target, end_of_road=end_of_road)
     up = block_type == "HighLaneEntrance"
     for piece in range(8):
-        level = piece if up else -(piece + 1)
+        level = piece if up else -piece
         part = LANE_PART_SLOPE_UP if up else LANE_PART_SLOPE_DOWN
         b.lanes[piece] = [[part, float(level)] for _ in LANES]
         b.terrain[piece] = 3
