@@ -29,6 +29,7 @@ using Brivo::SiteTemplate;
 using Brivo::Enums::BlockType;
 using Brivo::Enums::Site;
 using Block = BlockGroupSO::BlockTemplate;
+using Brivo::Enums::ToString;
 
 inline constexpr Site kAllSites[] = {Site::MiniScene_MiniTown, Site::MiniScene_SweetTown, Site::MiniScene_FossilMuseum,
                                      Site::MiniScene_YouLeYuan, Site::MiniScene_Plante};
