@@ -90,6 +90,7 @@ class Block:
         return {("Obstacle_H1", 0), ("Obstacle_LH1", 0)} if SITES[self.site]["full"] else set()
 
     def coins(self, lane, z, count, layer=L_BOTTOM, curve=CURVE_NONE):
+        z = max(0.0, z)  # a lead-in row never starts before the block
         self.lane_object("Collectable_Coin", lane, z, layer=layer, group=GROUP_GROUP, child_type="Collectable_Coin",
                          child_count=count, curve=curve, children_z=COIN_SPACING)
 
@@ -276,18 +277,18 @@ def p_pickup(b, z):
 
 
 PATTERNS = {
-    "VeryEasy": ([p_low, p_high, p_block_one, p_coins], 24.0),
-    "Easy": ([p_low, p_high, p_block_one, p_block_two, p_ramp, p_hole], 20.0),
-    "Normal": ([p_block_one, p_block_two, p_ramp, p_tower, p_hole, p_mover, p_low, p_high], 17.0),
-    "Hard": ([p_mixed, p_tower, p_block_two, p_wall_with_ramp, p_hole, p_mover, p_sideways], 14.0),
-    "VeryHard": ([p_mixed, p_wall_with_ramp, p_mover, p_sideways, p_hole, p_tower], 11.0),
+    "VeryEasy": ([p_low, p_high, p_block_one, p_coins], 16.0),
+    "Easy": ([p_low, p_high, p_block_one, p_block_two, p_ramp, p_hole], 13.0),
+    "Normal": ([p_block_one, p_block_two, p_ramp, p_tower, p_hole, p_mover, p_low, p_high], 11.0),
+    "Hard": ([p_mixed, p_tower, p_block_two, p_wall_with_ramp, p_hole, p_mover, p_sideways], 9.0),
+    "VeryHard": ([p_mixed, p_wall_with_ramp, p_mover, p_sideways, p_hole, p_tower], 7.0),
 }
 
 # Speed steps each difficulty is handed out at (MaxSpeed 0 has no upper limit).
 SPEED_WINDOW = {"VeryEasy": (0, 2), "Easy": (0, 3), "Normal": (1, 0), "Hard": (2, 0), "VeryHard": (3, 0)}
 
 
-def fill(b, difficulty, start=6.0, end_margin=6.0, pickups=True, only=None, first=None):
+def fill(b, difficulty, start=4.0, end_margin=3.0, pickups=True, only=None, first=None):
     """Rows of patterns from start on; `first` opens the block, so every kind of obstacle is sure
     to appear somewhere in a site."""
     patterns, gap = PATTERNS[difficulty]
