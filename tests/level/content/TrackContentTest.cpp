@@ -123,7 +123,11 @@ TEST_F(TrackContent, EveryKeyABlockNamesIsATemplateThatBuilds) {
                     for (const auto& part : piece.LaneParts) lanePart(part.AssetIndex);
                 for (std::int32_t t : b.TerrainAssetIndexes)
                     if (!(t & BlockGroupSO::kEmptyIndexBit)) keys.insert(Brivo::ThemeInfoAsset::GetSiteTerrainPath(s, t));
-                for (const auto& p : b.Props) keys.insert(Brivo::ThemeInfoAsset::GetPropPath(s, p.PropType));
+                for (const auto& p : b.Props) {
+                    EXPECT_EQ(Brivo::ResLoad::GetLaneObjectAssetType(p.PropType), Brivo::LaneObjectAssetType::Prop)
+                        << ToString(p.PropType);
+                    keys.insert(Brivo::ThemeInfoAsset::GetPropPath(s, p.PropType));
+                }
                 if (!b.LevelTriggers.empty())
                     keys.insert(Brivo::ThemeInfoAsset::GetPropPath(s, LaneObjectType::Prop_AntiShadow));
                 for (const auto& o : b.LaneObjects) {
