@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/pool/ObjectPool.h"
+#include "engine/scene/TemplateFormat.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
@@ -181,6 +182,20 @@ TEST_F(Road, GroupChildrenStandInARowBehindTheirParent) {
         block->SetupLaneObject(false, child, record, 0, Site::MiniScene_MiniTown, 0, 10, true, 2);
         EXPECT_FLOAT_EQ(child->localPosition().z, c.z) << static_cast<int>(c.type);
     }
+}
+
+TEST_F(Road, TheEmptyBlockTemplateReadsItsHolders) {
+    const nlohmann::json node = nlohmann::json::parse(R"({"name": "Block", "components": [
+        {"type": "RoadBlock", "fields": {"LaneHolder": "Lanes", "PropsHolder": "Props"}}],
+      "children": [{"name": "Lanes"}, {"name": "Props"}]})");
+    engine::SceneObject* made = engine::TemplateFormat::Instantiate(node, "Block", nullptr, false);
+    ASSERT_TRUE(made) << log.All();
+    auto* block = made->GetComponent<RoadBlock>();
+    ASSERT_TRUE(block);
+    ASSERT_TRUE(block->LaneHolder);
+    EXPECT_EQ(block->LaneHolder->gameObject()->name(), "Lanes");
+    EXPECT_EQ(block->PropsHolder->gameObject()->name(), "Props");
+    EXPECT_EQ(block->MyTransform.Get(), made->transform());
 }
 
 // -- Collectables back to their pools
