@@ -54,6 +54,7 @@ TEST_F(TrackContent, EverySiteReadsAndSortsItsBlocksWithoutAnError) {
                 const auto id = static_cast<std::int32_t>(b.BlockIdentifier);
                 EXPECT_NE(id, 0);
                 EXPECT_TRUE(identifiers.emplace(id, Name(s)).second) << "identifier " << id << " used twice";
+                EXPECT_NE(ToString(b.BlockIdentifier), std::to_string(id)) << "the game's block names lack it";
                 ASSERT_GT(b.BlockLength, 0);
                 EXPECT_EQ(b.LanePieces.size(), static_cast<std::size_t>(b.BlockLength));
                 EXPECT_EQ(b.TerrainAssetIndexes.size(), static_cast<std::size_t>(b.BlockLength));

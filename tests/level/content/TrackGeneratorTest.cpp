@@ -61,4 +61,17 @@ TEST(TrackGenerator, RunningItAgainChangesNoFile) {
     EXPECT_EQ(Read(out / "ids.inc"), Read(table));
 }
 
+TEST(TrackGenerator, TheGameNamesEveryGeneratedBlock) {
+    // The game's identifier table takes the generator's lines as they are.
+    const std::string game = Read(kRepo / "level/blocks/BlockIdentifierNames.inc");
+    std::istringstream generated(Read(kRepo / "tools/level/BlockIdentifierNames.inc"));
+    int lines = 0;
+    for (std::string line; std::getline(generated, line);) {
+        if (line.rfind("BLOCK_IDENTIFIER(", 0) != 0) continue;
+        ++lines;
+        EXPECT_NE(game.find(line + "\n"), std::string::npos) << line;
+    }
+    EXPECT_GT(lines, 0);
+}
+
 }  // namespace
