@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+# No bytecode next to the script: a run from a test leaves the source tree as it was.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from catalog import (  # noqa: E402
