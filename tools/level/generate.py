@@ -47,6 +47,7 @@ OWNED_FOLDERS = [
     "Prefabs/LaneParts",
     "Prefabs/Terrains",
     "Prefabs/LaneObjects",
+    "Meshes/Level",
     MATERIAL_DIR,
 ]
 SITE_TEMPLATE_FOLDER = "ScriptObjectAssets/Sites"
@@ -74,7 +75,7 @@ class Writer:
     def put(self, key, value):
         if key in self.files:
             raise SystemExit(f"{key} written twice")
-        self.files[key] = dumps(value) + "\n"
+        self.files[key] = value if isinstance(value, str) else dumps(value) + "\n"
 
     def write(self):
         for key in sorted(self.files):
@@ -126,6 +127,10 @@ def write_templates(w, behaviour):
     for type_name, asset, shape, material, group in prefabs.COLLECTABLES:
         w.put(f"Prefabs/LaneObjects/Collectables/{type_name}/{number(asset)}.prefab",
               prefabs.collectable(type_name, shape, material, group, behaviour))
+
+
+def write_meshes(w):
+    w.put(prefabs.RAMP_MESH, prefabs.RAMP_OBJ)
 
 
 def write_materials(w):
@@ -213,6 +218,7 @@ def main(argv):
 
     w = Writer(args.out)
     write_templates(w, args.behaviour)
+    write_meshes(w)
     write_materials(w)
     names = write_blocks(w, read_identifier_table(args.identifiers))
     w.write()

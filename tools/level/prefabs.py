@@ -219,6 +219,29 @@ SITE_OBSTACLES = [
 ]
 
 RAMP_RUN = 10.0  # metres of ramp in front of the wagon it leads onto
+RAMP_MESH = "Meshes/Level/Ramp.obj"
+
+# A unit wedge: 1 m wide around x = 0, rising from the ground at z = 0 to 1 m at z = 1, so a ramp
+# draws solid rather than as a tilted plank. Faces counter-clockwise from outside.
+RAMP_OBJ = """# Unit ramp wedge, written by tools/level/generate.py.
+o Ramp
+v -0.5 0 0
+v 0.5 0 0
+v 0.5 0 1
+v -0.5 0 1
+v 0.5 1 1
+v -0.5 1 1
+vn 0 -1 0
+vn 0 0 1
+vn 0 0.7071068 -0.7071068
+vn -1 0 0
+vn 1 0 0
+f 1//1 2//1 3//1 4//1
+f 4//2 3//2 5//2 6//2
+f 1//3 6//3 5//3 2//3
+f 1//4 4//4 6//4
+f 2//5 5//5 3//5
+"""
 
 # The sizes the authored records may rely on: length along z (for group bounds and spacing).
 OBSTACLE_LENGTH = {(t, i): length for t, i, _s, _k, length, _w, _l, _m in OBSTACLES}
@@ -264,7 +287,7 @@ def obstacle(type_name, kind, length, width, layers, material, palette, behaviou
             # of the wagon to its top.
             rot = [90 - angle, 0, 0]
             centre = [0, height / 2, -RAMP_RUN / 2]
-            graphics.append(mesh("RampSurface", BOX, "Ramp", centre, [w, slope, 0.2], rotation=rot))
+            graphics.append(mesh("RampSurface", RAMP_MESH, "Ramp", [0, 0, -RAMP_RUN], [w, height, RAMP_RUN]))
             ramp = node("Ramp", position=centre, rotation=rot, layer=LAYER["Ramp"],
                         components=[box_collider([w, slope, 0.2], [0, 0, 0])])
     holder_children = colliders + ([ramp] if ramp else [])
