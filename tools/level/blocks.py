@@ -8,7 +8,7 @@ with a random generator seeded per block, so the same script always writes the s
 import random
 
 from catalog import (
-    LANE_WIDTH, LAYER_HEIGHT, PIECE, NO_ASSET, SITES, SITE_PROPS, SHARED_PROPS, SITE_VALUES, BLOCK_TYPES,
+    LANE_WIDTH, PIECE, NO_ASSET, SITES, SITE_PROPS, SHARED_PROPS, SITE_VALUES, BLOCK_TYPES,
     DIFFICULTY, lane_object_type,
     FLAG_CONTAINS_MOVING, FLAG_CONTAINS_SIDEWAYS_MOVING, FLAG_DISABLE_MIRRORING, FLAG_STUNT_LANES_ONLY,
     GROUP_SINGLE, GROUP_GROUP, L_BOTTOM, L_MIDDLE, MOVE_NONE, MOVE_TOWARDS, MOVE_LEFT, MOVE_RIGHT,
@@ -265,15 +265,6 @@ def p_sideways(b, z):
     b.coins(-1 if from_right else 1, z, 4)
     b.flags |= FLAG_CONTAINS_SIDEWAYS_MOVING
     return OBSTACLE_LENGTH[("Obstacle_H1", 1)] + 4.0
-
-
-def p_pickup(b, z):
-    lane = b.rng.choice(LANES)
-    if b.rng.random() < 0.5:
-        b.single("Collectable_PowerUp", lane, z, asset=b.rng.randrange(3))
-    else:
-        b.single("Collectable_EnergyBattery", lane, z)
-    return 3.0
 
 
 PATTERNS = {

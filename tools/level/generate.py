@@ -121,7 +121,7 @@ def write_templates(w, behaviour):
         folder = "Shared" if type_name.startswith("Shared_") else site
         w.put(f"Prefabs/LaneObjects/Props/{THEME}/{folder}/{type_name}.prefab",
               prefabs.prop(site, type_name, shape, behaviour))
-    for type_name, asset, _site, kind, length, width, layers, material in prefabs.OBSTACLES:
+    for type_name, asset, kind, length, width, layers, material in prefabs.OBSTACLES:
         root, _ = prefabs.obstacle(type_name, kind, length, width, layers, material, None, behaviour)
         w.put(f"Prefabs/LaneObjects/Obstacles/{THEME}/Shared/{type_name}/{number(asset)}.prefab", root)
     for type_name, asset, shape, material, group in prefabs.COLLECTABLES:

@@ -5,6 +5,8 @@ reads on them (LaneObject, Prop, LaneAsset, Collectable, CollectableCreator) are
 plain data, and written only with `behaviour=True`, once the game registers those components.
 """
 
+import math
+
 from catalog import (
     LANE_WIDTH, LAYER_HEIGHT, PIECE, LAYER, SITES, SHARED_PROPS, SITE_PROPS,
     lane_object_type, MATERIAL_DIR,
@@ -102,7 +104,6 @@ def lane_part(site, number, name, material, kind, behaviour):
                              [LANE_WIDTH * 0.6, LAYER_HEIGHT - 0.3, 1.0]))
     elif kind in ("slope", "slopedown"):
         # One layer of rise (or drop) over the piece, so consecutive pieces one layer apart join.
-        import math
         sign = 1 if kind == "slope" else -1
         angle = math.degrees(math.atan2(LAYER_HEIGHT, PIECE))
         length = math.hypot(LAYER_HEIGHT, PIECE)
@@ -200,16 +201,16 @@ def anti_shadow(behaviour):
 # (slid under), and a full blocker covers the whole height of its layer(s) (dodged).
 
 OBSTACLES = [
-    # (type, asset index, site or None for shared, kind, length, lanes wide, layers, material)
-    ("Obstacle_LH1", 0, None, "low", 0.6, 1, 0, "Barrier"),
-    ("Obstacle_LH2", 0, None, "high", 0.6, 1, 0, "Barrier"),
-    ("Obstacle_H1", 0, None, "wagon", 12.0, 1, 1, "Wagon"),
-    ("Obstacle_H1", 1, None, "car", 4.5, 1, 1, "Car"),
-    ("Obstacle_H1W2", 0, None, "wagon", 12.0, 2, 1, "Wagon"),
-    ("Obstacle_H1W3", 0, None, "wagon", 12.0, 3, 1, "Wagon"),
-    ("Obstacle_H2", 0, None, "tower", 4.0, 1, 2, "Tower"),
-    ("Obstacle_H2W2", 0, None, "tower", 4.0, 2, 2, "Tower"),
-    ("Obstacle_RA", 0, None, "ramp", 12.0, 1, 1, "Wagon"),
+    # (type, asset index, kind, length, lanes wide, layers, material); the shared folder's
+    ("Obstacle_LH1", 0, "low", 0.6, 1, 0, "Barrier"),
+    ("Obstacle_LH2", 0, "high", 0.6, 1, 0, "Barrier"),
+    ("Obstacle_H1", 0, "wagon", 12.0, 1, 1, "Wagon"),
+    ("Obstacle_H1", 1, "car", 4.5, 1, 1, "Car"),
+    ("Obstacle_H1W2", 0, "wagon", 12.0, 2, 1, "Wagon"),
+    ("Obstacle_H1W3", 0, "wagon", 12.0, 3, 1, "Wagon"),
+    ("Obstacle_H2", 0, "tower", 4.0, 1, 2, "Tower"),
+    ("Obstacle_H2W2", 0, "tower", 4.0, 2, 2, "Tower"),
+    ("Obstacle_RA", 0, "ramp", 12.0, 1, 1, "Wagon"),
 ]
 
 # Kinds with their own look per site (the rest come from the shared folder).
@@ -244,11 +245,10 @@ f 2//5 5//5 3//5
 """
 
 # The sizes the authored records may rely on: length along z (for group bounds and spacing).
-OBSTACLE_LENGTH = {(t, i): length for t, i, _s, _k, length, _w, _l, _m in OBSTACLES}
+OBSTACLE_LENGTH = {(t, i): length for t, i, _k, length, _w, _l, _m in OBSTACLES}
 
 
 def obstacle(type_name, kind, length, width, layers, material, palette, behaviour):
-    import math
     w = OBSTACLE_WIDTH + LANE_WIDTH * (width - 1)
     mat = f"{palette}_{material}" if palette else material
     graphics = []
