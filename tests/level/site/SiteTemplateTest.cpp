@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <map>
 
+#include "app/root/Main.h"
+#include "level/data/MissionsAsset.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
 #include "tests/level/blocks/BlockTestKit.h"
 
 namespace {
@@ -291,6 +294,62 @@ TEST_F(SitePicker, SiteChangeTriesEveryEntryOnceFromARandomStart) {
         const auto t = site.GetSiteChangeTemplate(2, site.ForcedSiteChangeIndexes, onlyB);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->TargetSite, kB);
+    }
+}
+
+// -- A mission's predefined blocks
+
+class PredefinedBlocks : public SitePicker {
+protected:
+    void SetUp() override {
+        SitePicker::SetUp();
+        root = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
+        ASSERT_TRUE(root->runtimeStatisticsDataValues);
+        root->runtimeStatisticsDataValues->PlayMode = Brivo::PLAYMODE::mission;
+        root->runtimeStatisticsDataValues->MissionType = Brivo::Enums::MissionType::Run;
+        root->runtimeStatisticsDataValues->CurrentMissionIndex = 0;
+        registry->missionsAsset = std::make_shared<Brivo::MissionsAsset>();
+        registry->missionsAsset->Missions.resize(1);
+        // Level blocks have identifiers 1..3, the transition block 1 as well: the level group wins.
+        mission().PredefinedBlocks = {Id(3), Id(1), Id(77), Id(3)};
+    }
+    Brivo::Mission& mission() { return registry->missionsAsset->Missions[0]; }
+    static Brivo::BlockIdentifier Id(int n) { return static_cast<Brivo::BlockIdentifier>(n); }
+    Brivo::Main* root = nullptr;
+};
+
+TEST_F(PredefinedBlocks, ComeInTheAuthoredOrderWhateverTheSpeedAndRepeat) {
+    SiteTemplate site = MakeSite({{}, {}, {BlockType::Default, BlockDifficulty::Easy, 9, 9}}, {T(BlockType::SiteEntrance)});
+    site.predefinedBlocksUsed = Brivo::UsingPredefinedBlocks::Yes;
+    site.LoadBlocksToBeUsed(0, true, true);
+    // The unknown identifier is skipped; no shuffle, no budget.
+    EXPECT_EQ(site.BlocksAvailable, (std::vector<std::int16_t>{2, 0, 2}));
+    std::vector<int> handed;
+    for (int i = 0; i < 6; ++i) handed.push_back(site.GetNextBlock(0, 1)->MyIndex);
+    EXPECT_EQ(handed, (std::vector<int>{2, 0, 2, 2, 0, 2}));
+    EXPECT_EQ(site.predefinedBlocksUsed, Brivo::UsingPredefinedBlocks::Yes);
+}
+
+TEST_F(PredefinedBlocks, AMissionThatDoesNotLoopFallsBackToTheLevelBlocks) {
+    struct Case {
+        const char* name;
+        Brivo::MissionFlags flags;
+        std::int32_t completion;
+    };
+    for (const Case& c : {Case{"no looping", Brivo::MissionFlags::DontLoopPredefinedBlocks, 0}, Case{"completed before", Brivo::MissionFlags::None, 1}}) {
+        SCOPED_TRACE(c.name);
+        mission().Flags = c.flags;
+        mission().completion = 0;
+        SiteTemplate site = MakeSite({{}, {}, {}}, {T(BlockType::SiteEntrance)});
+        site.predefinedBlocksUsed = Brivo::UsingPredefinedBlocks::Yes;
+        site.LoadBlocksToBeUsed(0, true, true);
+        mission().completion = c.completion;
+        for (int i = 0; i < 3; ++i) site.GetNextBlock(0, 0);
+        ASSERT_TRUE(site.BlocksAvailable.empty());
+        ASSERT_NE(site.GetNextBlock(0, 0), nullptr);
+        EXPECT_EQ(site.predefinedBlocksUsed, Brivo::UsingPredefinedBlocks::StoppedUsing);
+        // The level list: each of the three blocks twice, one handed out.
+        EXPECT_EQ(site.BlocksAvailable.size(), 5u);
     }
 }
 
