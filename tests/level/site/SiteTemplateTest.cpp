@@ -23,7 +23,7 @@ constexpr Site kB = Site::MiniScene_FossilMuseum;
 
 class SitePicker : public LevelFixture {
 protected:
-    SiteTemplate MakeSite(const std::vector<BlockSpec>& levelBlocks, const std::vector<BlockSpec>& transitions = {}) {
+    SiteTemplate MakeSite(const std::vector<BlockDef>& levelBlocks, const std::vector<BlockDef>& transitions = {}) {
         SiteTemplate site;
         site.site = kHome;
         site.levelBlockGroupSo = Group(kHome, levelBlocks);
@@ -38,7 +38,7 @@ protected:
 
 struct TransitionCase {
     const char* name;
-    BlockSpec spec;
+    BlockDef def;
     bool forced, optional, ending, checkpoint, stunt, stuntLanesOnly;
 };
 
@@ -47,7 +47,7 @@ class TransitionCategories : public SitePicker, public ::testing::WithParamInter
 TEST_P(TransitionCategories, EachTypeLandsInItsOwnList) {
     const TransitionCase& c = GetParam();
     // Index 1, so that a wrong "index 0" cannot pass.
-    SiteTemplate site = MakeSite({{}}, {{BlockType::Junction_Right, BlockDifficulty::Easy, 0, 0, kB, false, BlockFlags::None, false}, c.spec});
+    SiteTemplate site = MakeSite({{}}, {{BlockType::Junction_Right, BlockDifficulty::Easy, 0, 0, kB, false, BlockFlags::None, false}, c.def});
     const std::vector<std::uint8_t> one{1};
     EXPECT_EQ(site.ForcedSiteChangeIndexes, c.forced ? one : std::vector<std::uint8_t>{});
     EXPECT_EQ(site.OptionalSiteChangeIndexes, c.optional ? one : std::vector<std::uint8_t>{});
@@ -58,7 +58,7 @@ TEST_P(TransitionCategories, EachTypeLandsInItsOwnList) {
     EXPECT_EQ(site.StuntLanesOnly, c.stuntLanesOnly ? 1 : -1);
     const auto& t = site.TransitionBlocks->Blocks[1];
     EXPECT_EQ(t.MyIndex, -2);
-    EXPECT_EQ(t.TransitionBlock, c.spec.type != BlockType::FreeRunCheckpoint && c.spec.type != BlockType::Stunt);
+    EXPECT_EQ(t.TransitionBlock, c.def.type != BlockType::FreeRunCheckpoint && c.def.type != BlockType::Stunt);
     // The unused junction at index 0 is in no list but still gets its run-time index.
     EXPECT_EQ(site.TransitionBlocks->Blocks[0].MyIndex, -1);
     if (c.forced || c.optional) {
@@ -69,7 +69,7 @@ TEST_P(TransitionCategories, EachTypeLandsInItsOwnList) {
     }
 }
 
-BlockSpec T(BlockType type, bool endOfRoad = false, BlockFlags flags = BlockFlags::None) {
+BlockDef T(BlockType type, bool endOfRoad = false, BlockFlags flags = BlockFlags::None) {
     return {type, BlockDifficulty::Easy, 0, 0, kA, endOfRoad, flags};
 }
 
@@ -130,7 +130,7 @@ TEST_F(SitePicker, EveryChosenBlockEntersTheListTwice) {
 }
 
 TEST_F(SitePicker, DifficultyBudgetCapsEachClassPerLoad) {
-    std::vector<BlockSpec> blocks(202, BlockSpec{BlockType::Default, BlockDifficulty::Hard});
+    std::vector<BlockDef> blocks(202, BlockDef{BlockType::Default, BlockDifficulty::Hard});
     blocks.push_back({BlockType::Default, BlockDifficulty::Easy});
     SiteTemplate site = MakeSite(blocks);
     site.LoadBlocksToBeUsed(0, true, false);
@@ -164,7 +164,7 @@ TEST_F(SitePicker, ListCapKeepsTheFrontOfTheShuffledList) {
 }
 
 TEST_F(SitePicker, SameSeedSameListOtherSeedOtherList) {
-    std::vector<BlockSpec> blocks(12);
+    std::vector<BlockDef> blocks(12);
     SiteTemplate site = MakeSite(blocks);
     const auto load = [&](std::uint32_t seed) {
         Seed(seed);
@@ -231,7 +231,7 @@ TEST_F(SitePicker, AHandedOutTemplateIsTheGroupsOwnAndOutlivesAGroupSwap) {
 TEST_F(SitePicker, NothingToHandOutIsNoneWithTheSiteAndSpeedNamed) {
     struct Case {
         const char* name;
-        std::vector<BlockSpec> level;
+        std::vector<BlockDef> level;
     };
     for (const Case& c : {Case{"no level blocks", {}}, Case{"only a starting block", {{BlockType::StartingBlock}}},
                           Case{"only unused blocks", {{BlockType::Default, BlockDifficulty::Easy, 0, 0, Site::None, false, BlockFlags::None, false}}}}) {
