@@ -1,41 +1,213 @@
 #pragma once
-// The run's level orchestrator (the "Level" scene's singleton), as far as touch gestures, the
-// loading screen's report and the scene flow reach it: the player facade of the run, its
-// initialisation routine (which puts the app into the game state Game) with the handle a menu load
-// stops it by, and the run's energy controller. The run itself comes with the level's own steps.
+// The run's level orchestrator, one per "Level" scene, so each run gets a fresh one. It owns the
+// level job queue (stepped every frame within a time budget), the queued and active track blocks,
+// the collectable pools, the five seeded random streams of level generation, the current site and
+// the run's ground height and game mode. Everything runs on the main thread; faults are logged and
+// answered with a neutral value, never thrown.
+#include <array>
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include <glm/glm.hpp>
+
+#include "app/collections/SmallDictionary.h"
+#include "app/enums/GameMode.h"
+#include "app/enums/SiteFlags.h"
+#include "app/enums/Site.h"
+#include "app/jobs/JobQueue.h"
+#include "app/root/ComponentSingletonEx.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/MT19937.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "level/EnergyController.h"
+#include "runner/LANE.h"
 #include "runner/MainCharacterController.h"
+
+namespace Varnel {
+class ObjectPool;
+}
 
 namespace Brivo {
 
-class LevelManager : public engine::Component {
-public:
-    // None outside a run.
-    static inline engine::Ref<LevelManager> instance;
+enum class MovementDirection : std::int32_t;
+enum class LAYER : std::uint8_t;
+class BlockPromise;
+class RoadBlock;
+class SiteTemplate;
+namespace JobQueueJobs {
+class LevelController_CheckActivesForPooling;
+}
 
-    // None until the character is taken over for the run.
+class LevelManager : public Varnel::ComponentSingletonEx<LevelManager> {
+public:
+    enum class RANDOMGENS : std::uint8_t {
+        Default = 0,
+        Update_CheckPlayerPosition = 1,
+        Update_CheckChangeSite = 2,
+        BasicRunnerController = 3,
+        Generic = 4,
+        COUNT = 5,
+    };
+
+    static constexpr float MinimumDistanceAvailableDefault = 50.0f;
+    // Period in metres of the look-ahead and site checks.
+    static constexpr std::int32_t PlayerCheckDistanceInterval = 20;
+    // Track the start-up fill lays and the look-ahead keeps ahead of the player.
+    static constexpr float LookAheadDistance = 180.0f;
+    static constexpr float CurrentBlockCheckPeriod = 0.25f;
+    static inline const std::string ReasonOfDeath_Hole = "Hole";
+
+    LevelManager();
+    ~LevelManager() override;
+
+    // --- scene references ---
+    engine::Ref<engine::Transform> Level;
+    engine::Ref<engine::Transform> BonusLevel;
+    engine::Ref<engine::Transform> JunctionRotator;
+    // The player facade; filled at start-up when empty.
     engine::Ref<Brivo::MainCharacterController> MainCharacterController;
     engine::Ref<EnergyController> energyController;
-    // The running Initialize; empty once it ended or a menu load stopped it.
-    engine::RoutineHandle initializeRoutine;
-    bool runEnded = false;
+    std::vector<std::string> MissionTemplatePaths;
+
+    // --- run state ---
+    std::shared_ptr<Brivo::SiteTemplate> CurrentSiteTemplate;
+    std::uint8_t BlockGenSpeedIncrease = 1;
+    bool RotatingWithJunction = false;
+    Enums::GameMode CurrentGameMode = Enums::GameMode::Default;
+    float timeLastInSuperHero = -std::numeric_limits<float>::infinity();
+    float timeLastTeleport = -std::numeric_limits<float>::infinity();
     // Pick-ups of this run (not amounts), raised by the player data and shown by the HUD.
     std::int32_t currentLevelGetCoinNum = 0;
     std::int32_t currentLevelGetSkinFragmentNum = 0;
+    float BlockGenYPosition = 0;
+    // Every queued block in queue order, until pooled.
+    std::vector<std::shared_ptr<BlockPromise>> ActiveBlocks;
+    std::int32_t ActivatedBlocksCounter = 0;
+    // Collectable pools by lane object type.
+    Varnel::Collections::Int16SmallDictionary<std::shared_ptr<Varnel::ObjectPool>> DictObjectPools{10};
+    // Progress marker of the start-up sequence; above 9999 means done.
+    std::int32_t InitializeState = 0;
+    // The running start-up routine; empty once it ended or a menu load stopped it.
+    engine::RoutineHandle InitializeRoutine;
+    // The empty block object every road block is instantiated from (template key "Block").
+    engine::Ref<engine::Transform> BlockObjectTemplate;
+    std::shared_ptr<Varnel::JobQueue> MyJobQueue;
+    std::shared_ptr<JobQueueJobs::LevelController_CheckActivesForPooling> MyJobCheckActivesForPooling;
+    Enums::Site nextOptionalSiteEntrance = Enums::Site::None;
+    float MinimumDistanceAvailable = MinimumDistanceAvailableDefault;
+    // Look-ahead deficit in metres: metres run minus track added beyond the fill.
+    std::int32_t checkPlayerPosDistanceCounter = 0;
+    std::int32_t checkSiteChangeDistanceCounter = 0;
+    std::int32_t checkActivesForPoolingDistanceCounter = 0;
+    // Metres of forward blocks queued; read and reset by the site changes and the player facade.
+    std::int32_t speedUpDistanceCounter = 0;
+    std::int32_t nextStartBlockIncreasesSpeedPlayer = 0;
+    std::int32_t forceInstantiateLanePieces = 0;
+    float zPosForNextBlock = 0;
+    float zPosFarActivated = 0;
+    float siteDistanceTimer = 0;
+    float siteDistanceTimerOnHold = 0;
+    float PlayerOutsideOfBoundsDistance = 0;
+    std::shared_ptr<BlockPromise> lastBlockPromise;
+    float checkCurrentBlockDelay = 0;
+    engine::Ref<RoadBlock> currentRoadBlock;
+    bool RunEnding = false;
+    bool RunEndingFlashActive = false;
+    Enums::SiteFlags unlockedSitesFlag = Enums::SiteFlags::None;
+    std::string reasonOfDeath;
+    glm::vec3 reasonOfDeathOffset{0.0f};
+    std::int32_t checkpointSpawned = 0;
+    float stuntBlockSpawnCounter = 200;
+    std::array<std::unique_ptr<engine::MT19937>, static_cast<std::size_t>(RANDOMGENS::COUNT)> randGens;
 
+    // --- queries ---
+    static float LaneWidth();
+    static float LayerHeight();
+    static float GetGroundYPos();
+    float CurrentGroundY() const { return currentGroundY_; }
+    bool InitializeDone() const { return InitializeState > 9999; }
+    // Whatever the value given, start-up counts as done.
+    void SetInitializeDone(bool) { InitializeState = 10000; }
+    float BlockGenerationOnHoldUntil() const { return blockGenerationOnHoldUntil; }
+    void SetBlockGenerationOnHoldUntil(float z) { blockGenerationOnHoldUntil = z; }
+    Enums::Site CurrentSite() const;
+
+    static float GetLaneXPos(::Enums::LANE lane, std::uint8_t objectWidth);
+    static ::Enums::LANE GetClosestLane(float x);
+    static LAYER GetLayer(float y);
+    static float GetLayerYPos(LAYER layer);
+    static float GetLayerYPos(float y);
+    static float GetObjectYPos(LAYER layer);
+    static glm::vec3 GetObjectRotation(::Enums::LANE lane);
+
+    // Draws from level stream randomGenIndex; outside a run or with a bad index: a logged error and
+    // the lower bound (0 for RandomFloat).
+    static std::int32_t RandomInt(std::int32_t minInclusive, std::int32_t maxInclusive, std::uint8_t randomGenIndex);
+    static float RandomFloat(std::uint8_t randomGenIndex);
+    static std::int32_t GetRandomLane(std::uint8_t randomGenIndex);
+    // From the engine's unseeded source, not a level stream.
+    std::int32_t GetRandomLane() const;
+
+    RoadBlock* GetBlockFromPositionZ(float posZ, bool alternativeRoute) const;
+    float LastActiveBlockPosZ() const;
+    float LastBlockPosZ() const;
+    bool AllBlocksActivated() const;
+    bool WaitingToEnterJunction() const;
+    bool WaitingToEnterJunctionNoActiveCheck() const;
+    float PlayerZ() const;
+
+    // --- commands ---
+    void ChangeGroundYPos(float change) { currentGroundY_ += change; }
+    void SetGroundYPos(float value) { currentGroundY_ = value; }
+    void ChangeGameMode(Enums::GameMode newGameMode, float changeDistance);
+    void EndGameMode(float changeDistance);
+    void ChangeCurrentSiteTemplate(std::shared_ptr<Brivo::SiteTemplate> siteTemplate);
+    void NewBlockQueued(const std::shared_ptr<BlockPromise>& blockPromise, MovementDirection direction);
+    void ResetCheckPosDistanceCounter(float distanceAdded);
+    void PlayerMovedForward(std::int32_t distance);
+    // Queues one forward block; returns the metres added (0 when none).
+    std::int32_t CheckPlayerPosition();
+    void CheckCurrentBlockChanged();
+    // Closes the run: best score, missed collectables back, stunt score paid as coins once per run.
+    virtual void RunEnded();
+    static std::int32_t ConvertStuntScoreToCoins(std::int32_t score) { return score / 100; }
+    // True once this run's end has been reported and its stunt score paid.
+    bool StuntCoinsPaid() const { return stuntCoinsPaid_; }
+
+    // Runs the level queue within this frame's budget, less what the caller already used.
+    void UpdateMyJobQueue(float secondsUsed);
+    // The budget the level queue gets for a frame of unscaledDeltaTime seconds; 0 means it does
+    // not run this frame.
+    static float JobQueueBudget(float unscaledDeltaTime, float secondsUsed);
+
+    // Fixes the level seed (a given one unchanged) and seeds the five streams from it.
+    void InitRandomGenerators();
+    // Creates the collections and the pooling job, seeds the streams; once per run.
+    void AwakeDelayed();
+
+    // --- engine hooks ---
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
-    // Sets the game state Game and takes the run's set-up values of the application root.
+    // The start-up sequence: sets the game state Game, lays the starting track and hands over.
     engine::Routine Initialize();
-    // Closes the running run.
-    virtual void RunEnded() { runEnded = true; }
+
+protected:
+    void SetCurrentBlock(RoadBlock* block);
+
+private:
+    float currentGroundY_ = 0;
+    float blockGenerationOnHoldUntil = -std::numeric_limits<float>::infinity();
+    // The stunt score is paid once however many callers report the run's end.
+    bool stuntCoinsPaid_ = false;
+    bool awakeDelayedDone_ = false;
 };
 
 }  // namespace Brivo

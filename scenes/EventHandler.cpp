@@ -102,7 +102,7 @@ void EventHandler::Button_Menu(const std::string& arg) {
     if (!root) return;
     const GAMESTATE state = CurrentGameState(*root);
     if (state == GAMESTATE::Game) {
-        if (LevelManager* level = LevelManager::instance.Get()) level->RunEnded();
+        if (LevelManager* level = LevelManager::Instance()) level->RunEnded();
     }
     if (state == GAMESTATE::MainMenu) {
         root->DestroyLoadingScreenObjects();

@@ -114,7 +114,7 @@ void InputActions::DetermineInGameAction(TouchInfo& info, TouchPhase phase) {
         }
         info.clickHandler = inGameHandler_;
     }
-    LevelManager* level = LevelManager::instance.Get();
+    LevelManager* level = LevelManager::Instance();
     MainCharacterController* character = level ? level->MainCharacterController.Get() : nullptr;
     if (!character) {
         const float now = engine::Time::realtimeSinceStartup();

@@ -10,7 +10,7 @@ void LoadingScreen::GetLongTransparentLoadingScreenDebug(std::string& sb) {
     sb += " ChangeSite ";
     sb += std::to_string(LevelController::ChangeSite::ChangeSiteOngoingCount);
     sb += " heightChange ";
-    const LevelManager* level = LevelManager::instance.Get();
+    const LevelManager* level = LevelManager::Instance();
     const MainCharacterController* character = level ? level->MainCharacterController.Get() : nullptr;
     sb += character && character->IsLaneHeightChangeOngoing() ? "1" : "0";
 }

@@ -156,7 +156,7 @@ engine::Routine Main::LevelLoading_StartRoutine(bool loadLevelAfterAnims) {
     engine::SceneObject::DontDestroyOnLoad(controller->gameObject());
     while (controller && controller->loadCharactersRoutine.IsValid()) co_await nullptr;
     if (!loadLevelAfterAnims)
-        while (!LevelManager::instance) co_await nullptr;
+        while (!LevelManager::Instance()) co_await nullptr;
     co_await nullptr;
     liftInputBlock();
     if (!controller) co_return;
@@ -236,7 +236,7 @@ engine::RoutineHandle Main::LevelLoading_Done() {
     // A run without a mission (free play) has no meter to prepare.
     if (Mission* mission = GameUtil::GetCurrentMission()) {
         mission->completion = 0;
-        LevelManager* level = LevelManager::instance.Get();
+        LevelManager* level = LevelManager::Instance();
         if (EnergyController* energy = level ? level->energyController.Get() : nullptr) energy->InitMission(stats->MissionType);
     }
     GamePanelMediator::OpenData data;
@@ -273,9 +273,9 @@ void Main::loadMenu(const std::string& arg, GAMESTATE overrideState) {
     if (MenuLoadAlreadyRunning()) return;
     if (overrideState != GAMESTATE::MainMenu) OverrideGameStateOnMenuLoaded = overrideState;
     OverrideGameStateOnMenuLoadedArg = arg;
-    if (LevelManager* level = LevelManager::instance.Get(); level && !level->initializeRoutine.IsEmpty()) {
-        engine::StopRoutine(level, level->initializeRoutine);
-        level->initializeRoutine.Reset();
+    if (LevelManager* level = LevelManager::Instance(); level && !level->InitializeRoutine.IsEmpty()) {
+        engine::StopRoutine(level, level->InitializeRoutine);
+        level->InitializeRoutine.Reset();
     }
     MainBase::loadMenu();
 }

@@ -34,7 +34,7 @@ void DataHandler::CoinsGiven(std::int32_t amount, bool) {
     userData->modifyInt(IntValues::Coins, amount);
     userData->modifyInt(IntValues::TotalCoinsGained, amount);
     // The run counts pick-ups, not coins: a pick-up worth five still counts one.
-    if (LevelManager* level = LevelManager::instance.Get()) {
+    if (LevelManager* level = LevelManager::Instance()) {
         ++level->currentLevelGetCoinNum;
         MorvaneEvent::EventKit::Publish(UIMessage::GameCoinChange(level->currentLevelGetCoinNum));
     }
@@ -42,7 +42,7 @@ void DataHandler::CoinsGiven(std::int32_t amount, bool) {
 
 void DataHandler::CharSkinFragmentGiven(std::int32_t amount) {
     if (amount <= 0) return;
-    if (LevelManager* level = LevelManager::instance.Get()) {
+    if (LevelManager* level = LevelManager::Instance()) {
         ++level->currentLevelGetSkinFragmentNum;
         MorvaneEvent::EventKit::Publish(CurrentGameCharSkinFragment{level->currentLevelGetSkinFragmentNum});
     }

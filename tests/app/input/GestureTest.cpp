@@ -192,7 +192,7 @@ TEST_F(Glide, ASwipeRestartsTheHoldDelayAndADownSwipeEndsTheHold) {
 }
 
 TEST_F(Gestures, WithoutACharacterTouchesAreIgnoredAndReportedOncePerTenSeconds) {
-    Brivo::LevelManager::instance->MainCharacterController = nullptr;
+    Brivo::LevelManager::Instance()->MainCharacterController = nullptr;
     engine::Loop::SetFixedFrameTime(0.5);
     Frame(22);  // past the first 10 s of the clock
     for (int i = 0; i < 15; ++i) {  // 15 s of touches, one begun every second

@@ -86,7 +86,7 @@ protected:
         engine::SceneObject* level = engine::SceneObject::Create("Level");
         level->AddComponent<Brivo::LevelManager>();
         character = level->AddComponent<RecordingCharacter>();
-        Brivo::LevelManager::instance->MainCharacterController = character;
+        Brivo::LevelManager::Instance()->MainCharacterController = character;
         root->SetGameState(GAMESTATE::Game);
         Frame();  // first frames: the handler measures the screen
     }

@@ -27,7 +27,7 @@ TEST_F(Commands, MenuInTheGameEndsTheRunAndGoesBack) {
     Frames(1);
     ASSERT_EQ(State(), GAMESTATE::Game);
     events->DefaultBehaviour(ID::Button_Menu, "", root->transform());
-    EXPECT_TRUE(level->runEnded);
+    EXPECT_TRUE(level->StuntCoinsPaid());
     EXPECT_TRUE(root->menuIsLoading);
     ASSERT_TRUE(RunUntilMenu()) << log.All();
 }

@@ -99,10 +99,10 @@ TEST_F(MenuLoad, ASecondLoadWhileOneRunsIsReportedOnceAndIgnored) {
 TEST_F(MenuLoad, StopsTheLevelManagersInitialisation) {
     engine::SceneObject* level = engine::SceneObject::Create("LevelManager");
     auto* manager = level->AddComponent<Brivo::LevelManager>();
-    ASSERT_TRUE(manager->initializeRoutine.IsValid());
+    ASSERT_TRUE(manager->InitializeRoutine.IsValid());
     root->loadMenu("", GAMESTATE::MainMenu);
-    EXPECT_FALSE(manager->initializeRoutine.IsValid());
-    EXPECT_TRUE(manager->initializeRoutine.IsEmpty());
+    EXPECT_FALSE(manager->InitializeRoutine.IsValid());
+    EXPECT_TRUE(manager->InitializeRoutine.IsEmpty());
 }
 
 }  // namespace
