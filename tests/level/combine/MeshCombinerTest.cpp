@@ -282,6 +282,16 @@ TEST_F(MeshCombinerFixture, TaggedEmptyAndSwitchedOffSourcesStayOutAndKeepTheirR
     EXPECT_FALSE(kept->enabled());
     EXPECT_TRUE(log.Has("no tris /Block 7/no tris"));
     EXPECT_EQ(OutputSizes(request), std::vector<int>{3});
+
+    // A block whose only source is empty gets an empty output: reported with the block, the
+    // source keeps drawing, and the request still ends.
+    block = engine::SceneObject::Create("Block 8");
+    engine::MeshRenderer* alone = AddSource("empty", std::make_shared<engine::Mesh>(), {0, 0, 0});
+    const auto empty = Combine();
+    ASSERT_NE(RunUntilDone(empty), -1);
+    EXPECT_TRUE(alone->enabled());
+    EXPECT_EQ(OutputSizes(empty), std::vector<int>{0});
+    EXPECT_TRUE(log.Has("no verts for combine id " + std::to_string(empty->Id) + " group 0 outputIndex 0 outputVertsTotal 0 array null True /Block 8"));
 }
 
 TEST_F(MeshCombinerFixture, ARequestWithNothingToCombineIsDoneInItsFirstFrame) {
