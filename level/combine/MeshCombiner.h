@@ -76,7 +76,7 @@ public:
         glm::mat4 L2w{1.0f};
     };
 
-    // One combined mesh. Filled by the worker; read by the main thread only after it ended.
+    // One combined mesh. Filled by the worker; read by the main thread only after the worker ended.
     struct MeshCombineOutput {
         glm::mat4 W2l{1.0f};
         engine::Ref<engine::Transform> ParentTransform;  // the combined object, made on the main thread

@@ -1,6 +1,4 @@
 // The worker's side of a combine: only copies and plain values, no engine object.
-#include <atomic>
-
 #include "level/combine/MeshCombiner.h"
 
 namespace Brivo {
@@ -124,7 +122,8 @@ void MeshCombiner::Thread_CombineMeshes(CombineGroup& group, CombineGroupList& r
         for (int k = 0; k < 5; ++k) out.Uv[k] = std::move(uv[k]);
         out.Tris = std::move(tris);
         OutputDone_Threaded(out, request);
-        std::atomic_thread_fence(std::memory_order_seq_cst);
+        // The main thread reads outputs only after this thread has ended, which orders every write
+        // here before its reads; Done marks an output the worker finished before any throw.
         out.Done = true;
     }
 }
