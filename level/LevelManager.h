@@ -222,8 +222,13 @@ public:
                                      engine::Component* laneObject, float duration);
     std::shared_ptr<Varnel::JobQueue::JobBase> CreateEffectPool(EffectTemplates effectType, int capacity,
                                                                 engine::Transform* parent, std::int16_t ensureCountAvailable);
+    // A new template fades its fog in over one second and shows its background; siteEncountered is
+    // not used.
+    void ChangeFogSiteTemplate(const std::shared_ptr<Brivo::SiteTemplate>& siteTemplate, Enums::Site siteEncountered);
+    void CheckBackground(const Brivo::SiteTemplate& siteTemplate);
     void BackgroundFollow();
     void ChangeToSpaceBackground();
+    void ChangeToRunBackground();
     // Per frame: the coin flip-book before the level's steps, the fog fade after them.
     void UpdateCoinMaterials();
     void UpdateFogFade();

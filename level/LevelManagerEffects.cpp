@@ -5,6 +5,7 @@
 #include "level/LevelManager.h"
 #include "level/combine/MeshCombinerBriv.h"
 #include "level/effects/EffectPlayer.h"
+#include "level/site/SiteTemplate.h"
 
 namespace Brivo {
 
@@ -34,6 +35,21 @@ std::shared_ptr<Varnel::JobQueue::JobBase> LevelManager::CreateEffectPool(Effect
                                                                           std::int16_t ensureCountAvailable) {
     if (!MyJobQueue) return nullptr;
     return Effects.CreateEffectPool(effectType, capacity, parent, ensureCountAvailable, *MyJobQueue);
+}
+
+void LevelManager::ChangeFogSiteTemplate(const std::shared_ptr<Brivo::SiteTemplate>& siteTemplate, Enums::Site) {
+    if (Effects.ChangeFogSiteTemplate(siteTemplate)) CheckBackground(*siteTemplate);
+}
+
+void LevelManager::CheckBackground(const Brivo::SiteTemplate& siteTemplate) {
+    Effects.CheckBackground(siteTemplate.FogColorIsBackgroundColor, siteTemplate.FogColor);
+}
+
+void LevelManager::ChangeToRunBackground() {
+    Effects.ChangeToRunBackground();
+    if (!CurrentSiteTemplate) return;
+    CheckBackground(*CurrentSiteTemplate);
+    SetGroundYPos(CurrentSiteTemplate->startingHeight * LayerHeight());
 }
 
 void LevelManager::BackgroundFollow() {

@@ -4,12 +4,18 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "level/objects/LaneObject.h"
 
 namespace Brivo {
 
 void MeshCombinerBriv::HandleMeshFilter(engine::MeshFilter& filter, CombineGroupList& request) {
     engine::SceneObject* go = filter.gameObject();
     if (go->CompareTag("NoAtlas")) return;
+    // Lane objects move, pool and get destroyed on their own: their meshes stay their own, also
+    // under inactive parents inside the block.
+    for (engine::Transform* t = go->transform(); t && t != request.Parent.Get(); t = t->parent())
+        if (t->gameObject()->GetComponent<LaneObject>()) return;
     auto* renderer = go->GetComponent<engine::MeshRenderer>();
     if (!renderer || !renderer->enabled()) return;
     SceneObjectDatas data;

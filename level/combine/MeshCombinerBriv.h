@@ -1,7 +1,7 @@
 #pragma once
-// The level's combiner: keeps meshes tagged "NoAtlas" out of a block's combine, and widens the
-// bounds of every combined mesh, since the world-bending shader moves vertices far sideways and up
-// from where culling would otherwise expect them.
+// The level's combiner: keeps lane objects' meshes and meshes tagged "NoAtlas" out of a block's
+// combine (they keep drawing on their own), and widens the bounds of every combined mesh, since the
+// world-bending shader moves vertices far sideways and up from where culling would expect them.
 #include "level/combine/MeshCombiner.h"
 
 namespace Brivo {

@@ -22,6 +22,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/combine/MeshCombiner.h"
 #include "level/combine/MeshCombinerBriv.h"
+#include "level/objects/LaneObject.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {
@@ -122,8 +123,9 @@ protected:
         }
         return -1;
     }
+    // As a block asks: inactive meshes too.
     MeshCombiner::Request Combine() {
-        auto request = std::make_shared<MeshCombiner::CombineGroupList>(block->transform());
+        auto request = std::make_shared<MeshCombiner::CombineGroupList>(block->transform(), MeshCombiner::IncludeInactiveMeshes);
         combiner->CombineMeshes(request);
         return request;
     }
@@ -274,12 +276,23 @@ TEST_F(MeshCombinerFixture, TaggedEmptyAndSwitchedOffSourcesStayOutAndKeepTheirR
     off->setEnabled(false);
     engine::MeshRenderer* noTris = AddSource("no tris", std::make_shared<engine::Mesh>(), {0, 0, 2});
     engine::MeshRenderer* kept = AddSource("kept", StripMesh(3), {0, 0, 3});
+    // A lane object's mesh, also below a switched-off lane object.
+    engine::MeshRenderer* obstacle = AddSource("obstacle", StripMesh(3), {0, 0, 4});
+    obstacle->gameObject()->AddComponent<Brivo::LaneObject>();
+    engine::MeshRenderer* hidden = AddSource("coin", StripMesh(3), {0, 0, 5});
+    engine::SceneObject* group = engine::SceneObject::Create("group");
+    group->transform()->SetParent(block->transform(), false);
+    group->AddComponent<Brivo::LaneObject>();
+    group->SetActive(false);
+    hidden->transform()->SetParent(group->transform(), false);
     const auto request = Combine();
     ASSERT_NE(RunUntilDone(request), -1);
     EXPECT_TRUE(tagged->enabled());
     EXPECT_FALSE(off->enabled());
     EXPECT_TRUE(noTris->enabled());
     EXPECT_FALSE(kept->enabled());
+    EXPECT_TRUE(obstacle->enabled());
+    EXPECT_TRUE(hidden->enabled());
     EXPECT_TRUE(log.Has("no tris /Block 7/no tris"));
     EXPECT_EQ(OutputSizes(request), std::vector<int>{3});
 

@@ -27,9 +27,10 @@ using Brivo::EffectPlayer;
 using Brivo::LevelEffects;
 using Brivo::SiteTemplate;
 
-std::shared_ptr<SiteTemplate> Site(glm::vec4 fog) {
+std::shared_ptr<SiteTemplate> Site(glm::vec4 fog, bool fogIsBackground) {
     auto t = std::make_shared<SiteTemplate>();
     t->FogColor = fog;
+    t->FogColorIsBackgroundColor = fogIsBackground;
     return t;
 }
 
@@ -62,9 +63,9 @@ protected:
         engine::Frame::FlushDestroyed();
         engine::RenderSettings::Reset();
     }
-    // What the level's site change does.
-    void ChangeSite(const std::shared_ptr<SiteTemplate>& t, bool fogIsBackground) {
-        if (fx.ChangeFogSiteTemplate(t)) fx.CheckBackground(fogIsBackground, t->FogColor);
+    // What the level manager's site change does.
+    void ChangeSite(const std::shared_ptr<SiteTemplate>& t) {
+        if (fx.ChangeFogSiteTemplate(t)) fx.CheckBackground(t->FogColorIsBackgroundColor, t->FogColor);
     }
 
     testing_support::LogCapture log;
@@ -81,13 +82,12 @@ protected:
 // A run's sites in order, each row one step: what the fog blend, the backgrounds and the run
 // background's tint read afterwards.
 TEST_F(LevelEffectsFixture, FogAndBackgroundsFollowTheSite) {
-    const auto city = Site({0.2f, 0.3f, 0.4f, 1.0f});
-    const auto canyon = Site({0.9f, 0.5f, 0.1f, 1.0f});
-    const auto moon = Site({0.0f, 0.0f, 0.1f, 1.0f});
+    const auto city = Site({0.2f, 0.3f, 0.4f, 1.0f}, false);
+    const auto canyon = Site({0.9f, 0.5f, 0.1f, 1.0f}, true);  // its fog is its sky
+    const auto moon = Site({0.0f, 0.0f, 0.1f, 1.0f}, false);
     struct Row {
         const char* step;
         std::shared_ptr<SiteTemplate> site;  // a site change, or none for a frame
-        bool fogIsBackground;
         float frameTime;
         bool startUpEnds;  // start-up shows its first site without a fade
         std::shared_ptr<SiteTemplate> from, to;
@@ -98,19 +98,19 @@ TEST_F(LevelEffectsFixture, FogAndBackgroundsFollowTheSite) {
     };
     const glm::vec4 white(1.0f);
     const Row rows[] = {
-        {"first site", city, false, 0, false, city, city, 0.0f, true, false, white, 0.0f},
-        {"start-up ends the fade", nullptr, false, 0, true, city, city, 1.0f, true, false, white, 0.0f},
-        {"a site whose fog is its sky", canyon, true, 0, false, city, canyon, 0.0f, false, true, canyon->FogColor, 1.0f},
-        {"0.4 s in", nullptr, false, 0.4f, false, city, canyon, 0.4f, false, true, canyon->FogColor, 1.0f},
-        {"the same site again does not restart it", canyon, true, 0, false, city, canyon, 0.4f, false, true, canyon->FogColor, 1.0f},
-        {"1 s in the fade ends", nullptr, false, 0.6f, false, canyon, canyon, 1.0f, false, true, canyon->FogColor, 1.0f},
-        {"no site changes nothing", nullptr, false, 0, false, canyon, canyon, 1.0f, false, true, canyon->FogColor, 1.0f},
-        {"back to a site with its own sky", moon, false, 0, false, canyon, moon, 0.0f, true, false, white, 0.0f},
-        {"a long frame ends it at exactly 1", nullptr, false, 3.0f, false, moon, moon, 1.0f, true, false, white, 0.0f},
+        {"first site", city, 0, false, city, city, 0.0f, true, false, white, 0.0f},
+        {"start-up ends the fade", nullptr, 0, true, city, city, 1.0f, true, false, white, 0.0f},
+        {"a site whose fog is its sky", canyon, 0, false, city, canyon, 0.0f, false, true, canyon->FogColor, 1.0f},
+        {"0.4 s in", nullptr, 0.4f, false, city, canyon, 0.4f, false, true, canyon->FogColor, 1.0f},
+        {"the same site again does not restart it", canyon, 0, false, city, canyon, 0.4f, false, true, canyon->FogColor, 1.0f},
+        {"1 s in the fade ends", nullptr, 0.6f, false, canyon, canyon, 1.0f, false, true, canyon->FogColor, 1.0f},
+        {"no site changes nothing", nullptr, 0, false, canyon, canyon, 1.0f, false, true, canyon->FogColor, 1.0f},
+        {"back to a site with its own sky", moon, 0, false, canyon, moon, 0.0f, true, false, white, 0.0f},
+        {"a long frame ends it at exactly 1", nullptr, 3.0f, false, moon, moon, 1.0f, true, false, white, 0.0f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.step);
-        if (r.site) ChangeSite(r.site, r.fogIsBackground);
+        if (r.site) ChangeSite(r.site);
         if (r.startUpEnds) fx.EndFogFade();
         if (r.frameTime > 0) fx.AdvanceFog(r.frameTime);
         EXPECT_EQ(fx.SiteTemplateForFog, r.from);
