@@ -29,7 +29,7 @@
 #include "runner/LANE.h"
 #include "runner/MainCharacterController.h"
 
-namespace Varnel {
+namespace Varnel::Base {
 class ObjectPool;
 }
 
@@ -92,7 +92,7 @@ public:
     std::vector<std::shared_ptr<BlockPromise>> ActiveBlocks;
     std::int32_t ActivatedBlocksCounter = 0;
     // Collectable pools by lane object type.
-    Varnel::Collections::Int16SmallDictionary<std::shared_ptr<Varnel::ObjectPool>> DictObjectPools{10};
+    Varnel::Collections::Int16SmallDictionary<std::shared_ptr<Varnel::Base::ObjectPool>> DictObjectPools{10};
     // Progress marker of the start-up sequence; above 9999 means done.
     std::int32_t InitializeState = 0;
     // The running start-up routine; empty once it ended or a menu load stopped it.
