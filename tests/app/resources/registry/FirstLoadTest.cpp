@@ -211,7 +211,12 @@ TEST_F(FirstLoad, BlockTemplatesAreFoundInSiteOrderLevelGroupFirst) {
     const auto id = static_cast<Brivo::BlockIdentifier>(7);
     auto group = [](Site site, std::vector<int> ids) {
         auto g = std::make_shared<Brivo::BlockGroupSO>();
-        for (int i : ids) g->Blocks.push_back({static_cast<Brivo::BlockIdentifier>(i), site, Site::None});
+        for (int i : ids) {
+            Brivo::BlockGroupSO::BlockTemplate block;
+            block.BlockIdentifier = static_cast<Brivo::BlockIdentifier>(i);
+            block.Site = site;
+            g->Blocks.push_back(block);
+        }
         return g;
     };
     auto fossil = std::make_shared<Brivo::SiteTemplate>();

@@ -1,0 +1,52 @@
+#pragma once
+// The templates one block-building job places (lane parts, terrain pieces, props), one slot each:
+// from the registry's per-site cache when there, otherwise one asynchronous load per distinct asset,
+// shared by every slot that needs it. The first completion of a key writes the template back into
+// the cache (a failed load too, as null), so later blocks of the site find it at once.
+//
+// Calling order: Load* for every slot in the job's set-up step; later, for a slot whose template
+// is null and whose request is set, wait while the request is not done, then call LoadDone*. A slot
+// still null after its completion has no template.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/collections/SmallDictionary.h"
+#include "app/enums/LaneObjectType.h"
+#include "app/enums/Site.h"
+#include "app/resources/AsyncABLoader.h"
+
+namespace engine {
+class TemplateAsset;
+}  // namespace engine
+
+namespace Brivo {
+
+class MultiTemplateLoader {
+public:
+    using Template = std::shared_ptr<engine::TemplateAsset>;
+
+    explicit MultiTemplateLoader(std::int32_t count);
+
+    std::vector<Template> templates;
+    std::vector<std::shared_ptr<Varnel::AsyncABLoader>> resourceRequests;
+    // Keyed by the prop's type or by the terrain / lane-part asset index; one loader serves one
+    // block of one site, so the site is not part of the key.
+    Varnel::Collections::Int16SmallDictionary<std::shared_ptr<Varnel::AsyncABLoader>> ongoingLoads;
+
+    void LoadProp(std::int32_t index, Enums::Site site, Enums::LaneObjectType objectType);
+    void LoadTerrain(std::int16_t index, std::int16_t assetIndex, Enums::Site site);
+    Template LoadDoneTerrain(std::int16_t index, std::int16_t assetIndex, Enums::Site site);
+    void LoadLanePart(std::int16_t index, std::int16_t assetIndex, Enums::Site site);
+    Template LoadDoneLanePart(std::int16_t index, std::int16_t assetIndex, Enums::Site site);
+
+    // The completion of a prop slot, which the props job runs itself; true when this was the first
+    // completion of the key (the caller writes the cache then).
+    bool CollectSlot(std::int32_t index, std::int16_t key);
+
+private:
+    bool ValidSlot(std::int32_t index) const;
+    void Request(std::int32_t index, std::int16_t key, const std::string& path);
+};
+
+}  // namespace Brivo
