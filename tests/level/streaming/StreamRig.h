@@ -16,6 +16,7 @@
 
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"
+#include "app/root/RegisterSceneFlowComponents.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -62,6 +63,7 @@ inline std::shared_ptr<Brivo::SiteTemplate> MakeFixtureSite() {
         BlockGroupSO::BlockTemplate t(site->site, static_cast<Brivo::BlockIdentifier>(id), type, Brivo::Enums::Site::None,
                                       Brivo::Enums::Site::None, Brivo::Enums::BlockDifficulty::VeryEasy, 0, 0, false, flags,
                                       length, {}, {}, {}, {}, {});
+        t.UsedInGame = true;
         site->levelBlockGroupSo->Blocks.push_back(std::move(t));
     };
     add(1001, BlockType::StartingBlock, 5, Brivo::BlockFlags::None);
@@ -87,6 +89,7 @@ public:
         engine::Frame::FlushDestroyed();
         engine::Time::ResetForTests();
         Varnel::MainBase::ResetStaticsForTests();
+        Brivo::RegisterSceneFlowComponents();
         root_ = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
         root_->LevelGenerationSeed = seed;
 
