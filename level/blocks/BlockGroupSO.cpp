@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "level/road/BlockPromiseLevel.h"
+
 namespace Brivo {
 
 using Enums::BlockType;
@@ -40,6 +42,8 @@ float BlockGroupSO::BlockTemplate::GetHeightChange(float layerHeight) const {
     if (BlockType == BlockType::LowLaneEntrance) return -8.0f * layerHeight;
     return 0.0f;
 }
+
+float BlockGroupSO::BlockTemplate::GetHeightChange() const { return GetHeightChange(BlockPromiseLevel::LayerHeight()); }
 
 void BlockGroupSO::BlockTemplate::SetFlag(BlockFlags flag, bool value) {
     const auto bits = static_cast<std::int32_t>(flag);

@@ -1,23 +1,112 @@
 #include "level/road/RoadBlock.h"
 
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "app/logging/Log.h"
+#include "app/resources/ResLoad.h"
+#include "app/utils/LaneAsset.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromiseLevel.h"
 
 namespace Brivo {
 
 using Varnel::Log;
+using Enums::LaneObjectType;
+
+namespace {
+
+bool IsCollectable(LaneObjectType type) { return ResLoad::GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable; }
+
+std::string PathOf(const engine::Transform* t) {
+    std::string path;
+    for (; t; t = t->parent()) {
+        const std::string& name = t->gameObject() ? t->gameObject()->name() : std::string();
+        path = path.empty() ? name : name + "/" + path;
+    }
+    return path;
+}
+
+}  // namespace
+
+void RoadBlock::RegisterComponentType() {
+    engine::RegisterComponent<RoadBlock>("RoadBlock")
+        .Field("LaneHolder", &RoadBlock::LaneHolder)
+        .Field("TerrainHolder", &RoadBlock::TerrainHolder)
+        .Field("PropsHolder", &RoadBlock::PropsHolder)
+        .Field("LaneObjectsHolder", &RoadBlock::LaneObjectsHolder)
+        .Field("LevelTriggersHolder", &RoadBlock::LevelTriggersHolder);
+}
 
 void RoadBlock::Awake() { MyTransform = transform(); }
 
-void RoadBlock::OnDestroy() {}
+void RoadBlock::OnDestroy() {
+    if (MyBlockPromise) {
+        MyBlockPromise->MyJunctionRoot.reset();
+        MyBlockPromise->MyJunction.reset();
+        MyBlockPromise->roadBlock = {};
+        MyBlockPromise.reset();
+    }
+    AlternativeRoute = false;
+    // A starting block, junction or entrance stays out of the fallback choice until a plain level
+    // block built from it is gone again.
+    if (MyBlockTemplate && !MyBlockTemplate->TransitionBlock && MyBlockTemplate->BlockType == Enums::BlockType::Default)
+        MyBlockTemplate->DontPool = false;
+    if (ExtraResources) {
+        for (const auto& resource : *ExtraResources)
+            if (engine::SceneObject* o = resource.Get()) engine::SceneObject::Destroy(o);
+        ExtraResources.reset();
+    }
+}
 
-void RoadBlock::SetData(const std::shared_ptr<BlockPromise>&) {}
+void RoadBlock::SetData(const std::shared_ptr<BlockPromise>& blockPromise) {
+    if (!blockPromise || !blockPromise->Template) {
+        Log::WriteError(this, "RoadBlock.SetData without a promise or template");
+        return;
+    }
+    MyBlockTemplate = blockPromise->Template;
+    MyBlockPromise = blockPromise;
+    MyLaneObjects.assign(MyBlockTemplate->LaneObjects.size(), {});
+    HidableCollectables = std::make_unique<std::vector<engine::Ref<LaneObject>>>();
+    MyStatus = ObjectStatus::Ready;
+    const std::int32_t number = BlockPromiseLevel::NextBlockNumber();
+    std::string name = "Block_" + Enums::ToString(MyBlockTemplate->BlockIdentifier) + "_" + std::to_string(number);
+    if (MyBlockTemplate->Mirrored) name += "_mirror";
+    if (engine::SceneObject* o = gameObject()) o->setName(std::move(name));
+}
 
+// The building jobs (lanes, props, lane objects, level triggers) come with the block builders; until
+// then a road block stays the empty block it was instantiated as.
 void RoadBlock::SetupWithTemplate(Varnel::JobQueue&, std::uint8_t, bool, const std::shared_ptr<BlockPromise>&, bool, Enums::Site) {}
 
-void RoadBlock::SetupLaneObject(bool, engine::Transform*, const BlockGroupSO::LaneObject&, std::int32_t, Enums::Site, std::uint8_t,
-                                float, bool, std::int32_t) {}
+void RoadBlock::SetupLaneObject(bool, engine::Transform* objTrans, const BlockGroupSO::LaneObject& record, std::int32_t,
+                                Enums::Site, std::uint8_t randomGenIndex, float speed, bool groupChild,
+                                std::int32_t groupChildIndex) {
+    if (!objTrans) return;
+    // The drawn lane is not used here, but the draw keeps the block's stream in step.
+    if (record.RandomizeLane) (void)BlockPromiseLevel::RandomLane(randomGenIndex);
+    if (!groupChild) return;
+    const auto k = static_cast<float>(groupChildIndex);
+    glm::vec3 local{0.0f};
+    if (record.GroupType == LaneObjectGroupType::GroupWithParent) {
+        local.z = record.ChildrenZBounds * k + record.ChildrenZBounds / 2 + record.ParentZBounds +
+                  record.ChildObjectExtraOffset * (k + 1);
+    } else if (record.GroupType == LaneObjectGroupType::Group && record.GroupCurve != GroupCurve::None) {
+        const engine::Transform* parentTransform = objTrans->parent();
+        const LaneObject* parentObject =
+            parentTransform && parentTransform->gameObject() ? parentTransform->gameObject()->GetComponent<LaneObject>() : nullptr;
+        if (parentObject) local = parentObject->GetCurvedChildOffset(groupChildIndex, speed);
+        local.x *= LaneObjectPosMult;
+    } else if (record.GroupType == LaneObjectGroupType::Group) {
+        local.z = record.ChildrenZBounds * k + record.ChildrenZBounds / 2 + record.ChildObjectExtraOffset * k;
+    } else {
+        return;
+    }
+    objTrans->setLocalPosition(local);
+}
 
 glm::vec3 RoadBlock::ModifyLaneobjectPosition(glm::vec3 pos) const { return {pos.x * LaneObjectPosMult, pos.y, pos.z}; }
 
@@ -29,14 +118,133 @@ glm::vec3 RoadBlock::ModifyLaneobjectRotationEuler(glm::vec3 rot) const { return
     return ::Enums::LANE::Middle;
 }
 
-Varnel::Base::ObjectPool* RoadBlock::GetObjectPool(Enums::LaneObjectType) const { return nullptr; }
-std::int32_t RoadBlock::ReturnCollectablesToPool(bool) { return 0; }
-void RoadBlock::ReturnCollectableToPool(LaneObject&) {}
-void RoadBlock::SetAsDefaultRoute() { AlternativeRoute = false; }
-void RoadBlock::FixAllItemPositionsInPool() {}
-void RoadBlock::RotateCollectables() {}
+Varnel::Base::ObjectPool* RoadBlock::GetObjectPool(LaneObjectType type) const {
+    Varnel::Base::ObjectPool* pool = BlockPromiseLevel::FindPool(type);
+    if (!pool) Log::WriteError("unhandled LaneObjectType " + Enums::ToString(type));
+    return pool;
+}
+
+std::int32_t RoadBlock::ReturnCollectablesToPool(bool checkMissedOnly) {
+    std::int32_t returned = 0;
+    if (HidableCollectables) HidableCollectables->clear();
+
+    if (MyBlockTemplate) {
+        const auto& records = MyBlockTemplate->LaneObjects;
+        for (std::size_t i = 0; i < records.size() && i < MyLaneObjects.size(); ++i) {
+            LaneObject* live = MyLaneObjects[i].Get();
+            if (!live) continue;
+            const BlockGroupSO::LaneObject& record = records[i];
+            if (record.GroupType == LaneObjectGroupType::Group && IsCollectable(record.ChildObjectType)) {
+                if (checkMissedOnly) continue;
+                for (auto& child : live->MyChildObjects) {
+                    LaneObject* c = child.Get();
+                    if (!c) continue;
+                    ReturnCollectableToPool(*c);
+                    child = {};
+                    ++returned;
+                }
+            } else if (record.GroupType == LaneObjectGroupType::SingleObject && IsCollectable(record.ObjectType)) {
+                if (checkMissedOnly) continue;
+                ReturnCollectableToPool(*live);
+                MyLaneObjects[i] = {};
+                ++returned;
+            }
+        }
+    }
+
+    if (ExtraCollectables) {
+        for (const auto& reference : *ExtraCollectables) {
+            const auto item = reference.Item();
+            if (!item) continue;
+            if (!item->GetTransform()) {
+                Log::WriteError("pooled item destroyed type " + std::to_string(item->Type()) + " originalName " + item->OriginalName +
+                                " id " + std::to_string(item->Id) + " instanceId " + std::to_string(item->InstanceId));
+                continue;
+            }
+            if (!checkMissedOnly) item->ReturnToPool(true);
+        }
+        if (!checkMissedOnly) ExtraCollectables.reset();
+    }
+
+    stuntAreas.reset();
+    if (!checkMissedOnly) CountRegularCoins = 0;
+    return returned;
+}
+
+void RoadBlock::ReturnCollectableToPool(LaneObject& laneObject) {
+    engine::Transform* t = laneObject.transform();
+    const auto& item = laneObject.MyPoolItem;
+    if (!t)
+        Log::WriteError("null MyTransform " + PathOf(t) + " id " + std::to_string(item ? item->Id : 0) + " instanceId " +
+                        std::to_string(item ? item->InstanceId : 0));
+    laneObject.AboutToReturnToPool(*this);
+    if (item) {
+        if (engine::Transform* pooled = item->GetTransform()) pooled->setLocalRotation(glm::quat(1, 0, 0, 0));
+        item->ReturnToPool(true);
+        return;
+    }
+    Log::WriteError("collectable without pool " + PathOf(t) + " me " + (gameObject() ? gameObject()->name() : std::string()));
+    if (engine::SceneObject* o = laneObject.gameObject()) engine::SceneObject::Destroy(o);
+}
+
+void RoadBlock::SetAsDefaultRoute() {
+    AlternativeRoute = false;
+    FixAllItemPositionsInPool();
+}
+
+void RoadBlock::FixAllItemPositionsInPool() {
+    for (const auto& ref : MyLaneObjects) {
+        LaneObject* live = ref.Get();
+        if (!live) continue;
+        if (live->MyPoolItem) live->MyPoolItem->FixPositionInPool();
+        for (const auto& child : live->MyChildObjects)
+            if (LaneObject* c = child.Get(); c && c->MyPoolItem) c->MyPoolItem->FixPositionInPool();
+    }
+    if (ExtraCollectables)
+        for (const auto& reference : *ExtraCollectables)
+            if (const auto item = reference.Item()) item->FixPositionInPool();
+}
+
+void RoadBlock::RotateCollectables() {
+    const auto level = [](const Varnel::Base::ObjectPool::ItemPtr& item) {
+        if (item)
+            if (engine::Transform* t = item->GetTransform()) t->setRotation(glm::quat(1, 0, 0, 0));
+    };
+    for (const auto& ref : MyLaneObjects) {
+        LaneObject* live = ref.Get();
+        if (!live) continue;
+        level(live->MyPoolItem);
+        for (const auto& child : live->MyChildObjects)
+            if (LaneObject* c = child.Get()) level(c->MyPoolItem);
+    }
+    if (!ExtraCollectables) return;
+    for (std::size_t i = 0; i < ExtraCollectables->size(); ++i) {
+        const auto item = (*ExtraCollectables)[i].Item();
+        if (!item) continue;
+        if (!item->GetTransform()) {
+            Log::WriteError("Extra collectable null transform " + std::to_string(i));
+            continue;
+        }
+        level(item);
+    }
+}
+
+// Visibility by spawn group belongs to the collectables; a block without them has nothing to show.
 void RoadBlock::ChangeHidableCollectablesVisibility(const engine::SceneObject*) {}
+
+// Letters belong to the collectables; nothing to re-letter until they exist.
 void RoadBlock::CheckAlreadyCollectedLetters(const std::vector<char>&, const LaneObject*) {}
-std::int32_t RoadBlock::CountCollectables() const { return 0; }
+
+std::int32_t RoadBlock::CountCollectables() const {
+    if (!MyBlockTemplate) return 0;
+    std::int32_t count = 0;
+    for (const auto& record : MyBlockTemplate->LaneObjects) {
+        if (record.GroupType == LaneObjectGroupType::SingleObject)
+            count += 1;
+        else if (record.GroupType == LaneObjectGroupType::Group)
+            count += record.ChildObjectCount;
+    }
+    return count;
+}
 
 }  // namespace Brivo

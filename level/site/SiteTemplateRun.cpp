@@ -2,6 +2,7 @@
 
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
+#include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -9,7 +10,9 @@
 
 namespace Brivo::SiteTemplateRun {
 
-std::int32_t RandomInt(std::int32_t min, std::int32_t, std::uint8_t) { return min; }
+std::int32_t RandomInt(std::int32_t min, std::int32_t max, std::uint8_t stream) {
+    return LevelManager::RandomInt(min, max, stream);
+}
 
 bool IsMissionRun() {
     const Main* root = Main::instance.Get();
@@ -25,6 +28,8 @@ std::int32_t MaxBlocksInAvailableList() {
     return registry->generalConfigsAsset()->siteValues.maxBlocksInAvailableList;
 }
 
+// The effect pools come with the level's effects; until the level offers CreateEffectPool a site's
+// effects are made on first use.
 void CreateEffectPool(const SiteTemplate::EffectForPooling&, std::uint8_t) {}
 
 }  // namespace Brivo::SiteTemplateRun

@@ -12,7 +12,7 @@ class Mission;
 
 namespace SiteTemplateRun {
 
-// Inclusive bounds, from the level's stream; min when no level is running.
+// Inclusive bounds, from the level's stream; min (logged) when no level is running.
 std::int32_t RandomInt(std::int32_t min, std::int32_t max, std::uint8_t stream);
 // The run is a mission run.
 bool IsMissionRun();
