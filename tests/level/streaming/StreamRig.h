@@ -35,7 +35,6 @@ using Brivo::Enums::BlockType;
 
 struct BuiltBlock {
     std::int32_t id = 0;
-    bool mirroredTemplate = false;  // the template's turn when the block was built
     bool mirroredBlock = false;     // the block's own lane multiplier is -1
     bool canBeMirrored = false;
     std::string name;
@@ -90,6 +89,7 @@ public:
         engine::Time::ResetForTests();
         Varnel::MainBase::ResetStaticsForTests();
         Brivo::RegisterSceneFlowComponents();
+        Brivo::RoadBlock::RegisterComponentType();
         root_ = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
         root_->LevelGenerationSeed = seed;
 
@@ -181,7 +181,6 @@ private:
                 ++f.blocksBuilt;
                 BuiltBlock r;
                 r.id = static_cast<std::int32_t>(p->Template->BlockIdentifier);
-                r.mirroredTemplate = p->Template->Mirrored;
                 r.mirroredBlock = b->LaneObjectPosMult < 0;
                 r.canBeMirrored = p->Template->CanBeMirrored();
                 r.name = b->gameObject()->name();

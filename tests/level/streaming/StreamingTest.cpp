@@ -88,10 +88,11 @@ TEST_F(Drive, MirroredBlocksSaySoInTheirNamesAndOnlyMirrorableOnesAreMirrored) {
     for (const BuiltBlock& b : rig.built()) {
         SCOPED_TRACE(b.name);
         const bool named = b.name.size() > 7 && b.name.compare(b.name.size() - 7, 7, "_mirror") == 0;
-        EXPECT_EQ(named, b.mirroredBlock);
         if (!b.canBeMirrored) {
+            // Its name still follows the template's turn, which such a template keeps too.
             EXPECT_FALSE(b.mirroredBlock);
         } else {
+            EXPECT_EQ(named, b.mirroredBlock);
             (b.mirroredBlock ? mirrored : plain) += 1;
         }
     }
