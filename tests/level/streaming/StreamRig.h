@@ -122,6 +122,8 @@ public:
     float playerZ() const { return player_->transform()->position().z; }
     const std::vector<BuiltBlock>& built() const { return built_; }
     const std::vector<FrameRecord>& frames() const { return frames_; }
+    // Frames from a block's promise to its activation, one entry per activated block.
+    const std::vector<int>& promiseToActiveFrames() const { return promiseToActive_; }
     // z of every removed block's end, with the player's z at the frame it went.
     const std::vector<std::pair<float, float>>& removed() const { return removed_; }
 
@@ -173,6 +175,22 @@ private:
         f.levelStepSeconds = seconds;
         f.budget = Brivo::LevelManager::JobQueueBudget(engine::Time::unscaledDeltaTime(), 0.0f);
         std::set<std::uint64_t> alive;
+        const int frame = static_cast<int>(frames_.size());
+        for (const auto& p : level_->ActiveBlocks) {
+            if (!activated_.count(p.get())) {
+                const auto [it, added] = queuedAt_.try_emplace(p.get(), frame);
+                if (p->Activated()) {
+                    promiseToActive_.push_back(frame - it->second);
+                    activated_.insert(p.get());
+                    queuedAt_.erase(it);
+                }
+                (void)added;
+            }
+        }
+        // Promises that left the list can be freed and their addresses reused.
+        std::set<const Brivo::BlockPromise*> listed;
+        for (const auto& p : level_->ActiveBlocks) listed.insert(p.get());
+        for (auto it = activated_.begin(); it != activated_.end();) it = listed.count(*it) ? std::next(it) : activated_.erase(it);
         for (const auto& p : level_->ActiveBlocks) {
             const Brivo::RoadBlock* b = p->roadBlock.Get();
             if (!b) continue;
@@ -204,6 +222,9 @@ private:
     std::vector<BuiltBlock> built_;
     std::vector<FrameRecord> frames_;
     std::vector<std::pair<float, float>> removed_;
+    std::map<const Brivo::BlockPromise*, int> queuedAt_;
+    std::set<const Brivo::BlockPromise*> activated_;
+    std::vector<int> promiseToActive_;
 };
 
 }  // namespace leveltest
