@@ -6,6 +6,9 @@
 
 #include <stdexcept>
 
+#include "app/resources/ResLoad.h"
+#include "engine/assets/AssetStore.h"
+#include "game/RegisterGameTypes.h"
 #include "level/streaming/LevelController_ActivateBlock.h"
 #include "level/streaming/LevelController_CheckActivesForPooling.h"
 #include "level/streaming/LevelController_InstantiateBlock.h"
@@ -42,13 +45,9 @@ TEST(Streaming, TheSameSeedLaysTheSameBlocksForFiveKilometresAnotherSeedOthers) 
     EXPECT_NE(first, other);
 }
 
-class Drive : public ::testing::Test {
-protected:
-    testing_support::LogCapture log;
-    StreamRig rig{4242, MakeFixtureSite(), kSpeed};
-};
-
-TEST_F(Drive, KeepsTheRoadAheadBuildsOneBlockPerFrameAndRemovesWhatLiesBehind) {
+// Drives 3 km from the start and checks the road ahead, one block built per frame at most and the
+// removal of blocks more than 50 m behind. longestBlock: the site's longest block in metres.
+void ExpectSteadyStream(StreamRig& rig, float longestBlock, const testing_support::LogCapture& log) {
     ASSERT_TRUE(rig.Start()) << log.All();
     const std::size_t startFrames = rig.frames().size();
     ASSERT_GE(rig.level().LastBlockPosZ() - rig.playerZ(), Brivo::LevelManager::LookAheadDistance) << log.All();
@@ -65,8 +64,8 @@ TEST_F(Drive, KeepsTheRoadAheadBuildsOneBlockPerFrameAndRemovesWhatLiesBehind) {
     }
     // One block is added per 20 m run, so the committed road stays within a check period and a
     // block of the look-ahead distance.
-    EXPECT_GE(shortestQueued, Brivo::LevelManager::LookAheadDistance - 20 - kLongestBlock);
-    EXPECT_LE(longestQueued, Brivo::LevelManager::LookAheadDistance + kLongestBlock);
+    EXPECT_GE(shortestQueued, Brivo::LevelManager::LookAheadDistance - 20 - longestBlock);
+    EXPECT_LE(longestQueued, Brivo::LevelManager::LookAheadDistance + longestBlock);
     EXPECT_GE(shortestActive, Brivo::LevelManager::MinimumDistanceAvailableDefault);
 
     ASSERT_FALSE(rig.removed().empty());
@@ -79,6 +78,16 @@ TEST_F(Drive, KeepsTheRoadAheadBuildsOneBlockPerFrameAndRemovesWhatLiesBehind) {
     for (const auto& p : rig.level().ActiveBlocks)
         EXPECT_GE(p->Position.z + p->Template->Length(), rig.playerZ() - 50 - 22);
     EXPECT_FALSE(log.Has("Taking from ELSE blocks")) << log.All();
+}
+
+class Drive : public ::testing::Test {
+protected:
+    testing_support::LogCapture log;
+    StreamRig rig{4242, MakeFixtureSite(), kSpeed};
+};
+
+TEST_F(Drive, KeepsTheRoadAheadBuildsOneBlockPerFrameAndRemovesWhatLiesBehind) {
+    ExpectSteadyStream(rig, kLongestBlock, log);
 }
 
 TEST_F(Drive, MirroredBlocksSaySoInTheirNamesAndOnlyMirrorableOnesAreMirrored) {
@@ -164,3 +173,27 @@ TEST(Streaming, AForwardBlockStandsAtTheNextBlockZAndMovesItOnByItsLength) {
 }
 
 }  // namespace
+
+// The same drive over the shipped track of the fully authored sites.
+class ShippedTrack : public ::testing::TestWithParam<Brivo::Enums::Site> {};
+
+TEST_P(ShippedTrack, StreamsSteadily) {
+    testing_support::LogCapture log;
+    Brivo::RegisterGameTypes();
+    engine::AssetStore::SetContentRoot(BRIVO_SOURCE_DIR "/content");
+    std::string error;
+    auto site = engine::AssetStore::Load<Brivo::SiteTemplate>(Brivo::ResLoad::GetSiteTemplatePath(GetParam()) + ".asset", &error);
+    ASSERT_TRUE(site) << error;
+    site->CategorizeBlocks();
+    site->ResetRunValues();
+    float longest = 0;
+    for (const auto& b : site->levelBlockGroupSo->Blocks) longest = std::max(longest, b.Length());
+    StreamRig rig(2024, site, kSpeed);
+    ExpectSteadyStream(rig, longest, log);
+    EXPECT_GT(rig.built().size(), 3000 / longest);
+    engine::AssetStore::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(FullSites, ShippedTrack,
+                         ::testing::Values(Brivo::Enums::Site::MiniScene_MiniTown, Brivo::Enums::Site::MiniScene_SweetTown),
+                         [](const auto& p) { return Brivo::Enums::ToString(p.param); });
