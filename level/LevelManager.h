@@ -175,6 +175,8 @@ public:
     // A negative index draws one; none when the site has no stunt block or the index is out of range.
     std::shared_ptr<BlockPromise> SpawnStuntBlock(Brivo::SiteTemplate& siteTemplate, std::int32_t index, MovementDirection direction);
     void ResetCheckPosDistanceCounter(float distanceAdded);
+    // Metres of track before the next site change is considered; distanceUsed is already laid.
+    void SetSiteDistanceTimer(Enums::Site site, float distanceUsed);
     void PlayerMovedForward(std::int32_t distance);
     // Queues one forward block; returns the metres added (0 when none).
     std::int32_t CheckPlayerPosition();

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/enums/EnumNames.h"
+#include "app/logging/Log.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
@@ -62,6 +64,22 @@ void LevelManager::ChangeCurrentSiteTemplate(std::shared_ptr<SiteTemplate> siteT
         if (CurrentSiteTemplate) ClearTransitionWeights(*CurrentSiteTemplate);
     }
     CurrentSiteTemplate = std::move(siteTemplate);
+}
+
+void LevelManager::SetSiteDistanceTimer(Enums::Site site, float distanceUsed) {
+    const GeneralConfigsAsset* configs = DataHandler::Configs();
+    const auto index = static_cast<std::size_t>(site) - 1;
+    if (!configs || site == Enums::Site::None || index >= configs->siteValues.sites.size()) {
+        Varnel::Log::WriteError("SetSiteDistanceTimer: no site values for " + Enums::ToString(site));
+        return;
+    }
+    const auto& v = configs->siteValues.sites[index];
+    if (v.tryQuickOptionalSiteChangeFirst) {
+        siteDistanceTimerOnHold = static_cast<float>(v.distance - v.quickChangeDistance);
+        siteDistanceTimer = static_cast<float>(v.quickChangeDistance) - distanceUsed;
+    } else {
+        siteDistanceTimer = static_cast<float>(v.distance) - distanceUsed;
+    }
 }
 
 void LevelManager::RunEnded() {
