@@ -132,6 +132,20 @@ TEST_F(Manager, TheSiteTimerTriesAQuickOptionalChangeFirstAndHoldsTheRestBack) {
     EXPECT_TRUE(log.Has("SetSiteDistanceTimer: no site values for MiniScene_Plante"));
 }
 
+TEST_F(Manager, TheBlockDifficultyStepsUpToVeryHardAndTakesOnlyRealValues) {
+    using Brivo::Enums::BlockDifficulty;
+    EXPECT_EQ(level->CurrentMaxBlockDifficulty(), BlockDifficulty::None);
+    level->SetCurrentMaxBlockDifficulty(BlockDifficulty::Hard);
+    level->TryIncreaseCurrentMaxBlockDifficultyByOneStep();
+    EXPECT_EQ(level->CurrentMaxBlockDifficulty(), BlockDifficulty::VeryHard);
+    level->TryIncreaseCurrentMaxBlockDifficultyByOneStep();
+    EXPECT_EQ(level->CurrentMaxBlockDifficulty(), BlockDifficulty::VeryHard);
+    for (BlockDifficulty ignored : {BlockDifficulty::None, BlockDifficulty::COUNT}) {
+        level->SetCurrentMaxBlockDifficulty(ignored);
+        EXPECT_EQ(level->CurrentMaxBlockDifficulty(), BlockDifficulty::VeryHard);
+    }
+}
+
 TEST_F(Manager, TheStuntScoreIsPaidOnceHoweverManyReportTheRunsEnd) {
     Varnel::RuntimeStatisticsBase::Set(RUNTIMESTAT::StuntScoreGained, 1250);
     data().setInt(IntValues::Coins, 0);
