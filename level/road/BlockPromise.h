@@ -51,9 +51,9 @@ public:
         AltRoute* Find(MovementDirection direction, bool logMissing);
     };
 
-    // speed = the level's current speed step.
+    // speed = the level's current speed step (1 without a level).
     explicit BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate);
-    // For tests and tools that have no level: the speed step given.
+    // With the speed step given, for code that lays blocks without a running level.
     BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate, std::uint8_t speedStep);
 
     engine::Ref<Brivo::RoadBlock> roadBlock;
