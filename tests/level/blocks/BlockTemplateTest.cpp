@@ -73,17 +73,17 @@ TEST(BlockTemplate, JunctionsAndHeightChangesByType) {
 TEST(BlockTemplate, EmptyLanePartsAndTheIdentifierNames) {
     for (int index : {128, 200, -1}) EXPECT_TRUE((BlockGroupSO::LanePart{index, 0}.IsEmpty())) << index;
     for (int index : {0, 127}) EXPECT_FALSE((BlockGroupSO::LanePart{index, 0}.IsEmpty())) << index;
-    EXPECT_EQ(Brivo::Enums::ToString(Brivo::BlockIdentifier::STREET_001_A_Cor), "STREET_001_A_Cor");
+    EXPECT_EQ(Brivo::Enums::ToString(Brivo::BlockIdentifier::MINITO_002_A_Emp), "MINITO_002_A_Emp");
     EXPECT_EQ(Brivo::Enums::ToString(static_cast<Brivo::BlockIdentifier>(99999)), "99999");
-    EXPECT_EQ(Brivo::Enums::TryParseBlockIdentifier("STREET_001_A_Cor"), Brivo::BlockIdentifier::STREET_001_A_Cor);
-    EXPECT_FALSE(Brivo::Enums::TryParseBlockIdentifier("STREET_999_Z_Nope"));
+    EXPECT_EQ(Brivo::Enums::TryParseBlockIdentifier("MINITO_002_A_Emp"), Brivo::BlockIdentifier::MINITO_002_A_Emp);
+    EXPECT_FALSE(Brivo::Enums::TryParseBlockIdentifier("MINITO_999_Z_Nope"));
 }
 
 // -- Data files
 
 constexpr const char* kGroup = R"({"$type": "BlockGroupSO", "blockGroupName": "Town level",
   "Blocks": [
-    {"UsedInGame": true, "Site": 1, "BlockIdentifier": 2, "BlockType": 11, "BlockDifficulty": 3, "MinSpeed": 1, "MaxSpeed": 4,
+    {"UsedInGame": true, "Site": 1, "BlockIdentifier": 12, "BlockType": 11, "BlockDifficulty": 3, "MinSpeed": 1, "MaxSpeed": 4,
      "objectFlags": 6, "BlockLength": 2,
      "LanePieces": [{"LaneParts": [{"AssetIndex": 0, "LayerMultiplier": 0}, {"AssetIndex": 128}, {"AssetIndex": 3, "LayerMultiplier": 1}]}],
      "TerrainAssetIndexes": [1, 128],
@@ -112,7 +112,7 @@ TEST_F(BlockFiles, AGroupReadsEveryAuthoredField) {
     ASSERT_EQ(group->Blocks.size(), 2u);
     const Template& t = group->Blocks[0];
     EXPECT_TRUE(t.UsedInGame);
-    EXPECT_EQ(t.BlockIdentifier, Brivo::BlockIdentifier::STREET_001_A_Cor);
+    EXPECT_EQ(t.BlockIdentifier, Brivo::BlockIdentifier::MINITO_002_A_Emp);
     EXPECT_EQ(t.BlockType, BlockType::Corridor);
     EXPECT_EQ(t.BlockDifficulty, BlockDifficulty::Normal);
     EXPECT_EQ(t.MaxSpeed, 4);

@@ -21,7 +21,7 @@ using Brivo::RoadBlock;
 using Template = BlockGroupSO::BlockTemplate;
 
 std::shared_ptr<Template> MakeTemplate(BlockType type = BlockType::Default, std::int32_t length = 5,
-                                       Brivo::BlockIdentifier id = Brivo::BlockIdentifier::STREET_001_A_Cor) {
+                                       Brivo::BlockIdentifier id = Brivo::BlockIdentifier::MINITO_002_A_Emp) {
     return std::make_shared<Template>(Site::MiniScene_MiniTown, id, type, Site::None, Site::None, BlockDifficulty::Easy, 0, 0, false,
                                       Brivo::BlockFlags::None, length, std::vector<BlockGroupSO::LanePiece>{}, std::vector<std::int32_t>{},
                                       std::vector<BlockGroupSO::Prop>{}, std::vector<BlockGroupSO::LaneObject>{},
@@ -113,12 +113,12 @@ TEST_F(Road, BlocksAreNamedByIdentifierCountAndMirror) {
     mirrored->LaneObjects.resize(3);
     auto promise = std::make_shared<BlockPromise>(mirrored);
     RoadBlock* block = MakeBlock(promise);
-    EXPECT_EQ(block->gameObject()->name(), "Block_STREET_001_A_Cor_4_mirror");
+    EXPECT_EQ(block->gameObject()->name(), "Block_MINITO_002_A_Emp_4_mirror");
     EXPECT_EQ(block->MyStatus, ObjectStatus::Ready);
     EXPECT_EQ(block->MyBlockPromise, promise);
     EXPECT_EQ(block->MyLaneObjects.size(), 3u);
     mirrored->Mirrored = false;
-    EXPECT_EQ(MakeBlock(std::make_shared<BlockPromise>(mirrored))->gameObject()->name(), "Block_STREET_001_A_Cor_5");
+    EXPECT_EQ(MakeBlock(std::make_shared<BlockPromise>(mirrored))->gameObject()->name(), "Block_MINITO_002_A_Emp_5");
 }
 
 TEST_F(Road, DestroyingABlockUnbindsItsPromiseAndFreesPlainTemplates) {
@@ -265,7 +265,7 @@ TEST_F(Collectables, ACollectableWithoutPoolIsDestroyedAndReported) {
     block->ReturnCollectablesToPool(false);
     engine::Frame::FlushDestroyed();
     EXPECT_FALSE(strayObject);
-    EXPECT_TRUE(log.Has("collectable without pool Stray coin me Block_STREET_001_A_Cor_1"));
+    EXPECT_TRUE(log.Has("collectable without pool Stray coin me Block_MINITO_002_A_Emp_1"));
 }
 
 }  // namespace
