@@ -27,6 +27,7 @@
 #include "app/loading/LoadingBase.h"
 #include "app/resources/ResLoad.h"
 #include "game/RegisterGameTypes.h"
+#include "level/combine/MeshCombiner.h"
 #include "level/data/MissionsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
@@ -159,6 +160,7 @@ int GameHost::Start() {
         engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
         engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
         Varnel::Database::DatabaseWorker::SetHandBackInFrame(true);
+        MeshCombiner::SetHandBackInFrame(true);
     } else {
         engine::Loop::SetTargetFrameRate(60);
     }

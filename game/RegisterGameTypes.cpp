@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUIComponents.h"
+#include "level/effects/RegisterLevelEffectComponents.h"
 #include "meta/app/GameStartIn.h"
 #include "meta/app/MetaCoreTypes.h"
 #include "meta/splash/SplashPanelController.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
     engine::RegisterCameraTypes();
     engine::RegisterUIComponents();
     RegisterAssetRegistryTypes();
+    RegisterLevelEffectComponents();
     Varnel::RegisterRunnerFrameworkComponents();
     RegisterAppRootComponents();
     MorvaneUI::RegisterUIFramework();

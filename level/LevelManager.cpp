@@ -15,6 +15,7 @@
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "level/combine/MeshCombinerBriv.h"
 #include "level/road/BlockPromise.h"
 #include "level/site/SiteTemplate.h"
 #include "level/streaming/LevelController_ActivateNextBlock.h"
@@ -73,6 +74,7 @@ void LevelManager::AwakeDelayed() {
     ActiveBlocks.reserve(10);
     InitRandomGenerators();
     MyJobCheckActivesForPooling = std::make_shared<JobQueueJobs::LevelController_CheckActivesForPooling>(false, false);
+    Effects.AwakeDelayed(transform());
 }
 
 float LevelManager::JobQueueBudget(float unscaledDeltaTime, float secondsUsed) {
@@ -91,6 +93,7 @@ void LevelManager::UpdateMyJobQueue(float secondsUsed) {
 
 void LevelManager::Update() {
     const double stepStart = Varnel::JobQueue::RealtimeNow();
+    UpdateCoinMaterials();
     if (!InitializeDone()) return;
 
     checkCurrentBlockDelay -= engine::Time::deltaTime();
@@ -111,6 +114,7 @@ void LevelManager::Update() {
         checkSiteChangeDistanceCounter -= PlayerCheckDistanceInterval;
     // At most one forward block per frame; a larger deficit is worked off frame by frame.
     if (checkPlayerPosDistanceCounter >= PlayerCheckDistanceInterval && pastHold) CheckPlayerPosition();
+    UpdateFogFade();
 
     UpdateMyJobQueue(static_cast<float>(Varnel::JobQueue::RealtimeNow() - stepStart));
 }
@@ -152,6 +156,7 @@ engine::Routine LevelManager::Initialize() {
 
     InitializeState = 300;
     MyJobQueue = std::make_shared<Varnel::JobQueue>();
+    if (!MyMeshCombiner) MyMeshCombiner = gameObject()->AddComponent<MeshCombinerBriv>();
     Main* root = Main::instance.Get();
     if (!CurrentSiteTemplate) {
         ResLoad* res = ResLoad::instance.Get();
@@ -177,6 +182,7 @@ engine::Routine LevelManager::Initialize() {
         co_await nullptr;
     }
     InitializeState = 10000;
+    Effects.EndFogFade();
     co_await nullptr;
     InitializeState = 10020;
     InitializeRoutine.Reset();

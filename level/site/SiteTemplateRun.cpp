@@ -28,8 +28,13 @@ std::int32_t MaxBlocksInAvailableList() {
     return registry->generalConfigsAsset()->siteValues.maxBlocksInAvailableList;
 }
 
-// The effect pools come with the level's effects; until the level offers CreateEffectPool a site's
-// effects are made on first use.
-void CreateEffectPool(const SiteTemplate::EffectForPooling&, std::uint8_t) {}
+void CreateEffectPool(const SiteTemplate::EffectForPooling& effect, std::uint8_t stream) {
+    LevelManager* level = LevelManager::Instance();
+    if (!level) return;
+    engine::SceneObject* holder = level->Effects.goEffects.Get();
+    auto job = level->CreateEffectPool(effect.Effect, effect.NeededPoolSize, holder ? holder->transform() : nullptr,
+                                       static_cast<std::int16_t>(effect.NeededPoolSize));
+    if (job) job->SetRandomIndex(stream);
+}
 
 }  // namespace Brivo::SiteTemplateRun
