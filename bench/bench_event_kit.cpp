@@ -1,10 +1,13 @@
 // Cost of one delivery: EventKit publish of a value message to 1, 10 and 100 proxies, beside a
-// plain loop over a vector of std::function holding the same handlers. Both report nanoseconds
-// per delivery (one handler call); the summary prints the ratio for each size, from the median
-// run when --benchmark_repetitions asks for several (a shared machine makes single runs noisy).
+// plain loop over a vector of std::function holding the same handlers. Both run in turns within one
+// benchmark, in chunks of publishes timed apart, so that both meet the same machine (a shared
+// machine drifts more between two benchmarks than the difference measured). Both report nanoseconds
+// per delivery (one handler call); the summary prints the ratio for each size from the median of the
+// runs (--benchmark_repetitions asks for more).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -28,58 +31,79 @@ struct Handler {
     void operator()(ScoreChanged m) const { *sink += m.score; }
 };
 
-void BM_EventKitPublish(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+// Enough publishes that reading the clock costs nothing beside them.
+constexpr int kChunk = 2000;
+
+void BM_PublishBesidePlainLoop(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     long sink = 0;
     MorvaneEvent::ProxyArray proxies;
-    for (int i = 0; i < n; ++i) proxies.push_back(MorvaneEvent::MakeProxy<ScoreChanged>(Handler{&sink}));
+    std::vector<std::function<void(ScoreChanged)>> handlers;
+    for (int i = 0; i < n; ++i) {
+        proxies.push_back(MorvaneEvent::MakeProxy<ScoreChanged>(Handler{&sink}));
+        handlers.emplace_back(Handler{&sink});
+    }
     auto operation = MorvaneEvent::EventKit::NewOperation(proxies);
     MorvaneEvent::EventKit::Publish(ScoreChanged{});  // builds the handler array
     int score = 0;
+    auto kitChunk = [&] {
+        const auto start = Clock::now();
+        for (int i = 0; i < kChunk; ++i) {
+            MorvaneEvent::EventKit::Publish(ScoreChanged{++score, 1.0f});
+            benchmark::DoNotOptimize(sink);
+        }
+        return Clock::now() - start;
+    };
+    auto plainChunk = [&] {
+        const auto start = Clock::now();
+        for (int i = 0; i < kChunk; ++i) {
+            const ScoreChanged message{++score, 1.0f};
+            for (const auto& h : handlers) h(message);
+            benchmark::DoNotOptimize(sink);
+        }
+        return Clock::now() - start;
+    };
+    Clock::duration kit{}, plain{};
+    bool kitFirst = true;
     for (auto _ : state) {
-        MorvaneEvent::EventKit::Publish(ScoreChanged{++score, 1.0f});
-        benchmark::DoNotOptimize(sink);
+        if (kitFirst) {
+            kit += kitChunk();
+            plain += plainChunk();
+        } else {
+            plain += plainChunk();
+            kit += kitChunk();
+        }
+        kitFirst = !kitFirst;
     }
-    state.counters["ns_per_delivery"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double deliveries = static_cast<double>(state.iterations()) * kChunk * n;
+    state.counters["kit_ns"] = std::chrono::duration<double, std::nano>(kit).count() / deliveries;
+    state.counters["plain_ns"] = std::chrono::duration<double, std::nano>(plain).count() / deliveries;
     operation.Release();
     engine::SceneManager::ResetAll();
     engine::Frame::FlushDestroyed();
 }
 
-void BM_PlainFunctionLoop(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    long sink = 0;
-    std::vector<std::function<void(ScoreChanged)>> handlers;
-    for (int i = 0; i < n; ++i) handlers.emplace_back(Handler{&sink});
-    int score = 0;
-    for (auto _ : state) {
-        const ScoreChanged message{++score, 1.0f};
-        for (const auto& h : handlers) h(message);
-        benchmark::DoNotOptimize(sink);
-    }
-    state.counters["ns_per_delivery"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 }  // namespace
 
-BENCHMARK(BM_EventKitPublish)->Arg(1)->Arg(10)->Arg(100);
-BENCHMARK(BM_PlainFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_PublishBesidePlainLoop)->Arg(1)->Arg(10)->Arg(100)->Repetitions(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     struct Collector : benchmark::ConsoleReporter {
-        std::map<std::string, std::map<long, std::vector<double>>> ns;  // benchmark -> proxies -> ns per run
+        std::map<long, std::vector<double>> kit, plain;  // proxies -> ns per delivery, one per run
         void ReportRuns(const std::vector<Run>& runs) override {
             ConsoleReporter::ReportRuns(runs);
             for (const Run& r : runs) {
-                auto it = r.counters.find("ns_per_delivery");
-                if (it == r.counters.end() || r.run_type != Run::RT_Iteration) continue;
+                const auto k = r.counters.find("kit_ns");
+                const auto p = r.counters.find("plain_ns");
+                if (k == r.counters.end() || p == r.counters.end() || r.run_type != Run::RT_Iteration) continue;
                 const std::string name = r.benchmark_name();
                 const auto slash = name.find('/');
                 const long arg = slash == std::string::npos ? 0 : std::stol(name.substr(slash + 1));
-                ns[name.substr(0, slash)][arg].push_back(it->second.value * 1e9);
+                kit[arg].push_back(k->second.value);
+                plain[arg].push_back(p->second.value);
             }
         }
     } reporter;
@@ -88,17 +112,13 @@ int main(int argc, char** argv) {
         std::sort(runs.begin(), runs.end());
         return runs[runs.size() / 2];
     };
-    const auto& kit = reporter.ns["BM_EventKitPublish"];
-    const auto& plain = reporter.ns["BM_PlainFunctionLoop"];
     std::printf("\n");
-    for (const auto& [n, kitRuns] : kit) {
-        auto p = plain.find(n);
-        if (p == plain.end()) continue;
+    for (const auto& [n, kitRuns] : reporter.kit) {
         const double kitNs = median(kitRuns);
-        const double plainNs = median(p->second);
+        const double plainNs = median(reporter.plain[n]);
         if (plainNs <= 0) continue;
-        std::printf("%3ld proxies: EventKit %.2f ns per delivery, std::function loop %.2f ns, ratio %.2fx\n", n, kitNs,
-                    plainNs, kitNs / plainNs);
+        std::printf("%3ld proxies: EventKit %.2f ns per delivery, std::function loop %.2f ns, ratio %.2fx (median of %zu runs)\n",
+                    n, kitNs, plainNs, kitNs / plainNs, kitRuns.size());
     }
     benchmark::Shutdown();
     return 0;

@@ -1,10 +1,13 @@
 // A player save against raw SQLite. The reference is raw SQLite writing the same row (the same
-// upsert, blob and hash) through one statement prepared once, with the game's journal (WAL) and sync
-// (NORMAL) settings. Beside it: the worker's commit (the job the database thread runs: hash, bind,
-// step, under the connection's lock), the main thread's share of a save (encode the blob, make and
-// queue the job; the worker runs it meanwhile), and a whole headless round trip (queue, wait for the
-// worker's pass, hand back). Each reports p50 and p99 in microseconds; the summary prints each p50
-// beside the raw insert's and the ratio.
+// upsert, the same bytes: the save job's own fields, hash included) through one statement prepared
+// once, with the game's journal (WAL) and sync (NORMAL) settings, on a second file in the same folder.
+// Beside it: the worker's commit (what the database thread runs under the connection's lock: bind,
+// step, reset, the job's after-step), the hash the worker computes before it takes that lock, the
+// main thread's share of a save (encode the blob, make and queue the job; the worker runs it
+// meanwhile), and a whole headless round trip (queue, wait for the worker's pass, hand back).
+// The commit and the raw insert run in turns within one benchmark, so both meet the same machine.
+// Each benchmark reports p50 and p99 in microseconds and runs several times; the summary prints the
+// median of the runs' p50s beside the raw insert's, and the ratio.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -17,6 +20,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/loading/LoadingBase.h"
@@ -44,12 +48,12 @@ std::string TempFolder() {
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
-void Percentiles(benchmark::State& state, std::vector<double>& micros) {
+void Percentiles(benchmark::State& state, std::vector<double>& micros, const std::string& prefix) {
     if (micros.empty()) return;
     std::sort(micros.begin(), micros.end());
     auto at = [&](double q) { return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))]; };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
+    state.counters[prefix + "p50_us"] = at(0.50);
+    state.counters[prefix + "p99_us"] = at(0.99);
 }
 
 std::shared_ptr<Brivo::UserData> FilledStore() {
@@ -67,20 +71,25 @@ constexpr const char* kUpsert =
     "timestamp = excluded.timestamp, generationCount = excluded.generationCount, rawData = excluded.rawData, "
     "hash = excluded.hash WHERE excluded.generationCount >= SaveData.generationCount;";
 
-std::map<std::string, double>& P50() {
-    static std::map<std::string, double> p50;
+constexpr int kRepetitions = 5;
+
+// Per timed step: the p50 of each run.
+std::map<std::string, std::vector<double>>& P50() {
+    static std::map<std::string, std::vector<double>> p50;
     return p50;
 }
 
-// The microseconds of each timed step of one benchmark, reported as p50 and p99 under `name`.
+// The microseconds of each timed step of one benchmark, reported as p50 and p99 under `name`, in
+// counters named with `prefix` (two timings in one benchmark need two).
 class Timings {
 public:
-    Timings(benchmark::State& state, const char* name) : state_(state), name_(name) {
+    Timings(benchmark::State& state, const char* name, std::string prefix = {})
+        : state_(state), name_(name), prefix_(std::move(prefix)) {
         micros_.reserve(static_cast<std::size_t>(state.max_iterations));
     }
     ~Timings() {
-        Percentiles(state_, micros_);
-        if (!micros_.empty()) P50()[name_] = micros_[micros_.size() / 2];
+        Percentiles(state_, micros_, prefix_);
+        if (!micros_.empty()) P50()[name_].push_back(micros_[micros_.size() / 2]);
     }
     template <class F>
     void Time(F&& step) {
@@ -92,41 +101,9 @@ public:
 private:
     benchmark::State& state_;
     const char* name_;
+    std::string prefix_;
     std::vector<double> micros_;
 };
-
-void BM_RawInsert(benchmark::State& state) {
-    const std::string folder = TempFolder();
-    sqlite3* db = nullptr;
-    sqlite3_open((folder + "/raw.sqlite").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-    sqlite3_exec(db,
-                 "CREATE TABLE SaveData (accountId BIGINT, version INT, timestamp INT, generationCount INT, "
-                 "rawData BLOB, hash BLOB, PRIMARY KEY(accountId));",
-                 nullptr, nullptr, nullptr);
-    auto store = FilledStore();
-    const std::vector<std::uint8_t> blob = store->GenerateSaveData_v1();
-    const std::vector<std::uint8_t> hash = Varnel::Database::SaveDataHash::GenerateHash(blob, 1);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, kUpsert, -1, &stmt, nullptr);
-    int generation = 0;
-    Timings timings(state, "raw insert");
-    for (auto _ : state) timings.Time([&] {
-        sqlite3_bind_int64(stmt, 1, 1);
-        sqlite3_bind_int(stmt, 2, 1);
-        sqlite3_bind_int(stmt, 3, 1700000000);
-        sqlite3_bind_int(stmt, 4, ++generation);
-        sqlite3_bind_blob(stmt, 5, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_blob(stmt, 6, hash.data(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(stmt) != SQLITE_DONE) state.SkipWithError("insert failed");
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-    });
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    std::filesystem::remove_all(folder);
-}
-BENCHMARK(BM_RawInsert)->UseRealTime()->Iterations(5000);
 
 // The game's database started in a fresh folder, as the loading sequence starts it.
 struct Game {
@@ -152,19 +129,77 @@ struct Game {
     Varnel::Database::Database* database = nullptr;
 };
 
-void BM_WorkerCommit(benchmark::State& state) {
+// Raw SQLite on its own file, opened and set up as the game opens its database.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& file) {
+        ok_ = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db_, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db_, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db_,
+                           "CREATE TABLE SaveData (accountId BIGINT, version INT, timestamp INT, generationCount INT, "
+                           "rawData BLOB, hash BLOB, PRIMARY KEY(accountId));",
+                           nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db_, kUpsert, -1, &stmt_, nullptr) == SQLITE_OK;
+    }
+    ~RawConnection() {
+        sqlite3_finalize(stmt_);
+        sqlite3_close(db_);
+    }
+    bool ok() const { return ok_; }
+    // The job's row, bound as the job binds it.
+    bool Insert(const Varnel::Database::UpdateSaveData& job) {
+        sqlite3_bind_int64(stmt_, 1, job.accountId);
+        sqlite3_bind_int(stmt_, 2, job.version);
+        sqlite3_bind_int(stmt_, 3, job.timestamp);
+        sqlite3_bind_int(stmt_, 4, job.generationCount);
+        sqlite3_bind_blob(stmt_, 5, job.rawData.data(), static_cast<int>(job.rawData.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(stmt_, 6, job.hash.data(), static_cast<int>(job.hash.size()), SQLITE_TRANSIENT);
+        const bool done = sqlite3_step(stmt_) == SQLITE_DONE;
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        return done;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = false;
+};
+
+void BM_CommitBesideRawInsert(benchmark::State& state) {
     Game game(false);
+    RawConnection raw(game.folder + "/raw.sqlite");
+    if (!raw.ok()) state.SkipWithError("raw database could not be set up");
     auto store = FilledStore();
-    Timings timings(state, "worker commit");
+    Timings rawTimes(state, "raw insert", "raw_");
+    Timings commitTimes(state, "worker commit", "commit_");
+    bool rawFirst = true;
     for (auto _ : state) {
         store->modifyInt(Varnel::UserDataHandling::IntValues::Coins, 1);
         auto job = store->SaveToDatabase(0, 0, std::nullopt, false);  // made, not queued
-        timings.Time([&] { game.database->executeNonSelect(*job, true); });  // what the worker runs for a queued save
-        if (job->done() != Varnel::Database::JobDoneBase::Done) state.SkipWithError("save failed");
+        job->PrepareValues();  // the hash, which the worker computes before it takes the lock
+        auto rawStep = [&] {
+            rawTimes.Time([&] {
+                if (!raw.Insert(*job)) state.SkipWithError("raw insert failed");
+            });
+        };
+        // What the worker runs for a queued save once it is prepared.
+        auto commitStep = [&] { commitTimes.Time([&] { game.database->executeNonSelect(*job, true); }); };
+        // Alternated, so that neither always runs on the caches the other has just warmed.
+        if (rawFirst) {
+            rawStep();
+            commitStep();
+        } else {
+            commitStep();
+            rawStep();
+        }
+        rawFirst = !rawFirst;
+        if (job->done() != Varnel::Database::JobDoneBase::Done || !job->written) state.SkipWithError("save failed");
         store->SaveFinished(job->generationCount, true);
     }
 }
-BENCHMARK(BM_WorkerCommit)->UseRealTime()->Iterations(5000);
+BENCHMARK(BM_CommitBesideRawInsert)->UseRealTime()->Iterations(5000)->Repetitions(kRepetitions);
 
 void BM_MainThreadShare(benchmark::State& state) {
     Game game(false);
@@ -178,7 +213,7 @@ void BM_MainThreadShare(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MainThreadShare)->UseRealTime()->Iterations(5000);
+BENCHMARK(BM_MainThreadShare)->UseRealTime()->Iterations(5000)->Repetitions(kRepetitions);
 
 void BM_HeadlessRoundTrip(benchmark::State& state) {
     Game game(true);
@@ -194,17 +229,17 @@ void BM_HeadlessRoundTrip(benchmark::State& state) {
         if (store->NeedsSave() || job->done() != Varnel::Database::JobDoneBase::Done) state.SkipWithError("not saved");
     }
 }
-BENCHMARK(BM_HeadlessRoundTrip)->UseRealTime()->Iterations(5000);
+BENCHMARK(BM_HeadlessRoundTrip)->UseRealTime()->Iterations(5000)->Repetitions(kRepetitions);
 
-// The integrity hash the worker computes for each save row before it binds it.
+// The integrity hash the worker computes for each save row before it takes the connection's lock.
 void BM_SaveHash(benchmark::State& state) {
     auto store = FilledStore();
     const std::vector<std::uint8_t> blob = store->GenerateSaveData_v1();
-    Timings timings(state, "of it the hash");
+    Timings timings(state, "hash, before the lock");
     for (auto _ : state)
         timings.Time([&] { benchmark::DoNotOptimize(Varnel::Database::SaveDataHash::GenerateHash(blob, 1)); });
 }
-BENCHMARK(BM_SaveHash)->UseRealTime()->Iterations(5000);
+BENCHMARK(BM_SaveHash)->UseRealTime()->Iterations(5000)->Repetitions(kRepetitions);
 
 void BM_BlobEncode(benchmark::State& state) {
     auto store = FilledStore();
@@ -227,20 +262,22 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto raw = P50().find("raw insert");
-    if (raw == P50().end() || raw->second <= 0) return 0;
-    std::printf("\none save row (p50), against raw SQLite's insert of the same row, %.2f us:\n", raw->second);
-    for (const char* name : {"worker commit", "of it the hash", "main thread's share", "headless round trip"}) {
+    auto median = [](std::vector<double> runs) {
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    };
+    const auto rawRuns = P50().find("raw insert");
+    if (rawRuns == P50().end() || rawRuns->second.empty()) return 0;
+    const double raw = median(rawRuns->second);
+    if (raw <= 0) return 0;
+    std::printf("\none save row (median of %zu runs' p50), against raw SQLite's insert of the same row, %.2f us:\n",
+                rawRuns->second.size(), raw);
+    for (const char* name : {"worker commit", "hash, before the lock", "main thread's share", "headless round trip"}) {
         const auto it = P50().find(name);
-        if (it != P50().end())
-            std::printf("%-20s %8.2f us, raw insert %8.2f us, ratio %.2fx%s\n", name, it->second, raw->second,
-                        it->second / raw->second, std::string(name) == "worker commit" ? " (target at most 1.20x)" : "");
+        if (it == P50().end() || it->second.empty()) continue;
+        const double us = median(it->second);
+        std::printf("%-22s %8.2f us, raw insert %8.2f us, ratio %.2fx%s\n", name, us, raw, us / raw,
+                    std::string(name) == "worker commit" ? " (target at most 1.20x)" : "");
     }
-    const auto commit = P50().find("worker commit");
-    const auto hash = P50().find("of it the hash");
-    if (commit != P50().end() && hash != P50().end())
-        std::printf("%-20s %8.2f us, raw insert %8.2f us, ratio %.2fx (the statement's part, beside the same statement)\n",
-                    "commit less the hash", commit->second - hash->second, raw->second,
-                    (commit->second - hash->second) / raw->second);
     return 0;
 }

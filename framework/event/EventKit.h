@@ -25,7 +25,7 @@ public:
     // A handler's error leaves Publish unchanged; the proxies after it miss that message.
     template <class T>
     static void Publish(const T& message) {
-        Impl().Publish<T>(message);
+        EventKitImpl::Publish<T>(message);
     }
 
     static void Register(const ProxyArray& proxies) { Impl().Register(proxies); }

@@ -13,10 +13,11 @@ std::recursive_mutex creationLock;
 
 std::uint32_t EventKitImpl::OperationIDCounter = 0;
 
-EventKitImpl::EventKitImpl() : serial_(++lastSerial_) {}
+EventKitImpl::EventKitImpl() = default;
 
 EventKitImpl::~EventKitImpl() {
     if (current_ == this) current_ = nullptr;
+    for (auto& [type, collection] : Collections) collection.MakeRouteStale();
     // A handler that destroyed the kit is still inside a delivery walking one of these arrays.
     for (auto& [type, array] : Handlers) DeliveryScope::Keep(std::move(array));
 }
@@ -32,12 +33,16 @@ EventKitImpl& EventKitImpl::Create() {
 }
 
 void EventKitImpl::Reroute(MessageTypeId type, detail::PublishRoute& route) {
-    ProxyCollection& collection = CreateGet(type);
-    if (collection.Changed()) RebuildHandlerMap(type, collection.RebuildHandlerArray());
-    const HandlerArray& array = Handlers[type];
-    route.begin = array ? array->data() : nullptr;
-    route.end = array ? array->data() + array->size() : nullptr;
-    route.kit = serial_;
+    EventKitImpl& kit = Instance();
+    ProxyCollection& collection = kit.CreateGet(type);
+    if (collection.Changed()) kit.RebuildHandlerMap(type, collection.RebuildHandlerArray());
+    const HandlerArray& array = kit.Handlers[type];
+    if (array && !array->empty()) {
+        route.begin = array->data();
+        route.end = array->data() + array->size();
+    } else {
+        route.begin = route.end = &detail::kNoSlots;
+    }
     collection.SetRoute(&route);
 }
 

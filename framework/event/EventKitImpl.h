@@ -33,11 +33,12 @@ public:
     }
     static bool HasInstance() { return current_ != nullptr; }
 
-    // Delivers to the enabled proxies of exactly T, in set order, on this thread. The array is a
-    // snapshot: proxies added meanwhile wait for the next publish, released ones are skipped.
-    // Inlined at every publish site: a call with its register saves costs as much as the delivery.
+    // Delivers, through the current kit (created when there is none), to the enabled proxies of
+    // exactly T, in set order, on this thread. The array is a snapshot: proxies added meanwhile wait
+    // for the next publish, released ones are skipped. Inlined at every publish site: a call with
+    // its register saves costs as much as the delivery.
     template <class T>
-    [[gnu::always_inline]] inline void Publish(const T& message);
+    [[gnu::always_inline]] static inline void Publish(const T& message);
 
     // Throws NullEntryError, changing nothing, when an entry is empty.
     void Register(const ProxyArray& proxies);
@@ -53,19 +54,17 @@ public:
 
 private:
     static EventKitImpl& Create();
-    // Brings the type's array up to date and points `route` at it.
-    void Reroute(MessageTypeId type, detail::PublishRoute& route);
+    // Brings the current kit's array of the type up to date and points `route` at it.
+    [[gnu::noinline, gnu::cold]] static void Reroute(MessageTypeId type, detail::PublishRoute& route);
 
     // Class-wide, so ids stay unique across re-created kits.
     static std::uint32_t OperationIDCounter;
     // The kit clears this itself when it is destroyed, so it reads none exactly when a handle to
     // the component would, without a handle-table look-up on every publish.
     static inline EventKitImpl* current_ = nullptr;
-    static inline std::uint64_t lastSerial_ = 0;
 
-    const std::uint64_t serial_;
     // Entries are never removed, and an unordered map keeps its values in place, so routes and
-    // collections may point at them.
+    // collections may point at them; the kit makes every route stale when it goes.
     std::unordered_map<MessageTypeId, ProxyCollection> Collections;
     std::unordered_map<MessageTypeId, HandlerArray> Handlers;
     std::unordered_map<std::uint32_t, std::shared_ptr<ProxyGroup>> Groups;
@@ -74,21 +73,22 @@ private:
 template <class T>
 void EventKitImpl::Publish(const T& message) {
     using Message = std::remove_cvref_t<T>;
-    constexpr MessageTypeId type = MessageTypeOf<Message>();
     detail::PublishRoute& route = detail::kPublishRoute<Message>;
-    if (route.kit != serial_) [[unlikely]]
-        Reroute(type, route);
-    // A handler may replace the array or even destroy the kit: the scope keeps what this loop walks,
-    // and nothing of the kit is touched after this point.
+    if (!route.begin) [[unlikely]]
+        Reroute(MessageTypeOf<Message>(), route);
+    // A handler may replace the array or even destroy the kit: the delivery scope keeps what this
+    // loop walks, and nothing of the kit is touched after this point.
     const HandlerSlot* slot = route.begin;
     const HandlerSlot* const end = route.end;
-    DeliveryScope scope;
-    for (; slot != end; ++slot) {
-        if (EventProxy<>* proxy = slot->direct) [[likely]]
-            proxy->Deliver(type, &message);
-        else if (IEventProxy* other = slot->proxy.get())
-            other->Invoke<Message>(message);
+    const bool nested = DeliveryScope::Enter();
+    try {
+        for (; slot != end; ++slot)
+            if (*slot->live) slot->handler.call(slot->handler.target, &message);
+    } catch (...) {
+        DeliveryScope::Leave(nested);
+        throw;
     }
+    DeliveryScope::Leave(nested);
 }
 
 }  // namespace MorvaneEvent

@@ -15,12 +15,14 @@ void EventProxy<void>::Release() {
     EventKit::Unregister(*this);
     // The handler may be the one running (a handler releasing its own proxy): a delivery under way
     // keeps the callable until it ends.
-    DeliveryScope::Keep(handler_.Take());
+    std::shared_ptr<const void> callable = handler_.Take();
+    Refresh();
+    DeliveryScope::Keep(std::move(callable));
 }
 
 void EventProxy<void>::InvokeMessage(MessageTypeId type, const void* message) {
     DeliveryScope scope;
-    Deliver(type, message);
+    if (isEnable_ && handler_) handler_.Call(type, message);
 }
 
 }  // namespace MorvaneEvent

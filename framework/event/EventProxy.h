@@ -13,6 +13,13 @@
 
 namespace MorvaneEvent {
 
+// What a publish calls for one proxy: `call(target, message)`, with `message` pointing at a value
+// of the proxy's type.
+struct HandlerEntry {
+    void (*call)(void* target, const void* message);
+    void* target;
+};
+
 // A callable of one message type, stored without its type. The callable lives on the heap, so a
 // proxy released while its handler runs can hand it to the running delivery instead of destroying it.
 class ProxyHandler {
@@ -25,6 +32,7 @@ public:
     static ProxyHandler Of(F&& handler) {
         ProxyHandler h;
         h.type_ = MessageTypeOf<T>();
+        h.invoke_ = &CallableOf<T, std::decay_t<F>>::Invoke;
         h.callable_ = std::make_shared<CallableOf<T, std::decay_t<F>>>(std::forward<F>(handler));
         return h;
     }
@@ -34,27 +42,27 @@ public:
     void Call(MessageTypeId type, const void* message) {
         if (type != type_) [[unlikely]]
             ThrowMismatch(type);
-        callable_->call(*callable_, message);
+        invoke_(callable_.get(), message);
     }
+    // The call without the type check, for callers that checked the type once; empty when released.
+    HandlerEntry Entry() const { return {invoke_, callable_.get()}; }
     // Gives up the callable; what is returned owns it.
     std::shared_ptr<const void> Take() {
         type_ = nullptr;
+        invoke_ = nullptr;
         return std::move(callable_);
     }
 
 private:
-    // A function pointer rather than a virtual call: one load less on every delivery.
     struct Callable {
-        explicit Callable(void (*c)(Callable&, const void*)) : call(c) {}
         virtual ~Callable() = default;
-        void (*const call)(Callable& self, const void* message);
     };
     template <class T, class F>
     struct CallableOf final : Callable {
         template <class G>
-        explicit CallableOf(G&& g) : Callable(&Invoke), fn(std::forward<G>(g)) {}
-        static void Invoke(Callable& self, const void* message) {
-            static_cast<CallableOf&>(self).fn(*static_cast<const T*>(message));
+        explicit CallableOf(G&& g) : fn(std::forward<G>(g)) {}
+        static void Invoke(void* self, const void* message) {
+            static_cast<CallableOf*>(static_cast<Callable*>(self))->fn(*static_cast<const T*>(message));
         }
         F fn;
     };
@@ -62,6 +70,7 @@ private:
     [[noreturn]] void ThrowMismatch(MessageTypeId type) const;
 
     MessageTypeId type_ = nullptr;
+    void (*invoke_)(void* self, const void* message) = nullptr;
     std::shared_ptr<Callable> callable_;
 };
 
@@ -71,33 +80,46 @@ class EventProxy;
 template <>
 class EventProxy<void> : public IEventProxy {
 public:
-    EventProxy() = default;
+    EventProxy() { Refresh(); }
     EventProxy(MorvaneEvent::MessageTypeId messageType, ProxyHandler handler)
-        : messageType_(messageType), handler_(std::move(handler)) {}
+        : messageType_(messageType), handler_(std::move(handler)) {
+        Refresh();
+    }
 
     MorvaneEvent::MessageTypeId MessageType() const override { return messageType_; }
-    void Enable() override { isEnable_ = true; }
-    void Disable() override { isEnable_ = false; }
+    void Enable() override {
+        isEnable_ = true;
+        Refresh();
+    }
+    void Disable() override {
+        isEnable_ = false;
+        Refresh();
+    }
     // Leaves the type's collection and drops the handler for good.
     void Release() override;
     virtual bool IsEnable() const { return isEnable_; }
     // Whether a handler is held; none after release.
     bool HasHandler() const { return static_cast<bool>(handler_); }
 
-    // What Invoke<T> does, without the virtual call and without its delivery scope: the kit's
-    // delivery loop, which holds one scope for all its proxies, comes here directly.
-    void Deliver(MorvaneEvent::MessageTypeId type, const void* message) {
-        if (!isEnable_ || !handler_) return;
-        handler_.Call(type, message);
+    // What a handler array keeps for this proxy: the handler's call, which stays the same for the
+    // proxy's life, and the flag a publish reads before it: set while the proxy is enabled and holds
+    // its handler. No flag when the handler takes another type than the proxy's: such a proxy is
+    // reached through InvokeMessage, which reports the mismatch.
+    HandlerEntry Entry() const { return handler_.Entry(); }
+    const bool* LiveFlag() const {
+        return !handler_ || handler_.MessageType() == messageType_ ? &live_ : nullptr;
     }
 
 protected:
     void InvokeMessage(MorvaneEvent::MessageTypeId type, const void* message) final;
 
 private:
+    void Refresh() { live_ = isEnable_ && handler_; }
+
     MorvaneEvent::MessageTypeId messageType_ = nullptr;
     ProxyHandler handler_;
     bool isEnable_ = true;
+    bool live_ = false;
 };
 
 template <class T>

@@ -21,6 +21,8 @@ public:
     virtual void Release() = 0;
 
 protected:
+    // The kit's handler arrays reach other implementations through the erased form.
+    friend class ProxyCollection;
     // `message` points at a value of `type`.
     virtual void InvokeMessage(MessageTypeId type, const void* message) = 0;
 };

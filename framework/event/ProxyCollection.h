@@ -12,24 +12,28 @@
 
 namespace MorvaneEvent {
 
-// One place in a handler array. `direct` is the proxy as the kit's own EventProxy when it is one,
-// so a delivery reaches it without a virtual call; other implementations go through Invoke<T>.
+// One place in a handler array: a publish calls `handler` while `*live`. For the kit's own proxies
+// that is the handler's call itself and the proxy's flag, read at every publish, so enabling,
+// disabling and releasing need no rebuild (a released handler is never called again, so its call
+// may dangle). Other implementations, and a handler of another type, are always live and called
+// through the proxy's erased Invoke, which reports the mismatch.
 struct HandlerSlot {
+    const bool* live = nullptr;
+    HandlerEntry handler{};
     std::shared_ptr<IEventProxy> proxy;
-    EventProxy<>* direct = nullptr;
 };
 
 using HandlerArray = std::shared_ptr<const std::vector<HandlerSlot>>;
 
 namespace detail {
-// What a publish of one message type walks, resolved once per kit and kept until the type's set
-// or array changes, so that a publish does no map look-up. `kit` is the kit's serial, 0 when
-// stale; serials are never reused, so a route left by a destroyed kit never matches another.
+// What a publish of one message type walks, resolved by the current kit and kept until the type's
+// set or array changes or the kit goes away, so that a publish does no map look-up and no check
+// of the kit. Stale when `begin` is null; an empty array is walked as [kNoSlots, kNoSlots).
 struct PublishRoute {
-    std::uint64_t kit = 0;
     const HandlerSlot* begin = nullptr;
     const HandlerSlot* end = nullptr;
 };
+inline const HandlerSlot kNoSlots{};
 }  // namespace detail
 
 class ProxyCollection {
@@ -46,10 +50,13 @@ public:
     // The route publishes take to this type's array; a change of the set makes it stale.
     void SetRoute(detail::PublishRoute* route) { route_ = route; }
     void MakeRouteStale() {
-        if (route_) route_->kit = 0;
+        if (route_) *route_ = {};
     }
 
 private:
+    // The call of a slot whose proxy is reached through Invoke: `slot` is the slot itself.
+    static void CallThroughProxy(void* slot, const void* message);
+
     MorvaneUtils::SlotMap<const IEventProxy*, std::shared_ptr<IEventProxy>> proxies_;
     bool changed_ = true;
     detail::PublishRoute* route_ = nullptr;

@@ -153,6 +153,7 @@ void DatabaseWorker::RunJob_noLock(Job& job) {
 }
 
 bool DatabaseWorker::executeNonSelect(Job& job, bool setDone) {
+    job.PrepareValues();
     {
         std::lock_guard lock(db.myLock);
         RunJob_noLock(job);
@@ -166,6 +167,7 @@ bool DatabaseWorker::executeNonSelect(Job& job, bool setDone) {
 bool DatabaseWorker::executeSelect(Job& job, bool setDone) { return executeNonSelect(job, setDone); }
 
 void DatabaseWorker::RunTransaction(std::vector<Job::Ptr>& jobs) {
+    for (const Job::Ptr& job : jobs) job->PrepareValues();
     {
         std::lock_guard lock(db.myLock);
         for (std::size_t i = 0; i < jobs.size(); ++i) {

@@ -85,6 +85,9 @@ public:
     bool finished() const { return done() != JobDoneBase::NotDone; }
 
     virtual std::string_view getStatement() const = 0;
+    // Runs on the executing thread before the statement lock is taken, for work that needs only the
+    // job's own copies (a save row's hash): the lock is then held for the statement alone.
+    virtual void PrepareValues() {}
     virtual void _readValues() {}
     virtual void _writeValues() {}
     // Runs on the executing thread with the statement lock held, after the statement (whatever its outcome).

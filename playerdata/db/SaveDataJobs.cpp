@@ -105,8 +105,14 @@ std::string_view UpdateSaveData::getStatement() const {
            "hash = excluded.hash WHERE excluded.generationCount >= SaveData.generationCount;";
 }
 
-void UpdateSaveData::_writeValues() {
+void UpdateSaveData::PrepareValues() {
+    if (hashed_) return;
     hash = SaveDataHash::GenerateHash(rawData, version, salt_);
+    hashed_ = true;
+}
+
+void UpdateSaveData::_writeValues() {
+    PrepareValues();  // a runner that did not prepare the job
     writeInt64(accountId);
     writeInt32(version);
     writeInt32(timestamp);

@@ -48,6 +48,8 @@ private:
 class UpdateSaveData : public Job {
 public:
     std::string_view getStatement() const override;
+    // Computes the hash, once; the blob is the job's own and nobody changes it.
+    void PrepareValues() override;
     void _writeValues() override;
     void AfterExecute(SQLite& db) override;
 
@@ -56,7 +58,7 @@ public:
     std::int32_t timestamp;
     std::int32_t generationCount;
     std::vector<std::uint8_t> rawData;
-    std::vector<std::uint8_t> hash;  // computed when the job binds, on the thread that runs it
+    std::vector<std::uint8_t> hash;  // computed on the thread that runs the job, before it binds
     // False when the stored row already had a higher generation and was left as it was.
     bool written = false;
 
@@ -65,6 +67,7 @@ private:
     UpdateSaveData(std::int64_t account, std::int32_t ver, std::int32_t time, std::int32_t generation,
                    std::vector<std::uint8_t> blob);
     std::string salt_;
+    bool hashed_ = false;
 };
 
 // Moving a rejected save row aside.

@@ -203,6 +203,7 @@ TEST_F(EventKitFixture, ReleasedProxyNeverDeliversAgain) {
     auto proxy = Recorder("A");
     EventKit::Register({proxy});
     proxy->Release();
+    proxy->Enable();
     EventKit::Register({proxy});
     EXPECT_TRUE(PublishAndTake().empty());
     auto* plain = dynamic_cast<MorvaneEvent::EventProxy<>*>(proxy.get());
@@ -245,6 +246,8 @@ TEST_F(EventKitFixture, PublishCreatesTheKitAndDropsAMessageNobodyTakes) {
 TEST_F(EventKitFixture, DestroyedKitIsReplacedByAnEmptyOne) {
     EventKit::Build();
     const EventOperation old = Subscribe(Recorder("A"));
+    // Walked once, so publishes know the old kit's array.
+    EXPECT_EQ(PublishAndTake(), (Names{"A"}));
     engine::SceneObject::Destroy(EventKit::Impl().gameObject());
     // Destruction waits for the end of the frame, as for every scene object.
     EXPECT_TRUE(EventKit::HasInstance());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "playerdata/db/SaveDataHash.h"
@@ -187,6 +188,50 @@ TEST_F(SaveRoundTrip, AnOlderQueuedSaveNeverReplacesANewerOne) {
     const auto rows = Rows("SaveData");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(CoinsIn(rows[0].rawData), 2);
+}
+
+// The hash is computed apart from the statement, on each path that runs a save: what is stored
+// must be the job's blob with the hash of exactly those bytes.
+TEST_F(SaveRoundTrip, EveryWayOfRunningASaveStoresTheBlobWithItsHash) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&, const std::shared_ptr<UpdateSaveData>&)> run;
+    };
+    const std::vector<Case> cases = {
+        {"synchronous", [](Game& g, const std::shared_ptr<UpdateSaveData>& j) { g.database->executeNonSelect(*j, true); }},
+        {"queued", [](Game& g, const std::shared_ptr<UpdateSaveData>& j) { g.database->executeAsync(j); }},
+        {"in a transaction",
+         [](Game& g, const std::shared_ptr<UpdateSaveData>& j) {
+             g.database->executeAsync(std::vector<Job::Ptr>{JobWriteDummy::begin(), j, JobWriteDummy::commit()});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder here;
+        Game game(here.path());
+        game.Launch();
+        game.Settle();
+        game.data().setInt(IntValues::Coins, 77);
+        auto job = game.data().SaveToDatabase(0, 0, std::nullopt, false);
+        ASSERT_NE(job, nullptr);
+        c.run(game, job);
+        game.Settle();
+        ASSERT_EQ(job->done(), JobDoneBase::Done);
+        ASSERT_TRUE(job->written);
+        // Read beside the game's connection, before its quit saves again.
+        SQLite db;
+        ASSERT_TRUE(db.open(here.File(DatabaseBase::kFileName)));
+        std::vector<Row> rows;
+        db.executeSelect("SELECT version, rawData, hash FROM SaveData;", nullptr, rows);
+        db.close();
+        ASSERT_EQ(rows.size(), 1u);
+        const auto version = static_cast<std::int32_t>(std::get<std::int64_t>(rows[0][0]));
+        const Bytes& blob = std::get<Bytes>(rows[0][1]);
+        EXPECT_EQ(blob, job->rawData);
+        EXPECT_EQ(std::get<Bytes>(rows[0][2]), job->hash);
+        EXPECT_EQ(job->hash, SaveDataHash::GenerateHash(blob, version));
+        EXPECT_EQ(CoinsIn(blob), 77);
+    }
 }
 
 TEST_F(SaveRoundTrip, AFailedWriteIsRetriedAtTheNextSavePoint) {
