@@ -1,10 +1,38 @@
+// The level manager's life cycle: creation, the start-up that lays the first track, the per-frame
+// step with the level queue's budget, and the seeded streams.
 #include "level/LevelManager.h"
 
+#include <algorithm>
+#include <cfloat>
+
+#include "app/config/GameConstant.h"
+#include "app/jobs/JobQueue.h"
+#include "app/logging/Log.h"
+#include "app/pool/ObjectPool.h"
+#include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
+#include "app/tools/Tools.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "level/road/BlockPromise.h"
+#include "level/site/SiteTemplate.h"
+#include "level/streaming/LevelController_ActivateNextBlock.h"
+#include "level/streaming/LevelController_CheckActivesForPooling.h"
+#include "level/streaming/LoadAndActivateStartingBlock.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
 
 namespace Brivo {
+
+namespace {
+
+// The start-up fill stops here whatever the distance, so a site of zero-length blocks cannot hang it.
+constexpr int kMaxFillBlocks = 22;
+constexpr float kBudgetShare = 0.2f;
+constexpr float kMinBudget = 0.003f;
+constexpr float kFloorBudget = 0.001f;
+
+}  // namespace
 
 LevelManager::LevelManager() = default;
 LevelManager::~LevelManager() = default;
@@ -14,42 +42,143 @@ void LevelManager::Awake() {
     if (Instance() != this) return;
     currentGroundY_ = 0;
     if (Main* root = Main::instance.Get()) CurrentGameMode = root->StartingGameMode;
-    if (!energyController) energyController = gameObject()->GetComponent<EnergyController>();
     engine::Routine initialize = Initialize();
     InitializeRoutine = engine::StartRoutine(this, std::move(initialize));
 }
 
-void LevelManager::Start() {}
-void LevelManager::Update() {}
-void LevelManager::OnDestroy() {}
-
-engine::Routine LevelManager::Initialize() {
-    if (Main* root = Main::instance.Get()) root->SetGameState(Enums::GAMESTATE::Game);
-    co_await nullptr;
-    InitializeRoutine.Reset();
+void LevelManager::Start() {
+    if (!energyController) energyController = gameObject()->GetComponent<EnergyController>();
+    if (!energyController) Varnel::Log::WriteError("Energy component wasn't found!");
 }
 
-Enums::Site LevelManager::CurrentSite() const { return Enums::Site::None; }
-RoadBlock* LevelManager::GetBlockFromPositionZ(float, bool) const { return nullptr; }
-float LevelManager::LastActiveBlockPosZ() const { return 0; }
-float LevelManager::LastBlockPosZ() const { return 0; }
-bool LevelManager::AllBlocksActivated() const { return true; }
-bool LevelManager::WaitingToEnterJunction() const { return false; }
-bool LevelManager::WaitingToEnterJunctionNoActiveCheck() const { return false; }
-float LevelManager::PlayerZ() const { return 0; }
-void LevelManager::ChangeGameMode(Enums::GameMode, float) {}
-void LevelManager::EndGameMode(float) {}
-void LevelManager::ChangeCurrentSiteTemplate(std::shared_ptr<Brivo::SiteTemplate>) {}
-void LevelManager::NewBlockQueued(const std::shared_ptr<BlockPromise>&, MovementDirection) {}
-void LevelManager::ResetCheckPosDistanceCounter(float) {}
-void LevelManager::PlayerMovedForward(std::int32_t) {}
-std::int32_t LevelManager::CheckPlayerPosition() { return 0; }
-void LevelManager::CheckCurrentBlockChanged() {}
-void LevelManager::RunEnded() { stuntCoinsPaid_ = true; }
-void LevelManager::UpdateMyJobQueue(float) {}
-float LevelManager::JobQueueBudget(float, float) { return 0; }
-void LevelManager::InitRandomGenerators() {}
-void LevelManager::AwakeDelayed() {}
-void LevelManager::SetCurrentBlock(RoadBlock*) {}
+void LevelManager::OnDestroy() {
+    for (std::int32_t i = 0; i < DictObjectPools.Count(); ++i)
+        if (const auto& pool = DictObjectPools.Values[static_cast<std::size_t>(i)]) pool->Clear();
+}
+
+void LevelManager::InitRandomGenerators() {
+    Main* root = Main::instance.Get();
+    std::uint32_t seed = root ? root->LevelGenerationSeed : 0;
+    if (seed == 0) {
+        seed = static_cast<std::uint32_t>(Varnel::Tools::getSecondsSinceEpoch());
+        if (root) root->LevelGenerationSeed = seed;
+    }
+    levelSeed_ = seed;
+    for (std::size_t i = 0; i < randGens.size(); ++i)
+        randGens[i] = std::make_unique<engine::MT19937>(seed + static_cast<std::uint32_t>(i));
+}
+
+void LevelManager::AwakeDelayed() {
+    if (awakeDelayedDone_) return;
+    awakeDelayedDone_ = true;
+    ActiveBlocks.reserve(10);
+    InitRandomGenerators();
+    MyJobCheckActivesForPooling = std::make_shared<JobQueueJobs::LevelController_CheckActivesForPooling>(false, false);
+}
+
+float LevelManager::JobQueueBudget(float unscaledDeltaTime, float secondsUsed) {
+    const float share = kBudgetShare * unscaledDeltaTime;
+    if (share <= FLT_EPSILON) return 0.0f;
+    const float left = std::max(share, kMinBudget) - secondsUsed;
+    return left > 0.0f ? left : kFloorBudget;
+}
+
+void LevelManager::UpdateMyJobQueue(float secondsUsed) {
+    if (!MyJobQueue) return;
+    const float budget = JobQueueBudget(engine::Time::unscaledDeltaTime(), secondsUsed);
+    if (budget <= 0.0f) return;
+    MyJobQueue->Update(budget);
+}
+
+void LevelManager::Update() {
+    const double stepStart = Varnel::JobQueue::RealtimeNow();
+    if (!InitializeDone()) return;
+
+    checkCurrentBlockDelay -= engine::Time::deltaTime();
+    if (checkCurrentBlockDelay < 0) {
+        checkCurrentBlockDelay += CurrentBlockCheckPeriod;
+        CheckCurrentBlockChanged();
+    }
+
+    const float z = PlayerZ();
+    if (blockGenerationOnHoldUntil != -std::numeric_limits<float>::infinity() && z > blockGenerationOnHoldUntil &&
+        CurrentGameMode != Enums::GameMode::SuperHero) {
+        // The junction clean-up pass that follows comes with the site changes.
+        blockGenerationOnHoldUntil = -std::numeric_limits<float>::infinity();
+    }
+    const bool pastHold = z > blockGenerationOnHoldUntil;
+    if (checkSiteChangeDistanceCounter >= PlayerCheckDistanceInterval && pastHold)
+        checkSiteChangeDistanceCounter -= PlayerCheckDistanceInterval;
+    // At most one forward block per frame; a larger deficit is worked off frame by frame.
+    if (checkPlayerPosDistanceCounter >= PlayerCheckDistanceInterval && pastHold) CheckPlayerPosition();
+
+    UpdateMyJobQueue(static_cast<float>(Varnel::JobQueue::RealtimeNow() - stepStart));
+}
+
+float LevelManager::FillFirstTrack() {
+    if (!MyJobQueue || !CurrentSiteTemplate) return 0.0f;
+    const auto stream = static_cast<std::uint8_t>(RANDOMGENS::Default);
+    float distance = 0;
+    if (auto first = JobQueueJobs::LoadAndActivateStartingBlock::Update(*MyJobQueue, stream, false, CurrentSiteTemplate.get(), 0,
+                                                                        MovementDirection::Forward, nullptr, 0))
+        distance = first->Distance();
+    int calls = 0;
+    while (distance < LookAheadDistance) {
+        if (++calls > kMaxFillBlocks) {
+            Varnel::Log::WriteError("activating too many blocks");
+            break;
+        }
+        if (auto p = JobQueueJobs::LevelController_ActivateNextBlock::Update(*MyJobQueue, stream, true, CurrentSiteTemplate.get(),
+                                                                             MovementDirection::Forward, nullptr, true))
+            distance += p->Distance();
+    }
+    ResetCheckPosDistanceCounter(distance);
+    return distance;
+}
+
+engine::Routine LevelManager::Initialize() {
+    InitializeState = 1;
+    co_await nullptr;
+    InitializeState = 30;
+    currentLevelGetCoinNum = 0;
+    currentLevelGetSkinFragmentNum = 0;
+    if (!MainCharacterController) {
+        if (engine::Transform* player = GameConstant::PlayerTransform.Get())
+            MainCharacterController = player->gameObject()->GetComponent<Brivo::MainCharacterController>();
+    }
+    AwakeDelayed();
+    co_await nullptr;
+
+    InitializeState = 300;
+    MyJobQueue = std::make_shared<Varnel::JobQueue>();
+    Main* root = Main::instance.Get();
+    if (!CurrentSiteTemplate) {
+        ResLoad* res = ResLoad::instance.Get();
+        const Enums::Site site = root && root->runtimeStatisticsDataValues ? root->runtimeStatisticsDataValues->levelStartingSite
+                                                                           : Enums::Site::MiniScene_MiniTown;
+        const auto index = static_cast<std::size_t>(site);
+        if (res && index < res->SiteTemplates.size()) CurrentSiteTemplate = res->SiteTemplates[index];
+    }
+    InitializeState = 400;
+    if (root) zPosForNextBlock += root->StartingLevelGenZPos;
+    if (CurrentSiteTemplate) {
+        currentGroundY_ = BlockGenYPosition = CurrentSiteTemplate->startingHeight * LayerHeight();
+        CurrentSiteTemplate->predefinedBlocksUsed = Brivo::UsingPredefinedBlocks::No;
+    }
+    if (root) root->SetGameState(Enums::GAMESTATE::Game);
+    co_await nullptr;
+
+    InitializeState = 1000;
+    if (!CurrentSiteTemplate) Varnel::Log::WriteError("Level start-up without a site template: no track is laid");
+    FillFirstTrack();
+    while (!MyJobQueue->AllDone()) {
+        UpdateMyJobQueue(0);
+        co_await nullptr;
+    }
+    InitializeState = 10000;
+    co_await nullptr;
+    InitializeState = 10020;
+    InitializeRoutine.Reset();
+}
 
 }  // namespace Brivo

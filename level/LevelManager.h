@@ -40,6 +40,7 @@ enum class LAYER : std::uint8_t;
 class BlockPromise;
 class RoadBlock;
 class SiteTemplate;
+enum class UsingPredefinedBlocks : std::uint8_t;
 class EffectPlayer;
 class MeshCombinerBriv;
 namespace JobQueueJobs {
@@ -162,6 +163,9 @@ public:
     bool AllBlocksActivated() const;
     bool WaitingToEnterJunction() const;
     bool WaitingToEnterJunctionNoActiveCheck() const;
+    // Site None means the current site.
+    Brivo::UsingPredefinedBlocks UsingPredefinedBlocks(Enums::Site site) const;
+    // The player's z; minus infinity without a player.
     float PlayerZ() const;
 
     // --- commands ---
@@ -171,6 +175,8 @@ public:
     void EndGameMode(float changeDistance);
     void ChangeCurrentSiteTemplate(std::shared_ptr<Brivo::SiteTemplate> siteTemplate);
     void NewBlockQueued(const std::shared_ptr<BlockPromise>& blockPromise, MovementDirection direction);
+    // A negative index draws one; none when the site has no stunt block or the index is out of range.
+    std::shared_ptr<BlockPromise> SpawnStuntBlock(Brivo::SiteTemplate& siteTemplate, std::int32_t index, MovementDirection direction);
     void ResetCheckPosDistanceCounter(float distanceAdded);
     void PlayerMovedForward(std::int32_t distance);
     // Queues one forward block; returns the metres added (0 when none).
@@ -204,8 +210,11 @@ public:
 
 protected:
     void SetCurrentBlock(RoadBlock* block);
+    // The starting block and blocks up to the look-ahead distance, on the Default stream; the metres laid.
+    float FillFirstTrack();
 
 private:
+    std::uint32_t levelSeed_ = 0;
     float currentGroundY_ = 0;
     float blockGenerationOnHoldUntil = -std::numeric_limits<float>::infinity();
     // The stunt score is paid once however many callers report the run's end.

@@ -18,7 +18,13 @@ void RegisterSceneFlowComponents() {
     engine::RegisterAnimationComponents();
     if (engine::ComponentRegistry::Find("LevelManager")) return;
     engine::RegisterComponent<EnergyController>("EnergyController");
-    engine::RegisterComponent<LevelManager>("LevelManager").Field("energyController", &LevelManager::energyController);
+    engine::RegisterComponent<LevelManager>("LevelManager")
+        .Field("Level", &LevelManager::Level)
+        .Field("BonusLevel", &LevelManager::BonusLevel)
+        .Field("JunctionRotator", &LevelManager::JunctionRotator)
+        .Field("MainCharacterController", &LevelManager::MainCharacterController)
+        .Field("energyController", &LevelManager::energyController)
+        .Field("BlockObjectTemplate", &LevelManager::BlockObjectTemplate);
     engine::RegisterComponent<MainCharacterController>("MainCharacterController")
         .Field("Shadow", &MainCharacterController::Shadow);
     engine::RegisterComponent<MenuCharController>("MenuCharController")

@@ -1,0 +1,87 @@
+// The level manager's run state: game modes, the current site template and the end of the run.
+#include <cmath>
+#include <string>
+
+#include "app/logging/RuntimeStatisticsBase.h"
+#include "app/root/Main.h"
+#include "level/LevelManager.h"
+#include "level/data/GeneralConfigsAsset.h"
+#include "level/road/BlockPromise.h"
+#include "level/road/RoadBlock.h"
+#include "level/site/SiteTemplate.h"
+#include "playerdata/data/DataHandler.h"
+#include "playerdata/data/IntValues.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
+#include "playerdata/data/UserData.h"
+
+namespace Brivo {
+
+namespace {
+
+using Enums::RUNTIMESTAT;
+
+const RuntimeStatisticsData* RunStats() {
+    const Main* root = Main::instance.Get();
+    return root ? root->runtimeStatisticsDataValues : nullptr;
+}
+
+bool AlwaysTryOptionalSiteChangeFirst(Enums::Site site) {
+    const GeneralConfigsAsset* configs = DataHandler::Configs();
+    if (!configs || !configs->CheckFlag(BOOLEANFLAGS::NoRandomizeTransitionOrder)) return false;
+    const auto index = static_cast<std::size_t>(site) - 1;
+    const auto& sites = configs->siteValues.sites;
+    return site != Enums::Site::None && index < sites.size() && sites[index].tryQuickOptionalSiteChangeFirst;
+}
+
+void ClearTransitionWeights(SiteTemplate& t) {
+    if (t.WeightOptionalTransition) t.WeightOptionalTransition->WeightAccumulated = 0;
+    if (t.WeightForcedTransition) t.WeightForcedTransition->WeightAccumulated = 0;
+}
+
+}  // namespace
+
+void LevelManager::ChangeGameMode(Enums::GameMode newGameMode, float) {
+    // The flight's first-person and energy pause, and the facade's mode switch, come with the runner.
+    if (newGameMode == CurrentGameMode) return;
+    CurrentGameMode = newGameMode;
+}
+
+void LevelManager::EndGameMode(float) {
+    if (CurrentGameMode == Enums::GameMode::Default) return;
+    CurrentGameMode = Enums::GameMode::Default;
+}
+
+void LevelManager::ChangeCurrentSiteTemplate(std::shared_ptr<SiteTemplate> siteTemplate) {
+    if (siteTemplate && siteTemplate != CurrentSiteTemplate && AlwaysTryOptionalSiteChangeFirst(siteTemplate->site)) {
+        ClearTransitionWeights(*siteTemplate);
+        if (CurrentSiteTemplate) ClearTransitionWeights(*CurrentSiteTemplate);
+    }
+    CurrentSiteTemplate = std::move(siteTemplate);
+}
+
+void LevelManager::RunEnded() {
+    const RuntimeStatisticsData* stats = RunStats();
+    DataHandler* data = DataHandler::instance.Get();
+    UserData* user = data ? data->getUserData() : nullptr;
+    const bool mission = stats && stats->PlayMode == PLAYMODE::mission;
+    if (!mission && user) {
+        const std::int32_t score = Varnel::RuntimeStatisticsBase::Get(RUNTIMESTAT::FreeRunDistanceRunned);
+        if (score > user->getInt(Varnel::UserDataHandling::IntValues::BestScore_FreeRun))
+            user->setInt(Varnel::UserDataHandling::IntValues::BestScore_FreeRun, score);
+    }
+    if (!reasonOfDeath.empty() && reasonOfDeath.front() != '[') {
+        static const std::string kPrefix = "Obstacle_";
+        if (reasonOfDeath.rfind(kPrefix, 0) == 0) reasonOfDeath.erase(0, kPrefix.size());
+        reasonOfDeath = "[" + reasonOfDeath + "," + std::to_string(static_cast<int>(std::floor(reasonOfDeathOffset.x))) + "," +
+                        std::to_string(static_cast<int>(std::floor(reasonOfDeathOffset.z))) + "]";
+    }
+    for (const auto& p : ActiveBlocks)
+        if (RoadBlock* b = p->roadBlock.Get(); b && b->gameObject()->activeInHierarchy()) b->ReturnCollectablesToPool(true);
+    // The run's end is reported by the menu command, the mission win and the close of the run alike;
+    // the stunt score is paid for the first report only.
+    if (stuntCoinsPaid_) return;
+    stuntCoinsPaid_ = true;
+    if (data) data->CoinsGiven(ConvertStuntScoreToCoins(Varnel::RuntimeStatisticsBase::Get(RUNTIMESTAT::StuntScoreGained)), true);
+}
+
+}  // namespace Brivo

@@ -1,0 +1,201 @@
+// The level manager's track: the queued blocks, the look-ahead and pooling counters and the stunt
+// blocks that queued blocks bring in.
+#include <string>
+
+#include "app/enums/EnumNames.h"
+#include "app/logging/Log.h"
+#include "app/resources/ResLoad.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "level/LevelManager.h"
+#include "level/data/GeneralConfigsAsset.h"
+#include "level/road/BlockPromise.h"
+#include "level/road/RoadBlock.h"
+#include "level/site/SiteTemplate.h"
+#include "level/streaming/LevelController_ActivateBlock.h"
+#include "level/streaming/LevelController_ActivateNextBlock.h"
+#include "level/streaming/LevelController_CheckActivesForPooling.h"
+#include "level/streaming/LevelController_InstantiateBlock.h"
+#include "level/streaming/LevelController_LoadAndActivateBlock.h"
+#include "playerdata/data/DataHandler.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
+
+namespace Brivo {
+
+namespace {
+
+float EndZ(const BlockPromise& p) { return p.Position.z + (p.Template ? p.Template->Length() : 0.0f); }
+
+bool IsMainRoute(const RoadBlock& b) { return !b.AlternativeRoute; }
+
+}  // namespace
+
+float LevelManager::PlayerZ() const {
+    const Brivo::MainCharacterController* player = MainCharacterController.Get();
+    return player ? player->transform()->position().z : -std::numeric_limits<float>::infinity();
+}
+
+Enums::Site LevelManager::CurrentSite() const { return CurrentSiteTemplate ? CurrentSiteTemplate->site : Enums::Site::None; }
+
+Brivo::UsingPredefinedBlocks LevelManager::UsingPredefinedBlocks(Enums::Site site) const {
+    if (site == Enums::Site::None) site = CurrentSite();
+    if (CurrentSiteTemplate && CurrentSiteTemplate->site == site) return CurrentSiteTemplate->predefinedBlocksUsed;
+    return Brivo::UsingPredefinedBlocks::No;
+}
+
+RoadBlock* LevelManager::GetBlockFromPositionZ(float posZ, bool alternativeRoute) const {
+    for (const auto& p : ActiveBlocks) {
+        RoadBlock* b = p->roadBlock.Get();
+        if (!b || !b->gameObject()->activeInHierarchy()) continue;
+        const bool junction = p->MyJunction != nullptr;
+        if (alternativeRoute ? !b->AlternativeRoute : (b->AlternativeRoute && !junction)) continue;
+        const float z = b->transform()->position().z;
+        if (posZ >= z && posZ < z + p->Template->Length()) return b;
+    }
+    return nullptr;
+}
+
+float LevelManager::LastActiveBlockPosZ() const {
+    for (auto it = ActiveBlocks.rbegin(); it != ActiveBlocks.rend(); ++it) {
+        const RoadBlock* b = (*it)->roadBlock.Get();
+        if ((*it)->Activated() && b && IsMainRoute(*b) && b->MyStatus == ObjectStatus::Active) return EndZ(**it);
+    }
+    return 0;
+}
+
+float LevelManager::LastBlockPosZ() const {
+    for (auto it = ActiveBlocks.rbegin(); it != ActiveBlocks.rend(); ++it)
+        if ((*it)->MyJunctionRoot.expired()) return EndZ(**it);
+    return 0;
+}
+
+bool LevelManager::AllBlocksActivated() const {
+    for (const auto& p : ActiveBlocks) {
+        if (!p->Activated()) return false;
+        const RoadBlock* b = p->roadBlock.Get();
+        if (b->Combined && b->CombineOngoing) return false;
+    }
+    return true;
+}
+
+bool LevelManager::WaitingToEnterJunctionNoActiveCheck() const {
+    return blockGenerationOnHoldUntil != -std::numeric_limits<float>::infinity();
+}
+
+bool LevelManager::WaitingToEnterJunction() const { return WaitingToEnterJunctionNoActiveCheck() && AllBlocksActivated(); }
+
+void LevelManager::ResetCheckPosDistanceCounter(float distanceAdded) {
+    checkPlayerPosDistanceCounter = static_cast<std::int32_t>(LookAheadDistance - distanceAdded);
+    checkSiteChangeDistanceCounter = 0;
+}
+
+void LevelManager::PlayerMovedForward(std::int32_t distance) {
+    checkPlayerPosDistanceCounter += distance;
+    checkSiteChangeDistanceCounter += distance;
+    checkActivesForPoolingDistanceCounter += distance;
+    if (checkActivesForPoolingDistanceCounter > PlayerCheckDistanceInterval) {
+        checkActivesForPoolingDistanceCounter = 0;
+        if (MyJobQueue && MyJobCheckActivesForPooling && MyJobCheckActivesForPooling->State == 0 &&
+            JobQueueJobs::LevelController_CheckActivesForPooling::CouldPoolFirst()) {
+            MyJobCheckActivesForPooling->State = 1;
+            MyJobQueue->AddToQueue(
+                MyJobCheckActivesForPooling->SetRandomIndex(static_cast<std::uint8_t>(RANDOMGENS::Update_CheckPlayerPosition)), false);
+        }
+    }
+}
+
+std::int32_t LevelManager::CheckPlayerPosition() {
+    if (!MyJobQueue) return 0;
+    auto p = JobQueueJobs::LevelController_ActivateNextBlock::Update(
+        *MyJobQueue, static_cast<std::uint8_t>(RANDOMGENS::Update_CheckPlayerPosition), false, CurrentSiteTemplate.get(),
+        MovementDirection::Forward, nullptr, true);
+    if (!p) return 0;
+    const auto d = static_cast<std::int32_t>(p->Distance());
+    checkPlayerPosDistanceCounter -= d;
+    siteDistanceTimer -= static_cast<float>(d);
+    engine::Log::Info("checkPlayerPosDistanceCounter ////// ------------" + std::to_string(d));
+    return d;
+}
+
+void LevelManager::NewBlockQueued(const std::shared_ptr<BlockPromise>& blockPromise, MovementDirection direction) {
+    if (!blockPromise || !blockPromise->Template) return;
+    ActiveBlocks.push_back(blockPromise);
+    lastBlockPromise = blockPromise;
+    const BlockGroupSO::BlockTemplate& t = *blockPromise->Template;
+    const Brivo::UsingPredefinedBlocks predefined = UsingPredefinedBlocks(t.Site);
+    if (direction != MovementDirection::Forward) return;
+    if (t.TransitionBlock && t.BlockType == Enums::BlockType::SiteEntrance) {
+        ResLoad* res = ResLoad::instance.Get();
+        const auto target = static_cast<std::size_t>(t.TargetSite);
+        if (res && target < res->SiteTemplates.size() && res->SiteTemplates[target]) ChangeCurrentSiteTemplate(res->SiteTemplates[target]);
+    }
+    const auto len = static_cast<std::int32_t>(t.Length());
+    speedUpDistanceCounter += len;
+    if (predefined == Brivo::UsingPredefinedBlocks::Yes) return;
+
+    const DataHandler* data = DataHandler::instance.Get();
+    if (data && data->IsStuntsUnlocked()) stuntBlockSpawnCounter += static_cast<float>(len);
+    const GeneralConfigsAsset* configs = DataHandler::Configs();
+    const float spacing = configs ? configs->StuntBlockSpacing : GeneralConfigsAsset{}.StuntBlockSpacing;
+    if (stuntBlockSpawnCounter >= spacing && t.BlockType != Enums::BlockType::Stunt && !t.TransitionBlock &&
+        blockPromise->criticalOrder == 0 && CurrentSiteTemplate) {
+        if (auto stunt = SpawnStuntBlock(*CurrentSiteTemplate, -1, MovementDirection::Forward)) {
+            blockPromise->extraDistanceAdded += stunt->Distance();
+            stuntBlockSpawnCounter -= spacing;
+        }
+    }
+}
+
+std::shared_ptr<BlockPromise> LevelManager::SpawnStuntBlock(SiteTemplate& siteTemplate, std::int32_t index, MovementDirection direction) {
+    const auto n = static_cast<std::int32_t>(siteTemplate.StuntBlockIndexes.size());
+    if (n == 0 || !MyJobQueue || !siteTemplate.TransitionBlocks) return nullptr;
+    if (index >= n) {
+        Varnel::Log::WriteError("SpawnStuntBlock index oob " + std::to_string(index) + " max " + std::to_string(n));
+        return nullptr;
+    }
+    if (index < 0) index = RandomInt(0, n - 1, static_cast<std::uint8_t>(RANDOMGENS::Default));
+    const std::int32_t blockIndex = siteTemplate.StuntBlockIndexes[static_cast<std::size_t>(index)];
+    // Transition blocks are referenced as -(index + 1).
+    auto t = siteTemplate.GetBlockByReference(-(blockIndex + 1));
+    if (!t) {
+        Varnel::Log::WriteError("SpawnStuntBlock block " + std::to_string(blockIndex) + " missing in the transition group of " +
+                                Enums::ToString(siteTemplate.site));
+        return nullptr;
+    }
+    auto p = std::make_shared<BlockPromise>(t);
+    JobQueueJobs::LevelController_ActivateBlock::PositionBlock(*p, direction);
+    MyJobQueue->AddToQueue(std::make_shared<JobQueueJobs::LevelController_InstantiateBlock>(p, false), false);
+    JobQueueJobs::LevelController_LoadAndActivateBlock::Update(*MyJobQueue, 0, false, p, false, Enums::Site::None, direction);
+    NewBlockQueued(p, direction);
+    return p;
+}
+
+void LevelManager::CheckCurrentBlockChanged() {
+    RoadBlock* b = GetBlockFromPositionZ(PlayerZ(), false);
+    if (b && b != currentRoadBlock.Get() && !RotatingWithJunction) SetCurrentBlock(b);
+}
+
+void LevelManager::SetCurrentBlock(RoadBlock* block) {
+    if (!block) return;
+    const RoadBlock* current = currentRoadBlock.Get();
+    if (current && current->MyBlockTemplate) {
+        const auto type = current->MyBlockTemplate->BlockType;
+        const float y = block->transform()->position().y;
+        const bool laneEntrance = type == Enums::BlockType::LowLaneEntrance || type == Enums::BlockType::HighLaneEntrance;
+        if (laneEntrance && std::fabs(y - currentGroundY_) > 0.01f) {
+            Varnel::Log::WriteError("CurrentGroundY does not match block position " + std::to_string(currentGroundY_) + " vs " +
+                                    std::to_string(y) + " warping player back to start of block");
+            const glm::vec3 at = current->transform()->position();
+            if (Brivo::MainCharacterController* player = MainCharacterController.Get()) {
+                engine::Transform* t = player->transform();
+                t->setPosition(glm::vec3(t->position().x, at.y, at.z));
+            }
+            currentGroundY_ = at.y;
+            return;
+        }
+    }
+    currentRoadBlock = block;
+    if (block->PlayerVisitedBlock == 0) block->PlayerVisitedBlock = 1;
+}
+
+}  // namespace Brivo
