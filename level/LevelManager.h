@@ -25,6 +25,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Transform.h"
 #include "level/EnergyController.h"
+#include "level/effects/LevelEffects.h"
 #include "runner/LANE.h"
 #include "runner/MainCharacterController.h"
 
@@ -40,6 +41,8 @@ class BlockPromise;
 class RoadBlock;
 class SiteTemplate;
 enum class UsingPredefinedBlocks : std::uint8_t;
+class EffectPlayer;
+class MeshCombinerBriv;
 namespace JobQueueJobs {
 class LevelController_CheckActivesForPooling;
 }
@@ -217,6 +220,27 @@ private:
     // The stunt score is paid once however many callers report the run's end.
     bool stuntCoinsPaid_ = false;
     bool awakeDelayedDone_ = false;
+
+    // --- presentation and mesh combining (LevelManagerEffects.cpp) ---
+public:
+    LevelEffects Effects;
+    engine::Ref<MeshCombinerBriv> MyMeshCombiner;
+    EffectPlayer* PlayEffect(EffectTemplates effectType, glm::vec3 pos, engine::Transform* followTarget,
+                             engine::Component* laneObject, float duration, bool fixedPos);
+    EffectPlayer* PlayEffectUnpooled(EffectTemplates effectType, glm::vec3 pos, engine::Transform* followTarget,
+                                     engine::Component* laneObject, float duration);
+    std::shared_ptr<Varnel::JobQueue::JobBase> CreateEffectPool(EffectTemplates effectType, int capacity,
+                                                                engine::Transform* parent, std::int16_t ensureCountAvailable);
+    // A new template fades its fog in over one second and shows its background; siteEncountered is
+    // not used.
+    void ChangeFogSiteTemplate(const std::shared_ptr<Brivo::SiteTemplate>& siteTemplate, Enums::Site siteEncountered);
+    void CheckBackground(const Brivo::SiteTemplate& siteTemplate);
+    void BackgroundFollow();
+    void ChangeToSpaceBackground();
+    void ChangeToRunBackground();
+    // Per frame: the coin flip-book before the level's steps, the fog fade after them.
+    void UpdateCoinMaterials();
+    void UpdateFogFade();
 };
 
 }  // namespace Brivo

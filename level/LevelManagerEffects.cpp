@@ -1,0 +1,65 @@
+// The level manager's presentation services: they hold no generation state, so they live in
+// LevelEffects and the manager only supplies what it knows of the run.
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "level/LevelManager.h"
+#include "level/combine/MeshCombinerBriv.h"
+#include "level/effects/EffectPlayer.h"
+#include "level/site/SiteTemplate.h"
+
+namespace Brivo {
+
+namespace {
+
+LevelEffects::PlayContext ContextOf(const LevelManager& level) {
+    LevelEffects::PlayContext context;
+    context.startupFinished = level.InitializeState > 10009;
+    if (const auto* character = level.MainCharacterController.Get()) context.playerX = character->transform()->position().x;
+    return context;
+}
+
+}  // namespace
+
+EffectPlayer* LevelManager::PlayEffect(EffectTemplates effectType, glm::vec3 pos, engine::Transform* followTarget,
+                                       engine::Component* laneObject, float duration, bool fixedPos) {
+    return Effects.PlayEffect(effectType, pos, followTarget, laneObject, duration, fixedPos, ContextOf(*this));
+}
+
+EffectPlayer* LevelManager::PlayEffectUnpooled(EffectTemplates effectType, glm::vec3 pos, engine::Transform* followTarget,
+                                               engine::Component* laneObject, float duration) {
+    return Effects.PlayEffectUnpooled(effectType, pos, followTarget, laneObject, duration, ContextOf(*this));
+}
+
+std::shared_ptr<Varnel::JobQueue::JobBase> LevelManager::CreateEffectPool(EffectTemplates effectType, int capacity,
+                                                                          engine::Transform* parent,
+                                                                          std::int16_t ensureCountAvailable) {
+    if (!MyJobQueue) return nullptr;
+    return Effects.CreateEffectPool(effectType, capacity, parent, ensureCountAvailable, *MyJobQueue);
+}
+
+void LevelManager::ChangeFogSiteTemplate(const std::shared_ptr<Brivo::SiteTemplate>& siteTemplate, Enums::Site) {
+    if (Effects.ChangeFogSiteTemplate(siteTemplate)) CheckBackground(*siteTemplate);
+}
+
+void LevelManager::CheckBackground(const Brivo::SiteTemplate& siteTemplate) {
+    Effects.CheckBackground(siteTemplate.FogColorIsBackgroundColor, siteTemplate.FogColor);
+}
+
+void LevelManager::ChangeToRunBackground() {
+    Effects.ChangeToRunBackground();
+    if (!CurrentSiteTemplate) return;
+    CheckBackground(*CurrentSiteTemplate);
+    SetGroundYPos(CurrentSiteTemplate->startingHeight * LayerHeight());
+}
+
+void LevelManager::BackgroundFollow() {
+    if (const auto* character = MainCharacterController.Get()) Effects.BackgroundFollow(character->transform());
+}
+
+void LevelManager::ChangeToSpaceBackground() { Effects.ChangeToSpaceBackground(); }
+
+void LevelManager::UpdateCoinMaterials() { Effects.AdvanceCoinMaterials(engine::Time::deltaTime(), InitializeDone()); }
+
+void LevelManager::UpdateFogFade() { Effects.AdvanceFog(engine::Time::deltaTime()); }
+
+}  // namespace Brivo
