@@ -2,6 +2,7 @@
 
 #include "level/blocks/BlockGroupSO.h"
 #include "level/data/RegisterDataAssets.h"
+#include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"
 
 namespace Brivo {
@@ -10,6 +11,8 @@ void RegisterLevelDataAssets() {
     RegisterDataAssets();
     BlockGroupSO::RegisterDataAssetType();
     SiteTemplate::RegisterDataAssetType();
+    // The empty block the level scene holds is read with the level's assets.
+    RoadBlock::RegisterComponentType();
 }
 
 }  // namespace Brivo

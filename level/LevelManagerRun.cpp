@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/logging/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
@@ -23,6 +22,12 @@ using Enums::RUNTIMESTAT;
 const RuntimeStatisticsData* RunStats() {
     const Main* root = Main::instance.Get();
     return root ? root->runtimeStatisticsDataValues : nullptr;
+}
+
+// 0 without a run's statistics.
+std::int32_t RunStat(RUNTIMESTAT stat) {
+    const RuntimeStatisticsData* stats = RunStats();
+    return stats ? stats->GetValue(stat) : 0;
 }
 
 bool AlwaysTryOptionalSiteChangeFirst(Enums::Site site) {
@@ -65,7 +70,7 @@ void LevelManager::RunEnded() {
     UserData* user = data ? data->getUserData() : nullptr;
     const bool mission = stats && stats->PlayMode == PLAYMODE::mission;
     if (!mission && user) {
-        const std::int32_t score = Varnel::RuntimeStatisticsBase::Get(RUNTIMESTAT::FreeRunDistanceRunned);
+        const std::int32_t score = RunStat(RUNTIMESTAT::FreeRunDistanceRunned);
         if (score > user->getInt(Varnel::UserDataHandling::IntValues::BestScore_FreeRun))
             user->setInt(Varnel::UserDataHandling::IntValues::BestScore_FreeRun, score);
     }
@@ -81,7 +86,7 @@ void LevelManager::RunEnded() {
     // the stunt score is paid for the first report only.
     if (stuntCoinsPaid_) return;
     stuntCoinsPaid_ = true;
-    if (data) data->CoinsGiven(ConvertStuntScoreToCoins(Varnel::RuntimeStatisticsBase::Get(RUNTIMESTAT::StuntScoreGained)), true);
+    if (data) data->CoinsGiven(ConvertStuntScoreToCoins(RunStat(RUNTIMESTAT::StuntScoreGained)), true);
 }
 
 }  // namespace Brivo

@@ -95,8 +95,11 @@ void LevelManager::PlayerMovedForward(std::int32_t distance) {
     checkActivesForPoolingDistanceCounter += distance;
     if (checkActivesForPoolingDistanceCounter > PlayerCheckDistanceInterval) {
         checkActivesForPoolingDistanceCounter = 0;
-        if (MyJobQueue && MyJobCheckActivesForPooling && MyJobCheckActivesForPooling->State == 0 &&
-            JobQueueJobs::LevelController_CheckActivesForPooling::CouldPoolFirst()) {
+        // A pass that threw ended Failed with its State left set; a fresh job takes its place, or
+        // pooling would stop for the rest of the run.
+        auto& job = MyJobCheckActivesForPooling;
+        if (job && job->IsFailed()) job = std::make_shared<JobQueueJobs::LevelController_CheckActivesForPooling>(false, false);
+        if (MyJobQueue && job && job->State == 0 && JobQueueJobs::LevelController_CheckActivesForPooling::CouldPoolFirst()) {
             MyJobCheckActivesForPooling->State = 1;
             MyJobQueue->AddToQueue(
                 MyJobCheckActivesForPooling->SetRandomIndex(static_cast<std::uint8_t>(RANDOMGENS::Update_CheckPlayerPosition)), false);

@@ -14,8 +14,8 @@ namespace Brivo::JobQueueJobs {
 
 class Block_CreateCollectables : public Varnel::JobQueue::JobBase {
 public:
-    Block_CreateCollectables(std::shared_ptr<Brivo::BlockPromise> blockPromise, bool forEditing)
-        : blockPromise(std::move(blockPromise)), forEditing(forEditing) {}
+    Block_CreateCollectables(std::shared_ptr<Brivo::BlockPromise> promise, bool editing)
+        : blockPromise(std::move(promise)), forEditing(editing) {}
 
     std::shared_ptr<Brivo::BlockPromise> blockPromise;
     bool forEditing = false;

@@ -14,10 +14,7 @@ namespace Brivo {
 using Varnel::Log;
 
 BlockPromise::BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate)
-    : BlockPromise(std::move(blockTemplate), BlockPromiseLevel::SpeedStep()) {}
-
-BlockPromise::BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate, std::uint8_t speedStep)
-    : Template(std::move(blockTemplate)), speed(speedStep) {}
+    : Template(std::move(blockTemplate)), speed(BlockPromiseLevel::SpeedStep()) {}
 
 bool BlockPromise::Activated() const {
     const RoadBlock* block = roadBlock.Get();

@@ -51,10 +51,8 @@ public:
         AltRoute* Find(MovementDirection direction, bool logMissing);
     };
 
-    // speed = the level's current speed step.
+    // speed = the level's current speed step (1 without a level).
     explicit BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate);
-    // For tests and tools that have no level: the speed step given.
-    BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate, std::uint8_t speedStep);
 
     engine::Ref<Brivo::RoadBlock> roadBlock;
     glm::vec3 Position{0.0f};

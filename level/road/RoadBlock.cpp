@@ -7,6 +7,7 @@
 #include "app/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/utils/LaneAsset.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromiseLevel.h"
@@ -30,6 +31,15 @@ std::string PathOf(const engine::Transform* t) {
 }
 
 }  // namespace
+
+void RoadBlock::RegisterComponentType() {
+    engine::RegisterComponent<RoadBlock>("RoadBlock")
+        .Field("LaneHolder", &RoadBlock::LaneHolder)
+        .Field("TerrainHolder", &RoadBlock::TerrainHolder)
+        .Field("PropsHolder", &RoadBlock::PropsHolder)
+        .Field("LaneObjectsHolder", &RoadBlock::LaneObjectsHolder)
+        .Field("LevelTriggersHolder", &RoadBlock::LevelTriggersHolder);
+}
 
 void RoadBlock::Awake() { MyTransform = transform(); }
 

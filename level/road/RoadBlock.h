@@ -74,6 +74,9 @@ public:
     // Running count of lane objects made in all blocks.
     static inline std::int32_t LaneObjectCounter = 0;
 
+    // Registers "RoadBlock" with its holder fields, so the level scene can hold the empty block.
+    static void RegisterComponentType();
+
     void Awake() override;
     void OnDestroy() override;
 

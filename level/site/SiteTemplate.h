@@ -127,7 +127,9 @@ public:
     // Marks the template DontPool; none when the site has no starting block.
     BlockTemplatePtr GetSiteStartingBlock(std::int32_t index);
     // A transition from `list` (transition-group indexes) whose target sites the mask allows; a mask
-    // of 0 allows every site.
+    // of 0 allows every site. The site-change decision that picks the target site must read the
+    // mission's mask the same way (HelperUtilities::isSiteAvailable), or a mission without
+    // restrictions could never change site.
     BlockTemplatePtr GetSiteChangeTemplate(std::uint8_t randomIndex, const std::vector<std::uint8_t>& list,
                                            std::int32_t siteRestrictions);
     void CheckEffectPools(std::uint8_t randomIndex);

@@ -29,31 +29,31 @@ bool IsTransitionBlock(const BlockGroupSO::BlockTemplate& t) { return t.Transiti
 
 }  // namespace
 
-LevelController_ActivateBlock::LevelController_ActivateBlock(std::shared_ptr<Brivo::BlockPromise> blockPromise,
-                                                             MovementDirection direction)
-    : blockPromise(std::move(blockPromise)), direction(direction) {}
+LevelController_ActivateBlock::LevelController_ActivateBlock(std::shared_ptr<Brivo::BlockPromise> promise,
+                                                             MovementDirection movement)
+    : blockPromise(std::move(promise)), direction(movement) {}
 
-void LevelController_ActivateBlock::PositionBlock(Brivo::BlockPromise& p, MovementDirection direction) {
+void LevelController_ActivateBlock::PositionBlock(Brivo::BlockPromise& p, MovementDirection movement) {
     LevelManager* level = LevelManager::Instance();
     if (!level || !p.Template) return;
     const float length = p.Template->Length();
-    if (direction == MovementDirection::Forward) {
+    if (movement == MovementDirection::Forward) {
         p.Position = glm::vec3(0.0f, level->BlockGenYPosition, level->zPosForNextBlock);
         level->zPosForNextBlock += length;
     } else {
         std::shared_ptr<Brivo::BlockPromise> root = p.MyJunctionRoot.lock();
-        if (root && root->MyJunction && root->MyJunction->AlternativeRouteStatus(direction) == ObjectStatus::Active) {
-            p.Position = glm::vec3(root->MyJunction->AlternativeRouteEndXPos(direction), level->BlockGenYPosition,
-                                   root->MyJunction->AlternativeRouteStartZPos(direction));
-            p.RotationY = root->MyJunction->AlternativeRouteDirectionYAngle(direction);
-            root->MyJunction->AlternativeRouteExtended(direction, length);
+        if (root && root->MyJunction && root->MyJunction->AlternativeRouteStatus(movement) == ObjectStatus::Active) {
+            p.Position = glm::vec3(root->MyJunction->AlternativeRouteEndXPos(movement), level->BlockGenYPosition,
+                                   root->MyJunction->AlternativeRouteStartZPos(movement));
+            p.RotationY = root->MyJunction->AlternativeRouteDirectionYAngle(movement);
+            root->MyJunction->AlternativeRouteExtended(movement, length);
         } else {
             Varnel::Log::WriteError(std::string("No alternative route found. Should be done when junction is created. null ") +
                                     (root ? "False" : "True"));
             return;
         }
     }
-    engine::Log::Info("  blockPromise.Position  " + VectorText(p.Position) + "-------------" + Enums::ToString(direction));
+    engine::Log::Info("  blockPromise.Position  " + VectorText(p.Position) + "-------------" + Enums::ToString(movement));
 }
 
 void LevelController_ActivateBlock::randomizeObjects(RoadBlock& b) {

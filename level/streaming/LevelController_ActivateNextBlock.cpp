@@ -41,7 +41,7 @@ std::shared_ptr<BlockPromise> ReuseOldBlock(Varnel::JobQueue& jobQueue, LevelMan
     engine::Transform* root = level.Level.Get();
     const int children = root ? static_cast<int>(root->childCount()) : 0;
     if (children == 0) {
-        Varnel::Log::WriteError("No blocks active??!");
+        Varnel::Log::WriteError("No blocks active?" "?!");
         return nullptr;
     }
     const int start = children >= 2 ? LevelManager::RandomInt(1, children - 1, stream) : 0;

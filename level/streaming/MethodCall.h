@@ -11,7 +11,7 @@ class MethodCall : public Varnel::JobQueue::JobBase {
 public:
     using Dcallback = std::function<UPDATE_STATUS(Varnel::JobQueue&)>;
 
-    explicit MethodCall(Dcallback callback) : callback(std::move(callback)) {}
+    explicit MethodCall(Dcallback call) : callback(std::move(call)) {}
 
     Dcallback callback;
 

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/routines/ComponentRoutines.h"
 #include "level/LevelManager.h"
 #include "runner/MainCharacterController.h"
 #include "tests/playerdata/LogCapture.h"
@@ -84,7 +85,12 @@ protected:
         input = init->AddComponent<Brivo::InputHandler>();
         actions = init->AddComponent<Brivo::InputActions>();
         engine::SceneObject* level = engine::SceneObject::Create("Level");
-        level->AddComponent<Brivo::LevelManager>();
+        level->AddComponent<Brivo::EnergyController>();
+        // Gestures need the manager only as the way to the character: its start-up (game state,
+        // track) stays off.
+        Brivo::LevelManager* manager = level->AddComponent<Brivo::LevelManager>();
+        engine::StopRoutine(manager, manager->InitializeRoutine);
+        manager->InitializeRoutine.Reset();
         character = level->AddComponent<RecordingCharacter>();
         Brivo::LevelManager::Instance()->MainCharacterController = character;
         root->SetGameState(GAMESTATE::Game);

@@ -23,7 +23,7 @@ using Brivo::Enums::BlockType;
 using Brivo::Enums::LaneObjectType;
 using Brivo::Enums::Site;
 
-struct BlockSpec {
+struct BlockDef {
     BlockType type = BlockType::Default;
     BlockDifficulty difficulty = BlockDifficulty::Easy;
     std::uint8_t minSpeed = 0;
@@ -35,10 +35,10 @@ struct BlockSpec {
     Site target2 = Site::None;
 };
 
-inline std::shared_ptr<BlockGroupSO> Group(Site site, const std::vector<BlockSpec>& specs) {
+inline std::shared_ptr<BlockGroupSO> Group(Site site, const std::vector<BlockDef>& defs) {
     auto group = std::make_shared<BlockGroupSO>();
     int id = 1;
-    for (const BlockSpec& s : specs) {
+    for (const BlockDef& s : defs) {
         BlockGroupSO::BlockTemplate t(site, static_cast<Brivo::BlockIdentifier>(id++), s.type, s.target, s.target2, s.difficulty,
                                       s.minSpeed, s.maxSpeed, s.endOfRoad, s.flags, 2, {}, {}, {}, {}, {});
         t.UsedInGame = s.used;

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <map>
 
+#include "app/root/Main.h"
+#include "level/data/MissionsAsset.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
 #include "tests/level/blocks/BlockTestKit.h"
 
 namespace {
@@ -20,7 +23,7 @@ constexpr Site kB = Site::MiniScene_FossilMuseum;
 
 class SitePicker : public LevelFixture {
 protected:
-    SiteTemplate MakeSite(const std::vector<BlockSpec>& levelBlocks, const std::vector<BlockSpec>& transitions = {}) {
+    SiteTemplate MakeSite(const std::vector<BlockDef>& levelBlocks, const std::vector<BlockDef>& transitions = {}) {
         SiteTemplate site;
         site.site = kHome;
         site.levelBlockGroupSo = Group(kHome, levelBlocks);
@@ -35,7 +38,7 @@ protected:
 
 struct TransitionCase {
     const char* name;
-    BlockSpec spec;
+    BlockDef def;
     bool forced, optional, ending, checkpoint, stunt, stuntLanesOnly;
 };
 
@@ -44,7 +47,7 @@ class TransitionCategories : public SitePicker, public ::testing::WithParamInter
 TEST_P(TransitionCategories, EachTypeLandsInItsOwnList) {
     const TransitionCase& c = GetParam();
     // Index 1, so that a wrong "index 0" cannot pass.
-    SiteTemplate site = MakeSite({{}}, {{BlockType::Junction_Right, BlockDifficulty::Easy, 0, 0, kB, false, BlockFlags::None, false}, c.spec});
+    SiteTemplate site = MakeSite({{}}, {{BlockType::Junction_Right, BlockDifficulty::Easy, 0, 0, kB, false, BlockFlags::None, false}, c.def});
     const std::vector<std::uint8_t> one{1};
     EXPECT_EQ(site.ForcedSiteChangeIndexes, c.forced ? one : std::vector<std::uint8_t>{});
     EXPECT_EQ(site.OptionalSiteChangeIndexes, c.optional ? one : std::vector<std::uint8_t>{});
@@ -55,7 +58,7 @@ TEST_P(TransitionCategories, EachTypeLandsInItsOwnList) {
     EXPECT_EQ(site.StuntLanesOnly, c.stuntLanesOnly ? 1 : -1);
     const auto& t = site.TransitionBlocks->Blocks[1];
     EXPECT_EQ(t.MyIndex, -2);
-    EXPECT_EQ(t.TransitionBlock, c.spec.type != BlockType::FreeRunCheckpoint && c.spec.type != BlockType::Stunt);
+    EXPECT_EQ(t.TransitionBlock, c.def.type != BlockType::FreeRunCheckpoint && c.def.type != BlockType::Stunt);
     // The unused junction at index 0 is in no list but still gets its run-time index.
     EXPECT_EQ(site.TransitionBlocks->Blocks[0].MyIndex, -1);
     if (c.forced || c.optional) {
@@ -66,7 +69,7 @@ TEST_P(TransitionCategories, EachTypeLandsInItsOwnList) {
     }
 }
 
-BlockSpec T(BlockType type, bool endOfRoad = false, BlockFlags flags = BlockFlags::None) {
+BlockDef T(BlockType type, bool endOfRoad = false, BlockFlags flags = BlockFlags::None) {
     return {type, BlockDifficulty::Easy, 0, 0, kA, endOfRoad, flags};
 }
 
@@ -127,7 +130,7 @@ TEST_F(SitePicker, EveryChosenBlockEntersTheListTwice) {
 }
 
 TEST_F(SitePicker, DifficultyBudgetCapsEachClassPerLoad) {
-    std::vector<BlockSpec> blocks(202, BlockSpec{BlockType::Default, BlockDifficulty::Hard});
+    std::vector<BlockDef> blocks(202, BlockDef{BlockType::Default, BlockDifficulty::Hard});
     blocks.push_back({BlockType::Default, BlockDifficulty::Easy});
     SiteTemplate site = MakeSite(blocks);
     site.LoadBlocksToBeUsed(0, true, false);
@@ -161,7 +164,7 @@ TEST_F(SitePicker, ListCapKeepsTheFrontOfTheShuffledList) {
 }
 
 TEST_F(SitePicker, SameSeedSameListOtherSeedOtherList) {
-    std::vector<BlockSpec> blocks(12);
+    std::vector<BlockDef> blocks(12);
     SiteTemplate site = MakeSite(blocks);
     const auto load = [&](std::uint32_t seed) {
         Seed(seed);
@@ -228,7 +231,7 @@ TEST_F(SitePicker, AHandedOutTemplateIsTheGroupsOwnAndOutlivesAGroupSwap) {
 TEST_F(SitePicker, NothingToHandOutIsNoneWithTheSiteAndSpeedNamed) {
     struct Case {
         const char* name;
-        std::vector<BlockSpec> level;
+        std::vector<BlockDef> level;
     };
     for (const Case& c : {Case{"no level blocks", {}}, Case{"only a starting block", {{BlockType::StartingBlock}}},
                           Case{"only unused blocks", {{BlockType::Default, BlockDifficulty::Easy, 0, 0, Site::None, false, BlockFlags::None, false}}}}) {
@@ -291,6 +294,62 @@ TEST_F(SitePicker, SiteChangeTriesEveryEntryOnceFromARandomStart) {
         const auto t = site.GetSiteChangeTemplate(2, site.ForcedSiteChangeIndexes, onlyB);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->TargetSite, kB);
+    }
+}
+
+// -- A mission's predefined blocks
+
+class PredefinedBlocks : public SitePicker {
+protected:
+    void SetUp() override {
+        SitePicker::SetUp();
+        root = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
+        ASSERT_TRUE(root->runtimeStatisticsDataValues);
+        root->runtimeStatisticsDataValues->PlayMode = Brivo::PLAYMODE::mission;
+        root->runtimeStatisticsDataValues->MissionType = Brivo::Enums::MissionType::Run;
+        root->runtimeStatisticsDataValues->CurrentMissionIndex = 0;
+        registry->missionsAsset = std::make_shared<Brivo::MissionsAsset>();
+        registry->missionsAsset->Missions.resize(1);
+        // Level blocks have identifiers 1..3, the transition block 1 as well: the level group wins.
+        mission().PredefinedBlocks = {Id(3), Id(1), Id(77), Id(3)};
+    }
+    Brivo::Mission& mission() { return registry->missionsAsset->Missions[0]; }
+    static Brivo::BlockIdentifier Id(int n) { return static_cast<Brivo::BlockIdentifier>(n); }
+    Brivo::Main* root = nullptr;
+};
+
+TEST_F(PredefinedBlocks, ComeInTheAuthoredOrderWhateverTheSpeedAndRepeat) {
+    SiteTemplate site = MakeSite({{}, {}, {BlockType::Default, BlockDifficulty::Easy, 9, 9}}, {T(BlockType::SiteEntrance)});
+    site.predefinedBlocksUsed = Brivo::UsingPredefinedBlocks::Yes;
+    site.LoadBlocksToBeUsed(0, true, true);
+    // The unknown identifier is skipped; no shuffle, no budget.
+    EXPECT_EQ(site.BlocksAvailable, (std::vector<std::int16_t>{2, 0, 2}));
+    std::vector<int> handed;
+    for (int i = 0; i < 6; ++i) handed.push_back(site.GetNextBlock(0, 1)->MyIndex);
+    EXPECT_EQ(handed, (std::vector<int>{2, 0, 2, 2, 0, 2}));
+    EXPECT_EQ(site.predefinedBlocksUsed, Brivo::UsingPredefinedBlocks::Yes);
+}
+
+TEST_F(PredefinedBlocks, AMissionThatDoesNotLoopFallsBackToTheLevelBlocks) {
+    struct Case {
+        const char* name;
+        Brivo::MissionFlags flags;
+        std::int32_t completion;
+    };
+    for (const Case& c : {Case{"no looping", Brivo::MissionFlags::DontLoopPredefinedBlocks, 0}, Case{"completed before", Brivo::MissionFlags::None, 1}}) {
+        SCOPED_TRACE(c.name);
+        mission().Flags = c.flags;
+        mission().completion = 0;
+        SiteTemplate site = MakeSite({{}, {}, {}}, {T(BlockType::SiteEntrance)});
+        site.predefinedBlocksUsed = Brivo::UsingPredefinedBlocks::Yes;
+        site.LoadBlocksToBeUsed(0, true, true);
+        mission().completion = c.completion;
+        for (int i = 0; i < 3; ++i) site.GetNextBlock(0, 0);
+        ASSERT_TRUE(site.BlocksAvailable.empty());
+        ASSERT_NE(site.GetNextBlock(0, 0), nullptr);
+        EXPECT_EQ(site.predefinedBlocksUsed, Brivo::UsingPredefinedBlocks::StoppedUsing);
+        // The level list: each of the three blocks twice, one handed out.
+        EXPECT_EQ(site.BlocksAvailable.size(), 5u);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"
+#include "app/root/RegisterSceneFlowComponents.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -34,7 +35,6 @@ using Brivo::Enums::BlockType;
 
 struct BuiltBlock {
     std::int32_t id = 0;
-    bool mirroredTemplate = false;  // the template's turn when the block was built
     bool mirroredBlock = false;     // the block's own lane multiplier is -1
     bool canBeMirrored = false;
     std::string name;
@@ -62,6 +62,7 @@ inline std::shared_ptr<Brivo::SiteTemplate> MakeFixtureSite() {
         BlockGroupSO::BlockTemplate t(site->site, static_cast<Brivo::BlockIdentifier>(id), type, Brivo::Enums::Site::None,
                                       Brivo::Enums::Site::None, Brivo::Enums::BlockDifficulty::VeryEasy, 0, 0, false, flags,
                                       length, {}, {}, {}, {}, {});
+        t.UsedInGame = true;
         site->levelBlockGroupSo->Blocks.push_back(std::move(t));
     };
     add(1001, BlockType::StartingBlock, 5, Brivo::BlockFlags::None);
@@ -87,6 +88,8 @@ public:
         engine::Frame::FlushDestroyed();
         engine::Time::ResetForTests();
         Varnel::MainBase::ResetStaticsForTests();
+        Brivo::RegisterSceneFlowComponents();
+        Brivo::RoadBlock::RegisterComponentType();
         root_ = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
         root_->LevelGenerationSeed = seed;
 
@@ -119,6 +122,8 @@ public:
     float playerZ() const { return player_->transform()->position().z; }
     const std::vector<BuiltBlock>& built() const { return built_; }
     const std::vector<FrameRecord>& frames() const { return frames_; }
+    // Frames from a block's promise to its activation, one entry per activated block.
+    const std::vector<int>& promiseToActiveFrames() const { return promiseToActive_; }
     // z of every removed block's end, with the player's z at the frame it went.
     const std::vector<std::pair<float, float>>& removed() const { return removed_; }
 
@@ -170,6 +175,22 @@ private:
         f.levelStepSeconds = seconds;
         f.budget = Brivo::LevelManager::JobQueueBudget(engine::Time::unscaledDeltaTime(), 0.0f);
         std::set<std::uint64_t> alive;
+        const int frame = static_cast<int>(frames_.size());
+        for (const auto& p : level_->ActiveBlocks) {
+            if (!activated_.count(p.get())) {
+                const auto [it, added] = queuedAt_.try_emplace(p.get(), frame);
+                if (p->Activated()) {
+                    promiseToActive_.push_back(frame - it->second);
+                    activated_.insert(p.get());
+                    queuedAt_.erase(it);
+                }
+                (void)added;
+            }
+        }
+        // Promises that left the list can be freed and their addresses reused.
+        std::set<const Brivo::BlockPromise*> listed;
+        for (const auto& p : level_->ActiveBlocks) listed.insert(p.get());
+        for (auto it = activated_.begin(); it != activated_.end();) it = listed.count(*it) ? std::next(it) : activated_.erase(it);
         for (const auto& p : level_->ActiveBlocks) {
             const Brivo::RoadBlock* b = p->roadBlock.Get();
             if (!b) continue;
@@ -178,7 +199,6 @@ private:
                 ++f.blocksBuilt;
                 BuiltBlock r;
                 r.id = static_cast<std::int32_t>(p->Template->BlockIdentifier);
-                r.mirroredTemplate = p->Template->Mirrored;
                 r.mirroredBlock = b->LaneObjectPosMult < 0;
                 r.canBeMirrored = p->Template->CanBeMirrored();
                 r.name = b->gameObject()->name();
@@ -202,6 +222,9 @@ private:
     std::vector<BuiltBlock> built_;
     std::vector<FrameRecord> frames_;
     std::vector<std::pair<float, float>> removed_;
+    std::map<const Brivo::BlockPromise*, int> queuedAt_;
+    std::set<const Brivo::BlockPromise*> activated_;
+    std::vector<int> promiseToActive_;
 };
 
 }  // namespace leveltest

@@ -229,8 +229,9 @@ TEST_F(FirstLoad, BlockTemplatesAreFoundInSiteOrderLevelGroupFirst) {
     const Brivo::BlockGroupSO::BlockTemplate* found = registry->FindBlockTemplate(id);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->Site, Site::MiniScene_FossilMuseum) << "site 3's transition group before site 5";
-    EXPECT_EQ(registry->FindBlockTemplate(static_cast<Brivo::BlockIdentifier>(9)), nullptr);
-    EXPECT_EQ(log.Count("Block not found 9 9"), 1);
+    // A number without an authored name prints as the number.
+    EXPECT_EQ(registry->FindBlockTemplate(static_cast<Brivo::BlockIdentifier>(9999)), nullptr);
+    EXPECT_EQ(log.Count("Block not found 9999 9999"), 1);
 }
 
 TEST_F(FirstLoad, ALaterRegistryReplacesTheFirstWithAnError) {

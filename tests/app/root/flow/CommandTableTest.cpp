@@ -24,7 +24,7 @@ using Commands = flowtest::Flow;
 
 TEST_F(Commands, MenuInTheGameEndsTheRunAndGoesBack) {
     auto* level = engine::SceneObject::Create("LevelManager")->AddComponent<Brivo::LevelManager>();
-    Frames(1);
+    for (int i = 0; i < 10 && State() != GAMESTATE::Game; ++i) Frames(1);
     ASSERT_EQ(State(), GAMESTATE::Game);
     events->DefaultBehaviour(ID::Button_Menu, "", root->transform());
     EXPECT_TRUE(level->StuntCoinsPaid());

@@ -1,0 +1,354 @@
+"""Object templates of the track: lane parts, terrain pieces, props, obstacles and collectables.
+
+Every template is built from the engine's primitive meshes. The behaviour components the level
+reads on them (LaneObject, Prop, LaneAsset, Collectable, CollectableCreator) are described here as
+plain data, and written only with `behaviour=True`, once the game registers those components.
+"""
+
+from catalog import (
+    LANE_WIDTH, LAYER_HEIGHT, PIECE, LAYER, SITES, SHARED_PROPS, SITE_PROPS,
+    lane_object_type, MATERIAL_DIR,
+)
+
+BOX = "builtin:Mesh/Box"
+CYLINDER = "builtin:Mesh/Cylinder"
+CAPSULE = "builtin:Mesh/Capsule"
+PLANE = "builtin:Mesh/Plane"
+
+# Obstacles span 90 % of a lane, as the lane objects size their colliders.
+OBSTACLE_WIDTH = round(LANE_WIDTH * 0.9, 3)
+
+
+def material_key(name):
+    return f"{MATERIAL_DIR}/{name}.mat"
+
+
+def node(name, position=None, rotation=None, scale=None, layer=None, components=None, children=None,
+         active=True):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    if layer is not None:
+        n["layer"] = layer
+    t = {}
+    if position is not None:
+        t["position"] = [round(v, 4) for v in position]
+    if rotation is not None:
+        t["rotation"] = [round(v, 4) for v in rotation]
+    if scale is not None:
+        t["scale"] = [round(v, 4) for v in scale]
+    if t:
+        n["transform"] = t
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def mesh(name, mesh_key, material, position, scale, rotation=None, layer=None):
+    return node(name, position=position, rotation=rotation, scale=scale, layer=layer, components=[
+        {"type": "MeshFilter", "fields": {"mesh": mesh_key}},
+        {"type": "MeshRenderer", "fields": {"materials": [material_key(material)]}},
+    ])
+
+
+def box_collider(size, center, trigger=False):
+    fields = {"center": [round(v, 4) for v in center], "size": [round(v, 4) for v in size]}
+    if trigger:
+        fields["isTrigger"] = True
+    return {"type": "BoxCollider", "fields": fields}
+
+
+def shadow(width, length, z_center):
+    # A flat dark plate under the object; the Plane primitive is 10 m square.
+    return mesh("Shadow", PLANE, "Shadow", [0, 0.02, z_center], [width / 10.0, 1, length / 10.0])
+
+
+def component_ref(path, index=0):
+    return {"path": path, "component": index}
+
+
+# ---------------------------------------------------------------------------------------------
+# Lane parts: 0, 1, 2 are the default road of the left, middle and right lane (a mirrored block
+# swaps 0 and 2), then the raised deck, the stunt lane and the slope of a height change.
+
+LANE_PARTS = [
+    # (file number, name, material, kind)
+    (0, "RoadLeft", "RoadSide", "road"),
+    (1, "RoadMiddle", "RoadMiddle", "road"),
+    (2, "RoadRight", "RoadSide", "road"),
+    (3, "Deck", "Deck", "deck"),
+    (4, "StuntLane", "StuntLane", "stunt"),
+    (5, "SlopeUp", "RoadMiddle", "slope"),
+    (6, "SlopeDown", "RoadMiddle", "slopedown"),
+]
+LANE_PART_MIRROR = [2, 1, 0, 3, 4, 5, 6]
+LANE_PART_STUNT = 4
+LANE_PART_DECK = 3
+LANE_PART_SLOPE_UP = 5
+LANE_PART_SLOPE_DOWN = 6
+
+
+def lane_part(site, number, name, material, kind, behaviour):
+    site_material = f"{SITES[site]['palette']}_{material}"
+    children = []
+    if kind in ("road", "stunt"):
+        children.append(mesh("Surface", BOX, site_material, [0, -0.1, PIECE / 2], [LANE_WIDTH, 0.2, PIECE]))
+    elif kind == "deck":
+        # A lane one layer up, on a pillar, for blocks that keep a lane raised.
+        children.append(mesh("Surface", BOX, site_material, [0, -0.15, PIECE / 2], [LANE_WIDTH, 0.3, PIECE]))
+        children.append(mesh("Pillar", BOX, f"{SITES[site]['palette']}_Terrain", [0, -LAYER_HEIGHT / 2, PIECE / 2],
+                             [LANE_WIDTH * 0.6, LAYER_HEIGHT - 0.3, 1.0]))
+    elif kind in ("slope", "slopedown"):
+        # One layer of rise (or drop) over the piece, so consecutive pieces one layer apart join.
+        import math
+        sign = 1 if kind == "slope" else -1
+        angle = math.degrees(math.atan2(LAYER_HEIGHT, PIECE))
+        length = math.hypot(LAYER_HEIGHT, PIECE)
+        children.append(mesh("Surface", BOX, site_material, [0, sign * LAYER_HEIGHT / 2 - 0.1, PIECE / 2],
+                             [LANE_WIDTH, 0.2, length], rotation=[-sign * angle, 0, 0]))
+    components = []
+    if behaviour:
+        components.append({"type": "LaneAsset", "fields": {
+            "LaneType": 1 if kind == "stunt" else 0,
+            "CannotOptimizeInstantiate": kind == "stunt",
+            "Renderers": ["Surface"] + (["Pillar"] if kind == "deck" else []),
+        }})
+    return node(name, layer=LAYER["Terrain"], components=components, children=children)
+
+
+# ---------------------------------------------------------------------------------------------
+# Terrain pieces: what lies beside the road of one 6 m piece.
+
+TERRAINS = [
+    # (index, name, kind)
+    (0, "Verge", "verge"),
+    (1, "Houses", "houses"),
+    (2, "Water", "water"),
+    (3, "Cliff", "cliff"),
+]
+
+
+def terrain_piece(site, name, kind):
+    p = SITES[site]["palette"]
+    side = LANE_WIDTH * 1.5
+    children = []
+    if kind == "verge":
+        for s, label in ((-1, "Left"), (1, "Right")):
+            children.append(mesh(f"Ground{label}", BOX, f"{p}_Terrain", [s * (side + 4), -0.15, PIECE / 2], [8, 0.3, PIECE]))
+    elif kind == "houses":
+        for s, label in ((-1, "Left"), (1, "Right")):
+            children.append(mesh(f"Ground{label}", BOX, f"{p}_Terrain", [s * (side + 4), -0.15, PIECE / 2], [8, 0.3, PIECE]))
+            children.append(mesh(f"House{label}", BOX, f"{p}_House", [s * (side + 6), 4, PIECE / 2], [5, 8, PIECE - 0.5]))
+            children.append(mesh(f"Roof{label}", BOX, f"{p}_Roof", [s * (side + 6), 8.4, PIECE / 2], [5.4, 0.8, PIECE - 0.2]))
+    elif kind == "water":
+        children.append(mesh("Water", PLANE, f"{p}_Water", [0, -2, PIECE / 2], [4, 1, PIECE / 10.0]))
+        for s, label in ((-1, "Left"), (1, "Right")):
+            children.append(mesh(f"Rail{label}", BOX, f"{p}_House", [s * (side + 0.2), 0.5, PIECE / 2], [0.3, 1, PIECE]))
+    elif kind == "cliff":
+        for s, label in ((-1, "Left"), (1, "Right")):
+            children.append(mesh(f"Rock{label}", BOX, f"{p}_Terrain", [s * (side + 5), 6, PIECE / 2], [10, 12, PIECE]))
+    return node(name, layer=LAYER["Terrain"], children=children)
+
+
+# ---------------------------------------------------------------------------------------------
+# Props: decoration beside the road. Each has the shadow child the props job looks for.
+
+PROP_SHAPES = {
+    "lamp": lambda p: [mesh("Pole", CYLINDER, f"{p}_Metal", [0, 2.5, 0], [0.2, 2.5, 0.2]),
+                       mesh("Lamp", BOX, "Light", [0, 5.1, 0], [0.6, 0.3, 0.6])],
+    "tree": lambda p: [mesh("Trunk", CYLINDER, "Wood", [0, 1.5, 0], [0.5, 1.5, 0.5]),
+                       mesh("Crown", CAPSULE, f"{p}_Leaves", [0, 4.2, 0], [2.4, 1.6, 2.4])],
+    "bench": lambda p: [mesh("Seat", BOX, "Wood", [0, 0.5, 0], [0.6, 0.1, 2]),
+                        mesh("Back", BOX, "Wood", [0.25, 0.9, 0], [0.1, 0.7, 2])],
+    "bin": lambda p: [mesh("Bin", CYLINDER, f"{p}_Metal", [0, 0.5, 0], [0.6, 0.5, 0.6])],
+    "fence": lambda p: [mesh("Rail", BOX, "Wood", [0, 0.8, 0], [0.1, 0.15, 6]),
+                        mesh("PostA", BOX, "Wood", [0, 0.5, -2.8], [0.15, 1, 0.15]),
+                        mesh("PostB", BOX, "Wood", [0, 0.5, 2.8], [0.15, 1, 0.15])],
+    "sign": lambda p: [mesh("Pole", CYLINDER, f"{p}_Metal", [0, 1.5, 0], [0.15, 1.5, 0.15]),
+                       mesh("Board", BOX, f"{p}_Accent", [0, 3.2, 0], [0.1, 1.2, 2])],
+    "kiosk": lambda p: [mesh("Body", BOX, f"{p}_House", [0, 1.5, 0], [2.5, 3, 2.5]),
+                        mesh("Roof", BOX, f"{p}_Roof", [0, 3.2, 0], [3, 0.4, 3])],
+    "balloon": lambda p: [mesh("String", CYLINDER, "Wood", [0, 2, 0], [0.03, 2, 0.03]),
+                          mesh("Balloon", CAPSULE, f"{p}_Accent", [0, 4.6, 0], [1.2, 0.8, 1.2])],
+}
+
+
+def prop(site, type_name, shape, behaviour):
+    p = SITES[site]["palette"] if site else "Shared"
+    children = PROP_SHAPES[shape](p) + [shadow(2.0, 2.0, 0)]
+    components = []
+    if behaviour:
+        components.append({"type": "Prop", "fields": {"Shadow": "Shadow", "CannotOptimizeInstantiate": False}})
+    return node(type_name, layer=LAYER["Default"], components=components, children=children)
+
+
+def anti_shadow(behaviour):
+    # Laid over a hole at the trigger's size (scaled per metre), so the hole reads as a dark gap.
+    components = []
+    if behaviour:
+        components.append({"type": "Prop", "fields": {"CannotOptimizeInstantiate": True}})
+    return node("Prop_AntiShadow", components=components,
+                children=[mesh("Gap", PLANE, "Hole", [0, 0.03, 0], [0.1, 1, 0.1])])
+
+
+# ---------------------------------------------------------------------------------------------
+# Obstacles. Each one's origin is the front of its lane slot on the ground; it extends along +z.
+# kind decides the collider: the classification of a hit compares the touch with the character's
+# centre, so a low barrier's top stays under it (jumped), a high barrier leaves a gap under it
+# (slid under), and a full blocker covers the whole height of its layer(s) (dodged).
+
+OBSTACLES = [
+    # (type, asset index, site or None for shared, kind, length, lanes wide, layers, material)
+    ("Obstacle_LH1", 0, None, "low", 0.6, 1, 0, "Barrier"),
+    ("Obstacle_LH2", 0, None, "high", 0.6, 1, 0, "Barrier"),
+    ("Obstacle_H1", 0, None, "wagon", 12.0, 1, 1, "Wagon"),
+    ("Obstacle_H1", 1, None, "car", 4.5, 1, 1, "Car"),
+    ("Obstacle_H1W2", 0, None, "wagon", 12.0, 2, 1, "Wagon"),
+    ("Obstacle_H1W3", 0, None, "wagon", 12.0, 3, 1, "Wagon"),
+    ("Obstacle_H2", 0, None, "tower", 4.0, 1, 2, "Tower"),
+    ("Obstacle_H2W2", 0, None, "tower", 4.0, 2, 2, "Tower"),
+    ("Obstacle_RA", 0, None, "ramp", 12.0, 1, 1, "Wagon"),
+]
+
+# Kinds with their own look per site (the rest come from the shared folder).
+SITE_OBSTACLES = [
+    ("Obstacle_H1", 0, "wagon", 12.0, 1, 1, "Wagon"),
+    ("Obstacle_LH1", 0, "low", 0.6, 1, 0, "Barrier"),
+]
+
+RAMP_RUN = 10.0  # metres of ramp in front of the wagon it leads onto
+
+# The sizes the authored records may rely on: length along z (for group bounds and spacing).
+OBSTACLE_LENGTH = {(t, i): length for t, i, _s, _k, length, _w, _l, _m in OBSTACLES}
+
+
+def obstacle(type_name, kind, length, width, layers, material, palette, behaviour):
+    import math
+    w = OBSTACLE_WIDTH + LANE_WIDTH * (width - 1)
+    mat = f"{palette}_{material}" if palette else material
+    graphics = []
+    colliders = []
+    ramp = None
+    height = LAYER_HEIGHT * layers
+    hole = 0.0
+    custom = False
+    lane_height = {0: 0, 1: 1, 2: 2}[layers]
+    destroy = 0
+    if kind == "low":
+        # Top at 1 m: under the character's centre, so only a jump clears it.
+        graphics.append(mesh("Bar", BOX, mat, [0, 0.7, length / 2], [w, 0.6, length]))
+        for s, label in ((-1, "L"), (1, "R")):
+            graphics.append(mesh(f"Leg{label}", BOX, "Barrier_Dark", [s * (w / 2 - 0.1), 0.2, length / 2], [0.2, 0.4, length]))
+        colliders.append(node("Box", layer=LAYER["Obstacle"], components=[box_collider([w, 1.0, length], [0, 0.5, length / 2])]))
+        height, custom = 1.0, True
+    elif kind == "high":
+        # A bar from 1.3 m to 2.8 m: running into it is head-on, sliding passes below.
+        graphics.append(mesh("Bar", BOX, mat, [0, 2.05, length / 2], [w, 1.5, length]))
+        for s, label in ((-1, "L"), (1, "R")):
+            graphics.append(mesh(f"Post{label}", BOX, "Barrier_Dark", [s * (w / 2 - 0.1), 0.65, length / 2], [0.2, 1.3, length]))
+        colliders.append(node("Box", layer=LAYER["Obstacle"], components=[box_collider([w, 1.5, length], [0, 2.05, length / 2])]))
+        height, hole, custom = 2.8, 1.3, True
+    elif kind in ("wagon", "car", "tower", "ramp"):
+        body_len = length
+        graphics.append(mesh("Body", BOX, mat, [0, height / 2, body_len / 2], [w, height, body_len]))
+        graphics.append(mesh("Top", BOX, f"{mat}_Top", [0, height + 0.05, body_len / 2],
+                             [w * 0.9, 0.1, body_len * 0.95]))
+        colliders.append(node("Box", layer=LAYER["Obstacle"], components=[box_collider([w, height, body_len], [0, height / 2, body_len / 2])]))
+        destroy = 3 if kind in ("wagon", "tower", "ramp") else 1
+        if kind == "ramp":
+            angle = math.degrees(math.atan2(height, RAMP_RUN))
+            slope = math.hypot(height, RAMP_RUN)
+            # The ramp's box runs along its local y: tilted so it climbs from the ground in front
+            # of the wagon to its top.
+            rot = [90 - angle, 0, 0]
+            centre = [0, height / 2, -RAMP_RUN / 2]
+            graphics.append(mesh("RampSurface", BOX, "Ramp", centre, [w, slope, 0.2], rotation=rot))
+            ramp = node("Ramp", position=centre, rotation=rot, layer=LAYER["Ramp"],
+                        components=[box_collider([w, slope, 0.2], [0, 0, 0])])
+    holder_children = colliders + ([ramp] if ramp else [])
+    children = [
+        node("Graphics", children=graphics),
+        node("Colliders", children=holder_children),
+        shadow(w + 0.4, length + (RAMP_RUN if kind == "ramp" else 0), (length - (RAMP_RUN if kind == "ramp" else 0)) / 2),
+    ]
+    components = []
+    if behaviour:
+        fields = {
+            "ObjectType": lane_object_type(type_name),
+            "destroyType": destroy,
+            "LaneObjectGraphics": "Graphics",
+            "MyCollider": component_ref("Colliders/Box"),
+            "MyColliderHolder": "Colliders",
+            "Shadow": "Shadow",
+            "LaneObjectHeight": lane_height,
+            "LaneObjectWidth": width,
+            "HoleSize": 0,
+            "CustomShape": custom,
+        }
+        if ramp:
+            fields["RampCollider"] = "Colliders/Ramp"
+        components.append({"type": "LaneObject", "fields": fields})
+    root = node(type_name, layer=LAYER["Obstacle"], components=components, children=children)
+    info = {"height": height, "hole": hole, "length": length, "width": width, "ramp": ramp is not None}
+    return root, info
+
+
+# ---------------------------------------------------------------------------------------------
+# Collectables: trigger spheres on the Collectable layer, graphics at chest height.
+
+COLLECTABLES = [
+    # (type, asset index, shape, material, power-up spawn group or None)
+    ("Collectable_Coin", 0, "coin", "Coin", None),
+    ("Collectable_Magnet", 0, "capsule", "Magnet", None),
+    ("Collectable_DoubleCoins", 0, "coin2", "Coin", None),
+    ("Collectable_Pogostick", 0, "stick", "Pogostick", None),
+    ("Collectable_EnergyBattery", 0, "battery", "Battery", None),
+    ("Collectable_CharSkinFragment", 0, "gem", "Fragment", None),
+    ("Collectable_Letter", 0, "card", "Letter", None),
+    ("Collectable_VillainToken", 0, "coin", "Token", None),
+    # Power-up slots: the creator on each picks the concrete power-up of its spawn group.
+    ("Collectable_PowerUp", 0, "box", "PowerUp", 1),
+    ("Collectable_PowerUp", 1, "box", "PowerUp", 3),
+    ("Collectable_PowerUp", 2, "box", "PowerUp", 8),
+]
+
+COLLECTABLE_SHAPES = {
+    "coin": lambda m: [mesh("Coin", CYLINDER, m, [0, 1, 0], [0.8, 0.04, 0.8], rotation=[90, 0, 0])],
+    "coin2": lambda m: [mesh("CoinA", CYLINDER, m, [-0.25, 1, 0], [0.7, 0.04, 0.7], rotation=[90, 0, 0]),
+                        mesh("CoinB", CYLINDER, m, [0.25, 1.1, 0.1], [0.7, 0.04, 0.7], rotation=[90, 0, 0])],
+    "capsule": lambda m: [mesh("Body", CAPSULE, m, [0, 1, 0], [0.5, 0.4, 0.5], rotation=[0, 0, 90])],
+    "stick": lambda m: [mesh("Stick", CYLINDER, m, [0, 1, 0], [0.15, 0.6, 0.15])],
+    "battery": lambda m: [mesh("Cell", CYLINDER, m, [0, 1, 0], [0.45, 0.35, 0.45]),
+                          mesh("Cap", CYLINDER, "Barrier_Dark", [0, 1.75, 0], [0.2, 0.06, 0.2])],
+    "gem": lambda m: [mesh("Gem", BOX, m, [0, 1, 0], [0.5, 0.5, 0.5], rotation=[45, 0, 45])],
+    "card": lambda m: [mesh("Card", BOX, m, [0, 1, 0], [0.7, 0.9, 0.05])],
+    "box": lambda m: [mesh("Crate", BOX, m, [0, 1, 0], [0.8, 0.8, 0.8], rotation=[0, 45, 0])],
+}
+
+
+def collectable(type_name, shape, material, spawn_group, behaviour):
+    children = [node("Graphics", children=COLLECTABLE_SHAPES[shape](material)), shadow(0.8, 0.8, 0)]
+    components = [{"type": "SphereCollider", "fields": {"center": [0, 1, 0], "radius": 0.6, "isTrigger": True}}]
+    if behaviour:
+        components.append({"type": "LaneObject", "fields": {
+            "ObjectType": lane_object_type(type_name),
+            "LaneObjectGraphics": "Graphics",
+            "MyCollider": component_ref("", 0),
+            "MyColliderHolder": "",
+            "Shadow": "Shadow",
+            "CustomShape": True,
+        }})
+        components.append({"type": "Collectable", "fields": {}})
+        if spawn_group is not None:
+            components.append({"type": "CollectableCreator", "fields": {"PowerupSpawnGroup": spawn_group}})
+    return node(type_name, layer=LAYER["Collectable"], components=components, children=children)
+
+
+def all_props():
+    """(site or None, type name, shape) for every prop template."""
+    out = [(None, name, shape) for name, shape in SHARED_PROPS]
+    for site, props in SITE_PROPS.items():
+        out += [(site, name, shape) for name, shape in props]
+    return out
