@@ -63,7 +63,6 @@ void LevelManager::InitRandomGenerators() {
         seed = static_cast<std::uint32_t>(Varnel::Tools::getSecondsSinceEpoch());
         if (root) root->LevelGenerationSeed = seed;
     }
-    levelSeed_ = seed;
     for (std::size_t i = 0; i < randGens.size(); ++i)
         randGens[i] = std::make_unique<engine::MT19937>(seed + static_cast<std::uint32_t>(i));
 }
@@ -107,6 +106,7 @@ void LevelManager::Update() {
         blockGenerationOnHoldUntil = -std::numeric_limits<float>::infinity();
     }
     const bool pastHold = z > blockGenerationOnHoldUntil;
+    // The site-change decision that this period paces comes with the site changes.
     if (checkSiteChangeDistanceCounter >= PlayerCheckDistanceInterval && pastHold)
         checkSiteChangeDistanceCounter -= PlayerCheckDistanceInterval;
     // At most one forward block per frame; a larger deficit is worked off frame by frame.

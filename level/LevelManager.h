@@ -214,7 +214,6 @@ protected:
     float FillFirstTrack();
 
 private:
-    std::uint32_t levelSeed_ = 0;
     float currentGroundY_ = 0;
     float blockGenerationOnHoldUntil = -std::numeric_limits<float>::infinity();
     // The stunt score is paid once however many callers report the run's end.

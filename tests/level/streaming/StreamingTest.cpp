@@ -4,6 +4,7 @@
 // seed.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "app/resources/ResLoad.h"
@@ -149,6 +150,29 @@ TEST_F(Drive, AThrowingJobInTheLevelQueueHoldsUpNeitherTheStartNorThePooling) {
     rig.DriveTo(1500);
     ASSERT_FALSE(rig.removed().empty()) << "pooling stopped after a failed pass";
     EXPECT_GT(rig.removed().back().second, 1000);
+}
+
+TEST_F(Drive, AHeldGenerationLaysNothingUntilThePlayerPassesTheHold) {
+    ASSERT_TRUE(rig.Start());
+    rig.DriveTo(200);
+    Brivo::LevelManager& level = rig.level();
+    // Entering a junction holds generation for good, however far the player runs.
+    level.SetBlockGenerationOnHoldUntil(std::numeric_limits<float>::infinity());
+    const auto heldLast = level.lastBlockPromise;
+    rig.DriveTo(400);
+    EXPECT_EQ(level.lastBlockPromise, heldLast);
+    EXPECT_GE(level.checkPlayerPosDistanceCounter, 180) << "the deficit keeps counting";
+
+    // A finite hold ends in the first frame past it, and the deficit is laid one block per frame.
+    level.SetBlockGenerationOnHoldUntil(rig.playerZ() + 5);
+    rig.DriveTo(rig.playerZ() + 4);
+    EXPECT_EQ(level.lastBlockPromise, heldLast);
+    const std::size_t builtBefore = rig.built().size();
+    rig.DriveTo(rig.playerZ() + 2);
+    EXPECT_EQ(level.BlockGenerationOnHoldUntil(), -std::numeric_limits<float>::infinity());
+    rig.DriveTo(rig.playerZ() + 10);
+    EXPECT_NE(level.lastBlockPromise, heldLast);
+    EXPECT_GT(rig.built().size(), builtBefore);
 }
 
 TEST(Streaming, AForwardBlockStandsAtTheNextBlockZAndMovesItOnByItsLength) {
