@@ -133,6 +133,7 @@ float LevelManager::FillFirstTrack() {
             distance += p->Distance();
     }
     ResetCheckPosDistanceCounter(distance);
+    SetSiteDistanceTimer(CurrentSite(), distance);
     return distance;
 }
 

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "app/collections/SmallDictionary.h"
+#include "app/enums/BlockDifficulty.h"
 #include "app/enums/GameMode.h"
 #include "app/enums/SiteFlags.h"
 #include "app/enums/Site.h"
@@ -165,6 +166,10 @@ public:
     bool WaitingToEnterJunctionNoActiveCheck() const;
     // Site None means the current site.
     Brivo::UsingPredefinedBlocks UsingPredefinedBlocks(Enums::Site site) const;
+    // The run's distance: the mission distance in mission play, else the free-run distance.
+    std::int32_t CurrentRunScore() const;
+    Enums::BlockDifficulty CurrentMaxBlockDifficulty() const;
+    static bool AlwaysTryOptionalSiteChangeFirst(Enums::Site site);
     // The player's z; minus infinity without a player.
     float PlayerZ() const;
 
@@ -178,10 +183,23 @@ public:
     // A negative index draws one; none when the site has no stunt block or the index is out of range.
     std::shared_ptr<BlockPromise> SpawnStuntBlock(Brivo::SiteTemplate& siteTemplate, std::int32_t index, MovementDirection direction);
     void ResetCheckPosDistanceCounter(float distanceAdded);
+    // Metres of track before the next site change is considered; distanceUsed is already laid.
+    void SetSiteDistanceTimer(Enums::Site site, float distanceUsed);
     void PlayerMovedForward(std::int32_t distance);
     // Queues one forward block; returns the metres added (0 when none).
     std::int32_t CheckPlayerPosition();
     void CheckCurrentBlockChanged();
+    // Leaving a block through a transition: it becomes current and its collectables go back.
+    void ExitingBlockBecauseOfTransition(RoadBlock* roadBlock);
+    std::shared_ptr<BlockPromise> SpawnEnergyCheckpoint(Brivo::SiteTemplate& siteTemplate);
+    // Spawns a checkpoint of the current site again once one has been spawned in the run.
+    void CheckEnergyCheckpointMissed();
+    // After a junction turn: every active block not behind the player turns its collectables.
+    void RotateAllCollectables();
+    void TryIncreaseCurrentMaxBlockDifficultyByOneStep();
+    // VeryEasy..VeryHard only; anything else is ignored.
+    void SetCurrentMaxBlockDifficulty(Enums::BlockDifficulty difficulty);
+    static void CheckAndClearObjectPool(Varnel::Base::ObjectPool& pool);
     // Closes the run: best score, missed collectables back, stunt score paid as coins once per run.
     virtual void RunEnded();
     static std::int32_t ConvertStuntScoreToCoins(std::int32_t score) { return score / 100; }

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/enums/EnumNames.h"
+#include "app/logging/Log.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
@@ -30,7 +32,7 @@ std::int32_t RunStat(RUNTIMESTAT stat) {
     return stats ? stats->GetValue(stat) : 0;
 }
 
-bool AlwaysTryOptionalSiteChangeFirst(Enums::Site site) {
+bool TryOptionalFirst(Enums::Site site) {
     const GeneralConfigsAsset* configs = DataHandler::Configs();
     if (!configs || !configs->CheckFlag(BOOLEANFLAGS::NoRandomizeTransitionOrder)) return false;
     const auto index = static_cast<std::size_t>(site) - 1;
@@ -44,6 +46,33 @@ void ClearTransitionWeights(SiteTemplate& t) {
 }
 
 }  // namespace
+
+bool LevelManager::AlwaysTryOptionalSiteChangeFirst(Enums::Site site) { return TryOptionalFirst(site); }
+
+std::int32_t LevelManager::CurrentRunScore() const {
+    const RuntimeStatisticsData* stats = RunStats();
+    const bool mission = stats && stats->PlayMode == PLAYMODE::mission;
+    return RunStat(mission ? RUNTIMESTAT::MissionDistanceRan : RUNTIMESTAT::FreeRunDistanceRunned);
+}
+
+Enums::BlockDifficulty LevelManager::CurrentMaxBlockDifficulty() const {
+    return static_cast<Enums::BlockDifficulty>(RunStat(RUNTIMESTAT::CurrentBlockDifficulty));
+}
+
+void LevelManager::TryIncreaseCurrentMaxBlockDifficultyByOneStep() {
+    Main* root = Main::instance.Get();
+    RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    const std::int32_t now = stats ? stats->GetValue(RUNTIMESTAT::CurrentBlockDifficulty) : 0;
+    if (stats && now < static_cast<std::int32_t>(Enums::BlockDifficulty::VeryHard))
+        stats->SetValue(RUNTIMESTAT::CurrentBlockDifficulty, now + 1);
+}
+
+void LevelManager::SetCurrentMaxBlockDifficulty(Enums::BlockDifficulty difficulty) {
+    Main* root = Main::instance.Get();
+    RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    if (!stats || difficulty < Enums::BlockDifficulty::VeryEasy || difficulty > Enums::BlockDifficulty::VeryHard) return;
+    stats->SetValue(RUNTIMESTAT::CurrentBlockDifficulty, static_cast<std::int32_t>(difficulty));
+}
 
 void LevelManager::ChangeGameMode(Enums::GameMode newGameMode, float) {
     // The flight's first-person and energy pause, and the facade's mode switch, come with the runner.
@@ -64,13 +93,29 @@ void LevelManager::ChangeCurrentSiteTemplate(std::shared_ptr<SiteTemplate> siteT
     CurrentSiteTemplate = std::move(siteTemplate);
 }
 
+void LevelManager::SetSiteDistanceTimer(Enums::Site site, float distanceUsed) {
+    const GeneralConfigsAsset* configs = DataHandler::Configs();
+    const auto index = static_cast<std::size_t>(site) - 1;
+    if (!configs || site == Enums::Site::None || index >= configs->siteValues.sites.size()) {
+        Varnel::Log::WriteError("SetSiteDistanceTimer: no site values for " + Enums::ToString(site));
+        return;
+    }
+    const auto& v = configs->siteValues.sites[index];
+    if (v.tryQuickOptionalSiteChangeFirst) {
+        siteDistanceTimerOnHold = static_cast<float>(v.distance - v.quickChangeDistance);
+        siteDistanceTimer = static_cast<float>(v.quickChangeDistance) - distanceUsed;
+    } else {
+        siteDistanceTimer = static_cast<float>(v.distance) - distanceUsed;
+    }
+}
+
 void LevelManager::RunEnded() {
     const RuntimeStatisticsData* stats = RunStats();
     DataHandler* data = DataHandler::instance.Get();
     UserData* user = data ? data->getUserData() : nullptr;
     const bool mission = stats && stats->PlayMode == PLAYMODE::mission;
     if (!mission && user) {
-        const std::int32_t score = RunStat(RUNTIMESTAT::FreeRunDistanceRunned);
+        const std::int32_t score = CurrentRunScore();
         if (score > user->getInt(Varnel::UserDataHandling::IntValues::BestScore_FreeRun))
             user->setInt(Varnel::UserDataHandling::IntValues::BestScore_FreeRun, score);
     }

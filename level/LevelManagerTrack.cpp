@@ -1,9 +1,11 @@
 // The level manager's track: the queued blocks, the look-ahead and pooling counters and the stunt
 // blocks that queued blocks bring in.
+#include <cmath>
 #include <string>
 
 #include "app/enums/EnumNames.h"
 #include "app/logging/Log.h"
+#include "app/pool/ObjectPool.h"
 #include "app/resources/ResLoad.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -172,6 +174,45 @@ std::shared_ptr<BlockPromise> LevelManager::SpawnStuntBlock(SiteTemplate& siteTe
     NewBlockQueued(p, direction);
     return p;
 }
+
+std::shared_ptr<BlockPromise> LevelManager::SpawnEnergyCheckpoint(SiteTemplate& siteTemplate) {
+    checkpointSpawned = 2;
+    auto t = siteTemplate.CheckpointBlockIndex >= 0 ? siteTemplate.GetBlockByReference(-(siteTemplate.CheckpointBlockIndex + 1)) : nullptr;
+    if (!t || !MyJobQueue) {
+        Varnel::Log::WriteError("SpawnEnergyCheckpoint: site " + Enums::ToString(siteTemplate.site) + " has no checkpoint block");
+        return nullptr;
+    }
+    auto p = std::make_shared<BlockPromise>(t);
+    JobQueueJobs::LevelController_ActivateBlock::PositionBlock(*p, MovementDirection::Forward);
+    MyJobQueue->AddToQueue(std::make_shared<JobQueueJobs::LevelController_InstantiateBlock>(p, false), false);
+    JobQueueJobs::LevelController_LoadAndActivateBlock::Update(*MyJobQueue, 0, false, p, false, Enums::Site::None,
+                                                               MovementDirection::Forward);
+    NewBlockQueued(p, MovementDirection::Forward);
+    const auto d = static_cast<std::int32_t>(std::floor(t->Length()));
+    checkPlayerPosDistanceCounter -= d;
+    siteDistanceTimer -= static_cast<float>(d);
+    return p;
+}
+
+void LevelManager::CheckEnergyCheckpointMissed() {
+    if (checkpointSpawned != 0 && CurrentSiteTemplate) SpawnEnergyCheckpoint(*CurrentSiteTemplate);
+}
+
+void LevelManager::ExitingBlockBecauseOfTransition(RoadBlock* roadBlock) {
+    if (!roadBlock || roadBlock == currentRoadBlock.Get()) return;
+    SetCurrentBlock(roadBlock);
+    roadBlock->ReturnCollectablesToPool(true);
+    roadBlock->PlayerVisitedBlock = 2;
+}
+
+void LevelManager::RotateAllCollectables() {
+    const float z = PlayerZ();
+    for (const auto& p : ActiveBlocks)
+        if (RoadBlock* b = p->roadBlock.Get(); b && b->MyStatus == ObjectStatus::Active && b->transform()->position().z >= z)
+            b->RotateCollectables();
+}
+
+void LevelManager::CheckAndClearObjectPool(Varnel::Base::ObjectPool& pool) { pool.Clear(); }
 
 void LevelManager::CheckCurrentBlockChanged() {
     RoadBlock* b = GetBlockFromPositionZ(PlayerZ(), false);

@@ -14,7 +14,10 @@ namespace Brivo {
 using Varnel::Log;
 
 BlockPromise::BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate)
-    : Template(std::move(blockTemplate)), speed(BlockPromiseLevel::SpeedStep()) {}
+    : BlockPromise(std::move(blockTemplate), BlockPromiseLevel::SpeedStep()) {}
+
+BlockPromise::BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate, std::uint8_t speedStep)
+    : Template(std::move(blockTemplate)), speed(speedStep) {}
 
 bool BlockPromise::Activated() const {
     const RoadBlock* block = roadBlock.Get();

@@ -53,6 +53,8 @@ public:
 
     // speed = the level's current speed step (1 without a level).
     explicit BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate);
+    // With the speed step given, for code that lays blocks without a running level.
+    BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate, std::uint8_t speedStep);
 
     engine::Ref<Brivo::RoadBlock> roadBlock;
     glm::vec3 Position{0.0f};

@@ -114,6 +114,38 @@ TEST_F(Manager, AGivenSeedFixesTheFiveStreamsAndNoneGivenIsDrawnOnce) {
     EXPECT_EQ(LevelManager::RandomInt(0, 1000000, 2), expected.RandomInt(0, 1000000));
 }
 
+TEST_F(Manager, TheSiteTimerTriesAQuickOptionalChangeFirstAndHoldsTheRestBack) {
+    configs().siteValues.sites.resize(2);
+    configs().siteValues.sites[0].distance = 1000;
+    configs().siteValues.sites[1].distance = 1500;
+    configs().siteValues.sites[1].tryQuickOptionalSiteChangeFirst = true;
+    configs().siteValues.sites[1].quickChangeDistance = 400;
+    level->siteDistanceTimerOnHold = 7;
+    level->SetSiteDistanceTimer(Brivo::Enums::Site::MiniScene_MiniTown, 180);
+    EXPECT_FLOAT_EQ(level->siteDistanceTimer, 820);
+    EXPECT_FLOAT_EQ(level->siteDistanceTimerOnHold, 7) << "the held part is left as it was";
+    level->SetSiteDistanceTimer(Brivo::Enums::Site::MiniScene_SweetTown, 180);
+    EXPECT_FLOAT_EQ(level->siteDistanceTimer, 220);
+    EXPECT_FLOAT_EQ(level->siteDistanceTimerOnHold, 1100);
+    level->SetSiteDistanceTimer(Brivo::Enums::Site::MiniScene_Plante, 0);
+    EXPECT_FLOAT_EQ(level->siteDistanceTimer, 220) << "no values for the site: nothing changes";
+    EXPECT_TRUE(log.Has("SetSiteDistanceTimer: no site values for MiniScene_Plante"));
+}
+
+TEST_F(Manager, TheBlockDifficultyStepsUpToVeryHardAndTakesOnlyRealValues) {
+    using Brivo::Enums::BlockDifficulty;
+    EXPECT_EQ(level->CurrentMaxBlockDifficulty(), BlockDifficulty::None);
+    level->SetCurrentMaxBlockDifficulty(BlockDifficulty::Hard);
+    level->TryIncreaseCurrentMaxBlockDifficultyByOneStep();
+    EXPECT_EQ(level->CurrentMaxBlockDifficulty(), BlockDifficulty::VeryHard);
+    level->TryIncreaseCurrentMaxBlockDifficultyByOneStep();
+    EXPECT_EQ(level->CurrentMaxBlockDifficulty(), BlockDifficulty::VeryHard);
+    for (BlockDifficulty ignored : {BlockDifficulty::None, BlockDifficulty::COUNT}) {
+        level->SetCurrentMaxBlockDifficulty(ignored);
+        EXPECT_EQ(level->CurrentMaxBlockDifficulty(), BlockDifficulty::VeryHard);
+    }
+}
+
 TEST_F(Manager, TheStuntScoreIsPaidOnceHoweverManyReportTheRunsEnd) {
     Varnel::RuntimeStatisticsBase::Set(RUNTIMESTAT::StuntScoreGained, 1250);
     data().setInt(IntValues::Coins, 0);
