@@ -1,6 +1,7 @@
 #include "level/LevelDataAssets.h"
 
 #include "level/blocks/BlockGroupSO.h"
+#include "level/objects/LaneObject.h"
 #include "level/data/RegisterDataAssets.h"
 #include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"
@@ -13,6 +14,7 @@ void RegisterLevelDataAssets() {
     SiteTemplate::RegisterDataAssetType();
     // The empty block the level scene holds is read with the level's assets.
     RoadBlock::RegisterComponentType();
+    LaneObject::RegisterComponentType();
 }
 
 }  // namespace Brivo

@@ -4,10 +4,13 @@
 // character's shadow object, which lives beside the character rather than under it and so has to
 // travel with it. Which movement controller carries the gestures out is the runner's own business;
 // the operations are virtual so that the runner's controller and test doubles can stand behind them.
+#include <cstdint>
+
 #include "app/enums/SWIPETYPE.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "runner/BaseMovementController.h"
 
 namespace Brivo {
 
@@ -34,6 +37,19 @@ protected:
     // The active movement controller's answers; the runner fills them in.
     virtual bool ControllerHold() { return true; }
     virtual void ControllerRelease() {}
+
+    // --- life state and modes, as the level's lane objects read them ---
+public:
+    enum class CharacterState : std::int8_t { Alive = 0, Dead = 1, Paused = 2 };
+    CharacterState MyState = CharacterState::Alive;
+    CharacterState State() const { return MyState; }
+    // The mode that receives input and collisions, and the default three-lane mode.
+    engine::Ref<BaseMovementController> ActiveController;
+    engine::Ref<BaseMovementController> generalRunner;
+    // The active mode's speed actually run; 0 without one.
+    float GetMovementSpeed() const;
+    // The same for the default mode, whatever mode is active.
+    float GetDefaultModeBaseMovementSpeed() const;
 };
 
 }  // namespace Brivo

@@ -3,8 +3,11 @@
 // calls every frame in scenes without a curve controller, and the editor keyword that the run
 // switches off. The values themselves come with the curve controller's own step.
 #include <optional>
+#include <vector>
 
 #include "app/root/ComponentSingletonEx.h"
+#include "engine/tween/AnimationCurve.h"
+#include "level/blocks/GroupCurve.h"
 
 namespace Brivo {
 
@@ -17,6 +20,17 @@ public:
     static void Reset() { SetEditorEditModeKeyword(true); }
     // Switches the global keyword only when the wanted state differs from the last one set.
     static void SetEditorEditModeKeyword(bool enabled);
+
+    // --- group curves, read by the lane objects of curved groups ---
+    struct GroupCurveSettings {
+        Brivo::GroupCurve groupCurve = Brivo::GroupCurve::None;
+        // Metres along z between children.
+        float ChildSpacing = 0;
+        // Lane widths or jump heights by child index.
+        engine::AnimationCurve curve;
+    };
+    // Indexed by the group curve's value.
+    std::vector<GroupCurveSettings> GroupCurves2;
 
 private:
     static inline std::optional<bool> editorKeyword_;
