@@ -1,0 +1,728 @@
+#include "engine/render/gl/GLRenderBackend.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GLProgram.h"
+#include "engine/text/TextShaper.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDepth;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vNormal = mat3(uModel) * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    vDepth = gl_Position.w;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDepth;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uLit;
+uniform vec4 uFogColor;
+uniform vec3 uFogParams; // density, start, end
+uniform int uFogMode;    // 0 none, 1 linear, 2 exp, 3 exp2
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * uColor * vColor;
+    if (uLit != 0) {
+        vec3 n = normalize(vNormal);
+        float diffuse = max(dot(n, -uLightDir), 0.0);
+        c.rgb *= uAmbient + uLightColor * diffuse;
+    }
+    if (uFogMode != 0) {
+        float f = 1.0;
+        if (uFogMode == 1) f = clamp((uFogParams.z - vDepth) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFogParams.x * vDepth);
+        else { float d = uFogParams.x * vDepth; f = exp(-d * d); }
+        c.rgb = mix(uFogColor.rgb, c.rgb, f);
+    }
+    fragColor = c;
+}
+)";
+
+constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// Vertex of meshes, sprites and immediate draws.
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+    glm::u8vec4 color;
+};
+
+void MeshAttributes() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+}
+
+unsigned MakeTexture(int w, int h, const void* rgba, bool repeat, bool smooth) {
+    unsigned t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+}  // namespace
+
+GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::function<void()> present)
+    : drawableSize_(std::move(drawableSize)), present_(std::move(present)) {
+    CreatePrograms();
+    const std::uint32_t whitePixel = 0xFFFFFFFFu;
+    white_ = MakeTexture(1, 1, &whitePixel, true, false);
+    glGenTextures(1, &atlas_);
+    uiTextures_ = {white_, atlas_};
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiEbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
+
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    MeshAttributes();
+    glBindVertexArray(0);
+
+    batcher_.SetTextureResolver([this](const std::string& key) -> std::uint32_t {
+        const unsigned t = SpriteTexture(key);
+        if (t == 0) return CanvasBatcher::kWhite;
+        uiTextures_.push_back(t);
+        return static_cast<std::uint32_t>(uiTextures_.size() - 1);
+    });
+}
+
+GLRenderBackend::~GLRenderBackend() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [id, t] : targets_) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t);
+    for (std::size_t i = 2; i < uiTextures_.size(); ++i) glDeleteTextures(1, &uiTextures_[i]);
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &atlas_);
+    glDeleteVertexArrays(1, &uiVao_);
+    glDeleteBuffers(1, &uiVbo_);
+    glDeleteBuffers(1, &uiEbo_);
+    glDeleteVertexArrays(1, &quadVao_);
+    glDeleteBuffers(1, &quadVbo_);
+    glDeleteProgram(meshProgram_);
+    glDeleteProgram(uiProgram_);
+}
+
+void GLRenderBackend::CreatePrograms() {
+    std::string error;
+    meshProgram_ = GLProgram::Link(kMeshVertex, kMeshFragment, error);
+    if (!meshProgram_) throw std::runtime_error("the mesh shader does not build: " + error);
+    uiProgram_ = GLProgram::Link(kUiVertex, kUiFragment, error);
+    if (!uiProgram_) throw std::runtime_error("the canvas shader does not build: " + error);
+    auto u = [&](const char* name) { return glGetUniformLocation(meshProgram_, name); };
+    mu_.model = u("uModel");
+    mu_.viewProjection = u("uViewProjection");
+    mu_.color = u("uColor");
+    mu_.texture = u("uTexture");
+    mu_.lightDir = u("uLightDir");
+    mu_.lightColor = u("uLightColor");
+    mu_.ambient = u("uAmbient");
+    mu_.lit = u("uLit");
+    mu_.fogColor = u("uFogColor");
+    mu_.fogParams = u("uFogParams");
+    mu_.fogMode = u("uFogMode");
+    uiScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
+    uiTexture_ = glGetUniformLocation(uiProgram_, "uTexture");
+    glUseProgram(uiProgram_);
+    glUniform1i(uiTexture_, 0);
+    glUseProgram(meshProgram_);
+    glUniform1i(mu_.texture, 0);
+    glUseProgram(0);
+}
+
+void GLRenderBackend::RequestScreenshot(std::string path) {
+    screenshotPath_ = std::move(path);
+    screenshotError_.clear();
+    screenshotTaken_ = false;
+}
+
+// --- state ------------------------------------------------------------------------------------
+
+void GLRenderBackend::UseProgram(unsigned program) {
+    if (program_ == program) return;
+    program_ = program;
+    glUseProgram(program);
+    ++stats_.programBinds;
+}
+
+void GLRenderBackend::BindTexture(unsigned texture) {
+    if (texture_ == texture) return;
+    texture_ = texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    ++stats_.textureBinds;
+}
+
+void GLRenderBackend::SetBlend(bool on) {
+    if (blend_ == static_cast<int>(on)) return;
+    blend_ = on;
+    if (on) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+void GLRenderBackend::SetDepth(bool test, bool write) {
+    if (depthTest_ != static_cast<int>(test)) {
+        depthTest_ = test;
+        test ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    }
+    if (depthWrite_ != static_cast<int>(write)) {
+        depthWrite_ = write;
+        glDepthMask(write ? GL_TRUE : GL_FALSE);
+    }
+}
+
+void GLRenderBackend::SetScissor(const CanvasClip& clip) {
+    if (scissorKnown_ && scissor_ == clip) return;
+    if (!scissorKnown_ || scissor_.on != clip.on) clip.on ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    if (clip.on) glScissor(clip.rect.x, clip.rect.y, clip.rect.z, clip.rect.w);
+    scissor_ = clip;
+    scissorKnown_ = true;
+}
+
+void GLRenderBackend::BindTarget(RenderTexture* target) {
+    unsigned fbo = 0;
+    glm::ivec2 size = frameSize_;
+    if (target) {
+        auto it = targets_.find(target->gpuId());
+        if (it == targets_.end() && CreateRenderTexture(*target)) it = targets_.find(target->gpuId());
+        if (it != targets_.end()) {
+            fbo = it->second.fbo;
+            size = {it->second.width, it->second.height};
+        }
+    }
+    if (framebuffer_ != fbo) {
+        framebuffer_ = fbo;
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    }
+    glViewport(0, 0, size.x, size.y);
+}
+
+// --- frame ------------------------------------------------------------------------------------
+
+void GLRenderBackend::BeginFrame() {
+    stats_ = FrameStats{};
+    frameSize_ = drawableSize_ ? drawableSize_() : glm::ivec2(0);
+    // The window may have been resized or the context touched elsewhere: state is set afresh.
+    program_ = texture_ = framebuffer_ = ~0u;
+    blend_ = depthTest_ = depthWrite_ = -1;
+    scissorKnown_ = false;
+    gui_.clear();
+    BindTarget(nullptr);
+    SetScissor({});
+    SetDepth(true, true);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GLRenderBackend::EndFrame() {
+    BindTarget(nullptr);
+    SubmitCanvases();
+    DrawGuiCommands();
+    SetScissor({});
+    if (!screenshotPath_.empty()) WriteScreenshot();
+    last_ = stats_;
+    if (present_) present_();
+}
+
+void GLRenderBackend::WriteScreenshot() {
+    const glm::ivec2 size = frameSize_;
+    const std::string path = std::move(screenshotPath_);
+    screenshotPath_.clear();
+    screenshotTaken_ = true;
+    if (size.x <= 0 || size.y <= 0) {
+        screenshotError_ = "no screenshot written to " + path + ": the window has no pixels";
+        return;
+    }
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The screen's alpha is what blending left there; a picture is opaque.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    // GL rows run bottom up, PNG rows top down.
+    stbi_flip_vertically_on_write(1);
+    const int ok = stbi_write_png(path.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4);
+    stbi_flip_vertically_on_write(0);
+    if (!ok) screenshotError_ = "the screenshot could not be written to " + path;
+}
+
+// --- resources --------------------------------------------------------------------------------
+
+bool GLRenderBackend::CreateRenderTexture(RenderTexture& texture) {
+    if (targets_.count(texture.gpuId())) return true;
+    GpuTarget t;
+    t.width = texture.width();
+    t.height = texture.height();
+    if (t.width <= 0 || t.height <= 0) return false;
+    t.color = MakeTexture(t.width, t.height, nullptr, false, true);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ == ~0u ? 0 : framebuffer_);
+    texture_ = ~0u;
+    if (!complete) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+        return false;
+    }
+    targets_.emplace(texture.gpuId(), t);
+    textures_[texture.gpuId()] = t.color;
+    return true;
+}
+
+void GLRenderBackend::ReleaseRenderTexture(RenderTexture& texture) {
+    auto it = targets_.find(texture.gpuId());
+    if (it == targets_.end()) return;
+    if (immediateTarget_ == &texture) immediateTarget_ = nullptr;
+    if (framebuffer_ == it->second.fbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        framebuffer_ = 0;
+    }
+    glDeleteFramebuffers(1, &it->second.fbo);
+    glDeleteTextures(1, &it->second.color);
+    glDeleteRenderbuffers(1, &it->second.depth);
+    textures_.erase(texture.gpuId());
+    targets_.erase(it);
+    texture_ = ~0u;
+}
+
+void GLRenderBackend::UploadTexture(const Texture2D& texture) {
+    unsigned& t = textures_[texture.gpuId()];
+    if (t) glDeleteTextures(1, &t);
+    t = MakeTexture(texture.width(), texture.height(), texture.GetPixels32().data(),
+                    texture.wrapMode() == TextureWrapMode::Repeat, texture.filterMode() != FilterMode::Point);
+    texture_ = ~0u;
+}
+
+unsigned GLRenderBackend::TextureFor(const Texture* texture) {
+    if (!texture) return white_;
+    auto it = textures_.find(texture->gpuId());
+    if (it != textures_.end()) return it->second;
+    if (auto* t2d = dynamic_cast<const Texture2D*>(texture)) {
+        UploadTexture(*t2d);
+        return textures_[texture->gpuId()];
+    }
+    return white_;
+}
+
+unsigned GLRenderBackend::SpriteTexture(const std::string& key) {
+    std::string error;
+    std::shared_ptr<Texture2D> texture = AssetStore::Load<Texture2D>(key, &error);
+    if (!texture) {
+        Log::Warning("canvas image \"" + key + "\" is drawn in its colour alone: " + error);
+        return 0;
+    }
+    return MakeTexture(texture->width(), texture->height(), texture->GetPixels32().data(), false, true);
+}
+
+void GLRenderBackend::UploadMesh(const Mesh& mesh) {
+    GpuMesh& g = meshes_[mesh.gpuId()];
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        MeshAttributes();
+    } else {
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    }
+    const MeshData& d = mesh.data();
+    std::vector<MeshVertex> vertices(d.vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        MeshVertex& v = vertices[i];
+        v.position = d.vertices[i];
+        v.normal = i < d.normals.size() ? d.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
+        v.uv = i < d.uv[0].size() ? d.uv[0][i] : glm::vec2(0.0f);
+        v.color = i < d.colors.size() ? glm::u8vec4(d.colors[i].r, d.colors[i].g, d.colors[i].b, d.colors[i].a)
+                                      : glm::u8vec4(255);
+    }
+    std::vector<std::uint32_t> indices;
+    g.submeshes.clear();
+    for (const auto& sub : d.submeshes) {
+        g.submeshes.emplace_back(static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(sub.size()));
+        for (std::int32_t i : sub) indices.push_back(static_cast<std::uint32_t>(i));
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+GLRenderBackend::GpuMesh* GLRenderBackend::MeshFor(const Mesh& mesh) {
+    auto it = meshes_.find(mesh.gpuId());
+    if (it == meshes_.end()) {
+        UploadMesh(mesh);
+        it = meshes_.find(mesh.gpuId());
+    }
+    return &it->second;
+}
+
+// --- meshes and sprites -----------------------------------------------------------------------
+
+void GLRenderBackend::SetMeshUniforms(const MeshDraw& d) {
+    UseProgram(meshProgram_);
+    glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &d.model[0][0]);
+    glUniformMatrix4fv(mu_.viewProjection, 1, GL_FALSE, &d.viewProjection[0][0]);
+    glUniform4fv(mu_.color, 1, &d.color[0]);
+    glUniform1i(mu_.lit, d.lit ? 1 : 0);
+    if (d.lit) {
+        glm::vec3 dir(0.0f, -1.0f, 0.0f), color(0.0f);
+        if (const Light* sun = Light::mainDirectional()) {
+            dir = glm::normalize(sun->direction());
+            color = glm::vec3(sun->color) * sun->intensity;
+        }
+        const glm::vec3 ambient = glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
+        glUniform3fv(mu_.lightDir, 1, &dir[0]);
+        glUniform3fv(mu_.lightColor, 1, &color[0]);
+        glUniform3fv(mu_.ambient, 1, &ambient[0]);
+    }
+    const int fog = RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0;
+    glUniform1i(mu_.fogMode, fog);
+    if (fog) {
+        const glm::vec3 params(RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+        glUniform4fv(mu_.fogColor, 1, &RenderSettings::fogColor[0]);
+        glUniform3fv(mu_.fogParams, 1, &params[0]);
+    }
+    BindTexture(d.texture);
+    SetBlend(d.blend);
+    SetDepth(true, !d.blend);
+}
+
+void GLRenderBackend::BeginCamera(const CameraPass& pass) {
+    BindTarget(pass.target);
+    const Rect r = pass.pixelRect;
+    glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
+    SetScissor({true, {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)}});
+    GLbitfield clear = 0;
+    if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
+        glClearColor(pass.background.x, pass.background.y, pass.background.z, 1.0f);
+        clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (pass.clearFlags == CameraClearFlags::Depth) {
+        clear |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) {
+        SetDepth(depthTest_ == 1, true);
+        glClear(clear);
+    }
+}
+
+void GLRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& item) {
+    if (!item.material) return;
+    MeshDraw d;
+    d.viewProjection = pass.projection * pass.view;
+    d.color = item.material->color() * item.color;
+    d.texture = TextureFor(item.material->mainTexture().get());
+    d.blend = item.material->renderQueue() >= RenderQueue::kFirstTransparent || item.sprite;
+    if (item.mesh) {
+        GpuMesh* g = MeshFor(*item.mesh);
+        if (item.submesh < 0 || item.submesh >= static_cast<int>(g->submeshes.size())) return;
+        const auto [first, count] = g->submeshes[static_cast<std::size_t>(item.submesh)];
+        if (count == 0) return;
+        d.model = item.localToWorld;
+        d.lit = !item.mesh->normals().empty();
+        SetMeshUniforms(d);
+        glBindVertexArray(g->vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+    } else if (item.sprite) {
+        const Sprite& s = *item.sprite;
+        if (!s.texture()) return;
+        d.texture = TextureFor(s.texture().get());
+        d.lit = false;
+        d.model = item.localToWorld;
+        const Rect r = s.rect();
+        const float ppu = s.pixelsPerUnit() > 0.0f ? s.pixelsPerUnit() : 100.0f;
+        const glm::vec2 lo = -s.pivot() / ppu, hi = (r.size() - s.pivot()) / ppu;
+        const glm::vec2 tex(static_cast<float>(s.texture()->width()), static_cast<float>(s.texture()->height()));
+        const glm::vec2 uvLo = r.min() / tex, uvHi = r.max() / tex;
+        const glm::u8vec4 white(255);
+        const glm::vec3 n(0.0f, 0.0f, -1.0f);
+        const MeshVertex quad[6] = {{{lo.x, lo.y, 0}, n, uvLo, white},           {{lo.x, hi.y, 0}, n, {uvLo.x, uvHi.y}, white},
+                                    {{hi.x, hi.y, 0}, n, uvHi, white},           {{hi.x, hi.y, 0}, n, uvHi, white},
+                                    {{hi.x, lo.y, 0}, n, {uvHi.x, uvLo.y}, white}, {{lo.x, lo.y, 0}, n, uvLo, white}};
+        SetMeshUniforms(d);
+        glBindVertexArray(quadVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        ++stats_.drawCalls;
+    }
+}
+
+void GLRenderBackend::EndCamera(const CameraPass&) { glBindVertexArray(0); }
+
+// --- immediate drawing ------------------------------------------------------------------------
+
+void GLRenderBackend::SetRenderTarget(RenderTexture* target) {
+    immediateTarget_ = target;
+    BindTarget(target);
+}
+
+void GLRenderBackend::Clear(bool clearDepth, bool clearColor, Color background) {
+    GLbitfield bits = 0;
+    if (clearColor) {
+        glClearColor(background.x, background.y, background.z, background.w);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (clearDepth) {
+        SetDepth(depthTest_ == 1, true);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    SetScissor({});
+    if (bits) glClear(bits);
+}
+
+bool GLRenderBackend::SetPass(const Material& material, int pass) {
+    if (pass < 0 || pass >= material.passCount()) return false;
+    passColor_ = material.color();
+    passTexture_ = TextureFor(material.mainTexture().get());
+    passBlend_ = material.renderQueue() >= RenderQueue::kFirstTransparent;
+    return true;
+}
+
+void GLRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
+    if (draw.vertices.empty()) return;
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(draw.vertices.size());
+    for (const glm::vec3& p : draw.vertices) vertices.push_back({p, glm::vec3(0.0f, 0.0f, -1.0f), glm::vec2(0.0f), glm::u8vec4(255)});
+    MeshDraw d;
+    d.model = draw.modelView;
+    d.viewProjection = draw.projection;
+    d.color = passColor_;
+    d.texture = passTexture_ ? passTexture_ : white_;
+    d.blend = passBlend_;
+    d.lit = false;
+    SetMeshUniforms(d);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STREAM_DRAW);
+    GLenum mode = GL_TRIANGLES;
+    if (draw.mode == 1) mode = GL_LINES;
+    else if (draw.mode == 5) mode = GL_TRIANGLE_STRIP;
+    glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+}
+
+void GLRenderBackend::DrawMeshNow(const Mesh& mesh, const glm::mat4& matrix, int submesh) {
+    GpuMesh* g = MeshFor(mesh);
+    if (submesh < 0 || submesh >= static_cast<int>(g->submeshes.size())) return;
+    const auto [first, count] = g->submeshes[static_cast<std::size_t>(submesh)];
+    MeshDraw d;
+    d.model = matrix;
+    d.viewProjection = glm::mat4(1.0f);
+    d.color = passColor_;
+    d.texture = passTexture_ ? passTexture_ : white_;
+    d.blend = passBlend_;
+    d.lit = false;
+    SetMeshUniforms(d);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+}
+
+// --- canvases and the GUI ---------------------------------------------------------------------
+
+void GLRenderBackend::SyncAtlas() {
+    const TextShaper* shaper = TextShaper::Installed();
+    if (!shaper) return;
+    const GlyphAtlas& atlas = shaper->atlas();
+    if (atlas.version() == atlasVersion_ && atlasSize_ == glm::ivec2(atlas.width(), atlas.height())) return;
+    atlasVersion_ = atlas.version();
+    atlasSize_ = {atlas.width(), atlas.height()};
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    texture_ = ~0u;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Coverage in red: drawn as white with that alpha, so glyphs tint like any canvas vertex.
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+}
+
+void GLRenderBackend::SubmitCanvases() {
+    const glm::vec2 canvasScreen = Canvas::screenSize();
+    batcher_.Build(canvasScreen);
+    SyncAtlas();
+    stats_.canvasGraphics = batcher_.graphicsDrawn();
+    const auto& batches = batcher_.batches();
+    if (batches.empty()) return;
+    const auto& vertices = batcher_.vertices();
+    const auto& indices = batcher_.indices();
+    UseProgram(uiProgram_);
+    glUniform2f(uiScreen_, canvasScreen.x, canvasScreen.y);
+    SetBlend(true);
+    SetDepth(false, false);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    // Orphaned each frame, so the driver need not wait for last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CanvasVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    // Canvas pixels onto the drawable, which may differ while a resize is on its way.
+    const glm::vec2 scale = glm::vec2(frameSize_) / canvasScreen;
+    for (const CanvasBatch& b : batches) {
+        if (b.indexCount == 0) continue;
+        BindTexture(b.texture < uiTextures_.size() ? uiTextures_[b.texture] : white_);
+        CanvasClip clip = b.clip;
+        if (clip.on)
+            clip.rect = glm::ivec4(glm::vec4(clip.rect) * glm::vec4(scale.x, scale.y, scale.x, scale.y));
+        SetScissor(clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+        ++stats_.canvasBatches;
+    }
+    glBindVertexArray(0);
+}
+
+void GLRenderBackend::DrawGui(const GuiCommand& command) {
+    // Drawn after the canvases, at the end of the frame.
+    if (command.kind == GuiCommand::Kind::Texture) gui_.push_back(command);
+}
+
+void GLRenderBackend::DrawGuiCommands() {
+    if (gui_.empty()) return;
+    const glm::vec2 screen(frameSize_);
+    for (const GuiCommand& c : gui_) {
+        if (!c.texture) continue;
+        // GUI rects run y down from the top-left.
+        const float x0 = c.rect.x, x1 = c.rect.x + c.rect.width;
+        const float y0 = screen.y - c.rect.y - c.rect.height, y1 = screen.y - c.rect.y;
+        const glm::u8vec4 col(glm::round(glm::clamp(c.color, 0.0f, 1.0f) * 255.0f));
+        const glm::vec3 n(0.0f, 0.0f, -1.0f);
+        const MeshVertex quad[6] = {{{x0, y0, 0}, n, {0, 0}, col}, {{x0, y1, 0}, n, {0, 1}, col}, {{x1, y1, 0}, n, {1, 1}, col},
+                                    {{x1, y1, 0}, n, {1, 1}, col}, {{x1, y0, 0}, n, {1, 0}, col}, {{x0, y0, 0}, n, {0, 0}, col}};
+        MeshDraw d;
+        d.viewProjection = glm::mat4(1.0f);
+        d.model = glm::mat4(1.0f);
+        d.model = glm::translate(d.model, glm::vec3(-1.0f, -1.0f, 0.0f));
+        d.model = glm::scale(d.model, glm::vec3(2.0f / screen.x, 2.0f / screen.y, 1.0f));
+        d.texture = TextureFor(c.texture.get());
+        d.blend = c.alphaBlend;
+        d.lit = false;
+        SetMeshUniforms(d);
+        SetDepth(false, false);
+        glBindVertexArray(quadVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        ++stats_.drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace engine
