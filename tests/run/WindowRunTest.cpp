@@ -10,7 +10,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/run/GameRun.h"
-#include "tests/run/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 

@@ -1,17 +1,44 @@
-#include "tests/run/VirtualDisplay.h"
-
+#pragma once
+// An X server of its own for a test (Xvfb, on a display number it picks itself), stopped when the
+// object goes. Games started with environment() draw with Mesa's software OpenGL; a test that
+// opens a window itself calls Use().
 #include <poll.h>
 #include <signal.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 namespace brivo_test {
-namespace {
-std::string FindXvfb() {
+
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // False, with the reason, when there is no Xvfb or it did not come up.
+    bool ready() const { return display_ >= 0; }
+    const std::string& error() const { return error_; }
+    // "DISPLAY=:N LIBGL_ALWAYS_SOFTWARE=1", to put before a command.
+    std::string environment() const;
+    // Points this process at the display, with software OpenGL.
+    void Use() const;
+
+private:
+    pid_t pid_ = -1;
+    int display_ = -1;
+    std::string error_;
+};
+
+
+namespace detail {
+inline std::string FindXvfb() {
     const char* path = std::getenv("PATH");
     std::stringstream dirs(path ? path : "/usr/bin:/bin");
     for (std::string dir; std::getline(dirs, dir, ':');) {
@@ -20,10 +47,10 @@ std::string FindXvfb() {
     }
     return {};
 }
-}  // namespace
+}  // namespace detail
 
-VirtualDisplay::VirtualDisplay() {
-    const std::string xvfb = FindXvfb();
+inline VirtualDisplay::VirtualDisplay() {
+    const std::string xvfb = detail::FindXvfb();
     if (xvfb.empty()) {
         error_ = "Xvfb is not installed (scripts/setup installs it)";
         return;
@@ -64,15 +91,20 @@ VirtualDisplay::VirtualDisplay() {
     display_ = std::atoi(number.c_str());
 }
 
-VirtualDisplay::~VirtualDisplay() {
+inline VirtualDisplay::~VirtualDisplay() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     int status = 0;
     ::waitpid(pid_, &status, 0);
 }
 
-std::string VirtualDisplay::environment() const {
+inline std::string VirtualDisplay::environment() const {
     return "DISPLAY=:" + std::to_string(display_) + " LIBGL_ALWAYS_SOFTWARE=1";
+}
+
+inline void VirtualDisplay::Use() const {
+    ::setenv("DISPLAY", (":" + std::to_string(display_)).c_str(), 1);
+    ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 }
 
 }  // namespace brivo_test
