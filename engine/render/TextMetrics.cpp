@@ -4,6 +4,9 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/text/TextShaper.h"
+#include "engine/ui/RichText.h"
+
 namespace engine {
 namespace {
 
@@ -122,6 +125,10 @@ bool TextMetrics::IsWide(char32_t c) {
 }
 
 glm::vec2 TextMetrics::Measure(std::string_view text, int fontSize, bool richText, float wrapWidth) {
+    if (TextShaper* shaper = TextShaper::Installed()) {
+        const ParsedRichText parsed = RichText::Parse(text, static_cast<float>(std::max(1, fontSize)), glm::vec4(1.0f), richText);
+        return shaper->Measure(parsed, TextBox{{0.0f, 0.0f}, wrapWidth, 1.0f}).size;
+    }
     const Layout layout = Lay(text, fontSize, richText, wrapWidth);
     const float base = static_cast<float>(std::max(1, fontSize));
     float width = 0.0f, height = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's text metric until real fonts arrive: fixed advances per character, so sizes are
-// the same on every machine and in headless runs.
+// Label sizes. With a text shaper installed (window runs) Measure is the shaper's, the extent labels
+// are drawn with. Otherwise (headless runs) fixed advances per character, so sizes are the same on
+// every machine:
 //   - a narrow character advances 0.5 x the font size, a wide one (CJK ideographs, kana, hangul,
 //     full-width forms, emoji) 1.0 x;
 //   - a line is 1.2 x the largest font size on it; "\n" starts a new line;
@@ -26,6 +27,7 @@ public:
     // Width of the widest line and total height. Empty text: (0, one line's height).
     static glm::vec2 Measure(std::string_view text, int fontSize, bool richText, float wrapWidth = 0.0f);
     // The text as drawn: rich-text tags removed (with richText), lines split as Measure splits them.
+    // Always the fixed metric's lines.
     static std::vector<std::string> Lines(std::string_view text, int fontSize, bool richText, float wrapWidth = 0.0f);
     static bool IsWide(char32_t c);
     static std::string StripRichText(std::string_view text);

@@ -22,6 +22,7 @@ struct ShapedLine {
     float height = 0.0f;    // line height times the line spacing
     float baseline = 0.0f;  // from the top of the block
     float left = 0.0f;      // alignment offset inside the box
+    std::size_t glyphCount = 0;  // characters (clusters) on the line, spaces included
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
 };

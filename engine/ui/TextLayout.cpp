@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/TextShaper.h"
+
 namespace engine {
 
 std::vector<char32_t> TextLayout::DecodeUtf8(std::string_view text) {
@@ -70,6 +72,13 @@ bool IsSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
 
 TextLayoutResult TextLayout::Layout(const ParsedRichText& text, float wrapWidth, float lineSpacing) {
     TextLayoutResult result;
+    if (TextShaper* shaper = TextShaper::Installed()) {
+        const ShapedText shaped = shaper->Measure(text, TextBox{{0.0f, 0.0f}, wrapWidth, lineSpacing});
+        for (const ShapedLine& line : shaped.lines) result.lines.push_back({line.width, line.height, line.glyphCount});
+        result.width = shaped.size.x;
+        result.height = shaped.size.y;
+        return result;
+    }
     std::vector<Glyph> glyphs;
     float lastSize = text.runs.empty() ? 0.0f : text.runs.front().size;
     for (const TextRun& run : text.runs)

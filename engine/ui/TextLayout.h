@@ -1,5 +1,6 @@
 #pragma once
-// Measures text with a fixed-advance metric until real fonts arrive: every glyph advances half its
+// Measures text with the installed text shaper (window runs: the faces text is drawn with), else
+// (headless runs) with a fixed-advance metric the same on every machine: every glyph advances half its
 // size, a wide glyph (CJK, full-width forms, emoji) its whole size; a line is as high as its largest
 // glyph times the line spacing. Wrapping breaks after spaces and around wide glyphs, and inside a
 // word only when the word alone is wider than the line.
