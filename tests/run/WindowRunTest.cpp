@@ -116,6 +116,14 @@ TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
         const engine::Color32 c = At(image, r.x, r.y);
         EXPECT_TRUE(Near(c, r.r, r.g, r.b)) << Show(c);
     }
+    // The label of the play button: light glyph pixels over the orange, neither none nor a filled box.
+    int lit = 0, all = 0;
+    for (float y = 230; y < 310; y += 2)
+        for (float x = 440; x < 640; x += 2, ++all)
+            if (At(image, x, y).b > 150) ++lit;
+    EXPECT_GT(lit, all / 50) << lit << " of " << all << " pixels of the label are light";
+    EXPECT_LT(lit, all / 2) << lit << " of " << all << " pixels of the label are light";
+
     std::set<std::uint32_t> colours;
     for (const engine::Color32& c : image.pixels) colours.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
     EXPECT_GE(colours.size(), 8u) << "a menu, not a blank or one-colour picture";

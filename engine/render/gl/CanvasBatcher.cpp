@@ -113,8 +113,7 @@ void CanvasBatcher::Build(glm::vec2 screen) {
             const glm::vec2 atlasSize(shaper->atlas().width(), shaper->atlas().height());
             for (const CanvasBatch& b : batches_) {
                 if (b.texture != kGlyphAtlas) continue;
-                for (std::uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i)
-                    vertices_[indices_[i]].uv /= atlasSize;
+                for (std::uint32_t i = b.firstVertex; i < b.firstVertex + b.vertexCount; ++i) vertices_[i].uv /= atlasSize;
             }
         }
         // An atlas emptied while this frame's labels were shaped left the earlier ones pointing at
@@ -230,12 +229,14 @@ void CanvasBatcher::Append(std::uint32_t texture, const CanvasClip& clip, const 
         b.texture = texture;
         b.clip = clip;
         b.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        b.firstVertex = static_cast<std::uint32_t>(vertices_.size());
         batches_.push_back(b);
     }
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + vertexCount);
     for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(base + static_cast<std::uint32_t>(indices[i]));
     batches_.back().indexCount += static_cast<std::uint32_t>(indexCount);
+    batches_.back().vertexCount += static_cast<std::uint32_t>(vertexCount);
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ struct CanvasBatch {
     CanvasClip clip;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    std::uint32_t firstVertex = 0;  // a batch's vertices lie together too
+    std::uint32_t vertexCount = 0;
 };
 
 class CanvasBatcher {
