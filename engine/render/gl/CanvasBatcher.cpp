@@ -111,10 +111,8 @@ void CanvasBatcher::Build(glm::vec2 screen) {
         // Atlas coordinates were kept in pixels: the atlas may have grown while labels were shaped.
         if (shaper) {
             const glm::vec2 atlasSize(shaper->atlas().width(), shaper->atlas().height());
-            for (const CanvasBatch& b : batches_) {
-                if (b.texture != kGlyphAtlas) continue;
-                for (std::uint32_t i = b.firstVertex; i < b.firstVertex + b.vertexCount; ++i) vertices_[i].uv /= atlasSize;
-            }
+            for (CanvasVertex& v : vertices_)
+                if (v.glyph != 0.0f) v.uv /= atlasSize;
         }
         // An atlas emptied while this frame's labels were shaped left the earlier ones pointing at
         // glyphs that are gone: shape them all again, once.
@@ -214,23 +212,32 @@ void CanvasBatcher::AddText(Text& text, const glm::mat4& toScreen, glm::vec4 tin
             v.position = glm::vec2(toScreen * glm::vec4(local[i], 0.0f, 1.0f));
             v.uv = uv[i];
             v.color = color;
+            v.glyph = 1.0f;
             scratch_.push_back(v);
         }
         for (int i : {0, 1, 2, 2, 3, 0}) scratchIndices_.push_back(base + i);
     }
-    Append(kGlyphAtlas, clip, scratch_.data(), scratch_.size(), scratchIndices_.data(), scratchIndices_.size());
+    Append(-1, clip, scratch_.data(), scratch_.size(), scratchIndices_.data(), scratchIndices_.size());
     ++graphics_;
 }
 
-void CanvasBatcher::Append(std::uint32_t texture, const CanvasClip& clip, const CanvasVertex* v, std::size_t vertexCount,
+void CanvasBatcher::Append(long texture, const CanvasClip& clip, const CanvasVertex* v, std::size_t vertexCount,
                            const int* indices, std::size_t indexCount) {
-    if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().clip == clip)) {
+    const bool glyphs = texture < 0;
+    bool fits = !batches_.empty() && batches_.back().clip == clip;
+    if (fits && !glyphs && lastHasImage_) fits = batches_.back().texture == static_cast<std::uint32_t>(texture);
+    if (!fits) {
         CanvasBatch b;
-        b.texture = texture;
+        b.texture = kWhite;
         b.clip = clip;
         b.firstIndex = static_cast<std::uint32_t>(indices_.size());
         b.firstVertex = static_cast<std::uint32_t>(vertices_.size());
         batches_.push_back(b);
+        lastHasImage_ = false;
+    }
+    if (!glyphs && !lastHasImage_) {
+        batches_.back().texture = static_cast<std::uint32_t>(texture);
+        lastHasImage_ = true;
     }
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + vertexCount);

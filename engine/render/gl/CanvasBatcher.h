@@ -30,6 +30,7 @@ struct CanvasVertex {
     glm::vec2 position{0.0f};  // pixels, origin bottom-left
     glm::vec2 uv{0.0f};
     glm::u8vec4 color{255};
+    float glyph = 0.0f;  // 1: uv is in the glyph atlas
 };
 
 struct CanvasClip {
@@ -39,7 +40,7 @@ struct CanvasClip {
 };
 
 struct CanvasBatch {
-    std::uint32_t texture = 0;  // 0: the white texture; kGlyphAtlas: the glyph atlas
+    std::uint32_t texture = 0;  // of the images; kWhite when they have none
     CanvasClip clip;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
@@ -50,8 +51,7 @@ struct CanvasBatch {
 class CanvasBatcher {
 public:
     static constexpr std::uint32_t kWhite = 0;
-    static constexpr std::uint32_t kGlyphAtlas = 1;
-    // A sprite key to a texture id of the caller's (>= 2), or kWhite when it has none.
+    // A sprite key to a texture id of the caller's (>= 1), or kWhite when it has none.
     using TextureResolver = std::function<std::uint32_t(const std::string& spriteKey)>;
 
     void SetTextureResolver(TextureResolver resolver) { resolve_ = std::move(resolver); }
@@ -81,7 +81,8 @@ private:
     void Walk(Transform* t, Canvas* layerCanvas, CanvasClip clip, bool root);
     void AddGraphic(Graphic& g, const CanvasClip& clip);
     void AddText(Text& text, const glm::mat4& toScreen, glm::vec4 tint, const CanvasClip& clip);
-    void Append(std::uint32_t texture, const CanvasClip& clip, const CanvasVertex* v, std::size_t vertexCount,
+    // `texture` < 0: glyphs, which fit any batch of the same clip.
+    void Append(long texture, const CanvasClip& clip, const CanvasVertex* v, std::size_t vertexCount,
                 const int* indices, std::size_t indexCount);
     std::uint32_t Texture(const std::string& key);
     CanvasClip ClipOf(Transform* t, glm::vec4 padding) const;
@@ -98,6 +99,7 @@ private:
     std::vector<CanvasVertex> scratch_;
     std::vector<int> scratchIndices_;
     int graphics_ = 0;
+    bool lastHasImage_ = false;  // whether the newest batch's texture was chosen by an image yet
 };
 
 }  // namespace engine

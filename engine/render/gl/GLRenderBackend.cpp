@@ -83,22 +83,27 @@ constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGlyph;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out float vGlyph;
 void main() {
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
+    vGlyph = aGlyph;
 }
 )";
 
 constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in float vGlyph;
 uniform sampler2D uTexture;
+uniform sampler2D uAtlas;  // white, coverage in alpha
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() { fragColor = (vGlyph > 0.5 ? texture(uAtlas, vUv) : texture(uTexture, vUv)) * vColor; }
 )";
 
 // Vertex of meshes, sprites and immediate draws.
@@ -141,7 +146,7 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
     const std::uint32_t whitePixel = 0xFFFFFFFFu;
     white_ = MakeTexture(1, 1, &whitePixel, true, false);
     glGenTextures(1, &atlas_);
-    uiTextures_ = {white_, atlas_};
+    uiTextures_ = {white_};
 
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -155,6 +160,8 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, glyph)));
 
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -183,7 +190,7 @@ GLRenderBackend::~GLRenderBackend() {
         glDeleteRenderbuffers(1, &t.depth);
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t);
-    for (std::size_t i = 2; i < uiTextures_.size(); ++i) glDeleteTextures(1, &uiTextures_[i]);
+    for (std::size_t i = 1; i < uiTextures_.size(); ++i) glDeleteTextures(1, &uiTextures_[i]);
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &atlas_);
     glDeleteVertexArrays(1, &uiVao_);
@@ -217,6 +224,7 @@ void GLRenderBackend::CreatePrograms() {
     uiTexture_ = glGetUniformLocation(uiProgram_, "uTexture");
     glUseProgram(uiProgram_);
     glUniform1i(uiTexture_, 0);
+    glUniform1i(glGetUniformLocation(uiProgram_, "uAtlas"), 1);
     glUseProgram(meshProgram_);
     glUniform1i(mu_.texture, 0);
     glUseProgram(0);
@@ -308,6 +316,9 @@ void GLRenderBackend::BeginFrame() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
+    // The glyph atlas keeps unit 1 for itself; everything else binds on unit 0.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -320,6 +331,8 @@ void GLRenderBackend::EndFrame() {
     last_ = stats_;
     if (present_) present_();
 }
+
+void GLRenderBackend::Finish() { glFinish(); }
 
 void GLRenderBackend::WriteScreenshot() {
     const glm::ivec2 size = frameSize_;
@@ -639,8 +652,8 @@ void GLRenderBackend::SyncAtlas() {
     if (atlas.version() == atlasVersion_ && atlasSize_ == glm::ivec2(atlas.width(), atlas.height())) return;
     atlasVersion_ = atlas.version();
     atlasSize_ = {atlas.width(), atlas.height()};
+    glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    texture_ = ~0u;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -651,6 +664,7 @@ void GLRenderBackend::SyncAtlas() {
     // Coverage in red: drawn as white with that alpha, so glyphs tint like any canvas vertex.
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GLRenderBackend::SubmitCanvases() {

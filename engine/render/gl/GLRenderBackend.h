@@ -62,8 +62,10 @@ public:
     void EndCamera(const CameraPass& pass) override;
     void DrawGui(const GuiCommand& command) override;
 
-    // Draws the canvases now (EndFrame does); for the benchmark, which times the submission alone.
+    // Draws the canvases now (EndFrame does).
     void SubmitCanvases();
+    // Waits until the GPU has done what was submitted; the benchmark keeps that out of its measure.
+    void Finish();
 
 private:
     struct GpuMesh {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/gl/CanvasBatcher.h"
+#include "engine/text/TextShaper.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -119,6 +120,36 @@ TEST_F(CanvasBatcherTest, MasksClipWhatLiesBelowThemOnly) {
     EXPECT_EQ(b[1].clip, (CanvasClip{true, {80, 80, 40, 40}}));
     EXPECT_EQ(b[2].clip, (CanvasClip{true, {80, 85, 10, 10}}));
     EXPECT_EQ(b[3].clip, CanvasClip{}) << "a sibling after the list is not clipped";
+}
+
+TEST_F(CanvasBatcherTest, LabelsJoinTheBatchOfTheImagesAroundThem) {
+    const auto fonts = engine::TextShaper::DefaultFonts();
+    if (fonts.empty()) GTEST_SKIP() << "no font files (scripts/setup installs them)";
+    engine::TextShaper shaper(fonts);
+    engine::TextShaper::Install(&shaper);
+    struct Uninstall {
+        ~Uninstall() { engine::TextShaper::Install(nullptr); }
+    } uninstall;
+    auto* canvas = MakeCanvas("Canvas");
+    auto* button = MakeImage(canvas, "Button", {200, 200}, {200, 80});
+    Paint(button, kRed, "a.png");
+    auto* label = MakeBox(button, "Label", {100, 40}, {200, 80})->AddComponent<engine::Text>();
+    label->setText("PLAY");
+    label->setFontSize(32);
+    Paint(MakeImage(canvas, "Next", {400, 200}, {20, 20}), kGreen, "a.png");
+    Build();
+    ASSERT_EQ(batcher.batches().size(), 1u) << "the label does not cut the batch of its textured button";
+    EXPECT_EQ(batcher.batches()[0].texture, 2u);
+    EXPECT_EQ(batcher.graphicsDrawn(), 3);
+    int glyphVertices = 0;
+    for (const engine::CanvasVertex& v : batcher.vertices()) {
+        if (v.glyph == 0.0f) continue;
+        ++glyphVertices;
+        EXPECT_TRUE(v.uv.x >= 0.0f && v.uv.x <= 1.0f && v.uv.y >= 0.0f && v.uv.y <= 1.0f) << "atlas-relative";
+        EXPECT_TRUE(v.position.x >= 100.0f && v.position.x <= 300.0f && v.position.y >= 160.0f && v.position.y <= 240.0f)
+            << "inside the label's rect";
+    }
+    EXPECT_EQ(glyphVertices, 16) << "four glyphs";
 }
 
 }  // namespace
