@@ -98,10 +98,20 @@ protected:
 };
 VirtualDisplay* WindowInputTest::display = nullptr;
 
-TEST_F(WindowInputTest, TheWindowsSizeReachesTheScreenAndTheCanvases) {
+TEST_F(WindowInputTest, TheWindowsSizeAndItsResizesReachTheScreenAndTheCanvases) {
     EXPECT_EQ(engine::Screen::width(), 540);
     EXPECT_EQ(engine::Screen::height(), 960);
     EXPECT_EQ(engine::Canvas::screenSize(), glm::vec2(540.0f, 960.0f));
+
+    SDL_SetWindowSize(static_cast<SDL_Window*>(window->handle()), 300, 400);
+    // The server answers in its own time.
+    for (int i = 0; i < 100 && engine::Screen::width() != 300; ++i) {
+        SDL_Delay(10);
+        Frame();
+    }
+    EXPECT_EQ(engine::Screen::width(), 300);
+    EXPECT_EQ(engine::Screen::height(), 400);
+    EXPECT_EQ(engine::Canvas::screenSize(), glm::vec2(300.0f, 400.0f));
 }
 
 TEST_F(WindowInputTest, TheLeftButtonPlaysFingerZeroWithYUp) {
