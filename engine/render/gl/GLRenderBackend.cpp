@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
@@ -14,15 +16,27 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GLProgram.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
+
+struct GLRenderBackend::MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+    glm::u8vec4 color;
+};
+
 namespace {
 
 constexpr const char* kMeshVertex = R"(#version 330 core
@@ -106,13 +120,7 @@ out vec4 fragColor;
 void main() { fragColor = (vGlyph > 0.5 ? texture(uAtlas, vUv) : texture(uTexture, vUv)) * vColor; }
 )";
 
-// Vertex of meshes, sprites and immediate draws.
-struct MeshVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::vec2 uv;
-    glm::u8vec4 color;
-};
+using MeshVertex = GLRenderBackend::MeshVertex;
 
 void MeshAttributes() {
     glEnableVertexAttribArray(0);
@@ -538,7 +546,9 @@ void GLRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& item)
         const auto [first, count] = g->submeshes[static_cast<std::size_t>(item.submesh)];
         if (count == 0) return;
         d.model = item.localToWorld;
-        d.lit = !item.mesh->normals().empty();
+        // Unlit and sprite shaders show their colour as it is.
+        const std::string& shader = item.material->shader() ? item.material->shader()->name() : std::string();
+        d.lit = !item.mesh->normals().empty() && !shader.starts_with("Unlit/") && !shader.starts_with("Sprites/");
         SetMeshUniforms(d);
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
@@ -569,7 +579,51 @@ void GLRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& item)
     }
 }
 
-void GLRenderBackend::EndCamera(const CameraPass&) { glBindVertexArray(0); }
+void GLRenderBackend::EndCamera(const CameraPass& pass) {
+    DrawParticles(pass);
+    glBindVertexArray(0);
+}
+
+void GLRenderBackend::DrawParticles(const CameraPass& pass) {
+    // The model knows only how old each particle is: they rise from the system's origin, spread on
+    // a fixed pattern and fade out over their lifetime, as camera-facing squares.
+    constexpr float kSize = 0.15f, kRise = 1.0f, kSpread = 0.4f;
+    particleVertices_.clear();
+    const glm::mat4 cameraToWorld = glm::inverse(pass.view);
+    const glm::vec3 right = glm::vec3(cameraToWorld[0]) * (kSize * 0.5f);
+    const glm::vec3 up = glm::vec3(cameraToWorld[1]) * (kSize * 0.5f);
+    const glm::vec3 n = -glm::vec3(cameraToWorld[2]);
+    for (const ParticleSystem* p : ParticleSystem::enabledSystems()) {
+        if (!p->isActiveAndEnabled() || p->particleAges().empty()) continue;
+        if (((pass.camera->cullingMask >> (p->gameObject()->layer() & 31)) & 1u) == 0) continue;
+        const glm::vec3 origin = p->transform()->position();
+        const float lifetime = std::max(p->startLifetime, 1e-3f);
+        std::uint32_t slot = static_cast<std::uint32_t>(p->GetInstanceID()) * 2654435761u;
+        for (const float age : p->particleAges()) {
+            slot = slot * 1664525u + 1013904223u;
+            const float angle = static_cast<float>(slot >> 8) * (6.2831853f / 16777216.0f);
+            const glm::vec3 centre = origin + glm::vec3(std::cos(angle) * kSpread * age, kRise * age, std::sin(angle) * kSpread * age);
+            const auto alpha = static_cast<std::uint8_t>(255.0f * std::clamp(1.0f - age / lifetime, 0.0f, 1.0f));
+            const glm::u8vec4 c(255, 255, 255, alpha);
+            const MeshVertex a{centre - right - up, n, {0, 0}, c}, b{centre - right + up, n, {0, 1}, c},
+                d{centre + right + up, n, {1, 1}, c}, e{centre + right - up, n, {1, 0}, c};
+            particleVertices_.insert(particleVertices_.end(), {a, b, d, d, e, a});
+        }
+    }
+    if (particleVertices_.empty()) return;
+    MeshDraw d;
+    d.viewProjection = pass.projection * pass.view;
+    d.texture = white_;
+    d.blend = true;
+    d.lit = false;
+    SetMeshUniforms(d);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(MeshVertex)),
+                 particleVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size()));
+    ++stats_.drawCalls;
+}
 
 // --- immediate drawing ------------------------------------------------------------------------
 
@@ -705,35 +759,81 @@ void GLRenderBackend::SubmitCanvases() {
 
 void GLRenderBackend::DrawGui(const GuiCommand& command) {
     // Drawn after the canvases, at the end of the frame.
-    if (command.kind == GuiCommand::Kind::Texture) gui_.push_back(command);
+    gui_.push_back(command);
 }
 
 void GLRenderBackend::DrawGuiCommands() {
     if (gui_.empty()) return;
     const glm::vec2 screen(frameSize_);
+    TextShaper* shaper = TextShaper::Installed();
+    guiVertices_.clear();
+    guiIndices_.clear();
+    guiBatches_.clear();
+    auto quad = [&](unsigned texture, const CanvasVertex (&v)[4]) {
+        // Glyphs (texture 0) fit any batch; a texture starts one unless the last has the same.
+        if (guiBatches_.empty() || (texture != 0 && guiBatches_.back().texture != 0 && guiBatches_.back().texture != texture))
+            guiBatches_.push_back({texture, static_cast<std::uint32_t>(guiIndices_.size()), 0});
+        if (texture != 0) guiBatches_.back().texture = texture;
+        const auto base = static_cast<std::uint32_t>(guiVertices_.size());
+        guiVertices_.insert(guiVertices_.end(), v, v + 4);
+        for (std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) guiIndices_.push_back(base + i);
+        guiBatches_.back().count += 6;
+    };
+    // GUI rects run y down from the top-left corner.
+    auto corners = [&](float x0, float top, float x1, float bottom, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 c, float glyph,
+                       CanvasVertex (&v)[4]) {
+        const float y0 = screen.y - bottom, y1 = screen.y - top;
+        v[0] = {{x0, y0}, {uv0.x, uv1.y}, c, glyph};
+        v[1] = {{x0, y1}, {uv0.x, uv0.y}, c, glyph};
+        v[2] = {{x1, y1}, {uv1.x, uv0.y}, c, glyph};
+        v[3] = {{x1, y0}, {uv1.x, uv1.y}, c, glyph};
+    };
     for (const GuiCommand& c : gui_) {
-        if (!c.texture) continue;
-        // GUI rects run y down from the top-left.
-        const float x0 = c.rect.x, x1 = c.rect.x + c.rect.width;
-        const float y0 = screen.y - c.rect.y - c.rect.height, y1 = screen.y - c.rect.y;
-        const glm::u8vec4 col(glm::round(glm::clamp(c.color, 0.0f, 1.0f) * 255.0f));
-        const glm::vec3 n(0.0f, 0.0f, -1.0f);
-        const MeshVertex quad[6] = {{{x0, y0, 0}, n, {0, 0}, col}, {{x0, y1, 0}, n, {0, 1}, col}, {{x1, y1, 0}, n, {1, 1}, col},
-                                    {{x1, y1, 0}, n, {1, 1}, col}, {{x1, y0, 0}, n, {1, 0}, col}, {{x0, y0, 0}, n, {0, 0}, col}};
-        MeshDraw d;
-        d.viewProjection = glm::mat4(1.0f);
-        d.model = glm::mat4(1.0f);
-        d.model = glm::translate(d.model, glm::vec3(-1.0f, -1.0f, 0.0f));
-        d.model = glm::scale(d.model, glm::vec3(2.0f / screen.x, 2.0f / screen.y, 1.0f));
-        d.texture = TextureFor(c.texture.get());
-        d.blend = c.alphaBlend;
-        d.lit = false;
-        SetMeshUniforms(d);
-        SetDepth(false, false);
-        glBindVertexArray(quadVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
+        const glm::u8vec4 colour(glm::round(glm::clamp(c.color, 0.0f, 1.0f) * 255.0f));
+        CanvasVertex v[4];
+        if (c.kind == GuiCommand::Kind::Texture) {
+            if (!c.texture) continue;
+            // Texture rows run bottom up: v 1 at the top.
+            corners(c.rect.x, c.rect.y, c.rect.x + c.rect.width, c.rect.y + c.rect.height, {0, 1}, {1, 0}, colour, 0.0f, v);
+            quad(TextureFor(c.texture.get()), v);
+            continue;
+        }
+        if (!shaper || c.text.empty()) continue;
+        TextBox box;
+        box.size = {c.rect.width - static_cast<float>(c.padding.horizontal()),
+                    c.rect.height - static_cast<float>(c.padding.top + c.padding.bottom)};
+        box.wrapWidth = c.wordWrap ? box.size.x : 0.0f;
+        box.alignment = c.alignment;
+        const ShapedText shaped =
+            shaper->Shape(RichText::Parse(c.text, static_cast<float>(c.fontSize), c.color, c.richText), box);
+        const float left = c.rect.x + static_cast<float>(c.padding.left), top = c.rect.y + static_cast<float>(c.padding.top);
+        for (const GlyphQuad& q : shaped.quads) {
+            const glm::u8vec4 glyphColour(glm::round(glm::clamp(q.color, 0.0f, 1.0f) * 255.0f));
+            corners(left + q.min.x, top + q.min.y, left + q.max.x, top + q.max.y, glm::vec2(q.atlasMin), glm::vec2(q.atlasMax),
+                    glyphColour, 1.0f, v);
+            quad(0, v);
+        }
+    }
+    if (guiBatches_.empty()) return;
+    SyncAtlas();
+    const glm::vec2 atlasSize(glm::max(atlasSize_, glm::ivec2(1)));
+    for (CanvasVertex& v : guiVertices_)
+        if (v.glyph != 0.0f) v.uv /= atlasSize;
+    UseProgram(uiProgram_);
+    glUniform2f(uiScreen_, screen.x, screen.y);
+    SetBlend(true);
+    SetDepth(false, false);
+    SetScissor({});
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiVertices_.size() * sizeof(CanvasVertex)), guiVertices_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiIndices_.size() * sizeof(std::uint32_t)),
+                 guiIndices_.data(), GL_STREAM_DRAW);
+    for (const GuiBatch& b : guiBatches_) {
+        BindTexture(b.texture ? b.texture : white_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
         ++stats_.drawCalls;
     }
     glBindVertexArray(0);

@@ -3,9 +3,11 @@
 // main thread (engine/window/Window.h makes one).
 //   - cameras clear and draw their renderers into the screen or their target texture: meshes with
 //     the material's colour and main texture lit by the main directional light and the ambient,
-//     fogged as RenderSettings says; sprites as textured quads; transparent queues blended;
+//     fogged as RenderSettings says; sprites as textured quads; transparent queues blended; then
+//     the particles of the systems the camera sees, in one draw;
 //   - after the cameras, the canvases (CanvasBatcher: one vertex stream, one draw per batch), then
-//     the immediate-mode GUI commands;
+//     the immediate-mode GUI commands (textures stretched over their rect, labels shaped by the
+//     installed TextShaper), batched the same way;
 //   - EndFrame writes a requested screenshot of the frame, then presents it.
 // GL state is tracked, so consecutive draws that share program, texture or blend set nothing again.
 #include <cstdint>
@@ -35,6 +37,8 @@ public:
     // A context must be current. `drawableSize` answers the screen's pixels; `present` shows a frame
     // (empty: nothing, for off-screen use).
     GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::function<void()> present);
+    // Vertex of meshes, sprites, particles and immediate draws.
+    struct MeshVertex;
     ~GLRenderBackend() override;
 
     // The next EndFrame writes the frame as a PNG to `path` before presenting it.
@@ -97,6 +101,7 @@ private:
     void SetScissor(const CanvasClip& clip);
     void SetMeshUniforms(const MeshDraw& d);
     void DrawGuiCommands();
+    void DrawParticles(const CameraPass& pass);
     void SyncAtlas();
     void WriteScreenshot();
 
@@ -109,6 +114,14 @@ private:
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTarget> targets_;
     std::vector<GuiCommand> gui_;
+    struct GuiBatch {
+        unsigned texture = 0;  // GL name; 0 while only glyphs are in it
+        std::uint32_t first = 0, count = 0;
+    };
+    std::vector<CanvasVertex> guiVertices_;
+    std::vector<std::uint32_t> guiIndices_;
+    std::vector<GuiBatch> guiBatches_;
+    std::vector<MeshVertex> particleVertices_;
     unsigned meshProgram_ = 0, uiProgram_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
     unsigned quadVao_ = 0, quadVbo_ = 0;  // sprites, immediate draws, GUI textures
