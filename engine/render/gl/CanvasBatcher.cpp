@@ -174,24 +174,24 @@ void CanvasBatcher::AddText(Text& text, const glm::mat4& toScreen, glm::vec4 tin
     if (!shaper || text.text().empty()) return;
     const Rect r = text.GetPixelAdjustedRect();
     const glm::vec4 c = text.color();
-    std::string source = text.text();
-    source += '\x1f';
-    source += std::to_string(text.fontSize()) + ',' + std::to_string(r.width) + ',' + std::to_string(r.height) + ',' +
-              std::to_string(static_cast<int>(text.alignment())) + ',' + std::to_string(text.lineSpacing()) + ',' +
-              std::to_string(c.x) + ',' + std::to_string(c.y) + ',' + std::to_string(c.z) + ',' + std::to_string(c.w) +
-              ',' + (text.supportRichText() ? '1' : '0') +
-              (text.horizontalOverflow() == Text::HorizontalWrapMode::Wrap ? '1' : '0') +
-              std::to_string(static_cast<int>(text.fontStyle()));
+    const bool wrap = text.horizontalOverflow() == Text::HorizontalWrapMode::Wrap;
     ShapedLabel& label = labels_[text.GetInstanceID()];
     label.frame = frame_;
-    if (label.source != source || label.generation != shaper->atlas().generation()) {
+    LabelSource& was = label.source;
+    // Compared field by field, so an unchanged label costs no copy of its text.
+    const bool same = was.text == text.text() && was.fontSize == text.fontSize() &&
+                      was.size == glm::vec2(r.width, r.height) && was.alignment == static_cast<int>(text.alignment()) &&
+                      was.lineSpacing == text.lineSpacing() && was.color == c && was.richText == text.supportRichText() &&
+                      was.wrap == wrap && was.style == static_cast<int>(text.fontStyle());
+    if (!same || label.generation != shaper->atlas().generation()) {
         TextBox box;
         box.size = glm::vec2(r.width, r.height);
-        box.wrapWidth = text.horizontalOverflow() == Text::HorizontalWrapMode::Wrap ? r.width : 0.0f;
+        box.wrapWidth = wrap ? r.width : 0.0f;
         box.lineSpacing = text.lineSpacing();
         box.alignment = text.alignment();
         label.shaped = shaper->Shape(text.Parsed(), box);
-        label.source = std::move(source);
+        label.source = {text.text(), text.fontSize(), glm::vec2(r.width, r.height), static_cast<int>(text.alignment()),
+                        text.lineSpacing(), c, text.supportRichText(), wrap, static_cast<int>(text.fontStyle())};
         label.generation = shaper->atlas().generation();
     }
     if (label.shaped.quads.empty()) return;

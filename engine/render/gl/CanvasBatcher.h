@@ -71,8 +71,21 @@ private:
         int order = 0;
         int renderOrder = 0;
     };
+    // Everything a label's shape is made from.
+    struct LabelSource {
+        std::string text;
+        int fontSize = 0;
+        glm::vec2 size{0.0f};
+        int alignment = 0;
+        float lineSpacing = 0.0f;
+        glm::vec4 color{0.0f};
+        bool richText = false;
+        bool wrap = false;
+        int style = 0;
+        bool operator==(const LabelSource&) const = default;
+    };
     struct ShapedLabel {
-        std::string source;  // everything the shape was made from
+        LabelSource source;
         std::uint64_t generation = 0;
         ShapedText shaped;
         std::uint64_t frame = 0;
