@@ -14,6 +14,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GLRenderBackend.h"
 #include "engine/ui/Canvas.h"
@@ -123,6 +125,15 @@ TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
     engine::RenderSettings::ambientLight = {0.25f, 0.25f, 0.25f, 1.0f};
     Box("Lit", {-1.2f, 1.5f, 0.0f}, "Standard", {1.0f, 0.0f, 0.0f, 1.0f});
     Box("Unlit", {1.2f, 1.5f, 0.0f}, "Unlit/Color", {1.0f, 0.0f, 0.0f, 1.0f});
+    auto pixels = std::make_shared<engine::Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) pixels->SetPixel(x, y, {1.0f, 0.0f, 1.0f, 1.0f});
+    pixels->Apply();
+    SceneObject* badge = SceneObject::Create("Badge");
+    badge->transform()->setPosition({0.0f, 0.0f, 0.0f});
+    // Two pixels a unit: a sprite a metre wide.
+    badge->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::Create(pixels, engine::Rect{0, 0, 2, 2}, {0.5f, 0.5f}, 2.0f);
     SceneObject* sparks = SceneObject::Create("Sparks");
     sparks->transform()->setPosition({0.0f, -1.5f, 0.0f});
     auto* particles = sparks->AddComponent<engine::ParticleSystem>();
@@ -160,6 +171,7 @@ TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
         {"the camera's clear", {size.x / 2, size.y - 5}, 0, 0, 255},
         {"the lit box: ambient plus half the sun", ScreenOf(*camera, {-1.2f, 1.5f, -0.5f}), 191, 0, 0},
         {"the unlit box: its colour", ScreenOf(*camera, {1.2f, 1.5f, -0.5f}), 255, 0, 0},
+        {"a sprite, its texture's colour", ScreenOf(*camera, {0.3f, 0.3f, 0.0f}), 255, 0, 255},
         {"fresh particles: white at their origin", ScreenOf(*camera, {0.0f, -1.4f, 0.0f}), 255, 255, 255},
         {"an image over the scene", {60, 60}, 0, 255, 0},
         {"a masked image inside its mask", {300, 60}, 255, 255, 0},
@@ -170,7 +182,7 @@ TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
         const engine::Color32 c = At(image, p.at.x, p.at.y);
         EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << Show(c) << " at " << p.at.x << ", " << p.at.y;
     }
-    EXPECT_EQ(backend->lastFrame().drawCalls, 5) << "two boxes, the particles in one draw, the canvas in two batches";
+    EXPECT_EQ(backend->lastFrame().drawCalls, 6) << "two boxes, a sprite, the particles in one draw, the canvas in two batches";
 }
 
 }  // namespace
