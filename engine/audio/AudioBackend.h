@@ -1,9 +1,10 @@
 #pragma once
-// What the audio module asks of a back end (the null one records; a window's one will mix).
+// What the audio module asks of a back end (the null one records; the SDL one mixes).
 // The engine keeps the time of every sound; the back end is told when a voice starts, changes,
 // pauses and ends, and which mixer values are in force. Main thread only; the structures handed
 // over are valid for the call.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,7 @@ struct VoiceStart {
     VoiceId id = 0;
     const AudioSource* source = nullptr;
     const AudioClip* clip = nullptr;
+    std::shared_ptr<const AudioClip> clipRef;  // the same clip, for a back end that keeps it past the call
     float volume = 1.0f;  // effective: source volume x one-shot scale x listener volume, 0 when muted
     float pitch = 1.0f;
     bool loop = false;

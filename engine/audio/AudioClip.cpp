@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/Mp3Reader.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 
@@ -25,10 +26,13 @@ public:
 
 class Mp3LoaderImpl final : public AssetLoader {
 public:
-    std::any Decode(const std::string&, std::string) const override {
-        throw std::runtime_error("MP3 clips cannot be loaded: this build has no MP3 decoder (use a WAV file)");
+    std::any Decode(const std::string&, std::string bytes) const override {
+        return Mp3Reader::Parse(std::as_bytes(std::span(bytes.data(), bytes.size())));
     }
-    std::shared_ptr<Asset> Create(const std::string&, std::any, const AssetType&) const override { return nullptr; }
+    std::shared_ptr<Asset> Create(const std::string&, std::any payload, const AssetType&) const override {
+        auto mp3 = std::any_cast<WavData>(std::move(payload));
+        return std::make_shared<AudioClip>(std::string(), mp3.channels, mp3.frequency, std::move(mp3.samples));
+    }
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// A sound: 16-bit samples, interleaved by channel, at a sample rate. Made from WAV bytes (the ".wav"
-// loader reads them on the reading thread) or at run time. MP3 has no decoder yet: ".mp3" keys
-// fail to load with a message saying so.
+// A sound: 16-bit samples, interleaved by channel, at a sample rate. Made from WAV or MP3 bytes (the
+// ".wav" and ".mp3" loaders decode them on the reading thread) or at run time.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -86,7 +86,7 @@ void AudioSource::Play() {
     sentVolume_ = EffectiveVolume(1.0f);
     sentPitch_ = EffectivePitch();
     sentLoop_ = loop;
-    backend.StartVoice({voice_, this, clip_.get(), sentVolume_, sentPitch_, loop, false, time_});
+    backend.StartVoice({voice_, this, clip_.get(), clip_, sentVolume_, sentPitch_, loop, false, time_});
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -102,7 +102,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         sentPitch_ = EffectivePitch();
         sentLoop_ = loop;
     }
-    backend.StartVoice({v.id, this, v.clip.get(), EffectiveVolume(volumeScale), EffectivePitch(), false, true, 0.0f});
+    backend.StartVoice({v.id, this, v.clip.get(), v.clip, EffectiveVolume(volumeScale), EffectivePitch(), false, true, 0.0f});
     if (paused_) backend.PauseVoice(v.id, true);
     oneShots_.push_back(std::move(v));
 }

@@ -126,7 +126,9 @@ bool TextMetrics::IsWide(char32_t c) {
 
 glm::vec2 TextMetrics::Measure(std::string_view text, int fontSize, bool richText, float wrapWidth) {
     if (TextShaper* shaper = TextShaper::Installed()) {
-        const ParsedRichText parsed = RichText::Parse(text, static_cast<float>(std::max(1, fontSize)), glm::vec4(1.0f), richText);
+        ParsedRichText parsed = RichText::Parse(text, static_cast<float>(std::max(1, fontSize)), glm::vec4(1.0f), richText);
+        // Empty text is one empty line high, as with the fixed metric; a lone space measures that.
+        if (parsed.runs.empty()) parsed = RichText::Parse(" ", static_cast<float>(std::max(1, fontSize)), glm::vec4(1.0f), false);
         return shaper->Measure(parsed, TextBox{{0.0f, 0.0f}, wrapWidth, 1.0f}).size;
     }
     const Layout layout = Lay(text, fontSize, richText, wrapWidth);

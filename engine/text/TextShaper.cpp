@@ -21,6 +21,8 @@ namespace {
 TextShaper* gInstalled = nullptr;
 
 constexpr float kItalicSlant = 0.2f;
+// Larger glyphs are measured but not drawn: one would take megabytes of atlas.
+constexpr float kMaxDrawnSize = 512.0f;
 
 bool IsSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
 
@@ -218,6 +220,7 @@ struct TextShaper::Impl {
     }
 
     const CachedGlyph* Rasterize(int faceIndex, const TextRun& run, unsigned glyphId, bool& full) {
+        if (!(run.size > 0.0f && run.size <= kMaxDrawnSize)) return nullptr;
         FaceSet& set = faces[static_cast<std::size_t>(faceIndex)];
         Face& face = set.Pick(run.bold);
         face.SetSize(run.size);
@@ -254,7 +257,7 @@ struct TextShaper::Impl {
     ShapedText Run(const ParsedRichText& text, const TextBox& box, bool draw) {
         for (int attempt = 0;; ++attempt) {
             bool full = false;
-            ShapedText out = Lay(text, box, draw, full);
+            ShapedText out = Lay(text, box, draw, attempt == 0, full);
             if (!full || attempt > 0) return out;
             // The atlas is at its largest and full: start again empty, so this text at least draws whole.
             atlas.Evict();
@@ -262,7 +265,9 @@ struct TextShaper::Impl {
         }
     }
 
-    ShapedText Lay(const ParsedRichText& text, const TextBox& box, bool draw, bool& full) {
+    // On the first attempt a full atlas stops the layout (to evict and start again); after that,
+    // glyphs that do not fit are left out.
+    ShapedText Lay(const ParsedRichText& text, const TextBox& box, bool draw, bool stopWhenFull, bool& full) {
         ShapedText out;
         out.atlasGeneration = atlas.generation();
         if (faces.empty()) return out;
@@ -290,8 +295,8 @@ struct TextShaper::Impl {
                                               runOf.begin() + static_cast<std::ptrdiff_t>(end));
             ShapeParagraph(para, paraRuns, text, clusters, glyphs, out.missingGlyphs);
             Break(clusters, first, clusters.size(), box.wrapWidth, lines);
-            const std::size_t at = std::min(end, cps.size() - 1);
-            const float size = text.runs[runOf[end < cps.size() ? end : at]].size;
+            // An empty line is as high as the newline's run.
+            const float size = text.runs[runOf[std::min(end, cps.size() - 1)]].size;
             while (emptySize.size() < lines.size()) emptySize.push_back(size);
             if (end >= cps.size()) break;
             start = end + 1;
@@ -333,7 +338,7 @@ struct TextShaper::Impl {
                         const ShapedGlyph& sg = glyphs[g];
                         if (!IsSpace(c.cp)) {
                             const CachedGlyph* cached = Rasterize(c.face, run, sg.id, full);
-                            if (full) return out;
+                            if (full && stopWhenFull) return out;
                             if (cached && cached->w > 0 && cached->h > 0) {
                                 GlyphQuad q;
                                 const float x = std::round(line.left + pen + sg.xOffset) + static_cast<float>(cached->left);

@@ -90,7 +90,7 @@ TEST_F(AudioTest, MalformedWavFilesFailWithWhatIsWrong) {
     }
 }
 
-TEST_F(AudioTest, WavKeysLoadAsClipsAndMp3KeysFailSayingThereIsNoDecoder) {
+TEST_F(AudioTest, WavKeysLoadAsClipsAndABrokenMp3KeyFailsNamingTheFile) {
     TempContent content({
         {"Audio/Effect/Click.wav", audiotest::SilentWav(0.25f)},
         {"Audio/Effect/Broken.wav", "RIFF????WAVEjunk"},
@@ -110,7 +110,7 @@ TEST_F(AudioTest, WavKeysLoadAsClipsAndMp3KeysFailSayingThereIsNoDecoder) {
     auto music = engine::AssetStore::LoadAsync<AudioClip>("Audio/Music/Menu.mp3");
     Frames(2);
     EXPECT_EQ(music.status(), engine::AsyncStatus::Failed);
-    EXPECT_NE(music.error().find("no MP3 decoder"), std::string::npos) << music.error();
+    EXPECT_NE(music.error().find("not a readable MP3 file"), std::string::npos) << music.error();
     EXPECT_TRUE(Logged(engine::LogType::Error, "Audio/Music/Menu.mp3"));
 }
 

@@ -199,7 +199,10 @@ TEST_F(TextShaperTest, LabelsMeasureWithTheInstalledShaperAndWithTheFixedMetricW
     TextShaper::Install(&shaper());
     const engine::TextLayoutResult real = engine::TextLayout::Layout(text, 100.0f, 1.0f);
     const glm::vec2 label = engine::TextMetrics::Measure("Loading", 20, true);
+    const glm::vec2 empty = engine::TextMetrics::Measure("", 20, true);
     TextShaper::Install(nullptr);
+    EXPECT_EQ(empty.x, 0.0f);
+    EXPECT_EQ(empty.y, shaper().Measure(Parse("x", 20.0f), TextBox{}).size.y) << "empty text is one line high";
 
     const ShapedText shaped = shaper().Measure(text, TextBox{{0, 0}, 100.0f, 1.0f});
     EXPECT_EQ(real.width, shaped.size.x);
@@ -244,6 +247,13 @@ TEST_F(TextShaperTest, AtlasGrowthAndEvictionNeverCorruptGlyphs) {
     EXPECT_EQ(late.atlasGeneration, tiny.atlas().generation());
     const ShapedText again = tiny.Shape(Parse("Sample กข 中文", 32.0f), TextBox{});
     EXPECT_EQ(pixelsOf(tiny, again), expectedPixels);
+}
+
+TEST_F(TextShaperTest, AHugeSizeIsMeasuredButNotDrawnAndTheRestStillDraws) {
+    const ShapedText shaped = shaper().Shape(Parse("a<size=5000>B</size>c"), TextBox{});
+    EXPECT_GT(shaped.size.x, 2000.0f);
+    EXPECT_EQ(shaped.quads.size(), 2u);
+    EXPECT_LE(shaper().atlas().width(), 2048);
 }
 
 TEST(TextShaperFiles, AFontThatCannotBeOpenedNamesTheFile) {
