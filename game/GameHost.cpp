@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -163,6 +164,8 @@ bool GameHost::OpenWindow(std::string& error) {
         return false;
     }
     engine::RenderModule::SetBackend(backend_);
+    // No sound device is no reason to stop: the back end then plays silently and says so once.
+    engine::AudioModule::SetBackend(engine::SdlAudioBackend::Open());
     try {
         shaper_ = std::make_unique<engine::TextShaper>(engine::TextShaper::DefaultFonts());
         engine::TextShaper::Install(shaper_.get());
@@ -175,6 +178,7 @@ bool GameHost::OpenWindow(std::string& error) {
 
 void GameHost::CloseWindow() {
     if (!window_) return;
+    engine::AudioModule::SetBackend(nullptr);
     // GL objects go while their context lives.
     engine::RenderModule::SetBackend(nullptr);
     backend_.reset();

@@ -31,7 +31,8 @@ public:
     int Finish();
 
 private:
-    // The window, its back end and the text faces; the reason in `error` when there is no window.
+    // The window, its render and sound back ends and the text faces; the reason in `error` when
+    // there is no window.
     bool OpenWindow(std::string& error);
     // Runs the frames, the last one captured when a screenshot is asked for; false when it was not
     // written.
