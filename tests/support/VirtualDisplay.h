@@ -25,7 +25,8 @@ public:
     // False, with the reason, when there is no Xvfb or it did not come up.
     bool ready() const { return display_ >= 0; }
     const std::string& error() const { return error_; }
-    // "DISPLAY=:N LIBGL_ALWAYS_SOFTWARE=1", to put before a command.
+    // "DISPLAY=:N LIBGL_ALWAYS_SOFTWARE=1" and the leak check's suppressions for programs that open
+    // a window (window-lsan.supp), to put before a command.
     std::string environment() const;
     // Points this process at the display, with software OpenGL.
     void Use() const;
@@ -99,7 +100,8 @@ inline VirtualDisplay::~VirtualDisplay() {
 }
 
 inline std::string VirtualDisplay::environment() const {
-    return "DISPLAY=:" + std::to_string(display_) + " LIBGL_ALWAYS_SOFTWARE=1";
+    return "DISPLAY=:" + std::to_string(display_) +
+           " LIBGL_ALWAYS_SOFTWARE=1 LSAN_OPTIONS=suppressions=" BRIVO_SOURCE_DIR "/tests/support/window-lsan.supp";
 }
 
 inline void VirtualDisplay::Use() const {
