@@ -27,17 +27,18 @@ std::string Shown(const std::string& value) { return engine::Utf8::Excerpt(value
 
 const char* CommandLine::Usage() {
     return "usage: brivo [--headless] [--data-dir DIR] [--frames N] [--fixed-dt S] [--seed N] [--input FILE]"
-           " [--content DIR]  (brivo --help describes them)\n";
+           " [--content DIR] [--screenshot FILE]  (brivo --help describes them)\n";
 }
 
 std::string CommandLine::Help(const std::string& defaultContent) {
     const CommandLine defaults;
     std::string text =
         "usage: brivo [OPTION]...\n"
-        "Runs the game. This build has no window yet: it always runs headless, with a fixed frame time,\n"
-        "seeded randomness and input from a script, and prints a summary when it stops.\n"
+        "Runs the game in a window (mouse or touch, the arrows or W/A/S/D to swipe, Escape to go back).\n"
+        "Headless it opens no window and plays with a fixed frame time, seeded randomness and input from\n"
+        "a script. Either way it prints a summary when it stops.\n"
         "\n"
-        "  --headless        run without a window (the only way this build runs)\n"
+        "  --headless        run without a window\n"
         "  --data-dir DIR    the folder of saves, preferences, the log and crash reports\n"
         "                    (default: $XDG_DATA_HOME/brivo, else ~/.local/share/brivo);\n"
         "                    one copy of the game at a time may use a folder\n"
@@ -50,6 +51,7 @@ std::string CommandLine::Help(const std::string& defaultContent) {
         "  --content DIR     the content pack to load (default: " + defaultContent + ")\n"
         "  --input FILE      input script: touches, keys and mouse by frame (default: none);\n"
         "                    its format is in docs/input-script.md\n"
+        "  --screenshot FILE write a PNG of the window's last frame (with --frames N) and quit\n"
         "  --help, -h        this text\n"
         "\n"
         "Exit status: 0 after a normal run, 1 when the game stops on an error, 2 for a bad option or script.\n";
@@ -88,6 +90,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!path(cl.inputScript)) return std::nullopt;
         } else if (a == "--content") {
             if (!path(cl.contentDir)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!path(cl.screenshot)) return std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.frames) || cl.frames < 0) {
@@ -114,6 +118,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown option \"" + Shown(a) + "\"";
             return std::nullopt;
         }
+    }
+    if (!cl.screenshot.empty() && cl.headless) {
+        error = "--screenshot needs the window; it cannot be combined with --headless";
+        return std::nullopt;
+    }
+    if (!cl.screenshot.empty() && cl.frames == 0) {
+        error = "--screenshot needs --frames N: the picture is of the N-th frame";
+        return std::nullopt;
     }
     return cl;
 }

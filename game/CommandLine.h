@@ -15,6 +15,7 @@ struct CommandLine {
     std::uint32_t seed = 1;
     std::string inputScript;
     std::string contentDir;      // empty: the content folder the build was made from
+    std::string screenshot;      // window runs: a PNG of the last frame (--frames N) is written here
     bool help = false;
 
     // Parses argv; on a bad option answers nothing and fills `error`.

@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -20,6 +21,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Seeding.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/gl/GLRenderBackend.h"
+#include "engine/text/TextShaper.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowInput.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -111,12 +116,76 @@ bool PrintSaveFailures() {
 
 GameHost::GameHost(CommandLine options) : options_(std::move(options)) {}
 
+GameHost::~GameHost() { CloseWindow(); }
+
 int GameHost::Run() {
     if (const int failed = Start()) return failed;
-    engine::Loop::Run(options_.frames);  // 0: until the game quits
+    const bool pictured = RunFrames();
     // The frame limit ends the game as a quit does: the quit save is stored and the database closed.
     if (!engine::Loop::isQuitting()) engine::Loop::Quit(0);
-    return Finish();
+    const int code = Finish();
+    CloseWindow();
+    return pictured || code != 0 ? code : 1;
+}
+
+bool GameHost::RunFrames() {
+    if (options_.screenshot.empty() || !backend_) {
+        engine::Loop::Run(options_.frames);  // 0: until the game quits
+        return true;
+    }
+    if (options_.frames > 1) engine::Loop::Run(options_.frames - 1);
+    if (engine::Loop::isQuitting()) {
+        std::fprintf(stderr, "brivo: no screenshot written to %s: the game quit before frame %lld\n",
+                     options_.screenshot.c_str(), static_cast<long long>(options_.frames));
+        return false;
+    }
+    backend_->RequestScreenshot(options_.screenshot);
+    engine::Loop::RunFrame();
+    if (!backend_->screenshotTaken() || !backend_->screenshotError().empty()) {
+        std::fprintf(stderr, "brivo: %s\n",
+                     backend_->screenshotTaken() ? backend_->screenshotError().c_str()
+                                                 : ("no screenshot written to " + options_.screenshot).c_str());
+        return false;
+    }
+    std::printf("brivo: screenshot of frame %lld written to %s\n", static_cast<long long>(engine::Time::frameCount()),
+                options_.screenshot.c_str());
+    return true;
+}
+
+bool GameHost::OpenWindow(std::string& error) {
+    window_ = engine::Window::Open(engine::WindowOptions{}, error);
+    if (!window_) return false;
+    engine::Window* window = window_.get();
+    try {
+        backend_ = std::make_shared<engine::GLRenderBackend>([window] { return window->drawableSize(); },
+                                                             [window] { window->Present(); });
+    } catch (const std::exception& e) {
+        error = e.what();
+        window_.reset();
+        return false;
+    }
+    engine::RenderModule::SetBackend(backend_);
+    // No sound device is no reason to stop: the back end then plays silently and says so once.
+    engine::AudioModule::SetBackend(engine::SdlAudioBackend::Open());
+    try {
+        shaper_ = std::make_unique<engine::TextShaper>(engine::TextShaper::DefaultFonts());
+        engine::TextShaper::Install(shaper_.get());
+    } catch (const std::exception& e) {
+        // The game still plays; its labels are blank.
+        engine::Log::Error(std::string("brivo: labels are not drawn: ") + e.what());
+    }
+    return true;
+}
+
+void GameHost::CloseWindow() {
+    if (!window_) return;
+    engine::AudioModule::SetBackend(nullptr);
+    // GL objects go while their context lives.
+    engine::RenderModule::SetBackend(nullptr);
+    backend_.reset();
+    engine::TextShaper::Install(nullptr);
+    shaper_.reset();
+    window_.reset();
 }
 
 int GameHost::Start() {
@@ -147,6 +216,14 @@ int GameHost::Start() {
     engine::Log::SetLogFile(engine::AppInfo::DataFilePath(kLogFile));
     engine::CrashReporter::SetCaptureExceptions(true);
 
+    if (!options_.headless) {
+        std::string windowError;
+        if (!OpenWindow(windowError)) {
+            std::fprintf(stderr, "brivo: %s (--headless runs the game without a window)\n", windowError.c_str());
+            return 1;
+        }
+    }
+
     engine::AssetStore::SetContentRoot(options_.contentDir);
     engine::RenderModule::Install();
     engine::AudioModule::Install();
@@ -164,10 +241,13 @@ int GameHost::Start() {
     } else {
         engine::Loop::SetTargetFrameRate(60);
     }
-    if (script) engine::Input::SetSource(std::make_shared<engine::InputScript>(std::move(*script)));
+    std::shared_ptr<engine::InputSource> source;
+    if (script) source = std::make_shared<engine::InputScript>(std::move(*script));
+    if (window_) source = std::make_shared<engine::WindowInput>(*window_, std::move(source));
+    if (source) engine::Input::SetSource(std::move(source));
 
     const std::int64_t frames = options_.frames;  // 0: until the game quits
-    engine::Log::Info("brivo: headless run " +
+    engine::Log::Info(std::string(options_.headless ? "brivo: headless run " : "brivo: window run ") +
                       (frames > 0 ? "of " + std::to_string(frames) + " frames" : std::string("until the game quits")) +
                       ", data folder " + dataDir);
     if (!engine::SceneManager::LoadScene(kFirstScene)) {

@@ -1,16 +1,26 @@
 #pragma once
 // Boots the engine for the game: data folder, log file, clocks, seeds, input and content, then runs
 // frames until the game quits or the frame limit is reached, and prints a summary of the run.
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/platform/DataFolderLock.h"
 #include "game/CommandLine.h"
+
+namespace engine {
+class GLRenderBackend;
+class TextShaper;
+class Window;
+}  // namespace engine
 
 namespace Brivo {
 
 class GameHost {
 public:
     explicit GameHost(CommandLine options);
+    // Closes the window after its back end.
+    ~GameHost();
     // Exit code of the process: Start, the frames, Finish.
     int Run();
 
@@ -21,8 +31,19 @@ public:
     int Finish();
 
 private:
+    // The window, its render and sound back ends and the text faces; the reason in `error` when
+    // there is no window.
+    bool OpenWindow(std::string& error);
+    // Runs the frames, the last one captured when a screenshot is asked for; false when it was not
+    // written.
+    bool RunFrames();
+    void CloseWindow();
+
     CommandLine options_;
     std::optional<engine::DataFolderLock> lock_;
+    std::unique_ptr<engine::Window> window_;
+    std::shared_ptr<engine::GLRenderBackend> backend_;
+    std::unique_ptr<engine::TextShaper> shaper_;
 };
 
 }  // namespace Brivo

@@ -1,5 +1,5 @@
-// brivo: the game. Without a window (or with --headless) it runs headless: fixed frame time,
-// seeded randomness, input from a script, and prints what happened when it stops.
+// brivo: the game, in a window; with --headless without one: fixed frame time, seeded randomness,
+// input from a script. Either way it prints what happened when it stops.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,9 +20,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl->contentDir.empty()) cl->contentDir = BRIVO_CONTENT_DIR;
-    if (!cl->headless) {
-        std::fprintf(stderr, "brivo: this build has no window yet; running headless\n");
-        cl->headless = true;
-    }
     return Brivo::GameHost(*cl).Run();
 }

@@ -40,6 +40,8 @@ void ParticleSystem::OnDisable() {
     Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 
+const std::vector<ParticleSystem*>& ParticleSystem::enabledSystems() { return Enabled(); }
+
 void ParticleSystem::AdvanceAll() {
     const float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     static SnapshotBuffers<ParticleSystem*> buffers;

@@ -48,11 +48,15 @@ public:
     // Seconds into the current cycle.
     float time() const { return time_; }
     int particleCount() const { return static_cast<int>(ages_.size()); }
+    // Seconds each live particle has lived, oldest first; what a back end draws them by.
+    const std::vector<float>& particleAges() const { return ages_; }
 
     // One step of the simulation (the frame's step calls it).
     void Step(float seconds);
     // The frame's step: every enabled system on an active object.
     static void AdvanceAll();
+    // Enabled systems on active objects, in the order they were enabled.
+    static const std::vector<ParticleSystem*>& enabledSystems();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,249 @@
+#include "engine/render/gl/CanvasBatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextShaper.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+// Labels not drawn for this many frames lose their cached shape.
+constexpr std::uint64_t kLabelCacheFrames = 600;
+
+glm::u8vec4 Tinted(glm::u8vec4 c, glm::vec4 tint) {
+    const glm::vec4 v = glm::vec4(c) * tint;
+    return glm::u8vec4(glm::clamp(glm::round(v), glm::vec4(0.0f), glm::vec4(255.0f)));
+}
+
+CanvasClip Intersect(const CanvasClip& a, const CanvasClip& b) {
+    if (!a.on) return b;
+    if (!b.on) return a;
+    const int x0 = std::max(a.rect.x, b.rect.x), y0 = std::max(a.rect.y, b.rect.y);
+    const int x1 = std::min(a.rect.x + a.rect.z, b.rect.x + b.rect.z);
+    const int y1 = std::min(a.rect.y + a.rect.w, b.rect.y + b.rect.w);
+    return {true, {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}};
+}
+
+template <class T>
+T* EnabledOn(const SceneObject* o) {
+    T* found = nullptr;
+    o->ForEachComponent<T>([&](T* c) {
+        if (!found && c->enabled()) found = c;
+    });
+    return found;
+}
+
+}  // namespace
+
+std::uint32_t CanvasBatcher::Texture(const std::string& key) {
+    if (key.empty() || !resolve_) return kWhite;
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    const std::uint32_t id = resolve_(key);
+    textures_.emplace(key, id);
+    return id;
+}
+
+CanvasClip CanvasBatcher::ClipOf(Transform* t, glm::vec4 padding) const {
+    RectTransform* rt = RectTransform::Of(t->gameObject());
+    if (!rt) return {};
+    const Rect r = rt->rect();
+    const glm::mat4 m = t->localToWorldMatrix();
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    const glm::vec2 corners[4] = {{r.xMin() + padding.x, r.yMin() + padding.y},
+                                  {r.xMin() + padding.x, r.yMax() - padding.w},
+                                  {r.xMax() - padding.z, r.yMax() - padding.w},
+                                  {r.xMax() - padding.z, r.yMin() + padding.y}};
+    for (const glm::vec2& c : corners) {
+        const glm::vec2 p(m * glm::vec4(c, 0.0f, 1.0f));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const glm::ivec2 a(glm::floor(lo)), b(glm::ceil(hi));
+    return {true, {a.x, a.y, std::max(0, b.x - a.x), std::max(0, b.y - a.y)}};
+}
+
+void CanvasBatcher::Build(glm::vec2 screen) {
+    const TextShaper* shaper = TextShaper::Installed();
+    const std::uint64_t generation = shaper ? shaper->atlas().generation() : 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ++frame_;
+        screen_ = screen;
+        vertices_.clear();
+        indices_.clear();
+        batches_.clear();
+        graphics_ = 0;
+        layers_.clear();
+        for (Canvas* c : Canvas::ActiveCanvases()) {
+            if (c->renderMode() == RenderMode::WorldSpace && c->isRootCanvas()) continue;
+            if (c->sortingCanvas() != c) continue;
+            Layer l;
+            l.canvas = c;
+            l.overlay = c->drawingCamera() == nullptr;
+            l.order = c->sortingOrder();
+            l.renderOrder = c->renderOrder();
+            layers_.push_back(l);
+        }
+        std::sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
+            if (a.overlay != b.overlay) return !a.overlay;
+            if (a.order != b.order) return a.order < b.order;
+            return a.renderOrder < b.renderOrder;
+        });
+        for (const Layer& l : layers_) {
+            // Masks above a canvas that sorts on its own still clip it.
+            CanvasClip clip;
+            for (Transform* p = l.canvas->transform()->parent(); p; p = p->parent()) {
+                if (EnabledOn<Mask>(p->gameObject())) clip = Intersect(clip, ClipOf(p, glm::vec4(0.0f)));
+                if (auto* m2 = EnabledOn<RectMask2D>(p->gameObject())) clip = Intersect(clip, ClipOf(p, m2->padding()));
+            }
+            Walk(l.canvas->transform(), l.canvas, clip, true);
+        }
+        // Atlas coordinates were kept in pixels: the atlas may have grown while labels were shaped.
+        if (shaper) {
+            const glm::vec2 atlasSize(shaper->atlas().width(), shaper->atlas().height());
+            for (CanvasVertex& v : vertices_)
+                if (v.glyph != 0.0f) v.uv /= atlasSize;
+        }
+        // An atlas emptied while this frame's labels were shaped left the earlier ones pointing at
+        // glyphs that are gone: shape them all again, once.
+        if (!shaper || shaper->atlas().generation() == generation) break;
+        labels_.clear();
+    }
+    if (frame_ % kLabelCacheFrames == 0)
+        std::erase_if(labels_, [&](const auto& entry) { return frame_ - entry.second.frame > kLabelCacheFrames; });
+}
+
+void CanvasBatcher::Walk(Transform* t, Canvas* layerCanvas, CanvasClip clip, bool root) {
+    SceneObject* o = t->gameObject();
+    if (!o->activeSelf()) return;
+    if (!root) {
+        if (Canvas* c = EnabledOn<Canvas>(o); c && c->sortingCanvas() == c) return;  // a layer of its own
+    }
+    const Mask* mask = EnabledOn<Mask>(o);
+    o->ForEachComponent<Graphic>([&](Graphic* g) {
+        if (!g->enabled()) return;
+        if (mask && !mask->showMaskGraphic()) return;
+        AddGraphic(*g, clip);
+    });
+    if (mask) clip = Intersect(clip, ClipOf(t, glm::vec4(0.0f)));
+    if (const RectMask2D* m = EnabledOn<RectMask2D>(o)) clip = Intersect(clip, ClipOf(t, m->padding()));
+    if (clip.on && (clip.rect.z <= 0 || clip.rect.w <= 0)) return;  // clipped away entirely
+    for (Transform* child : t->children()) Walk(child, layerCanvas, clip, false);
+}
+
+void CanvasBatcher::AddGraphic(Graphic& g, const CanvasClip& clip) {
+    glm::vec4 tint = g.tintColor();
+    tint.w *= g.inheritedAlpha();
+    if (tint.w <= 0.0f) return;
+    const glm::mat4 toScreen = g.transform()->localToWorldMatrix();
+    if (auto* text = dynamic_cast<Text*>(&g)) {
+        AddText(*text, toScreen, tint, clip);
+        return;
+    }
+    const VertexHelper& mesh = g.mesh();
+    if (mesh.indices().empty()) return;
+    std::uint32_t texture = kWhite;
+    if (auto* image = dynamic_cast<Image*>(&g))
+        texture = Texture(image->activeSprite().key);
+    else if (auto* raw = dynamic_cast<RawImage*>(&g))
+        texture = Texture(raw->texture());
+    scratch_.clear();
+    for (const UIVertex& v : mesh.vertices()) {
+        CanvasVertex cv;
+        cv.position = glm::vec2(toScreen * glm::vec4(v.position, 1.0f));
+        cv.uv = glm::vec2(v.uv0);
+        cv.color = Tinted(v.color, tint);
+        scratch_.push_back(cv);
+    }
+    Append(texture, clip, scratch_.data(), scratch_.size(), mesh.indices().data(), mesh.indices().size());
+    ++graphics_;
+}
+
+void CanvasBatcher::AddText(Text& text, const glm::mat4& toScreen, glm::vec4 tint, const CanvasClip& clip) {
+    TextShaper* shaper = TextShaper::Installed();
+    if (!shaper || text.text().empty()) return;
+    const Rect r = text.GetPixelAdjustedRect();
+    const glm::vec4 c = text.color();
+    const bool wrap = text.horizontalOverflow() == Text::HorizontalWrapMode::Wrap;
+    ShapedLabel& label = labels_[text.GetInstanceID()];
+    label.frame = frame_;
+    LabelSource& was = label.source;
+    // Compared field by field, so an unchanged label costs no copy of its text.
+    const bool same = was.text == text.text() && was.fontSize == text.fontSize() &&
+                      was.size == glm::vec2(r.width, r.height) && was.alignment == static_cast<int>(text.alignment()) &&
+                      was.lineSpacing == text.lineSpacing() && was.color == c && was.richText == text.supportRichText() &&
+                      was.wrap == wrap && was.style == static_cast<int>(text.fontStyle());
+    if (!same || label.generation != shaper->atlas().generation()) {
+        TextBox box;
+        box.size = glm::vec2(r.width, r.height);
+        box.wrapWidth = wrap ? r.width : 0.0f;
+        box.lineSpacing = text.lineSpacing();
+        box.alignment = text.alignment();
+        label.shaped = shaper->Shape(text.Parsed(), box);
+        label.source = {text.text(), text.fontSize(), glm::vec2(r.width, r.height), static_cast<int>(text.alignment()),
+                        text.lineSpacing(), c, text.supportRichText(), wrap, static_cast<int>(text.fontStyle())};
+        label.generation = shaper->atlas().generation();
+    }
+    if (label.shaped.quads.empty()) return;
+    scratch_.clear();
+    scratchIndices_.clear();
+    for (const GlyphQuad& q : label.shaped.quads) {
+        const int base = static_cast<int>(scratch_.size());
+        const glm::u8vec4 color = Tinted(glm::u8vec4(glm::round(glm::clamp(q.color, 0.0f, 1.0f) * 255.0f)), tint);
+        // Quads run y down from the box's top-left corner; the rect's y runs up.
+        const glm::vec2 local[4] = {{r.xMin() + q.min.x, r.yMax() - q.max.y},
+                                    {r.xMin() + q.min.x, r.yMax() - q.min.y},
+                                    {r.xMin() + q.max.x, r.yMax() - q.min.y},
+                                    {r.xMin() + q.max.x, r.yMax() - q.max.y}};
+        const glm::vec2 uv[4] = {{q.atlasMin.x, q.atlasMax.y}, {q.atlasMin.x, q.atlasMin.y},
+                                 {q.atlasMax.x, q.atlasMin.y}, {q.atlasMax.x, q.atlasMax.y}};
+        for (int i = 0; i < 4; ++i) {
+            CanvasVertex v;
+            v.position = glm::vec2(toScreen * glm::vec4(local[i], 0.0f, 1.0f));
+            v.uv = uv[i];
+            v.color = color;
+            v.glyph = 1.0f;
+            scratch_.push_back(v);
+        }
+        for (int i : {0, 1, 2, 2, 3, 0}) scratchIndices_.push_back(base + i);
+    }
+    Append(-1, clip, scratch_.data(), scratch_.size(), scratchIndices_.data(), scratchIndices_.size());
+    ++graphics_;
+}
+
+void CanvasBatcher::Append(long texture, const CanvasClip& clip, const CanvasVertex* v, std::size_t vertexCount,
+                           const int* indices, std::size_t indexCount) {
+    const bool glyphs = texture < 0;
+    bool fits = !batches_.empty() && batches_.back().clip == clip;
+    if (fits && !glyphs && lastHasImage_) fits = batches_.back().texture == static_cast<std::uint32_t>(texture);
+    if (!fits) {
+        CanvasBatch b;
+        b.texture = kWhite;
+        b.clip = clip;
+        b.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        b.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+        batches_.push_back(b);
+        lastHasImage_ = false;
+    }
+    if (!glyphs && !lastHasImage_) {
+        batches_.back().texture = static_cast<std::uint32_t>(texture);
+        lastHasImage_ = true;
+    }
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), v, v + vertexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(base + static_cast<std::uint32_t>(indices[i]));
+    batches_.back().indexCount += static_cast<std::uint32_t>(indexCount);
+    batches_.back().vertexCount += static_cast<std::uint32_t>(vertexCount);
+}
+
+}  // namespace engine

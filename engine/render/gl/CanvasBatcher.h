@@ -1,0 +1,118 @@
+#pragma once
+// Turns the canvases into few draws: every visible graphic's mesh, in the canvases' draw order
+// (Canvas.h), as screen-pixel vertices appended to one list, cut into a new batch only where the
+// texture or the clip rect changes. Untextured graphics use the white texture, so a panel of flat
+// colours and its labels' glyphs come out as a handful of batches.
+//   - colours: the mesh's vertex colour times the graphic's tint and its canvas groups' alpha;
+//   - Mask and RectMask2D clip what lies below them to their rect on the screen (nested ones
+//     intersect); a Mask that does not show its graphic hides only that graphic;
+//   - labels are shaped through the installed TextShaper, cached per label until what they are
+//     shaped from changes; without a shaper labels draw nothing.
+// Knows no OpenGL: textures are named by a small id the caller maps (TextureOf).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/text/ShapedText.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Text;
+class Transform;
+
+struct CanvasVertex {
+    glm::vec2 position{0.0f};  // pixels, origin bottom-left
+    glm::vec2 uv{0.0f};
+    glm::u8vec4 color{255};
+    float glyph = 0.0f;  // 1: uv is in the glyph atlas
+};
+
+struct CanvasClip {
+    bool on = false;
+    glm::ivec4 rect{0};  // x, y, width, height in pixels
+    bool operator==(const CanvasClip&) const = default;
+};
+
+struct CanvasBatch {
+    std::uint32_t texture = 0;  // of the images; kWhite when they have none
+    CanvasClip clip;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    std::uint32_t firstVertex = 0;  // a batch's vertices lie together too
+    std::uint32_t vertexCount = 0;
+};
+
+class CanvasBatcher {
+public:
+    static constexpr std::uint32_t kWhite = 0;
+    // A sprite key to a texture id of the caller's (>= 1), or kWhite when it has none.
+    using TextureResolver = std::function<std::uint32_t(const std::string& spriteKey)>;
+
+    void SetTextureResolver(TextureResolver resolver) { resolve_ = std::move(resolver); }
+
+    // Collects every active canvas for a screen of `screen` pixels.
+    void Build(glm::vec2 screen);
+
+    const std::vector<CanvasVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<CanvasBatch>& batches() const { return batches_; }
+    int graphicsDrawn() const { return graphics_; }
+
+private:
+    struct Layer {
+        Canvas* canvas = nullptr;
+        bool overlay = true;
+        int order = 0;
+        int renderOrder = 0;
+    };
+    // Everything a label's shape is made from.
+    struct LabelSource {
+        std::string text;
+        int fontSize = 0;
+        glm::vec2 size{0.0f};
+        int alignment = 0;
+        float lineSpacing = 0.0f;
+        glm::vec4 color{0.0f};
+        bool richText = false;
+        bool wrap = false;
+        int style = 0;
+        bool operator==(const LabelSource&) const = default;
+    };
+    struct ShapedLabel {
+        LabelSource source;
+        std::uint64_t generation = 0;
+        ShapedText shaped;
+        std::uint64_t frame = 0;
+    };
+
+    void Walk(Transform* t, Canvas* layerCanvas, CanvasClip clip, bool root);
+    void AddGraphic(Graphic& g, const CanvasClip& clip);
+    void AddText(Text& text, const glm::mat4& toScreen, glm::vec4 tint, const CanvasClip& clip);
+    // `texture` < 0: glyphs, which fit any batch of the same clip.
+    void Append(long texture, const CanvasClip& clip, const CanvasVertex* v, std::size_t vertexCount,
+                const int* indices, std::size_t indexCount);
+    std::uint32_t Texture(const std::string& key);
+    CanvasClip ClipOf(Transform* t, glm::vec4 padding) const;
+
+    TextureResolver resolve_;
+    std::unordered_map<std::string, std::uint32_t> textures_;
+    std::unordered_map<int, ShapedLabel> labels_;  // by instance id
+    std::uint64_t frame_ = 0;
+    glm::vec2 screen_{0.0f};
+    std::vector<Layer> layers_;
+    std::vector<CanvasVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<CanvasBatch> batches_;
+    std::vector<CanvasVertex> scratch_;
+    std::vector<int> scratchIndices_;
+    int graphics_ = 0;
+    bool lastHasImage_ = false;  // whether the newest batch's texture was chosen by an image yet
+};
+
+}  // namespace engine

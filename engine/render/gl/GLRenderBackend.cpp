@@ -1,0 +1,762 @@
+#include "engine/render/gl/GLRenderBackend.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GLProgram.h"
+#include "engine/render/gl/GLShaderSources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextShaper.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+struct GLRenderBackend::MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+    glm::u8vec4 color;
+};
+
+namespace {
+
+using MeshVertex = GLRenderBackend::MeshVertex;
+
+void MeshAttributes() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+}
+
+unsigned MakeTexture(int w, int h, const void* rgba, bool repeat, bool smooth) {
+    unsigned t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+}  // namespace
+
+GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::function<void()> present)
+    : drawableSize_(std::move(drawableSize)), present_(std::move(present)) {
+    CreatePrograms();
+    const std::uint32_t whitePixel = 0xFFFFFFFFu;
+    white_ = MakeTexture(1, 1, &whitePixel, true, false);
+    glGenTextures(1, &atlas_);
+    uiTextures_ = {white_};
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiEbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, glyph)));
+
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    MeshAttributes();
+    glBindVertexArray(0);
+
+    batcher_.SetTextureResolver([this](const std::string& key) -> std::uint32_t {
+        const unsigned t = SpriteTexture(key);
+        if (t == 0) return CanvasBatcher::kWhite;
+        uiTextures_.push_back(t);
+        return static_cast<std::uint32_t>(uiTextures_.size() - 1);
+    });
+}
+
+GLRenderBackend::~GLRenderBackend() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [id, t] : targets_) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t);
+    for (std::size_t i = 1; i < uiTextures_.size(); ++i) glDeleteTextures(1, &uiTextures_[i]);
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &atlas_);
+    glDeleteVertexArrays(1, &uiVao_);
+    glDeleteBuffers(1, &uiVbo_);
+    glDeleteBuffers(1, &uiEbo_);
+    glDeleteVertexArrays(1, &quadVao_);
+    glDeleteBuffers(1, &quadVbo_);
+    glDeleteProgram(meshProgram_);
+    glDeleteProgram(uiProgram_);
+}
+
+void GLRenderBackend::CreatePrograms() {
+    std::string error;
+    meshProgram_ = GLProgram::Link(GLShaderSources::kMeshVertex, GLShaderSources::kMeshFragment, error);
+    if (!meshProgram_) throw std::runtime_error("the mesh shader does not build: " + error);
+    uiProgram_ = GLProgram::Link(GLShaderSources::kUiVertex, GLShaderSources::kUiFragment, error);
+    if (!uiProgram_) throw std::runtime_error("the canvas shader does not build: " + error);
+    auto u = [&](const char* name) { return glGetUniformLocation(meshProgram_, name); };
+    mu_.model = u("uModel");
+    mu_.viewProjection = u("uViewProjection");
+    mu_.color = u("uColor");
+    mu_.texture = u("uTexture");
+    mu_.lightDir = u("uLightDir");
+    mu_.lightColor = u("uLightColor");
+    mu_.ambient = u("uAmbient");
+    mu_.lit = u("uLit");
+    mu_.fogColor = u("uFogColor");
+    mu_.fogParams = u("uFogParams");
+    mu_.fogMode = u("uFogMode");
+    uiScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
+    uiTexture_ = glGetUniformLocation(uiProgram_, "uTexture");
+    glUseProgram(uiProgram_);
+    glUniform1i(uiTexture_, 0);
+    glUniform1i(glGetUniformLocation(uiProgram_, "uAtlas"), 1);
+    glUseProgram(meshProgram_);
+    glUniform1i(mu_.texture, 0);
+    glUseProgram(0);
+}
+
+void GLRenderBackend::RequestScreenshot(std::string path) {
+    screenshotPath_ = std::move(path);
+    screenshotError_.clear();
+    screenshotTaken_ = false;
+}
+
+// --- state ------------------------------------------------------------------------------------
+
+void GLRenderBackend::UseProgram(unsigned program) {
+    if (program_ == program) return;
+    program_ = program;
+    glUseProgram(program);
+    ++stats_.programBinds;
+}
+
+void GLRenderBackend::BindTexture(unsigned texture) {
+    if (texture_ == texture) return;
+    texture_ = texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    ++stats_.textureBinds;
+}
+
+void GLRenderBackend::SetBlend(bool on) {
+    if (blend_ == static_cast<int>(on)) return;
+    blend_ = on;
+    if (on) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+void GLRenderBackend::SetDepth(bool test, bool write) {
+    if (depthTest_ != static_cast<int>(test)) {
+        depthTest_ = test;
+        test ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    }
+    if (depthWrite_ != static_cast<int>(write)) {
+        depthWrite_ = write;
+        glDepthMask(write ? GL_TRUE : GL_FALSE);
+    }
+}
+
+void GLRenderBackend::SetScissor(const CanvasClip& clip) {
+    if (scissorKnown_ && scissor_ == clip) return;
+    if (!scissorKnown_ || scissor_.on != clip.on) clip.on ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    if (clip.on) glScissor(clip.rect.x, clip.rect.y, clip.rect.z, clip.rect.w);
+    scissor_ = clip;
+    scissorKnown_ = true;
+}
+
+void GLRenderBackend::BindTarget(RenderTexture* target) {
+    unsigned fbo = 0;
+    glm::ivec2 size = frameSize_;
+    if (target) {
+        auto it = targets_.find(target->gpuId());
+        if (it == targets_.end() && CreateRenderTexture(*target)) it = targets_.find(target->gpuId());
+        if (it != targets_.end()) {
+            fbo = it->second.fbo;
+            size = {it->second.width, it->second.height};
+        }
+    }
+    if (framebuffer_ != fbo) {
+        framebuffer_ = fbo;
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    }
+    glViewport(0, 0, size.x, size.y);
+}
+
+// --- frame ------------------------------------------------------------------------------------
+
+void GLRenderBackend::BeginFrame() {
+    stats_ = FrameStats{};
+    frameSize_ = drawableSize_ ? drawableSize_() : glm::ivec2(0);
+    // The window may have been resized or the context touched elsewhere: state is set afresh.
+    program_ = texture_ = framebuffer_ = ~0u;
+    blend_ = depthTest_ = depthWrite_ = -1;
+    scissorKnown_ = false;
+    gui_.clear();
+    BindTarget(nullptr);
+    SetScissor({});
+    SetDepth(true, true);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    // The glyph atlas keeps unit 1 for itself; everything else binds on unit 0.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GLRenderBackend::EndFrame() {
+    BindTarget(nullptr);
+    SubmitCanvases();
+    DrawGuiCommands();
+    SetScissor({});
+    if (!screenshotPath_.empty()) WriteScreenshot();
+    last_ = stats_;
+    if (present_) present_();
+}
+
+void GLRenderBackend::Finish() { glFinish(); }
+
+void GLRenderBackend::WriteScreenshot() {
+    const glm::ivec2 size = frameSize_;
+    const std::string path = std::move(screenshotPath_);
+    screenshotPath_.clear();
+    screenshotTaken_ = true;
+    if (size.x <= 0 || size.y <= 0) {
+        screenshotError_ = "no screenshot written to " + path + ": the window has no pixels";
+        return;
+    }
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The screen's alpha is what blending left there; a picture is opaque.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    // GL rows run bottom up, PNG rows top down.
+    stbi_flip_vertically_on_write(1);
+    const int ok = stbi_write_png(path.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4);
+    stbi_flip_vertically_on_write(0);
+    if (!ok) screenshotError_ = "the screenshot could not be written to " + path;
+}
+
+// --- resources --------------------------------------------------------------------------------
+
+bool GLRenderBackend::CreateRenderTexture(RenderTexture& texture) {
+    if (targets_.count(texture.gpuId())) return true;
+    GpuTarget t;
+    t.width = texture.width();
+    t.height = texture.height();
+    if (t.width <= 0 || t.height <= 0) return false;
+    t.color = MakeTexture(t.width, t.height, nullptr, false, true);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ == ~0u ? 0 : framebuffer_);
+    texture_ = ~0u;
+    if (!complete) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+        return false;
+    }
+    targets_.emplace(texture.gpuId(), t);
+    textures_[texture.gpuId()] = t.color;
+    return true;
+}
+
+void GLRenderBackend::ReleaseRenderTexture(RenderTexture& texture) {
+    auto it = targets_.find(texture.gpuId());
+    if (it == targets_.end()) return;
+    if (immediateTarget_ == &texture) immediateTarget_ = nullptr;
+    if (framebuffer_ == it->second.fbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        framebuffer_ = 0;
+    }
+    glDeleteFramebuffers(1, &it->second.fbo);
+    glDeleteTextures(1, &it->second.color);
+    glDeleteRenderbuffers(1, &it->second.depth);
+    textures_.erase(texture.gpuId());
+    targets_.erase(it);
+    texture_ = ~0u;
+}
+
+void GLRenderBackend::UploadTexture(const Texture2D& texture) {
+    unsigned& t = textures_[texture.gpuId()];
+    if (t) glDeleteTextures(1, &t);
+    t = MakeTexture(texture.width(), texture.height(), texture.GetPixels32().data(),
+                    texture.wrapMode() == TextureWrapMode::Repeat, texture.filterMode() != FilterMode::Point);
+    texture_ = ~0u;
+}
+
+unsigned GLRenderBackend::TextureFor(const Texture* texture) {
+    if (!texture) return white_;
+    auto it = textures_.find(texture->gpuId());
+    if (it != textures_.end()) return it->second;
+    if (auto* t2d = dynamic_cast<const Texture2D*>(texture)) {
+        UploadTexture(*t2d);
+        return textures_[texture->gpuId()];
+    }
+    return white_;
+}
+
+unsigned GLRenderBackend::SpriteTexture(const std::string& key) {
+    std::string error;
+    std::shared_ptr<Texture2D> texture = AssetStore::Load<Texture2D>(key, &error);
+    if (!texture) {
+        Log::Warning("canvas image \"" + key + "\" is drawn in its colour alone: " + error);
+        return 0;
+    }
+    return MakeTexture(texture->width(), texture->height(), texture->GetPixels32().data(), false, true);
+}
+
+void GLRenderBackend::UploadMesh(const Mesh& mesh) {
+    GpuMesh& g = meshes_[mesh.gpuId()];
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        MeshAttributes();
+    } else {
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    }
+    const MeshData& d = mesh.data();
+    std::vector<MeshVertex> vertices(d.vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        MeshVertex& v = vertices[i];
+        v.position = d.vertices[i];
+        v.normal = i < d.normals.size() ? d.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
+        v.uv = i < d.uv[0].size() ? d.uv[0][i] : glm::vec2(0.0f);
+        v.color = i < d.colors.size() ? glm::u8vec4(d.colors[i].r, d.colors[i].g, d.colors[i].b, d.colors[i].a)
+                                      : glm::u8vec4(255);
+    }
+    std::vector<std::uint32_t> indices;
+    g.submeshes.clear();
+    for (const auto& sub : d.submeshes) {
+        g.submeshes.emplace_back(static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(sub.size()));
+        for (std::int32_t i : sub) indices.push_back(static_cast<std::uint32_t>(i));
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+GLRenderBackend::GpuMesh* GLRenderBackend::MeshFor(const Mesh& mesh) {
+    auto it = meshes_.find(mesh.gpuId());
+    if (it == meshes_.end()) {
+        UploadMesh(mesh);
+        it = meshes_.find(mesh.gpuId());
+    }
+    return &it->second;
+}
+
+// --- meshes and sprites -----------------------------------------------------------------------
+
+void GLRenderBackend::SetMeshUniforms(const MeshDraw& d) {
+    UseProgram(meshProgram_);
+    glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &d.model[0][0]);
+    glUniformMatrix4fv(mu_.viewProjection, 1, GL_FALSE, &d.viewProjection[0][0]);
+    glUniform4fv(mu_.color, 1, &d.color[0]);
+    glUniform1i(mu_.lit, d.lit ? 1 : 0);
+    if (d.lit) {
+        glm::vec3 dir(0.0f, -1.0f, 0.0f), color(0.0f);
+        if (const Light* sun = Light::mainDirectional()) {
+            dir = glm::normalize(sun->direction());
+            color = glm::vec3(sun->color) * sun->intensity;
+        }
+        const glm::vec3 ambient = glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
+        glUniform3fv(mu_.lightDir, 1, &dir[0]);
+        glUniform3fv(mu_.lightColor, 1, &color[0]);
+        glUniform3fv(mu_.ambient, 1, &ambient[0]);
+    }
+    const int fog = RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0;
+    glUniform1i(mu_.fogMode, fog);
+    if (fog) {
+        const glm::vec3 params(RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+        glUniform4fv(mu_.fogColor, 1, &RenderSettings::fogColor[0]);
+        glUniform3fv(mu_.fogParams, 1, &params[0]);
+    }
+    BindTexture(d.texture);
+    SetBlend(d.blend);
+    SetDepth(true, !d.blend);
+}
+
+void GLRenderBackend::BeginCamera(const CameraPass& pass) {
+    BindTarget(pass.target);
+    const Rect r = pass.pixelRect;
+    glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
+    SetScissor({true, {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)}});
+    GLbitfield clear = 0;
+    if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
+        glClearColor(pass.background.x, pass.background.y, pass.background.z, 1.0f);
+        clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (pass.clearFlags == CameraClearFlags::Depth) {
+        clear |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) {
+        SetDepth(depthTest_ == 1, true);
+        glClear(clear);
+    }
+}
+
+void GLRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& item) {
+    if (!item.material) return;
+    MeshDraw d;
+    d.viewProjection = pass.projection * pass.view;
+    d.color = item.material->color() * item.color;
+    d.texture = TextureFor(item.material->mainTexture().get());
+    d.blend = item.material->renderQueue() >= RenderQueue::kFirstTransparent || item.sprite;
+    if (item.mesh) {
+        GpuMesh* g = MeshFor(*item.mesh);
+        if (item.submesh < 0 || item.submesh >= static_cast<int>(g->submeshes.size())) return;
+        const auto [first, count] = g->submeshes[static_cast<std::size_t>(item.submesh)];
+        if (count == 0) return;
+        d.model = item.localToWorld;
+        // Unlit and sprite shaders show their colour as it is.
+        const std::string& shader = item.material->shader() ? item.material->shader()->name() : std::string();
+        d.lit = !item.mesh->normals().empty() && !shader.starts_with("Unlit/") && !shader.starts_with("Sprites/");
+        SetMeshUniforms(d);
+        glBindVertexArray(g->vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+    } else if (item.sprite) {
+        const Sprite& s = *item.sprite;
+        if (!s.texture()) return;
+        d.texture = TextureFor(s.texture().get());
+        d.lit = false;
+        d.model = item.localToWorld;
+        const Rect r = s.rect();
+        const float ppu = s.pixelsPerUnit() > 0.0f ? s.pixelsPerUnit() : 100.0f;
+        const glm::vec2 lo = -s.pivot() / ppu, hi = (r.size() - s.pivot()) / ppu;
+        const glm::vec2 tex(static_cast<float>(s.texture()->width()), static_cast<float>(s.texture()->height()));
+        const glm::vec2 uvLo = r.min() / tex, uvHi = r.max() / tex;
+        const glm::u8vec4 white(255);
+        const glm::vec3 n(0.0f, 0.0f, -1.0f);
+        const MeshVertex quad[6] = {{{lo.x, lo.y, 0}, n, uvLo, white},           {{lo.x, hi.y, 0}, n, {uvLo.x, uvHi.y}, white},
+                                    {{hi.x, hi.y, 0}, n, uvHi, white},           {{hi.x, hi.y, 0}, n, uvHi, white},
+                                    {{hi.x, lo.y, 0}, n, {uvHi.x, uvLo.y}, white}, {{lo.x, lo.y, 0}, n, uvLo, white}};
+        SetMeshUniforms(d);
+        glBindVertexArray(quadVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        ++stats_.drawCalls;
+    }
+}
+
+void GLRenderBackend::EndCamera(const CameraPass& pass) {
+    DrawParticles(pass);
+    glBindVertexArray(0);
+}
+
+void GLRenderBackend::DrawParticles(const CameraPass& pass) {
+    // The model knows only how old each particle is: they rise from the system's origin, spread on
+    // a fixed pattern and fade out over their lifetime, as camera-facing squares.
+    constexpr float kSize = 0.15f, kRise = 1.0f, kSpread = 0.4f;
+    particleVertices_.clear();
+    const glm::mat4 cameraToWorld = glm::inverse(pass.view);
+    const glm::vec3 right = glm::vec3(cameraToWorld[0]) * (kSize * 0.5f);
+    const glm::vec3 up = glm::vec3(cameraToWorld[1]) * (kSize * 0.5f);
+    const glm::vec3 n = -glm::vec3(cameraToWorld[2]);
+    for (const ParticleSystem* p : ParticleSystem::enabledSystems()) {
+        if (!p->isActiveAndEnabled() || p->particleAges().empty()) continue;
+        if (((pass.camera->cullingMask >> (p->gameObject()->layer() & 31)) & 1u) == 0) continue;
+        const glm::vec3 origin = p->transform()->position();
+        const float lifetime = std::max(p->startLifetime, 1e-3f);
+        std::uint32_t slot = static_cast<std::uint32_t>(p->GetInstanceID()) * 2654435761u;
+        for (const float age : p->particleAges()) {
+            slot = slot * 1664525u + 1013904223u;
+            const float angle = static_cast<float>(slot >> 8) * (6.2831853f / 16777216.0f);
+            const glm::vec3 centre = origin + glm::vec3(std::cos(angle) * kSpread * age, kRise * age, std::sin(angle) * kSpread * age);
+            const auto alpha = static_cast<std::uint8_t>(255.0f * std::clamp(1.0f - age / lifetime, 0.0f, 1.0f));
+            const glm::u8vec4 c(255, 255, 255, alpha);
+            const MeshVertex a{centre - right - up, n, {0, 0}, c}, b{centre - right + up, n, {0, 1}, c},
+                d{centre + right + up, n, {1, 1}, c}, e{centre + right - up, n, {1, 0}, c};
+            particleVertices_.insert(particleVertices_.end(), {a, b, d, d, e, a});
+        }
+    }
+    if (particleVertices_.empty()) return;
+    MeshDraw d;
+    d.viewProjection = pass.projection * pass.view;
+    d.texture = white_;
+    d.blend = true;
+    d.lit = false;
+    SetMeshUniforms(d);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(MeshVertex)),
+                 particleVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size()));
+    ++stats_.drawCalls;
+}
+
+// --- immediate drawing ------------------------------------------------------------------------
+
+void GLRenderBackend::SetRenderTarget(RenderTexture* target) {
+    immediateTarget_ = target;
+    BindTarget(target);
+}
+
+void GLRenderBackend::Clear(bool clearDepth, bool clearColor, Color background) {
+    GLbitfield bits = 0;
+    if (clearColor) {
+        glClearColor(background.x, background.y, background.z, background.w);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (clearDepth) {
+        SetDepth(depthTest_ == 1, true);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    SetScissor({});
+    if (bits) glClear(bits);
+}
+
+bool GLRenderBackend::SetPass(const Material& material, int pass) {
+    if (pass < 0 || pass >= material.passCount()) return false;
+    passColor_ = material.color();
+    passTexture_ = TextureFor(material.mainTexture().get());
+    passBlend_ = material.renderQueue() >= RenderQueue::kFirstTransparent;
+    return true;
+}
+
+void GLRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
+    if (draw.vertices.empty()) return;
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(draw.vertices.size());
+    for (const glm::vec3& p : draw.vertices) vertices.push_back({p, glm::vec3(0.0f, 0.0f, -1.0f), glm::vec2(0.0f), glm::u8vec4(255)});
+    MeshDraw d;
+    d.model = draw.modelView;
+    d.viewProjection = draw.projection;
+    d.color = passColor_;
+    d.texture = passTexture_ ? passTexture_ : white_;
+    d.blend = passBlend_;
+    d.lit = false;
+    SetMeshUniforms(d);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STREAM_DRAW);
+    GLenum mode = GL_TRIANGLES;
+    if (draw.mode == 1) mode = GL_LINES;
+    else if (draw.mode == 5) mode = GL_TRIANGLE_STRIP;
+    glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+}
+
+void GLRenderBackend::DrawMeshNow(const Mesh& mesh, const glm::mat4& matrix, int submesh) {
+    GpuMesh* g = MeshFor(mesh);
+    if (submesh < 0 || submesh >= static_cast<int>(g->submeshes.size())) return;
+    const auto [first, count] = g->submeshes[static_cast<std::size_t>(submesh)];
+    MeshDraw d;
+    d.model = matrix;
+    d.viewProjection = glm::mat4(1.0f);
+    d.color = passColor_;
+    d.texture = passTexture_ ? passTexture_ : white_;
+    d.blend = passBlend_;
+    d.lit = false;
+    SetMeshUniforms(d);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+}
+
+// --- canvases and the GUI ---------------------------------------------------------------------
+
+void GLRenderBackend::SyncAtlas() {
+    const TextShaper* shaper = TextShaper::Installed();
+    if (!shaper) return;
+    const GlyphAtlas& atlas = shaper->atlas();
+    if (atlas.version() == atlasVersion_ && atlasSize_ == glm::ivec2(atlas.width(), atlas.height())) return;
+    atlasVersion_ = atlas.version();
+    atlasSize_ = {atlas.width(), atlas.height()};
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Coverage in red: drawn as white with that alpha, so glyphs tint like any canvas vertex.
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GLRenderBackend::SubmitCanvases() {
+    const glm::vec2 canvasScreen = Canvas::screenSize();
+    batcher_.Build(canvasScreen);
+    SyncAtlas();
+    stats_.canvasGraphics = batcher_.graphicsDrawn();
+    const auto& batches = batcher_.batches();
+    if (batches.empty()) return;
+    const auto& vertices = batcher_.vertices();
+    const auto& indices = batcher_.indices();
+    UseProgram(uiProgram_);
+    glUniform2f(uiScreen_, canvasScreen.x, canvasScreen.y);
+    SetBlend(true);
+    SetDepth(false, false);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    // Orphaned each frame, so the driver need not wait for last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CanvasVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    // Canvas pixels onto the drawable, which may differ while a resize is on its way.
+    const glm::vec2 scale = glm::vec2(frameSize_) / canvasScreen;
+    for (const CanvasBatch& b : batches) {
+        if (b.indexCount == 0) continue;
+        BindTexture(b.texture < uiTextures_.size() ? uiTextures_[b.texture] : white_);
+        CanvasClip clip = b.clip;
+        if (clip.on)
+            clip.rect = glm::ivec4(glm::vec4(clip.rect) * glm::vec4(scale.x, scale.y, scale.x, scale.y));
+        SetScissor(clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+        ++stats_.canvasBatches;
+    }
+    glBindVertexArray(0);
+}
+
+void GLRenderBackend::DrawGui(const GuiCommand& command) {
+    // Drawn after the canvases, at the end of the frame.
+    gui_.push_back(command);
+}
+
+void GLRenderBackend::DrawGuiCommands() {
+    if (gui_.empty()) return;
+    const glm::vec2 screen(frameSize_);
+    TextShaper* shaper = TextShaper::Installed();
+    guiVertices_.clear();
+    guiIndices_.clear();
+    guiBatches_.clear();
+    auto quad = [&](unsigned texture, const CanvasVertex (&v)[4]) {
+        // Glyphs (texture 0) fit any batch; a texture starts one unless the last has the same.
+        if (guiBatches_.empty() || (texture != 0 && guiBatches_.back().texture != 0 && guiBatches_.back().texture != texture))
+            guiBatches_.push_back({texture, static_cast<std::uint32_t>(guiIndices_.size()), 0});
+        if (texture != 0) guiBatches_.back().texture = texture;
+        const auto base = static_cast<std::uint32_t>(guiVertices_.size());
+        guiVertices_.insert(guiVertices_.end(), v, v + 4);
+        for (std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) guiIndices_.push_back(base + i);
+        guiBatches_.back().count += 6;
+    };
+    // GUI rects run y down from the top-left corner.
+    auto corners = [&](float x0, float top, float x1, float bottom, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 c, float glyph,
+                       CanvasVertex (&v)[4]) {
+        const float y0 = screen.y - bottom, y1 = screen.y - top;
+        v[0] = {{x0, y0}, {uv0.x, uv1.y}, c, glyph};
+        v[1] = {{x0, y1}, {uv0.x, uv0.y}, c, glyph};
+        v[2] = {{x1, y1}, {uv1.x, uv0.y}, c, glyph};
+        v[3] = {{x1, y0}, {uv1.x, uv1.y}, c, glyph};
+    };
+    for (const GuiCommand& c : gui_) {
+        const glm::u8vec4 colour(glm::round(glm::clamp(c.color, 0.0f, 1.0f) * 255.0f));
+        CanvasVertex v[4];
+        if (c.kind == GuiCommand::Kind::Texture) {
+            if (!c.texture) continue;
+            // Texture rows run bottom up: v 1 at the top.
+            corners(c.rect.x, c.rect.y, c.rect.x + c.rect.width, c.rect.y + c.rect.height, {0, 1}, {1, 0}, colour, 0.0f, v);
+            quad(TextureFor(c.texture.get()), v);
+            continue;
+        }
+        if (!shaper || c.text.empty()) continue;
+        TextBox box;
+        box.size = {c.rect.width - static_cast<float>(c.padding.horizontal()),
+                    c.rect.height - static_cast<float>(c.padding.top + c.padding.bottom)};
+        box.wrapWidth = c.wordWrap ? box.size.x : 0.0f;
+        box.alignment = c.alignment;
+        const ShapedText shaped =
+            shaper->Shape(RichText::Parse(c.text, static_cast<float>(c.fontSize), c.color, c.richText), box);
+        const float left = c.rect.x + static_cast<float>(c.padding.left), top = c.rect.y + static_cast<float>(c.padding.top);
+        for (const GlyphQuad& q : shaped.quads) {
+            const glm::u8vec4 glyphColour(glm::round(glm::clamp(q.color, 0.0f, 1.0f) * 255.0f));
+            corners(left + q.min.x, top + q.min.y, left + q.max.x, top + q.max.y, glm::vec2(q.atlasMin), glm::vec2(q.atlasMax),
+                    glyphColour, 1.0f, v);
+            quad(0, v);
+        }
+    }
+    if (guiBatches_.empty()) return;
+    SyncAtlas();
+    const glm::vec2 atlasSize(glm::max(atlasSize_, glm::ivec2(1)));
+    for (CanvasVertex& v : guiVertices_)
+        if (v.glyph != 0.0f) v.uv /= atlasSize;
+    UseProgram(uiProgram_);
+    glUniform2f(uiScreen_, screen.x, screen.y);
+    SetBlend(true);
+    SetDepth(false, false);
+    SetScissor({});
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiVertices_.size() * sizeof(CanvasVertex)), guiVertices_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiIndices_.size() * sizeof(std::uint32_t)),
+                 guiIndices_.data(), GL_STREAM_DRAW);
+    for (const GuiBatch& b : guiBatches_) {
+        BindTexture(b.texture ? b.texture : white_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+// The window's back end: draws the render model with OpenGL 3.3 core in the context current on the
+// main thread (engine/window/Window.h makes one).
+//   - cameras clear and draw their renderers into the screen or their target texture: meshes with
+//     the material's colour and main texture lit by the main directional light and the ambient,
+//     fogged as RenderSettings says; sprites as textured quads; transparent queues blended; then
+//     the particles of the systems the camera sees, in one draw;
+//   - after the cameras, the canvases (CanvasBatcher: one vertex stream, one draw per batch), then
+//     the immediate-mode GUI commands (textures stretched over their rect, labels shaped by the
+//     installed TextShaper), batched the same way;
+//   - EndFrame writes a requested screenshot of the frame, then presents it.
+// GL state is tracked, so consecutive draws that share program, texture or blend set nothing again.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gl/CanvasBatcher.h"
+
+namespace engine {
+
+class GLRenderBackend final : public RenderBackend {
+public:
+    struct FrameStats {
+        int drawCalls = 0;
+        int canvasBatches = 0;
+        int canvasGraphics = 0;
+        int textureBinds = 0;
+        int programBinds = 0;
+    };
+
+    // A context must be current. `drawableSize` answers the screen's pixels; `present` shows a frame
+    // (empty: nothing, for off-screen use).
+    GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::function<void()> present);
+    // Vertex of meshes, sprites, particles and immediate draws.
+    struct MeshVertex;
+    ~GLRenderBackend() override;
+
+    // The next EndFrame writes the frame as a PNG to `path` before presenting it.
+    void RequestScreenshot(std::string path);
+    bool screenshotPending() const { return !screenshotPath_.empty(); }
+    // After the screenshot's frame: empty when it was written, else why not (the file named).
+    const std::string& screenshotError() const { return screenshotError_; }
+    bool screenshotTaken() const { return screenshotTaken_; }
+
+    const FrameStats& lastFrame() const { return last_; }
+
+    void BeginFrame() override;
+    void EndFrame() override;
+    bool CreateRenderTexture(RenderTexture& texture) override;
+    void ReleaseRenderTexture(RenderTexture& texture) override;
+    void UploadTexture(const Texture2D& texture) override;
+    void UploadMesh(const Mesh& mesh) override;
+    void SetRenderTarget(RenderTexture* target) override;
+    void Clear(bool clearDepth, bool clearColor, Color background) override;
+    bool SetPass(const Material& material, int pass) override;
+    void DrawImmediate(const ImmediateDraw& draw) override;
+    void DrawMeshNow(const Mesh& mesh, const glm::mat4& matrix, int submesh) override;
+    void BeginCamera(const CameraPass& pass) override;
+    void DrawRenderer(const CameraPass& pass, const DrawItem& item) override;
+    void EndCamera(const CameraPass& pass) override;
+    void DrawGui(const GuiCommand& command) override;
+
+    // Draws the canvases now (EndFrame does).
+    void SubmitCanvases();
+    // Waits until the GPU has done what was submitted; the benchmark keeps that out of its measure.
+    void Finish();
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> submeshes;  // first index, count
+    };
+    struct GpuTarget {
+        unsigned fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    struct MeshDraw {
+        glm::mat4 model{1.0f};
+        glm::mat4 viewProjection{1.0f};
+        Color color{1.0f};
+        unsigned texture = 0;
+        bool blend = false;
+        bool lit = true;
+    };
+
+    void CreatePrograms();
+    unsigned TextureFor(const Texture* texture);
+    unsigned SpriteTexture(const std::string& key);
+    GpuMesh* MeshFor(const Mesh& mesh);
+    void BindTarget(RenderTexture* target);
+    void UseProgram(unsigned program);
+    void BindTexture(unsigned texture);
+    void SetBlend(bool on);
+    void SetDepth(bool test, bool write);
+    void SetScissor(const CanvasClip& clip);
+    void SetMeshUniforms(const MeshDraw& d);
+    void DrawGuiCommands();
+    void DrawParticles(const CameraPass& pass);
+    void SyncAtlas();
+    void WriteScreenshot();
+
+    std::function<glm::ivec2()> drawableSize_;
+    std::function<void()> present_;
+    CanvasBatcher batcher_;
+    std::vector<unsigned> uiTextures_;  // by CanvasBatcher texture id
+    std::unordered_map<std::string, std::uint32_t> spriteIds_;
+    std::unordered_map<std::uint64_t, unsigned> textures_;  // Texture gpuId -> GL name
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuTarget> targets_;
+    std::vector<GuiCommand> gui_;
+    struct GuiBatch {
+        unsigned texture = 0;  // GL name; 0 while only glyphs are in it
+        std::uint32_t first = 0, count = 0;
+    };
+    std::vector<CanvasVertex> guiVertices_;
+    std::vector<std::uint32_t> guiIndices_;
+    std::vector<GuiBatch> guiBatches_;
+    std::vector<MeshVertex> particleVertices_;
+    unsigned meshProgram_ = 0, uiProgram_ = 0;
+    unsigned uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
+    unsigned quadVao_ = 0, quadVbo_ = 0;  // sprites, immediate draws, GUI textures
+    unsigned white_ = 0, atlas_ = 0;
+    std::uint64_t atlasVersion_ = 0;
+    glm::ivec2 atlasSize_{0};
+    // Tracked state.
+    unsigned program_ = ~0u, texture_ = ~0u, framebuffer_ = ~0u;
+    int blend_ = -1, depthTest_ = -1, depthWrite_ = -1;
+    CanvasClip scissor_{};
+    bool scissorKnown_ = false;
+    // The pass of immediate drawing.
+    Color passColor_{1.0f};
+    unsigned passTexture_ = 0;
+    bool passBlend_ = false;
+    RenderTexture* immediateTarget_ = nullptr;
+    glm::ivec2 frameSize_{0};
+    FrameStats stats_, last_;
+    std::string screenshotPath_, screenshotError_;
+    bool screenshotTaken_ = false;
+    struct MeshUniforms {
+        int model = -1, viewProjection = -1, color = -1, texture = -1, lightDir = -1, lightColor = -1, ambient = -1,
+            lit = -1, fogColor = -1, fogParams = -1, fogMode = -1;
+    } mu_;
+    int uiScreen_ = -1, uiTexture_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+// What the OpenGL back end puts on the screen, read back from its screenshot on a virtual display:
+// a camera's clear, a lit mesh, unlit colour, particles, and the canvases over them with their clip.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GLRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/Window.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brivo_test::VirtualDisplay;
+using engine::SceneObject;
+
+class GLRenderBackendTest : public rendertest::RenderTest {
+protected:
+    static void SetUpTestSuite() { display = new VirtualDisplay(); }
+    static void TearDownTestSuite() {
+        delete display;
+        display = nullptr;
+    }
+
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (!display->ready()) GTEST_SKIP() << display->error();
+        display->Use();
+        std::string error;
+        window = engine::Window::Open(engine::WindowOptions{}, error);
+        ASSERT_TRUE(window) << error;
+        engine::Window* w = window.get();
+        backend = std::make_shared<engine::GLRenderBackend>([w] { return w->drawableSize(); }, nullptr);
+        engine::RenderModule::SetBackend(backend);
+        size = w->drawableSize();
+        engine::Screen::SetSize(size.x, size.y, 0);
+        engine::Canvas::SetScreenSize(glm::vec2(size));
+    }
+    void TearDown() override {
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        engine::RenderModule::SetBackend(nullptr);
+        backend.reset();
+        RenderTest::TearDown();
+        window.reset();
+    }
+
+    // Draws one frame and reads it back from the PNG the back end wrote.
+    engine::DecodedImage Draw(const std::string& name) {
+        fs::create_directories(BRIVO_ARTEFACTS_DIR);
+        const fs::path file = fs::path(BRIVO_ARTEFACTS_DIR) / (name + ".png");
+        backend->RequestScreenshot(file.string());
+        engine::Loop::RunFrame();
+        EXPECT_TRUE(backend->screenshotTaken());
+        EXPECT_EQ(backend->screenshotError(), "");
+        const std::string bytes = rendertest_ReadFile(file);
+        return engine::Texture2D::Decode(std::span<const std::byte>(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
+    }
+    static std::string rendertest_ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static engine::Color32 At(const engine::DecodedImage& image, int x, int y) {
+        return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
+    }
+    // Where a world point lands on the screen (y up).
+    glm::ivec2 ScreenOf(const engine::Camera& camera, glm::vec3 world) const {
+        const glm::vec4 clip = camera.projectionMatrix() * camera.worldToCameraMatrix() * glm::vec4(world, 1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return glm::ivec2((ndc * 0.5f + 0.5f) * glm::vec2(size));
+    }
+
+    static VirtualDisplay* display;
+    std::unique_ptr<engine::Window> window;
+    std::shared_ptr<engine::GLRenderBackend> backend;
+    glm::ivec2 size{0};
+};
+VirtualDisplay* GLRenderBackendTest::display = nullptr;
+
+bool Near(engine::Color32 c, int r, int g, int b, int tolerance = 16) {
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+std::string Show(engine::Color32 c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+engine::MeshRenderer* Box(const std::string& name, glm::vec3 position, const char* shader, glm::vec4 colour) {
+    SceneObject* o = SceneObject::Create(name);
+    o->transform()->setPosition(position);
+    o->AddComponent<engine::MeshFilter>()->sharedMesh = engine::AssetStore::Load<engine::Mesh>("builtin:Mesh/Box");
+    auto* r = o->AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find(shader));
+    material->setColor(colour);
+    r->setSharedMaterial(material);
+    return r;
+}
+
+TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    cameraObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    // Shines along +z, straight onto the boxes' faces that look at the camera.
+    SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.5f;
+    engine::RenderSettings::ambientLight = {0.25f, 0.25f, 0.25f, 1.0f};
+    Box("Lit", {-1.2f, 1.5f, 0.0f}, "Standard", {1.0f, 0.0f, 0.0f, 1.0f});
+    Box("Unlit", {1.2f, 1.5f, 0.0f}, "Unlit/Color", {1.0f, 0.0f, 0.0f, 1.0f});
+    auto pixels = std::make_shared<engine::Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) pixels->SetPixel(x, y, {1.0f, 0.0f, 1.0f, 1.0f});
+    pixels->Apply();
+    SceneObject* badge = SceneObject::Create("Badge");
+    badge->transform()->setPosition({0.0f, 0.0f, 0.0f});
+    // Two pixels a unit: a sprite a metre wide.
+    badge->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::Create(pixels, engine::Rect{0, 0, 2, 2}, {0.5f, 0.5f}, 2.0f);
+    SceneObject* sparks = SceneObject::Create("Sparks");
+    sparks->transform()->setPosition({0.0f, -1.5f, 0.0f});
+    auto* particles = sparks->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->emissionRate = 0.0f;
+    particles->Play();
+    particles->Emit(20);
+
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto box = [&](SceneObject* parent, const char* name, glm::vec2 centre, glm::vec2 extent) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetParent(parent->transform(), false);
+        auto* rt = engine::RectTransform::Of(o);
+        rt->setAnchorMin({0, 0});
+        rt->setAnchorMax({0, 0});
+        rt->setSizeDelta(extent);
+        rt->setAnchoredPosition(centre);
+        return o;
+    };
+    box(canvas, "Green", {60, 60}, {80, 80})->AddComponent<engine::Image>()->setColor({0, 1, 0, 1});
+    SceneObject* clip = box(canvas, "Clip", {300, 60}, {40, 40});
+    clip->AddComponent<engine::RectMask2D>();
+    box(clip, "Yellow", {20, 20}, {300, 20})->AddComponent<engine::Image>()->setColor({1, 1, 0, 1});
+
+    const engine::DecodedImage image = Draw("gl-backend-frame");
+    ASSERT_EQ(image.width, size.x);
+    ASSERT_EQ(image.height, size.y);
+    struct Probe {
+        const char* what;
+        glm::ivec2 at;
+        int r, g, b;
+    };
+    const Probe probes[] = {
+        {"the camera's clear", {size.x / 2, size.y - 5}, 0, 0, 255},
+        {"the lit box: ambient plus half the sun", ScreenOf(*camera, {-1.2f, 1.5f, -0.5f}), 191, 0, 0},
+        {"the unlit box: its colour", ScreenOf(*camera, {1.2f, 1.5f, -0.5f}), 255, 0, 0},
+        {"a sprite, its texture's colour", ScreenOf(*camera, {0.3f, 0.3f, 0.0f}), 255, 0, 255},
+        {"fresh particles: white at their origin", ScreenOf(*camera, {0.0f, -1.4f, 0.0f}), 255, 255, 255},
+        {"an image over the scene", {60, 60}, 0, 255, 0},
+        {"a masked image inside its mask", {300, 60}, 255, 255, 0},
+        {"a masked image outside its mask", {400, 60}, 0, 0, 255},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        const engine::Color32 c = At(image, p.at.x, p.at.y);
+        EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << Show(c) << " at " << p.at.x << ", " << p.at.y;
+    }
+    EXPECT_EQ(backend->lastFrame().drawCalls, 6) << "two boxes, a sprite, the particles in one draw, the canvas in two batches";
+}
+
+}  // namespace

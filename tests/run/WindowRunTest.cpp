@@ -1,0 +1,147 @@
+// The game in a window on a virtual display: it reaches the menu and its screenshot shows it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+#include "tests/run/GameRun.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using brivo_test::ReadFile;
+using brivo_test::RunBrivo;
+using brivo_test::RunResult;
+using brivo_test::VirtualDisplay;
+
+// The canvases lay the menu out at this size and scale it to the window's width.
+constexpr float kReferenceWidth = 1080.0f;
+
+struct Shot {
+    RunResult run;
+    engine::DecodedImage image;
+    std::string error;  // why there is no image
+};
+
+class WindowRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { display = new VirtualDisplay(); }
+    static void TearDownTestSuite() {
+        delete display;
+        display = nullptr;
+    }
+
+    void SetUp() override {
+        if (!display->ready()) GTEST_SKIP() << display->error();
+        dataDir = fs::temp_directory_path() / ("brivo-window-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir);
+        fs::create_directories(BRIVO_ARTEFACTS_DIR);
+    }
+    void TearDown() override { fs::remove_all(dataDir); }
+
+    // Runs `frames` frames in the window and keeps the last one as artefacts/<name>.png.
+    Shot Take(const std::string& name, int frames, const std::string& extraArgs = {}) {
+        Shot shot;
+        const fs::path file = fs::path(BRIVO_ARTEFACTS_DIR) / (name + ".png");
+        fs::remove(file);
+        shot.run = RunBrivo("--data-dir " + dataDir.string() + " --frames " + std::to_string(frames) + " --screenshot " +
+                                file.string() + " " + extraArgs,
+                            display->environment());
+        const std::string bytes = ReadFile(file);
+        try {
+            shot.image = engine::Texture2D::Decode(
+                std::span<const std::byte>(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
+        } catch (const std::exception& e) {
+            shot.error = file.string() + ": " + e.what();
+        }
+        return shot;
+    }
+
+    static VirtualDisplay* display;
+    fs::path dataDir;
+};
+VirtualDisplay* WindowRun::display = nullptr;
+
+// A pixel at a point of the reference layout (origin bottom-left, as the canvases place things).
+engine::Color32 At(const engine::DecodedImage& image, float x, float y) {
+    const float scale = static_cast<float>(image.width) / kReferenceWidth;
+    const int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
+    return image.pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(px)];
+}
+
+std::string Show(engine::Color32 c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+bool Near(engine::Color32 c, int r, int g, int b) {
+    constexpr int kTolerance = 12;
+    return std::abs(c.r - r) <= kTolerance && std::abs(c.g - g) <= kTolerance && std::abs(c.b - b) <= kTolerance;
+}
+
+TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
+    const Shot shot = Take("window-menu", 400);
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.output;
+    ASSERT_TRUE(shot.error.empty()) << shot.error << "\n" << shot.run.output;
+    EXPECT_NE(shot.run.output.find("start-up milestones: LoadDatabase1 LoadDatabase2 InitSceneLoadDone InitSceneActivated "
+                                   "ConnectedToServer MainMenuActivated Done"),
+              std::string::npos)
+        << shot.run.output;
+    EXPECT_NE(shot.run.output.find("open panels: Brivo.MainPanelMediator"), std::string::npos) << shot.run.output;
+    const engine::DecodedImage& image = shot.image;
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+
+    // The menu's buttons where its layout puts them, in their colours, over an empty middle.
+    struct Region {
+        const char* name;
+        float x, y;
+        int r, g, b;
+    };
+    const Region regions[] = {
+        {"play button, below its label", 540, 190, 255, 153, 26},
+        {"shop button", 160, 170, 242, 115, 153},
+        {"settings button", 978, 1820, 204, 204, 217},
+        {"empty middle", 540, 1000, 0, 0, 0},
+    };
+    for (const Region& r : regions) {
+        SCOPED_TRACE(r.name);
+        const engine::Color32 c = At(image, r.x, r.y);
+        EXPECT_TRUE(Near(c, r.r, r.g, r.b)) << Show(c);
+    }
+    // The label of the play button: light glyph pixels over the orange, neither none nor a filled box.
+    int lit = 0, all = 0;
+    for (float y = 230; y < 310; y += 2)
+        for (float x = 440; x < 640; x += 2, ++all)
+            if (At(image, x, y).b > 150) ++lit;
+    EXPECT_GT(lit, all / 50) << lit << " of " << all << " pixels of the label are light";
+    EXPECT_LT(lit, all / 2) << lit << " of " << all << " pixels of the label are light";
+
+    std::set<std::uint32_t> colours;
+    for (const engine::Color32& c : image.pixels) colours.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+    EXPECT_GE(colours.size(), 8u) << "a menu, not a blank or one-colour picture";
+}
+
+TEST_F(WindowRun, AScreenshotThatCannotBeWrittenFailsTheRunAndNamesTheFile) {
+    const std::string file = (dataDir / "no-such-folder" / "shot.png").string();
+    const RunResult r = RunBrivo("--data-dir " + dataDir.string() + " --frames 3 --screenshot " + file, display->environment());
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("could not be written to " + file), std::string::npos) << r.output;
+}
+
+TEST(WindowlessRun, WithoutADisplayTheGameSaysSoAndStops) {
+    const RunResult r = RunBrivo("--frames 3 --data-dir " + (fs::temp_directory_path() / "brivo-no-display").string(),
+                                 "env -u DISPLAY -u WAYLAND_DISPLAY");
+    fs::remove_all(fs::temp_directory_path() / "brivo-no-display");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("--headless runs the game without a window"), std::string::npos) << r.output;
+}
+
+}  // namespace
