@@ -30,14 +30,8 @@ struct Shot {
     std::string error;  // why there is no image
 };
 
-class WindowRun : public ::testing::Test {
+class WindowRun : public brivo_test::WithVirtualDisplay<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { display = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display;
-        display = nullptr;
-    }
-
     void SetUp() override {
         if (!display->ready()) GTEST_SKIP() << display->error();
         dataDir = fs::temp_directory_path() / ("brivo-window-" + std::to_string(::getpid()) + "-" +
@@ -65,10 +59,8 @@ protected:
         return shot;
     }
 
-    static VirtualDisplay* display;
     fs::path dataDir;
 };
-VirtualDisplay* WindowRun::display = nullptr;
 
 // A pixel at a point of the reference layout (origin bottom-left, as the canvases place things).
 engine::Color32 At(const engine::DecodedImage& image, float x, float y) {

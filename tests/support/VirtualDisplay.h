@@ -109,4 +109,17 @@ inline void VirtualDisplay::Use() const {
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 }
 
+// One virtual display per test suite: derive the suite's fixture from this (over its own base
+// fixture where it has one) and skip in SetUp when `display->ready()` is false.
+template <class Base>
+class WithVirtualDisplay : public Base {
+protected:
+    static void SetUpTestSuite() { display = new VirtualDisplay(); }
+    static void TearDownTestSuite() {
+        delete display;
+        display = nullptr;
+    }
+    static inline VirtualDisplay* display = nullptr;
+};
+
 }  // namespace brivo_test

@@ -20,14 +20,8 @@ using engine::Input;
 using engine::KeyCode;
 using engine::TouchPhase;
 
-class WindowInputTest : public ::testing::Test {
+class WindowInputTest : public brivo_test::WithVirtualDisplay<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { display = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display;
-        display = nullptr;
-    }
-
     void SetUp() override {
         if (!display->ready()) GTEST_SKIP() << display->error();
         display->Use();
@@ -91,12 +85,10 @@ protected:
         Push(e);
     }
 
-    static VirtualDisplay* display;
     std::unique_ptr<engine::Window> window;
     std::shared_ptr<engine::WindowInput> source;
     std::int64_t frame = 0;
 };
-VirtualDisplay* WindowInputTest::display = nullptr;
 
 TEST_F(WindowInputTest, TheWindowsSizeAndItsResizesReachTheScreenAndTheCanvases) {
     EXPECT_EQ(engine::Screen::width(), 540);

@@ -32,14 +32,8 @@ namespace fs = std::filesystem;
 using brivo_test::VirtualDisplay;
 using engine::SceneObject;
 
-class GLRenderBackendTest : public rendertest::RenderTest {
+class GLRenderBackendTest : public brivo_test::WithVirtualDisplay<rendertest::RenderTest> {
 protected:
-    static void SetUpTestSuite() { display = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display;
-        display = nullptr;
-    }
-
     void SetUp() override {
         RenderTest::SetUp();
         if (!display->ready()) GTEST_SKIP() << display->error();
@@ -88,12 +82,10 @@ protected:
         return glm::ivec2((ndc * 0.5f + 0.5f) * glm::vec2(size));
     }
 
-    static VirtualDisplay* display;
     std::unique_ptr<engine::Window> window;
     std::shared_ptr<engine::GLRenderBackend> backend;
     glm::ivec2 size{0};
 };
-VirtualDisplay* GLRenderBackendTest::display = nullptr;
 
 bool Near(engine::Color32 c, int r, int g, int b, int tolerance = 16) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
