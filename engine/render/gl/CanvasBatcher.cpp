@@ -43,6 +43,71 @@ T* EnabledOn(const SceneObject* o) {
     return found;
 }
 
+
+// A radial fill's outline in the image's unit square: a fan around the fill's centre, from the
+// origin's edge through the corners it passes to where the amount ends. Angles run in the unit
+// square, so half of a 360 fill covers half of any rect, whatever its aspect.
+void RadialFan(const Image& image, std::vector<glm::vec2>& out) {
+    constexpr float kPi = 3.14159265358979f;
+    const int origin = ((image.fillOrigin() % 4) + 4) % 4;
+    glm::vec2 centre(0.5f);
+    float range = 2.0f * kPi, start = 0.0f;
+    const float clockwise = image.fillClockwise() ? -1.0f : 1.0f;  // y up: clockwise turns negative
+    switch (image.fillMethod()) {
+        case Image::FillMethod::Radial90: {
+            // From a corner: bottom-left, top-left, top-right, bottom-right.
+            const glm::vec2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            const float inward[4] = {0.25f * kPi, -0.25f * kPi, -0.75f * kPi, 0.75f * kPi};
+            centre = corners[origin];
+            range = 0.5f * kPi;
+            start = inward[origin] - clockwise * 0.25f * kPi;
+            break;
+        }
+        case Image::FillMethod::Radial180: {
+            // From the middle of an edge: bottom, left, top, right.
+            const glm::vec2 middles[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+            const float inward[4] = {0.5f * kPi, 0.0f, -0.5f * kPi, kPi};
+            centre = middles[origin];
+            range = kPi;
+            start = inward[origin] - clockwise * 0.5f * kPi;
+            break;
+        }
+        default: {
+            // From the centre, starting towards the bottom, right, top or left.
+            const float towards[4] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};
+            start = towards[origin];
+            break;
+        }
+    }
+    const float sweep = range * image.fillAmount();
+    auto boundary = [&](float angle) {
+        const glm::vec2 d(std::cos(angle), std::sin(angle));
+        float t = 1e30f;
+        for (int a = 0; a < 2; ++a) {
+            if (std::abs(d[a]) < 1e-6f) continue;  // along an edge: the other axis decides
+            t = std::min(t, ((d[a] > 0.0f ? 1.0f : 0.0f) - centre[a]) / d[a]);
+        }
+        return glm::clamp(centre + d * t, glm::vec2(0.0f), glm::vec2(1.0f));
+    };
+    out.clear();
+    out.push_back(centre);
+    out.push_back(boundary(start));
+    // The corners the sweep passes, in the order it reaches them.
+    float passed[4];
+    int count = 0;
+    for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
+        const glm::vec2 d = corner - centre;
+        if (glm::dot(d, d) < 1e-8f) continue;
+        float along = clockwise * (std::atan2(d.y, d.x) - start);  // how far the sweep turns to reach it
+        along = std::fmod(along, 2.0f * kPi);
+        if (along < 0.0f) along += 2.0f * kPi;
+        if (along > 1e-5f && along < sweep - 1e-5f) passed[count++] = along;
+    }
+    std::sort(passed, passed + count);
+    for (int i = 0; i < count; ++i) out.push_back(boundary(start + clockwise * passed[i]));
+    out.push_back(boundary(start + clockwise * sweep));
+}
+
 }  // namespace
 
 std::uint32_t CanvasBatcher::Texture(const std::string& key) {
@@ -158,6 +223,10 @@ void CanvasBatcher::AddGraphic(Graphic& g, const CanvasClip& clip) {
     else if (auto* raw = dynamic_cast<RawImage*>(&g))
         texture = Texture(raw->texture());
     scratch_.clear();
+    if (auto* image = dynamic_cast<Image*>(&g); image && IsRadialCut(*image)) {
+        AddRadialFill(*image, mesh, toScreen, tint, texture, clip);
+        return;
+    }
     for (const UIVertex& v : mesh.vertices()) {
         CanvasVertex cv;
         cv.position = glm::vec2(toScreen * glm::vec4(v.position, 1.0f));
@@ -166,6 +235,38 @@ void CanvasBatcher::AddGraphic(Graphic& g, const CanvasClip& clip) {
         scratch_.push_back(cv);
     }
     Append(texture, clip, scratch_.data(), scratch_.size(), mesh.indices().data(), mesh.indices().size());
+    ++graphics_;
+}
+
+bool CanvasBatcher::IsRadialCut(const Image& image) {
+    const auto m = image.fillMethod();
+    return image.type() == Image::Type::Filled && image.fillAmount() < 1.0f &&
+           (m == Image::FillMethod::Radial90 || m == Image::FillMethod::Radial180 || m == Image::FillMethod::Radial360);
+}
+
+void CanvasBatcher::AddRadialFill(const Image& image, const VertexHelper& mesh, const glm::mat4& toScreen,
+                                  glm::vec4 tint, std::uint32_t texture, const CanvasClip& clip) {
+    // The image's mesh is its whole quad (preserved aspect included); the fan is cut out of it.
+    glm::vec2 lo(1e30f), hi(-1e30f), uvLo(1e30f), uvHi(-1e30f);
+    for (const UIVertex& v : mesh.vertices()) {
+        lo = glm::min(lo, glm::vec2(v.position));
+        hi = glm::max(hi, glm::vec2(v.position));
+        uvLo = glm::min(uvLo, glm::vec2(v.uv0));
+        uvHi = glm::max(uvHi, glm::vec2(v.uv0));
+    }
+    RadialFan(image, fan_);
+    const glm::u8vec4 color = Tinted(mesh.vertices().front().color, tint);
+    for (const glm::vec2& p : fan_) {
+        CanvasVertex cv;
+        cv.position = glm::vec2(toScreen * glm::vec4(lo + (hi - lo) * p, 0.0f, 1.0f));
+        cv.uv = uvLo + (uvHi - uvLo) * p;
+        cv.color = color;
+        scratch_.push_back(cv);
+    }
+    scratchIndices_.clear();
+    for (int i = 1; i + 1 < static_cast<int>(fan_.size()); ++i)
+        for (int k : {0, i, i + 1}) scratchIndices_.push_back(k);
+    Append(texture, clip, scratch_.data(), scratch_.size(), scratchIndices_.data(), scratchIndices_.size());
     ++graphics_;
 }
 

@@ -6,6 +6,8 @@
 //   - colours: the mesh's vertex colour times the graphic's tint and its canvas groups' alpha;
 //   - Mask and RectMask2D clip what lies below them to their rect on the screen (nested ones
 //     intersect); a Mask that does not show its graphic hides only that graphic;
+//   - images come as their meshes (simple, sliced, tiled, axis fills); a radial fill below 1 is
+//     cut here as a fan out of the image's quad;
 //   - labels are shaped through the installed TextShaper, cached per label until what they are
 //     shaped from changes; without a shaper labels draw nothing.
 // Knows no OpenGL: textures are named by a small id the caller maps (TextureOf).
@@ -23,6 +25,8 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Image;
+class VertexHelper;
 class Text;
 class Transform;
 
@@ -93,6 +97,9 @@ private:
 
     void Walk(Transform* t, Canvas* layerCanvas, CanvasClip clip, bool root);
     void AddGraphic(Graphic& g, const CanvasClip& clip);
+    static bool IsRadialCut(const Image& image);
+    void AddRadialFill(const Image& image, const VertexHelper& mesh, const glm::mat4& toScreen, glm::vec4 tint,
+                       std::uint32_t texture, const CanvasClip& clip);
     void AddText(Text& text, const glm::mat4& toScreen, glm::vec4 tint, const CanvasClip& clip);
     // `texture` < 0: glyphs, which fit any batch of the same clip.
     void Append(long texture, const CanvasClip& clip, const CanvasVertex* v, std::size_t vertexCount,
@@ -111,6 +118,7 @@ private:
     std::vector<CanvasBatch> batches_;
     std::vector<CanvasVertex> scratch_;
     std::vector<int> scratchIndices_;
+    std::vector<glm::vec2> fan_;
     int graphics_ = 0;
     bool lastHasImage_ = false;  // whether the newest batch's texture was chosen by an image yet
 };

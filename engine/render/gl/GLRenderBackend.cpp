@@ -22,6 +22,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/CanvasSpriteMetrics.h"
 #include "engine/render/gl/GLProgram.h"
 #include "engine/render/gl/GLShaderSources.h"
 #include "engine/scene/SceneObject.h"
@@ -104,9 +105,12 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
         uiTextures_.push_back(t);
         return static_cast<std::uint32_t>(uiTextures_.size() - 1);
     });
+    // Before the first scene loads, so the canvases read their sprites with sizes and borders.
+    SpriteInfo::SetResolver(CanvasSpriteMetrics);
 }
 
 GLRenderBackend::~GLRenderBackend() {
+    SpriteInfo::SetResolver(nullptr);
     for (auto& [id, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -351,12 +355,16 @@ unsigned GLRenderBackend::TextureFor(const Texture* texture) {
 
 unsigned GLRenderBackend::SpriteTexture(const std::string& key) {
     std::string error;
-    std::shared_ptr<Texture2D> texture = AssetStore::Load<Texture2D>(key, &error);
+    const std::shared_ptr<Asset> asset = AssetStore::Load(key, &error);
+    std::shared_ptr<Texture2D> texture = std::dynamic_pointer_cast<Texture2D>(asset);
+    if (auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) texture = sprite->texture();
     if (!texture) {
+        if (asset && error.empty()) error = "not an image";
         Log::Warning("canvas image \"" + key + "\" is drawn in its colour alone: " + error);
         return 0;
     }
-    return MakeTexture(texture->width(), texture->height(), texture->GetPixels32().data(), false, true);
+    return MakeTexture(texture->width(), texture->height(), texture->GetPixels32().data(), false,
+                       texture->filterMode() != FilterMode::Point);
 }
 
 void GLRenderBackend::UploadMesh(const Mesh& mesh) {

@@ -1,11 +1,18 @@
 // The canvases as the window draws them: draw order, where batches are cut, colours and clips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/gl/CanvasBatcher.h"
+#include "engine/render/gl/CanvasSpriteMetrics.h"
 #include "engine/text/TextShaper.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -150,6 +157,198 @@ TEST_F(CanvasBatcherTest, LabelsJoinTheBatchOfTheImagesAroundThem) {
             << "inside the label's rect";
     }
     EXPECT_EQ(glyphVertices, 16) << "four glyphs";
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the batch's triangles cover `p` (screen pixels).
+bool Covered(const CanvasBatcher& batcher, glm::vec2 p) {
+    const auto& v = batcher.vertices();
+    const auto& ix = batcher.indices();
+    for (std::size_t i = 0; i + 2 < ix.size(); i += 3) {
+        const glm::vec2 a = v[ix[i]].position, b = v[ix[i + 1]].position, c = v[ix[i + 2]].position;
+        auto side = [&](glm::vec2 u, glm::vec2 w) { return (w.x - u.x) * (p.y - u.y) - (w.y - u.y) * (p.x - u.x); };
+        const float s0 = side(a, b), s1 = side(b, c), s2 = side(c, a);
+        if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+    }
+    return false;
+}
+
+float CoveredArea(const CanvasBatcher& batcher) {
+    const auto& v = batcher.vertices();
+    const auto& ix = batcher.indices();
+    float area = 0.0f;
+    for (std::size_t i = 0; i + 2 < ix.size(); i += 3) {
+        const glm::vec2 a = v[ix[i]].position, b = v[ix[i + 1]].position, c = v[ix[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
+using Fill = engine::Image::FillMethod;
+
+struct RadialCase {
+    const char* what;
+    Fill method;
+    int origin;
+    bool clockwise;
+    float amount;
+    float area;          // of the image's rect
+    glm::vec2 filled;    // in the rect, 0..1
+    glm::vec2 empty;
+};
+
+TEST_F(CanvasBatcherTest, RadialFillsCutTheirImageFromTheOriginAroundTheirCentre) {
+    const RadialCase cases[] = {
+        {"360 from the bottom, clockwise: the left half", Fill::Radial360, 0, true, 0.5f, 0.5f, {0.25f, 0.5f}, {0.75f, 0.5f}},
+        {"360 from the bottom, counter-clockwise: the right half", Fill::Radial360, 0, false, 0.5f, 0.5f, {0.75f, 0.5f}, {0.25f, 0.5f}},
+        {"360 from the top, a quarter clockwise: top right", Fill::Radial360, 2, true, 0.25f, 0.25f, {0.75f, 0.75f}, {0.25f, 0.75f}},
+        {"360 three quarters: all but the bottom right", Fill::Radial360, 0, true, 0.75f, 0.75f, {0.75f, 0.75f}, {0.75f, 0.25f}},
+        {"360 an eighth: the triangle to the bottom-left corner", Fill::Radial360, 0, true, 0.125f, 0.125f, {0.3f, 0.1f}, {0.1f, 0.3f}},
+        {"360 from the left, past two corners", Fill::Radial360, 3, true, 0.375f, 0.375f, {0.6f, 0.9f}, {0.6f, 0.1f}},
+        {"180 from the bottom, clockwise: the left half", Fill::Radial180, 0, true, 0.5f, 0.5f, {0.25f, 0.5f}, {0.75f, 0.5f}},
+        {"180 from the left, counter-clockwise: the bottom half", Fill::Radial180, 1, false, 0.5f, 0.5f, {0.5f, 0.25f}, {0.5f, 0.75f}},
+        {"90 from the bottom-left, clockwise: above the diagonal", Fill::Radial90, 0, true, 0.5f, 0.5f, {0.25f, 0.75f}, {0.75f, 0.25f}},
+        {"90 from the top-right, counter-clockwise: above the diagonal", Fill::Radial90, 2, false, 0.5f, 0.5f, {0.25f, 0.75f}, {0.75f, 0.25f}},
+        {"90 from the bottom-right, clockwise, a little", Fill::Radial90, 3, true, 0.25f, 0.5f * std::tan(0.125f * 3.14159265f), {0.2f, 0.05f}, {0.2f, 0.8f}},
+    };
+    // Not square: the fill's angles run in the rect's own unit square.
+    const glm::vec2 lo(100, 250), size(200, 100);
+    for (const RadialCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        auto* canvas = MakeCanvas("Canvas");
+        auto* image = Paint(MakeImage(canvas, "Dial", lo + size * 0.5f, size), kRed, "a.png");
+        image->setSprite(SpriteInfo{"a.png", {64, 32}, glm::vec4(0.0f), 100.0f, {0.5f, 0.0f, 1.0f, 0.5f}});
+        image->setType(engine::Image::Type::Filled);
+        image->setFillMethod(c.method);
+        image->setFillOrigin(c.origin);
+        image->setFillClockwise(c.clockwise);
+        image->setFillAmount(c.amount);
+        Build();
+        ASSERT_EQ(batcher.batches().size(), 1u);
+        EXPECT_EQ(batcher.batches()[0].texture, 2u);
+        EXPECT_NEAR(CoveredArea(batcher), c.area * size.x * size.y, 1.0f);
+        EXPECT_TRUE(Covered(batcher, lo + size * c.filled));
+        EXPECT_FALSE(Covered(batcher, lo + size * c.empty));
+        for (const engine::CanvasVertex& v : batcher.vertices()) {
+            const glm::vec2 at = (v.position - lo) / size;
+            EXPECT_NEAR(v.uv.x, 0.5f + 0.5f * at.x, 1e-4f) << "the sprite's uv rect follows the cut";
+            EXPECT_NEAR(v.uv.y, 0.5f * at.y, 1e-4f);
+            EXPECT_EQ(v.color, kRed8);
+        }
+    }
+}
+
+TEST_F(CanvasBatcherTest, FillsAtTheirEndsAndAxisFillsDrawTheImageMesh) {
+    struct Case {
+        const char* what;
+        Fill method;
+        float amount;
+        float area;
+    };
+    const Case cases[] = {
+        {"a full radial fill is the whole quad", Fill::Radial360, 1.0f, 1.0f},
+        {"an empty radial fill draws nothing", Fill::Radial180, 0.0f, 0.0f},
+        {"a horizontal fill", Fill::Horizontal, 0.3f, 0.3f},
+        {"a vertical fill", Fill::Vertical, 0.6f, 0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        auto* image = Paint(MakeImage(MakeCanvas("Canvas"), "Bar", {200, 200}, {100, 40}), kGreen);
+        image->setType(engine::Image::Type::Filled);
+        image->setFillMethod(c.method);
+        image->setFillAmount(c.amount);
+        Build();
+        EXPECT_NEAR(CoveredArea(batcher), c.area * 4000.0f, 0.5f);
+        EXPECT_EQ(batcher.graphicsDrawn(), c.amount > 0.0f ? 1 : 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A framed sprite (a 16x16 texture, its 12x8 rect from (2, 4), borders 3 left, 2 bottom, 4 right,
+// 1 top) and a bare 8x4 image, as the window's content would give them.
+void RegisterSpriteAssets() {
+    static const bool once = [] {
+        engine::AssetStore::RegisterBuiltin("Test/Frame", []() -> std::shared_ptr<engine::Asset> {
+            return engine::Sprite::Create(std::make_shared<engine::Texture2D>(16, 16), engine::Rect{2, 4, 12, 8},
+                                          {0.5f, 0.5f}, 50.0f, {3, 2, 4, 1});
+        });
+        engine::AssetStore::RegisterBuiltin("Test/Bare", []() -> std::shared_ptr<engine::Asset> {
+            return std::make_shared<engine::Texture2D>(8, 4);
+        });
+        engine::AssetStore::RegisterBuiltin("Test/Words", []() -> std::shared_ptr<engine::Asset> {
+            return std::make_shared<engine::TextAsset>("not a picture");
+        });
+        return true;
+    }();
+    (void)once;
+}
+
+TEST(CanvasSpriteMetricsTest, SpritesAndImagesGiveTheirRectsBordersAndUv) {
+    RegisterSpriteAssets();
+    struct Case {
+        const char* key;
+        glm::vec2 size;
+        glm::vec4 border;
+        float pixelsPerUnit;
+        glm::vec4 uv;
+    };
+    const Case cases[] = {
+        {"builtin:Test/Frame", {12, 8}, {3, 2, 4, 1}, 50.0f, {2.0f / 16, 4.0f / 16, 14.0f / 16, 12.0f / 16}},
+        {"builtin:Test/Bare", {8, 4}, {0, 0, 0, 0}, 100.0f, {0, 0, 1, 1}},
+        {"builtin:Test/Words", {0, 0}, {0, 0, 0, 0}, 100.0f, {0, 0, 1, 1}},
+        {"Sprites/NoSuchImage.png", {0, 0}, {0, 0, 0, 0}, 100.0f, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const SpriteInfo s = engine::CanvasSpriteMetrics(c.key);
+        EXPECT_EQ(s.key, c.key) << "a key that does not load is kept, so the image still names it";
+        EXPECT_EQ(s.size, c.size);
+        EXPECT_EQ(s.border, c.border);
+        EXPECT_EQ(s.pixelsPerUnit, c.pixelsPerUnit);
+        EXPECT_EQ(s.uv, c.uv);
+    }
+}
+
+TEST_F(CanvasBatcherTest, WithTheSpriteMetricsInstalledSlicedImagesKeepTheirFrame) {
+    RegisterSpriteAssets();
+    SpriteInfo::SetResolver(engine::CanvasSpriteMetrics);
+    struct Uninstall {
+        ~Uninstall() { SpriteInfo::SetResolver(nullptr); }
+    } uninstall;
+    auto* canvas = MakeCanvas("Canvas");
+    // The canvas's 100 reference pixels a unit over the sprite's 50: the borders draw twice as wide.
+    auto* panel = Paint(MakeImage(canvas, "Panel", {200, 200}, {100, 60}), kRed, "builtin:Test/Frame");
+    panel->setType(engine::Image::Type::Sliced);
+    Build();
+    ASSERT_EQ(batcher.vertices().size(), 36u) << "nine quads";
+    std::vector<float> xs, ys;
+    for (const engine::CanvasVertex& v : batcher.vertices()) {
+        xs.push_back(v.position.x);
+        ys.push_back(v.position.y);
+    }
+    for (auto* axis : {&xs, &ys}) {
+        std::sort(axis->begin(), axis->end());
+        axis->erase(std::unique(axis->begin(), axis->end()), axis->end());
+    }
+    EXPECT_EQ(xs, (std::vector<float>{150, 156, 242, 250}));
+    EXPECT_EQ(ys, (std::vector<float>{170, 174, 228, 230}));
+    // The centre quad samples the sprite's rect inside its border.
+    const engine::CanvasVertex* centre = nullptr;
+    for (const engine::CanvasVertex& v : batcher.vertices())
+        if (v.position == glm::vec2(156, 174) && (!centre || v.uv.x > centre->uv.x)) centre = &v;
+    ASSERT_NE(centre, nullptr);
+    EXPECT_FLOAT_EQ(centre->uv.x, 5.0f / 16);
+    EXPECT_FLOAT_EQ(centre->uv.y, 6.0f / 16);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GLRenderBackend.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -175,6 +176,70 @@ TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
         EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << Show(c) << " at " << p.at.x << ", " << p.at.y;
     }
     EXPECT_EQ(backend->lastFrame().drawCalls, 6) << "two boxes, a sprite, the particles in one draw, the canvas in two batches";
+}
+
+TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedAndRadiallyFilledFromTheirSprites) {
+    // A 4x4 sprite: a one-pixel red frame round a green centre.
+    static const bool registered = engine::AssetStore::RegisterBuiltin("Test/FramedTile", []() -> std::shared_ptr<engine::Asset> {
+        auto pixels = std::make_shared<engine::Texture2D>(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool frame = x == 0 || y == 0 || x == 3 || y == 3;
+                pixels->SetPixel(x, y, frame ? engine::Color{1, 0, 0, 1} : engine::Color{0, 1, 0, 1});
+            }
+        pixels->setFilterMode(engine::FilterMode::Point);
+        pixels->Apply();
+        return engine::Sprite::Create(pixels, engine::Rect{0, 0, 4, 4}, {0.5f, 0.5f}, 25.0f, {1, 1, 1, 1});
+    });
+    ASSERT_TRUE(registered);
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto image = [&](const char* name, glm::vec2 centre, glm::vec2 extent) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetParent(canvas->transform(), false);
+        auto* rt = engine::RectTransform::Of(o);
+        rt->setAnchorMin({0, 0});
+        rt->setAnchorMax({0, 0});
+        rt->setSizeDelta(extent);
+        rt->setAnchoredPosition(centre);
+        auto* i = o->AddComponent<engine::Image>();
+        // Read as content reads it, through the resolver the back end installed.
+        i->setSprite(engine::SpriteInfo::FromKey("builtin:Test/FramedTile"));
+        return i;
+    };
+    // 25 sprite pixels a unit on a canvas of 100: each border pixel is 4 screen pixels wide.
+    image("Sliced", {100, 100}, {120, 80})->setType(engine::Image::Type::Sliced);
+    auto* dial = image("Dial", {300, 100}, {80, 80});
+    dial->setType(engine::Image::Type::Filled);
+    dial->setFillMethod(engine::Image::FillMethod::Radial360);
+    dial->setFillAmount(0.5f);
+
+    const engine::DecodedImage frame = Draw("gl-canvas-images");
+    struct Probe {
+        const char* what;
+        glm::ivec2 at;
+        int r, g, b;
+    };
+    const Probe probes[] = {
+        {"the sliced frame keeps its border width on the left", {41, 100}, 255, 0, 0},
+        {"the sliced frame's corner", {41, 61}, 255, 0, 0},
+        {"past the border the centre stretches, not the frame", {50, 100}, 0, 255, 0},
+        {"below the top border", {100, 130}, 0, 255, 0},
+        {"the middle of the sliced image", {100, 100}, 0, 255, 0},
+        {"the sliced frame at the top", {100, 139}, 255, 0, 0},
+        {"the dial's filled half", {280, 100}, 0, 255, 0},
+        {"the dial's empty half", {320, 100}, 0, 0, 255},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        const engine::Color32 c = At(frame, p.at.x, p.at.y);
+        EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << Show(c) << " at " << p.at.x << ", " << p.at.y;
+    }
 }
 
 }  // namespace
