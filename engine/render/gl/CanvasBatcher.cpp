@@ -148,6 +148,7 @@ void CanvasBatcher::Build(glm::vec2 screen) {
         indices_.clear();
         batches_.clear();
         graphics_ = 0;
+        stencil_ = {};
         layers_.clear();
         for (Canvas* c : Canvas::ActiveCanvases()) {
             if (c->renderMode() == RenderMode::WorldSpace && c->isRootCanvas()) continue;
@@ -195,21 +196,57 @@ void CanvasBatcher::Walk(Transform* t, Canvas* layerCanvas, CanvasClip clip, boo
         if (Canvas* c = EnabledOn<Canvas>(o); c && c->sortingCanvas() == c) return;  // a layer of its own
     }
     const Mask* mask = EnabledOn<Mask>(o);
+    const CanvasStencil outer = stencil_;
+    const CanvasClip outerClip = clip;
+    const bool shaped = mask && ShapedMask(*o);
+    const std::size_t maskFirstBatch = batches_.size();
+    if (shaped) stencil_ = {outer.level + 1, CanvasStencil::Pass::MaskIn, mask->showMaskGraphic()};
     o->ForEachComponent<Graphic>([&](Graphic* g) {
         if (!g->enabled()) return;
-        if (mask && !mask->showMaskGraphic()) return;
+        if (mask && !mask->showMaskGraphic() && !shaped) return;
         AddGraphic(*g, clip);
     });
+    if (shaped) stencil_ = {outer.level + 1, CanvasStencil::Pass::Draw, true};
     if (mask) clip = Intersect(clip, ClipOf(t, glm::vec4(0.0f)));
     if (const RectMask2D* m = EnabledOn<RectMask2D>(o)) clip = Intersect(clip, ClipOf(t, m->padding()));
-    if (clip.on && (clip.rect.z <= 0 || clip.rect.w <= 0)) return;  // clipped away entirely
-    for (Transform* child : t->children()) Walk(child, layerCanvas, clip, false);
+    if (!clip.on || (clip.rect.z > 0 && clip.rect.w > 0)) {  // else clipped away entirely
+        for (Transform* child : t->children()) Walk(child, layerCanvas, clip, false);
+    }
+    if (shaped) {
+        // The shape comes out again where it went in, so the level below holds for what follows.
+        stencil_ = {outer.level + 1, CanvasStencil::Pass::MaskOut, false};
+        const std::size_t maskBatches = batches_.size() - maskFirstBatch;
+        for (std::size_t k = 0; k < maskBatches; ++k) {
+            const CanvasBatch in = batches_[maskFirstBatch + k];
+            if (in.stencil.pass != CanvasStencil::Pass::MaskIn || in.stencil.level != outer.level + 1) break;
+            scratch_.assign(vertices_.begin() + in.firstVertex, vertices_.begin() + in.firstVertex + in.vertexCount);
+            scratchIndices_.clear();
+            for (std::uint32_t i = in.firstIndex; i < in.firstIndex + in.indexCount; ++i)
+                scratchIndices_.push_back(static_cast<int>(indices_[i] - in.firstVertex));
+            Append(static_cast<long>(in.texture), outerClip, scratch_.data(), scratch_.size(), scratchIndices_.data(),
+                   scratchIndices_.size());
+        }
+    }
+    stencil_ = outer;
+}
+
+bool CanvasBatcher::ShapedMask(SceneObject& o) {
+    if (stencil_.level >= 255) return false;  // eight stencil bits; deeper masks clip to their rect
+    Graphic* g = EnabledOn<Graphic>(&o);
+    if (!g || dynamic_cast<Text*>(g)) return false;
+    const glm::mat4 m = g->transform()->localToWorldMatrix();
+    if (std::abs(m[0][1]) > 1e-4f || std::abs(m[1][0]) > 1e-4f) return true;  // turned: its rect is no screen rect
+    if (auto* image = dynamic_cast<Image*>(g))
+        return Texture(image->activeSprite().key) != kWhite || IsRadialCut(*image);
+    if (auto* raw = dynamic_cast<RawImage*>(g)) return Texture(raw->texture()) != kWhite;
+    return false;
 }
 
 void CanvasBatcher::AddGraphic(Graphic& g, const CanvasClip& clip) {
     glm::vec4 tint = g.tintColor();
     tint.w *= g.inheritedAlpha();
-    if (tint.w <= 0.0f) return;
+    // A mask's shape counts however faint its graphic is.
+    if (tint.w <= 0.0f && stencil_.pass == CanvasStencil::Pass::Draw) return;
     const glm::mat4 toScreen = g.transform()->localToWorldMatrix();
     if (auto* text = dynamic_cast<Text*>(&g)) {
         AddText(*text, toScreen, tint, clip);
@@ -325,12 +362,13 @@ void CanvasBatcher::AddText(Text& text, const glm::mat4& toScreen, glm::vec4 tin
 void CanvasBatcher::Append(long texture, const CanvasClip& clip, const CanvasVertex* v, std::size_t vertexCount,
                            const int* indices, std::size_t indexCount) {
     const bool glyphs = texture < 0;
-    bool fits = !batches_.empty() && batches_.back().clip == clip;
+    bool fits = !batches_.empty() && batches_.back().clip == clip && batches_.back().stencil == stencil_;
     if (fits && !glyphs && lastHasImage_) fits = batches_.back().texture == static_cast<std::uint32_t>(texture);
     if (!fits) {
         CanvasBatch b;
         b.texture = kWhite;
         b.clip = clip;
+        b.stencil = stencil_;
         b.firstIndex = static_cast<std::uint32_t>(indices_.size());
         b.firstVertex = static_cast<std::uint32_t>(vertices_.size());
         batches_.push_back(b);

@@ -5,7 +5,8 @@
 // colours and its labels' glyphs come out as a handful of batches.
 //   - colours: the mesh's vertex colour times the graphic's tint and its canvas groups' alpha;
 //   - Mask and RectMask2D clip what lies below them to their rect on the screen (nested ones
-//     intersect); a Mask that does not show its graphic hides only that graphic;
+//     intersect); a Mask whose graphic has a shape clips to that shape too (CanvasStencil); a Mask
+//     that does not show its graphic hides only that graphic;
 //   - images come as their meshes (simple, sliced, tiled, axis fills); a radial fill below 1 is
 //     cut here as a fan out of the image's quad;
 //   - labels are shaped through the installed TextShaper, cached per label until what they are
@@ -25,6 +26,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class SceneObject;
 class Image;
 class VertexHelper;
 class Text;
@@ -43,9 +45,21 @@ struct CanvasClip {
     bool operator==(const CanvasClip&) const = default;
 };
 
+// How a batch uses the stencil. A Mask whose graphic has a shape of its own (a sprite, a radial cut,
+// a turn) writes that shape in (level + 1 where it covers) before what lies below it, and takes it
+// out after; what lies below draws where the stencil holds its level. Plain rects stay a scissor.
+struct CanvasStencil {
+    enum class Pass : std::uint8_t { Draw, MaskIn, MaskOut };
+    int level = 0;  // the masks drawn into so far, nested; 0: no stencil test
+    Pass pass = Pass::Draw;
+    bool color = true;  // MaskIn: whether the mask shows its graphic
+    bool operator==(const CanvasStencil&) const = default;
+};
+
 struct CanvasBatch {
     std::uint32_t texture = 0;  // of the images; kWhite when they have none
     CanvasClip clip;
+    CanvasStencil stencil;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     std::uint32_t firstVertex = 0;  // a batch's vertices lie together too
@@ -96,6 +110,7 @@ private:
     };
 
     void Walk(Transform* t, Canvas* layerCanvas, CanvasClip clip, bool root);
+    bool ShapedMask(SceneObject& o);
     void AddGraphic(Graphic& g, const CanvasClip& clip);
     static bool IsRadialCut(const Image& image);
     void AddRadialFill(const Image& image, const VertexHelper& mesh, const glm::mat4& toScreen, glm::vec4 tint,
@@ -120,6 +135,7 @@ private:
     std::vector<int> scratchIndices_;
     std::vector<glm::vec2> fan_;
     int graphics_ = 0;
+    CanvasStencil stencil_;  // of what is appended now
     bool lastHasImage_ = false;  // whether the newest batch's texture was chosen by an image yet
 };
 

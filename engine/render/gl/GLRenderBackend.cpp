@@ -241,6 +241,7 @@ void GLRenderBackend::BeginFrame() {
     program_ = texture_ = framebuffer_ = ~0u;
     blend_ = depthTest_ = depthWrite_ = -1;
     scissorKnown_ = false;
+    stencilKnown_ = false;
     gui_.clear();
     BindTarget(nullptr);
     SetScissor({});
@@ -677,12 +678,41 @@ void GLRenderBackend::SubmitCanvases() {
         if (clip.on)
             clip.rect = glm::ivec4(glm::vec4(clip.rect) * glm::vec4(scale.x, scale.y, scale.x, scale.y));
         SetScissor(clip);
+        SetStencil(b.stencil);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
         ++stats_.drawCalls;
         ++stats_.canvasBatches;
     }
+    SetStencil({});
     glBindVertexArray(0);
+}
+
+void GLRenderBackend::SetStencil(const CanvasStencil& stencil) {
+    if (stencilKnown_ && stencil_ == stencil) return;
+    const bool test = stencil.level > 0;
+    if (!stencilKnown_ || (stencil_.level > 0) != test) test ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+    if (test) {
+        switch (stencil.pass) {
+            case CanvasStencil::Pass::Draw:
+                glStencilFunc(GL_EQUAL, stencil.level, 0xff);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                break;
+            case CanvasStencil::Pass::MaskIn:
+                glStencilFunc(GL_EQUAL, stencil.level - 1, 0xff);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+                break;
+            case CanvasStencil::Pass::MaskOut:
+                glStencilFunc(GL_EQUAL, stencil.level, 0xff);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+                break;
+        }
+    }
+    const bool color = stencil.pass == CanvasStencil::Pass::Draw || (stencil.pass == CanvasStencil::Pass::MaskIn && stencil.color);
+    if (!stencilKnown_ || stencilColor_ != color) glColorMask(color, color, color, color);
+    stencil_ = stencil;
+    stencilColor_ = color;
+    stencilKnown_ = true;
 }
 
 void GLRenderBackend::DrawGui(const GuiCommand& command) {

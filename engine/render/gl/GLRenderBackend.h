@@ -99,6 +99,7 @@ private:
     void SetBlend(bool on);
     void SetDepth(bool test, bool write);
     void SetScissor(const CanvasClip& clip);
+    void SetStencil(const CanvasStencil& stencil);
     void SetMeshUniforms(const MeshDraw& d);
     void DrawGuiCommands();
     void DrawParticles(const CameraPass& pass);
@@ -133,6 +134,9 @@ private:
     int blend_ = -1, depthTest_ = -1, depthWrite_ = -1;
     CanvasClip scissor_{};
     bool scissorKnown_ = false;
+    CanvasStencil stencil_{};
+    bool stencilColor_ = true;
+    bool stencilKnown_ = false;
     // The pass of immediate drawing.
     Color passColor_{1.0f};
     unsigned passTexture_ = 0;

@@ -80,7 +80,12 @@ in float vGlyph;
 uniform sampler2D uTexture;
 uniform sampler2D uAtlas;  // white, coverage in alpha
 out vec4 fragColor;
-void main() { fragColor = (vGlyph > 0.5 ? texture(uAtlas, vUv) : texture(uTexture, vUv)) * vColor; }
+void main() {
+    vec4 t = vGlyph > 0.5 ? texture(uAtlas, vUv) : texture(uTexture, vUv);
+    // Nothing to blend, and a mask's shape is where its texture is not clear.
+    if (t.a < 0.004) discard;
+    fragColor = t * vColor;
+}
 )";
 
 }  // namespace engine

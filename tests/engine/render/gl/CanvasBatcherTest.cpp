@@ -352,3 +352,55 @@ TEST_F(CanvasBatcherTest, WithTheSpriteMetricsInstalledSlicedImagesKeepTheirFram
 }
 
 }  // namespace
+
+namespace {
+
+using engine::CanvasStencil;
+using Pass = engine::CanvasStencil::Pass;
+
+TEST_F(CanvasBatcherTest, MasksWithAShapeWriteItToTheStencilAroundWhatLiesBelowThem) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* round = Paint(MakeImage(canvas, "Round", {100, 100}, {50, 50}), kRed, "a.png")->gameObject();
+    round->AddComponent<engine::Mask>();
+    // A hidden dial inside it: its shape still clips, nested one level deeper.
+    auto* dial = MakeImage(round, "Dial", {25, 25}, {40, 40});
+    auto* dialImage = Paint(dial, kBlue);
+    dialImage->setType(engine::Image::Type::Filled);
+    dialImage->setFillAmount(0.5f);
+    dial->AddComponent<engine::Mask>()->setShowMaskGraphic(false);
+    Paint(MakeImage(dial, "Icon", {20, 20}, {40, 40}), kGreen);
+    Paint(MakeImage(round, "Badge", {40, 40}, {10, 10}), kGreen);
+    // A flat rect mask stays a scissor.
+    auto* flat = Paint(MakeImage(canvas, "Flat", {300, 100}, {20, 20}), kRed);
+    flat->gameObject()->AddComponent<engine::Mask>();
+    Paint(MakeImage(flat->gameObject(), "Inside", {10, 10}, {40, 40}), kGreen);
+    Build();
+    struct Expected {
+        CanvasStencil stencil;
+        std::uint32_t texture;
+        std::uint32_t vertices;
+    };
+    const Expected expected[] = {
+        {{1, Pass::MaskIn, true}, 2, 4},    // the round mask's sprite, shown
+        {{2, Pass::MaskIn, false}, 0, 5},   // the dial's left half: centre, two corners, two ends; not shown
+        {{2, Pass::Draw, true}, 0, 4},      // the icon
+        {{2, Pass::MaskOut, false}, 0, 5},
+        {{1, Pass::Draw, true}, 0, 4},      // the badge, back on the round mask's level
+        {{1, Pass::MaskOut, false}, 2, 4},
+        {{0, Pass::Draw, true}, 0, 4},      // the flat mask and its child: no stencil, a scissor
+        {{0, Pass::Draw, true}, 0, 4},
+    };
+    const auto& b = batcher.batches();
+    ASSERT_EQ(b.size(), std::size(expected));
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        SCOPED_TRACE("batch " + std::to_string(i));
+        EXPECT_EQ(b[i].stencil, expected[i].stencil);
+        EXPECT_EQ(b[i].texture, expected[i].texture);
+        EXPECT_EQ(b[i].vertexCount, expected[i].vertices);
+    }
+    EXPECT_EQ(b[3].clip, b[1].clip) << "a shape comes out under the clip it went in with";
+    EXPECT_EQ(b[5].clip, b[0].clip);
+    EXPECT_EQ(b[7].clip, (CanvasClip{true, {290, 90, 20, 20}}));
+}
+
+}  // namespace

@@ -21,6 +21,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
@@ -178,7 +179,7 @@ TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
     EXPECT_EQ(backend->lastFrame().drawCalls, 6) << "two boxes, a sprite, the particles in one draw, the canvas in two batches";
 }
 
-TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedAndRadiallyFilledFromTheirSprites) {
+TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedFilledAndAsMasksOfTheirShape) {
     // A 4x4 sprite: a one-pixel red frame round a green centre.
     static const bool registered = engine::AssetStore::RegisterBuiltin("Test/FramedTile", []() -> std::shared_ptr<engine::Asset> {
         auto pixels = std::make_shared<engine::Texture2D>(4, 4);
@@ -212,6 +213,19 @@ TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedAndRadiallyFilledFromTheirSpri
         i->setSprite(engine::SpriteInfo::FromKey("builtin:Test/FramedTile"));
         return i;
     };
+    // A mask shaped by its own half dial, hiding its graphic: its child shows in that half alone.
+    auto* shape = image("Shape", {300, 300}, {80, 80});
+    shape->setSprite({});
+    shape->setType(engine::Image::Type::Filled);
+    shape->setFillAmount(0.5f);
+    shape->gameObject()->AddComponent<engine::Mask>()->setShowMaskGraphic(false);
+    {
+        SceneObject* o = SceneObject::Create("Masked");
+        o->transform()->SetParent(shape->transform(), false);
+        auto* rt = engine::RectTransform::Of(o);
+        rt->setSizeDelta({120, 120});  // past the mask on every side
+        o->AddComponent<engine::Image>()->setColor({1, 1, 0, 1});
+    }
     // 25 sprite pixels a unit on a canvas of 100: each border pixel is 4 screen pixels wide.
     image("Sliced", {100, 100}, {120, 80})->setType(engine::Image::Type::Sliced);
     auto* dial = image("Dial", {300, 100}, {80, 80});
@@ -234,6 +248,9 @@ TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedAndRadiallyFilledFromTheirSpri
         {"the sliced frame at the top", {100, 139}, 255, 0, 0},
         {"the dial's filled half", {280, 100}, 0, 255, 0},
         {"the dial's empty half", {320, 100}, 0, 0, 255},
+        {"a shaped mask's child inside the shape", {280, 300}, 255, 255, 0},
+        {"a shaped mask's child outside the shape, inside the mask's rect", {320, 300}, 0, 0, 255},
+        {"a shaped mask's child outside the mask's rect", {300, 350}, 0, 0, 255},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
