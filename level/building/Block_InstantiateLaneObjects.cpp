@@ -199,6 +199,8 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjects::PlaceGroup(RoadBlo
         return Next();
     }
     laneObject->ObjectType = r.ChildObjectType;
+    // A holder has no collider of its own to size; its children bring theirs.
+    laneObject->CustomShape = true;
     if (!forEditing) {
         laneObject->MyColliderHolder = g;
         laneObject->LaneObjectGraphics = g;
