@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/jobs/JobQueue.h"
@@ -20,7 +21,10 @@
 #include "engine/render/Shader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/loop/Loop.h"
 #include "level/LevelDataAssets.h"
+#include "level/combine/MeshCombinerBriv.h"
+#include "level/streaming/LevelController_ActivateBlock.h"
 #include "level/building/LevelTrigger.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"
@@ -274,6 +278,64 @@ TEST_F(Building, ALaneObjectTemplateWithoutItsComponentIsReportedAndSkipped) {
     // The record, then each of the row's two children, named with their block.
     EXPECT_EQ(errors.Count("skipped"), 3) << errors.All();
     EXPECT_EQ(errors.Count("Bare"), 3) << errors.All();
+}
+
+// The activation waits for the block's combine; whether the combine goes through or is dropped
+// (its combiner gone mid-way), the block ends Active and nothing waits for ever.
+class Activation : public Building {
+protected:
+    void SetUp() override {
+        Building::SetUp();
+        Batching(true);
+        Brivo::MeshCombiner::SetHandBackInFrame(true);
+        combinerObject = engine::SceneObject::Create("Combiner");
+        level->MyMeshCombiner = combinerObject->AddComponent<Brivo::MeshCombinerBriv>();
+    }
+    void TearDown() override {
+        Brivo::MeshCombiner::SetHandBackInFrame(false);
+        Building::TearDown();
+    }
+    // Frames of the activation job until it is done; the combiner steps in the same frames.
+    int Activate(RoadBlock& b, const std::function<void(int)>& eachFrame = {}) {
+        Varnel::JobQueue jobs;
+        jobs.AddToQueue(std::make_shared<Brivo::JobQueueJobs::LevelController_ActivateBlock>(b.MyBlockPromise,
+                                                                                          Brivo::MovementDirection::Forward),
+                        false);
+        int frame = 0;
+        for (; frame < 300 && !jobs.AllDone(); ++frame) {
+            if (eachFrame) eachFrame(frame);
+            engine::Loop::RunFrame();
+            jobs.Update(1.0f);
+        }
+        return frame;
+    }
+    engine::SceneObject* combinerObject = nullptr;
+};
+
+TEST_F(Activation, ACombinedBlockKeepsItsCombinedMeshesAndActivates) {
+    RoadBlock* b = Build(Template(), false, "Combined");
+    EXPECT_LT(Activate(*b), 300);
+    EXPECT_EQ(b->MyStatus, Brivo::ObjectStatus::Active);
+    EXPECT_TRUE(b->Combined);
+    EXPECT_FALSE(b->CombineOngoing);
+    ASSERT_TRUE(b->ExtraResources);
+    EXPECT_FALSE(b->ExtraResources->empty());
+}
+
+TEST_F(Activation, ADroppedCombineLeavesTheBlockUncombinedAndActive) {
+    RoadBlock* b = Build(Template(), false, "Dropped");
+    testing_support::LogCapture errors;
+    EXPECT_LT(Activate(*b, [&](int frame) {
+                  if (frame == 1 && combinerObject) {
+                      engine::SceneObject::DestroyImmediate(combinerObject);
+                      combinerObject = nullptr;
+                  }
+              }),
+              300);
+    EXPECT_EQ(b->MyStatus, Brivo::ObjectStatus::Active);
+    EXPECT_FALSE(b->CombineOngoing);
+    EXPECT_FALSE(b->ExtraResources && !b->ExtraResources->empty());
+    EXPECT_EQ(errors.Count("stays uncombined"), 1) << errors.All();
 }
 
 }  // namespace
