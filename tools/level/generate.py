@@ -4,7 +4,7 @@ terrain, props, obstacles and collectables, and their materials.
 
     tools/level/generate.py                  # into content/ of this repository
     tools/level/generate.py --out DIR        # into another folder (the content test compares)
-    tools/level/generate.py --behaviour      # also the level's behaviour components on templates
+    tools/level/generate.py --behaviour      # also the collectables' own components (drafts)
 
 The game reads only the JSON this writes; edit the tables here and run the script again.
 """
@@ -213,7 +213,7 @@ def main(argv):
     parser.add_argument("--identifiers", default=os.path.join(REPO, "tools", "level", "BlockIdentifierNames.inc"),
                         help="where the table of block identifiers goes")
     parser.add_argument("--behaviour", action="store_true",
-                        help="write the level's behaviour components (LaneObject, Prop, LaneAsset, ...) too")
+                        help="also write the collectables' own components (Collectable, CollectableCreator)")
     args = parser.parse_args(argv)
 
     w = Writer(args.out)

@@ -1,8 +1,9 @@
 """Object templates of the track: lane parts, terrain pieces, props, obstacles and collectables.
 
-Every template is built from the engine's primitive meshes. The behaviour components the level
-reads on them (LaneObject, Prop, LaneAsset, Collectable, CollectableCreator) are described here as
-plain data, and written only with `behaviour=True`, once the game registers those components.
+Every template is built from the engine's primitive meshes. The components the block building
+reads (LaneAsset, Prop, LaneObject) are always written; the collectables' own (Collectable,
+CollectableCreator) are drafted here and written only with `behaviour=True`, once the game
+registers them.
 """
 
 import math
@@ -67,8 +68,9 @@ def shadow(width, length, z_center):
     return mesh("Shadow", PLANE, "Shadow", [0, 0.02, z_center], [width / 10.0, 1, length / 10.0])
 
 
-def component_ref(path, index=0):
-    return {"path": path, "component": index}
+def component_ref(path):
+    # A plain path: the field's component type is looked up on that object.
+    return path
 
 
 # ---------------------------------------------------------------------------------------------
@@ -109,13 +111,11 @@ def lane_part(site, number, name, material, kind, behaviour):
         length = math.hypot(LAYER_HEIGHT, PIECE)
         children.append(mesh("Surface", BOX, site_material, [0, sign * LAYER_HEIGHT / 2 - 0.1, PIECE / 2],
                              [LANE_WIDTH, 0.2, length], rotation=[-sign * angle, 0, 0]))
-    components = []
-    if behaviour:
-        components.append({"type": "LaneAsset", "fields": {
-            "LaneType": 1 if kind == "stunt" else 0,
+    components = [{"type": "LaneAsset", "fields": {
+            "LaneType": 8 if kind == "stunt" else 0,
             "CannotOptimizeInstantiate": kind == "stunt",
             "Renderers": ["Surface"] + (["Pillar"] if kind == "deck" else []),
-        }})
+        }}]
     return node(name, layer=LAYER["Terrain"], components=components, children=children)
 
 
@@ -150,7 +150,9 @@ def terrain_piece(site, name, kind):
     elif kind == "cliff":
         for s, label in ((-1, "Left"), (1, "Right")):
             children.append(mesh(f"Rock{label}", BOX, f"{p}_Terrain", [s * (side + 5), 6, PIECE / 2], [10, 12, PIECE]))
-    return node(name, layer=LAYER["Terrain"], children=children)
+    # Listing every mesh lets a combined block register the piece without instantiating it.
+    components = [{"type": "LaneAsset", "fields": {"Renderers": [c["name"] for c in children]}}]
+    return node(name, layer=LAYER["Terrain"], components=components, children=children)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -179,17 +181,13 @@ PROP_SHAPES = {
 def prop(site, type_name, shape, behaviour):
     p = SITES[site]["palette"] if site else "Shared"
     children = PROP_SHAPES[shape](p) + [shadow(2.0, 2.0, 0)]
-    components = []
-    if behaviour:
-        components.append({"type": "Prop", "fields": {"Shadow": "Shadow", "CannotOptimizeInstantiate": False}})
+    components = [{"type": "Prop", "fields": {"Shadow": "Shadow", "CannotOptimizeInstantiate": False}}]
     return node(type_name, layer=LAYER["Default"], components=components, children=children)
 
 
 def anti_shadow(behaviour):
     # Laid over a hole at the trigger's size (scaled per metre), so the hole reads as a dark gap.
-    components = []
-    if behaviour:
-        components.append({"type": "Prop", "fields": {"CannotOptimizeInstantiate": True}})
+    components = [{"type": "Prop", "fields": {"CannotOptimizeInstantiate": True}}]
     return node("Prop_AntiShadow", components=components,
                 children=[mesh("Gap", PLANE, "Hole", [0, 0.03, 0], [0.1, 1, 0.1])])
 
@@ -296,23 +294,21 @@ def obstacle(type_name, kind, length, width, layers, material, palette, behaviou
         node("Colliders", children=holder_children),
         shadow(w + 0.4, length + (RAMP_RUN if kind == "ramp" else 0), (length - (RAMP_RUN if kind == "ramp" else 0)) / 2),
     ]
-    components = []
-    if behaviour:
-        fields = {
-            "ObjectType": lane_object_type(type_name),
-            "destroyType": destroy,
-            "LaneObjectGraphics": "Graphics",
-            "MyCollider": component_ref("Colliders/Box"),
-            "MyColliderHolder": "Colliders",
-            "Shadow": "Shadow",
-            "LaneObjectHeight": lane_height,
-            "LaneObjectWidth": width,
-            "HoleSize": 0,
-            "CustomShape": custom,
-        }
-        if ramp:
-            fields["RampCollider"] = "Colliders/Ramp"
-        components.append({"type": "LaneObject", "fields": fields})
+    fields = {
+        "ObjectType": lane_object_type(type_name),
+        "destroyType": destroy,
+        "LaneObjectGraphics": "Graphics",
+        "MyCollider": component_ref("Colliders/Box"),
+        "MyColliderHolder": "Colliders",
+        "Shadow": "Shadow",
+        "LaneObjectHeight": lane_height,
+        "LaneObjectWidth": width,
+        "HoleSize": 0,
+        "CustomShape": custom,
+    }
+    if ramp:
+        fields["RampCollider"] = "Colliders/Ramp"
+    components = [{"type": "LaneObject", "fields": fields}]
     root = node(type_name, layer=LAYER["Obstacle"], components=components, children=children)
     info = {"height": height, "hole": hole, "length": length, "width": width, "ramp": ramp is not None}
     return root, info
@@ -354,15 +350,15 @@ COLLECTABLE_SHAPES = {
 def collectable(type_name, shape, material, spawn_group, behaviour):
     children = [node("Graphics", children=COLLECTABLE_SHAPES[shape](material)), shadow(0.8, 0.8, 0)]
     components = [{"type": "SphereCollider", "fields": {"center": [0, 1, 0], "radius": 0.6, "isTrigger": True}}]
+    components.append({"type": "LaneObject", "fields": {
+        "ObjectType": lane_object_type(type_name),
+        "LaneObjectGraphics": "Graphics",
+        "MyCollider": component_ref(""),
+        "MyColliderHolder": "",
+        "Shadow": "Shadow",
+        "CustomShape": True,
+    }})
     if behaviour:
-        components.append({"type": "LaneObject", "fields": {
-            "ObjectType": lane_object_type(type_name),
-            "LaneObjectGraphics": "Graphics",
-            "MyCollider": component_ref("", 0),
-            "MyColliderHolder": "",
-            "Shadow": "Shadow",
-            "CustomShape": True,
-        }})
         components.append({"type": "Collectable", "fields": {}})
         if spawn_group is not None:
             components.append({"type": "CollectableCreator", "fields": {"PowerupSpawnGroup": spawn_group}})
