@@ -1,6 +1,8 @@
 #include "level/LevelDataAssets.h"
 
 #include "level/blocks/BlockGroupSO.h"
+#include "level/collectables/Collectable.h"
+#include "level/collectables/CollectableCreator.h"
 #include "level/objects/LaneObject.h"
 #include "level/data/RegisterDataAssets.h"
 #include "level/road/RoadBlock.h"
@@ -15,6 +17,8 @@ void RegisterLevelDataAssets() {
     // The empty block the level scene holds is read with the level's assets.
     RoadBlock::RegisterComponentType();
     LaneObject::RegisterComponentType();
+    Collectable::RegisterComponentType();
+    CollectableCreator::RegisterComponentType();
 }
 
 }  // namespace Brivo
