@@ -144,6 +144,7 @@ void Block_CreateCollectables::CreateGroupChildren(RoadBlock& roadBlock, const B
         }
         t->SetParent(groupTransform, false);
         child->MyPoolItem = item;
+        child->spawnGroup = POWERUPSPAWNGROUP::None;
         t->setLocalRotation(glm::quat(1, 0, 0, 0));
         child->Setup(&roadBlock, k, record, true, group);
         roadBlock.SetupLaneObject(forEditing, t, record, Index, roadBlock.MyBlockTemplate->Site, RandomIndex, promise.speed, true, k);
@@ -263,6 +264,8 @@ void Block_CreateCollectables::PlaceSingle(RoadBlock& roadBlock, const BlockGrou
     }
     GoLive(*laneObject, *item);
 
+    // A pooled item may still carry the group of its last use.
+    laneObject->spawnGroup = POWERUPSPAWNGROUP::None;
     if (IsHidableGroup(group)) {
         laneObject->spawnGroup = group;
         if (roadBlock.HidableCollectables) roadBlock.HidableCollectables->push_back(laneObject);
