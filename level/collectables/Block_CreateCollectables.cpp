@@ -222,6 +222,11 @@ LaneObjectType Block_CreateCollectables::FillPowerUpSlot(const BlockGroupSO::Lan
 
 void Block_CreateCollectables::PlaceSingle(RoadBlock& roadBlock, const BlockGroupSO::LaneObject& record, LaneObjectType type,
                                            POWERUPSPAWNGROUP group) {
+    engine::Transform* holder = roadBlock.LaneObjectsHolder.Get();
+    if (!holder) {
+        Log::WriteError("Block_CreateCollectables record " + std::to_string(Index) + ": no lane-object holder in " + BlockName(roadBlock));
+        return;
+    }
     ObjectPool* pool = roadBlock.GetObjectPool(type);
     if (!pool) return;
     const ObjectPool::ItemPtr item = pool->TakeItem(true);
@@ -236,7 +241,7 @@ void Block_CreateCollectables::PlaceSingle(RoadBlock& roadBlock, const BlockGrou
         return;
     }
     laneObject->MyPoolItem = item;
-    t->SetParent(roadBlock.LaneObjectsHolder.Get(), false);
+    t->SetParent(holder, false);
     if (record.CustomPosition) {
         t->setLocalPosition(roadBlock.ModifyLaneobjectPosition(record.Position));
         t->setLocalEulerAngles(record.Rotation);

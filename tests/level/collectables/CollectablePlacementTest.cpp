@@ -399,6 +399,15 @@ TEST_F(Placement, AFaultyRecordIsReportedAndTheRestStillPlaced) {
     EXPECT_EQ(Taken(PoolOf(LaneObjectType::Collectable_CharSkinFragment)), 0);
     EXPECT_EQ(Taken(PoolOf(LaneObjectType::Collectable_Coin)), 1);
     EXPECT_NE(Placed(3), nullptr);
+
+    // A block copied without its lane-object holder has nowhere to hang singles.
+    log.Clear();
+    MakeBlock({Single(LaneObjectType::Collectable_Coin, 5)});
+    block->LaneObjectsHolder = {};
+    RunJob();
+    EXPECT_TRUE(log.Has("Block_CreateCollectables record 0: no lane-object holder in Block_MINITO_002_A_Emp"));
+    EXPECT_EQ(Placed(0), nullptr);
+    EXPECT_EQ(Taken(PoolOf(LaneObjectType::Collectable_Coin)), 1);
 }
 
 TEST_F(Placement, ABlockGoneOrAboutToBeDestroyedEndsTheJob) {
