@@ -1,6 +1,8 @@
 #include "level/LevelDataAssets.h"
 
 #include "level/blocks/BlockGroupSO.h"
+#include "level/building/LevelTrigger.h"
+#include "level/building/Prop.h"
 #include "level/collectables/Collectable.h"
 #include "level/collectables/CollectableCreator.h"
 #include "level/objects/LaneObject.h"
@@ -19,6 +21,8 @@ void RegisterLevelDataAssets() {
     LaneObject::RegisterComponentType();
     Collectable::RegisterComponentType();
     CollectableCreator::RegisterComponentType();
+    Prop::RegisterComponentType();
+    LevelTrigger::RegisterComponentType();
 }
 
 }  // namespace Brivo

@@ -9,6 +9,10 @@
 #include "app/utils/LaneAsset.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/building/Block_BuildLanes.h"
+#include "level/building/Block_InstantiateLaneObjects.h"
+#include "level/building/Block_InstantiateLevelTriggers.h"
+#include "level/building/Block_InstantiateProps.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromiseLevel.h"
 
@@ -78,9 +82,17 @@ void RoadBlock::SetData(const std::shared_ptr<BlockPromise>& blockPromise) {
     if (engine::SceneObject* o = gameObject()) o->setName(std::move(name));
 }
 
-// The building jobs (lanes, props, lane objects, level triggers) come with the block builders; until
-// then a road block stays the empty block it was instantiated as.
-void RoadBlock::SetupWithTemplate(Varnel::JobQueue&, std::uint8_t, bool, const std::shared_ptr<BlockPromise>&, bool, Enums::Site) {}
+void RoadBlock::SetupWithTemplate(Varnel::JobQueue& jobQueue, std::uint8_t RandomIndex, bool insertAfterCurrent,
+                                  const std::shared_ptr<BlockPromise>& blockPromise, bool forEditing, Enums::Site nextSite) {
+    using namespace JobQueueJobs;
+    jobQueue.AddToQueue(std::make_shared<Block_BuildLanes>(blockPromise, forEditing)->SetRandomIndex(RandomIndex), insertAfterCurrent);
+    jobQueue.AddToQueue(std::make_shared<Block_InstantiateProps>(blockPromise, forEditing)->SetRandomIndex(RandomIndex),
+                        insertAfterCurrent);
+    jobQueue.AddToQueue(std::make_shared<Block_InstantiateLaneObjects>(blockPromise, forEditing)->SetRandomIndex(RandomIndex),
+                        insertAfterCurrent);
+    jobQueue.AddToQueue(std::make_shared<Block_InstantiateLevelTriggers>(blockPromise, nextSite)->SetRandomIndex(RandomIndex),
+                        insertAfterCurrent);
+}
 
 void RoadBlock::SetupLaneObject(bool, engine::Transform* objTrans, const BlockGroupSO::LaneObject& record, std::int32_t,
                                 Enums::Site, std::uint8_t randomGenIndex, float speed, bool groupChild,

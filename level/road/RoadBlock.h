@@ -21,6 +21,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "level/blocks/BlockGroupSO.h"
+#include "level/combine/MeshCombiner.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/ObjectStatus.h"
 #include "runner/LANE.h"
@@ -66,6 +67,8 @@ public:
     std::unique_ptr<std::vector<engine::Ref<engine::SceneObject>>> ExtraResources;
     std::unique_ptr<std::vector<engine::Ref<LaneObject>>> HidableCollectables;
     std::unique_ptr<std::vector<engine::Ref<LaneAsset>>> stuntAreas;
+    // The meshes the building registered instead of instantiating; combined at activation.
+    MeshCombiner::Request meshCombineGroupList;
     // -1 for a mirrored block.
     float LaneObjectPosMult = 1;
     // 0 not yet entered, 1 current block, 2 left through a transition.

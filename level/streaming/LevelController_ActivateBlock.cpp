@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
+#include "level/combine/MeshCombinerBriv.h"
+#include "level/data/GeneralConfigsAsset.h"
+#include "level/objects/LaneObject.h"
+#include "playerdata/data/DataHandler.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"
@@ -94,16 +98,59 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Update(Varnel::Jo
         b->transform()->SetAsLastSibling();
         randomizeObjects(*b);
         b->gameObject()->SetActive(true);
-        // Mesh combining joins the level with the combiner; until then every block is finished here.
-        State = kFinalState;
-        return UPDATE_STATUS::CallAgain;
+        const GeneralConfigsAsset* configs = DataHandler::Configs();
+        const bool batching = configs && configs->CheckFlag(BOOLEANFLAGS::ObjectBatchingEnabled) &&
+                              configs->CheckFlag(BOOLEANFLAGS::ObjectBatchingCombine);
+        MeshCombinerBriv* combiner = level->MyMeshCombiner.Get();
+        if (b->Combined || !batching || !combiner) {
+            State = kFinalState;
+            return UPDATE_STATUS::CallAgain;
+        }
+        b->Combined = true;
+        b->CombineOngoing = true;
+        State = kWaitCombine;
+        if (!b->meshCombineGroupList)
+            b->meshCombineGroupList =
+                std::make_shared<MeshCombiner::CombineGroupList>(b->transform(), MeshCombiner::CombineFlags::IncludeInactiveMeshes);
+        b->meshCombineGroupList->flagSet(MeshCombiner::CombineFlags::IncludeColor, configs->CheckFlag(BOOLEANFLAGS::ObjectBatchingColors));
+        combiner->CombineMeshes(b->meshCombineGroupList);
+        return UPDATE_STATUS::YieldFrame;
     }
+    if (State == kWaitCombine) return WaitForCombine(*b);
     return Finish(*b);
+}
+
+Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::WaitForCombine(RoadBlock& b) {
+    MeshCombiner::CombineGroupList* request = b.meshCombineGroupList.get();
+    // The combiner ends every request it took; one it can no longer end (gone with the combiner)
+    // is given up here, so the block never waits for ever.
+    if (request && !request->IsDone() && request->meshCombiner.Get()) return UPDATE_STATUS::YieldFrame;
+    b.CombineOngoing = false;
+    if (!request || !request->IsDone()) {
+        Varnel::Log::WriteError("Combine of " + PathOf(b.transform()) + " lost its combiner; the block stays uncombined");
+    } else if (request->Failed()) {
+        Varnel::Log::WriteError("Combine of " + PathOf(b.transform()) + " failed (" + request->failure + "); the block stays uncombined");
+    } else {
+        for (const auto& group : request->listGroups)
+            for (const auto& output : group.ListOutput)
+                if (engine::Transform* made = output.ParentTransform.Get()) {
+                    if (!b.ExtraResources) {
+                        b.ExtraResources = std::make_unique<std::vector<engine::Ref<engine::SceneObject>>>();
+                        b.ExtraResources->reserve(5);
+                    }
+                    b.ExtraResources->push_back(made->gameObject());
+                }
+    }
+    State = kCombined;
+    return UPDATE_STATUS::CallAgain;
 }
 
 Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Finish(RoadBlock& b) {
     LevelManager* level = LevelManager::Instance();
     const BlockGroupSO::BlockTemplate& t = *blockPromise->Template;
+    for (std::size_t i = 0; i < b.MyLaneObjects.size() && i < t.LaneObjects.size(); ++i)
+        if (LaneObject* live = b.MyLaneObjects[i].Get(); live && t.LaneObjects[i].ChildObjectType != Enums::LaneObjectType::Collectable_Coin)
+            live->Init(!b.AlternativeRoute);
     if (IsTransitionBlock(t)) {
         UsingPredefinedBlocks u = level->UsingPredefinedBlocks(t.Site);
         if (u == UsingPredefinedBlocks::Yes && t.BlockType == Enums::BlockType::SiteEntrance) u = UsingPredefinedBlocks::No;

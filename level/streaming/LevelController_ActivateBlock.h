@@ -18,6 +18,8 @@ namespace Brivo::JobQueueJobs {
 
 class LevelController_ActivateBlock : public Varnel::JobQueue::JobBase {
 public:
+    static constexpr std::uint8_t kWaitCombine = 1;
+    static constexpr std::uint8_t kCombined = 2;
     static constexpr std::uint8_t kFinalState = 255;
 
     LevelController_ActivateBlock(std::shared_ptr<Brivo::BlockPromise> blockPromise, MovementDirection direction);
@@ -34,6 +36,7 @@ public:
     void randomizeAndSetTransformLanePosition(engine::Transform& transform, std::uint8_t objectWidth);
 
 private:
+    UPDATE_STATUS WaitForCombine(RoadBlock& roadBlock);
     UPDATE_STATUS Finish(RoadBlock& roadBlock);
 };
 

@@ -1,0 +1,279 @@
+// A small fixture block built by the four building jobs and dumped against a checked-in file: plain
+// and mirrored (lane x and single-object y rotation flip, props stay), curved and straight group
+// children, a group of count 0 with its one child, a parent with its row, hole triggers with their
+// anti-shadow, empty lane slots. Then combine mode (meshes registered, forced and stunt parts real)
+// and a template lacking the component a step reads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/jobs/JobQueue.h"
+#include "app/utils/LaneAsset.h"
+#include "app/utils/RegisterRunnerFrameworkComponents.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "level/LevelDataAssets.h"
+#include "level/building/LevelTrigger.h"
+#include "level/objects/LaneObject.h"
+#include "level/road/BlockPromise.h"
+#include "level/road/RoadBlock.h"
+#include "scenes/CurveController.h"
+#include "tests/level/blocks/BlockTestKit.h"
+#include "tests/playerdata/LogCapture.h"
+
+namespace {
+
+using namespace blocktest;
+using Brivo::RoadBlock;
+using LOT = LaneObjectType;
+
+constexpr Site kSite = Site::MiniScene_MiniTown;
+const std::filesystem::path kHere = std::filesystem::path(BRIVO_SOURCE_DIR) / "tests/level/building";
+
+std::shared_ptr<engine::TemplateAsset> Prefab(const std::string& json) {
+    return std::make_shared<engine::TemplateAsset>(nlohmann::json::parse(json));
+}
+
+std::string Mesh(const std::string& name, const std::string& pos) {
+    return R"({"name": ")" + name + R"(", "transform": {"position": )" + pos +
+           R"(}, "components": [{"type": "MeshFilter", "fields": {"mesh": "builtin:Mesh/Box"}},
+              {"type": "MeshRenderer", "fields": {"materials": ["builtin:Material/BuildingTest"]}}]})";
+}
+
+std::string LanePart(const std::string& name, bool stunt) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "LaneAsset", "fields": {"LaneType": )" +
+           (stunt ? "8" : "0") + R"(, "CannotOptimizeInstantiate": )" + (stunt ? "true" : "false") +
+           R"(, "Renderers": ["Surface"]}}], "children": [)" + Mesh("Surface", "[0, -0.1, 3]") + "]}";
+}
+
+std::string Terrain(const std::string& name, const std::string& mesh) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "LaneAsset", "fields": {"Renderers": [")" + mesh +
+           R"("]}}], "children": [)" + Mesh(mesh, "[8, 0, 3]") + "]}";
+}
+
+std::string Obstacle(const std::string& name) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "LaneObject", "fields": {
+        "LaneObjectGraphics": "Graphics", "MyColliderHolder": "Colliders", "MyCollider": "Colliders/Box"}}],
+      "children": [{"name": "Graphics"}, {"name": "Colliders", "children": [{"name": "Box", "components": [
+        {"type": "BoxCollider", "fields": {"size": [2, 1, 1], "center": [0.5, 0.5, 0.5]}}]}]}]})";
+}
+
+std::string F(float v) {
+    if (std::fabs(v) < 0.005f) v = 0;
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+std::string V(glm::vec3 v) { return "(" + F(v.x) + " " + F(v.y) + " " + F(v.z) + ")"; }
+
+void Dump(const engine::Transform& t, int depth, std::ostringstream& out) {
+    const engine::SceneObject& o = *t.gameObject();
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name() << (o.activeSelf() ? "" : " [off]") << " at "
+        << V(t.localPosition());
+    if (glm::length(t.localEulerAngles()) > 0.01f) out << " rot " << V(t.localEulerAngles());
+    if (glm::length(t.localScale() - glm::vec3(1.0f)) > 0.001f) out << " scale " << V(t.localScale());
+    if (const auto* box = o.GetComponent<engine::BoxCollider>())
+        out << " box" << (box->isTrigger() ? " trigger" : "") << " size " << V(box->size()) << " center " << V(box->center());
+    if (const auto* trigger = o.GetComponent<Brivo::LevelTrigger>()) out << " trigger " << Brivo::Enums::ToString(trigger->GlobalType);
+    if (const auto* lane = o.GetComponent<Brivo::LaneObject>()) out << " lane object " << Brivo::Enums::ToString(lane->ObjectType);
+    out << "\n";
+    for (const engine::Transform* c : t.children()) Dump(*c, depth + 1, out);
+}
+
+class Building : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        Varnel::RegisterRunnerFrameworkComponents();
+        engine::AssetStore::RegisterBuiltin("Material/BuildingTest", [] {
+            return std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Track"));
+        });
+        Brivo::RegisterLevelDataAssets();
+        auto siteTemplate = std::make_shared<Brivo::SiteTemplate>();
+        siteTemplate->LanePartMirrorOverrideIndexes = {2, 1, 0};
+        registry->GeneralConfigs->LaneWidth = 2.5f;
+        registry->SiteTemplates[static_cast<std::size_t>(kSite)] = siteTemplate;
+        for (int i = 0; i < 3; ++i) registry->AddLanePartCached(kSite, i, Prefab(LanePart("Road" + std::to_string(i), false)));
+        registry->AddLanePartCached(kSite, 3, Prefab(LanePart("Deck", false)));
+        registry->AddLanePartCached(kSite, 4, Prefab(LanePart("Stunt", true)));
+        registry->AddSiteTerrainCached(kSite, 0, Prefab(Terrain("Verge", "Grass")));
+        registry->AddSiteTerrainCached(kSite, 1, Prefab(Terrain("Houses", "House")));
+        registry->AddPropCached(kSite, LOT::Prop_AntiShadow, Prefab(R"({"name": "AntiShadow"})"));
+        registry->AddPropCached(kSite, kTree, Prefab(R"({"name": "Tree", "components": [{"type": "Prop", "fields": {"Shadow": "Shadow"}},
+              {"type": "MeshFilter", "fields": {"mesh": "builtin:Mesh/Box"}},
+              {"type": "MeshRenderer", "fields": {"materials": ["builtin:Material/BuildingTest"]}}],
+            "children": [{"name": "Shadow", "children": [)" + Mesh("Plate", "[0, 0.02, 0]") + "]}]}"));
+        Brivo::ResLoad::AddLaneObjectCached(kSite, LOT::Obstacle_H1, false, 0, Prefab(Obstacle("Barrier")));
+        Brivo::ResLoad::AddLaneObjectCached(kSite, LOT::Obstacle_H2, false, 0, Prefab(Obstacle("Wall")));
+        Brivo::ResLoad::AddLaneObjectCached(kSite, LOT::Obstacle_H3, false, 0, Prefab(R"({"name": "NoBehaviour"})"));
+        curves = engine::SceneObject::Create("Curves")->AddComponent<Brivo::CurveController>();
+        Brivo::CurveController::SetInstance(curves);
+        curves->GroupCurves2.resize(2);
+        curves->GroupCurves2[1] = {Brivo::GroupCurve::LeftOneLane, 2.0f, engine::AnimationCurve::Linear(0, 0, 4, 1)};
+        Brivo::RoadBlock::LaneObjectCounter = 0;
+    }
+    void TearDown() override {
+        Brivo::CurveController::SetInstance(nullptr);
+        LevelFixture::TearDown();
+    }
+
+    static constexpr LOT kTree = LOT::S01_MT_Prop_01;
+
+    std::shared_ptr<BlockGroupSO::BlockTemplate> Template() {
+        using BG = BlockGroupSO;
+        auto t = std::make_shared<BG::BlockTemplate>();
+        t->Site = kSite;
+        t->BlockIdentifier = static_cast<Brivo::BlockIdentifier>(1);
+        t->BlockLength = 3;
+        t->LanePieces = {BG::LanePiece{{{0, 0}, {1, 0}, {2, 0}}}, BG::LanePiece{{{3, 1}, {128, 0}, {2, 0}}},
+                         BG::LanePiece{{{0, 0}, {1, 0}, {4, 0}}}};
+        t->TerrainAssetIndexes = {0, 128, 1};
+        BG::Prop tree;
+        tree.PropType = kTree;
+        tree.LocalPosition = {6, 0, 3};
+        tree.LocalRotation = {0, 30, 0};
+        tree.LocalScale = {2, 2, 2};
+        t->Props = {tree};
+        BG::LaneObject left;
+        left.ObjectType = LOT::Obstacle_H1;
+        left.Lane = -1;
+        left.Position.z = 4;
+        BG::LaneObject custom;
+        custom.ObjectType = LOT::Obstacle_H2;
+        custom.CustomPosition = true;
+        custom.Position = {1.5f, 0, 8};
+        custom.Rotation = {0, 20, 5};
+        custom.Scale = {-1, 1, 1};
+        BG::LaneObject row;
+        row.GroupType = Brivo::LaneObjectGroupType::Group;
+        row.ChildObjectType = LOT::Obstacle_H1;
+        row.ChildObjectCount = 3;
+        row.ChildrenZBounds = 2;
+        row.Lane = 1;
+        row.Position.z = 10;
+        BG::LaneObject curved = row;
+        curved.GroupCurve = Brivo::GroupCurve::LeftOneLane;
+        curved.CustomPosition = true;
+        curved.Position = {2.5f, 0, 12};
+        curved.Rotation = {0, 15, 0};
+        BG::LaneObject none = row;
+        none.ChildObjectCount = 0;
+        none.Position.z = 14;
+        BG::LaneObject parent;
+        parent.GroupType = Brivo::LaneObjectGroupType::GroupWithParent;
+        parent.ObjectType = LOT::Obstacle_H2;
+        parent.ChildObjectType = LOT::Obstacle_H1;
+        parent.ChildObjectCount = 2;
+        parent.ParentZBounds = 1;
+        parent.ChildrenZBounds = 1;
+        parent.Position.z = 16;
+        BG::LaneObject coin;
+        coin.ObjectType = LOT::Collectable_Coin;
+        t->LaneObjects = {left, custom, row, curved, none, parent, coin};
+        t->LevelTriggers = {BG::LaneTrigger{{1.5f, 0, 9}, {2.5f, 1, 3}}};
+        return t;
+    }
+
+    RoadBlock* Build(const std::shared_ptr<BlockGroupSO::BlockTemplate>& t, bool mirrored, const std::string& name) {
+        engine::SceneObject* o = engine::SceneObject::Create(name);
+        RoadBlock* b = o->AddComponent<RoadBlock>();
+        b->LaneHolder = BlockTransform(o, "Lanes");
+        b->TerrainHolder = BlockTransform(o, "Terrain");
+        b->PropsHolder = BlockTransform(o, "Props");
+        b->LaneObjectsHolder = BlockTransform(o, "LaneObjects");
+        b->LevelTriggersHolder = BlockTransform(o, "LevelTriggers");
+        b->LaneObjectPosMult = mirrored ? -1.0f : 1.0f;
+        auto promise = std::make_shared<Brivo::BlockPromise>(t, std::uint8_t{1});
+        promise->roadBlock = b;
+        b->SetData(promise);
+        o->setName(name);
+        Varnel::JobQueue jobs;
+        RoadBlock::SetupWithTemplate(jobs, 0, false, promise, false, Site::None);
+        for (int frame = 0; frame < 200 && !jobs.AllDone(); ++frame) jobs.Update(1.0f);
+        EXPECT_TRUE(jobs.AllDone());
+        return b;
+    }
+    static engine::Transform* BlockTransform(engine::SceneObject* block, const std::string& name) {
+        engine::SceneObject* h = engine::SceneObject::Create(name);
+        h->transform()->SetParent(block->transform(), false);
+        return h->transform();
+    }
+    void Batching(bool on) {
+        auto flags = static_cast<std::int32_t>(Brivo::BOOLEANFLAGS::ObjectBatchingEnabled) |
+                     static_cast<std::int32_t>(Brivo::BOOLEANFLAGS::ObjectBatchingCombine);
+        auto& configFlags = registry->GeneralConfigs->BooleanFlags;
+        configFlags = on ? (configFlags | flags) : (configFlags & ~flags);
+    }
+
+    Brivo::CurveController* curves = nullptr;
+};
+
+TEST_F(Building, FixtureBlockBuildsAsTheExpectedDump) {
+    const auto t = Template();
+    std::ostringstream out;
+    for (bool mirrored : {false, true}) {
+        RoadBlock* b = Build(t, mirrored, mirrored ? "Mirrored" : "Plain");
+        Dump(*b->transform(), 0, out);
+        // The collectable is left for the collectables job; every other record has its object.
+        for (std::size_t i = 0; i + 1 < t->LaneObjects.size(); ++i) EXPECT_TRUE(b->MyLaneObjects[i].Get()) << "record " << i;
+        EXPECT_FALSE(b->MyLaneObjects.back().Get());
+        ASSERT_TRUE(b->stuntAreas);
+        EXPECT_EQ(b->stuntAreas->size(), 1u);
+        ASSERT_TRUE(b->MyLaneObjects[5].Get()) << out.str();
+        EXPECT_EQ(b->MyLaneObjects[5]->MyChildObjects.size(), 2u);
+    }
+    const std::filesystem::path expectedFile = kHere / "FixtureBlock.dump";
+    std::ifstream in(expectedFile);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    if (std::getenv("BRIVO_WRITE_DUMP")) std::ofstream(expectedFile) << out.str();
+    EXPECT_EQ(out.str(), expected.str()) << "written to compare: set BRIVO_WRITE_DUMP=1 to refresh " << expectedFile;
+}
+
+TEST_F(Building, CombineModeRegistersMeshesAndKeepsForcedAndStuntPartsAsObjects) {
+    Batching(true);
+    level->forceInstantiateLanePieces = 1;
+    RoadBlock* b = Build(Template(), false, "Combined");
+    EXPECT_EQ(level->forceInstantiateLanePieces, 0);
+    ASSERT_TRUE(b->meshCombineGroupList);
+    std::size_t registered = 0;
+    for (const auto& group : b->meshCombineGroupList->listGroups) registered += group.ListSceneObjectDatas.size();
+    // Piece 0 is forced; pieces 1 and 2 register 2 + 2 parts (one empty slot, one stunt part),
+    // terrain piece 2 (piece 0 forced, piece 1 empty) and the tree with its shadow.
+    EXPECT_EQ(registered, 4u + 1u + 2u);
+    std::ostringstream lanes;
+    Dump(*b->LaneHolder, 0, lanes);
+    EXPECT_NE(lanes.str().find("Stunt"), std::string::npos) << lanes.str();
+    EXPECT_EQ(b->PropsHolder->childCount(), 0u);
+    EXPECT_EQ(b->TerrainHolder->childCount(), 1u);
+}
+
+TEST_F(Building, ALaneObjectTemplateWithoutItsComponentIsReportedAndSkipped) {
+    auto t = Template();
+    BlockGroupSO::LaneObject bare;
+    bare.ObjectType = LOT::Obstacle_H3;
+    BlockGroupSO::LaneObject bareRow;
+    bareRow.GroupType = Brivo::LaneObjectGroupType::Group;
+    bareRow.ChildObjectType = LOT::Obstacle_H3;
+    bareRow.ChildObjectCount = 2;
+    t->LaneObjects = {bare, bareRow};
+    t->LevelTriggers.clear();
+    testing_support::LogCapture errors;
+    RoadBlock* b = Build(t, false, "Bare");
+    EXPECT_FALSE(b->MyLaneObjects[0].Get());
+    ASSERT_TRUE(b->MyLaneObjects[1].Get());
+    EXPECT_TRUE(b->MyLaneObjects[1]->MyChildObjects[0].Get() == nullptr);
+    // The record, then each of the row's two children, named with their block.
+    EXPECT_EQ(errors.Count("skipped"), 3) << errors.All();
+    EXPECT_EQ(errors.Count("Bare"), 3) << errors.All();
+}
+
+}  // namespace
