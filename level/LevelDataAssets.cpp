@@ -3,6 +3,8 @@
 #include "level/blocks/BlockGroupSO.h"
 #include "level/building/LevelTrigger.h"
 #include "level/building/Prop.h"
+#include "level/collectables/Collectable.h"
+#include "level/collectables/CollectableCreator.h"
 #include "level/objects/LaneObject.h"
 #include "level/data/RegisterDataAssets.h"
 #include "level/road/RoadBlock.h"
@@ -17,6 +19,8 @@ void RegisterLevelDataAssets() {
     // The empty block the level scene holds is read with the level's assets.
     RoadBlock::RegisterComponentType();
     LaneObject::RegisterComponentType();
+    Collectable::RegisterComponentType();
+    CollectableCreator::RegisterComponentType();
     Prop::RegisterComponentType();
     LevelTrigger::RegisterComponentType();
 }

@@ -26,6 +26,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Transform.h"
 #include "level/EnergyController.h"
+#include "level/data/POWERUPSPAWNGROUP.h"
 #include "level/effects/LevelEffects.h"
 #include "runner/LANE.h"
 #include "runner/MainCharacterController.h"
@@ -258,6 +259,20 @@ public:
     // Per frame: the coin flip-book before the level's steps, the fog fade after them.
     void UpdateCoinMaterials();
     void UpdateFogFade();
+
+    // --- power-up spawn limits (LevelManagerSpawnLimits.cpp) ---
+public:
+    struct PowerupSpawnLimit {
+        // A slot of the group spawns only at a world z at or beyond this.
+        float LimitWorldPosZ = -std::numeric_limits<float>::infinity();
+        // Minus infinity until the group's first spawn.
+        float LastSpawnWorldPosZ = -std::numeric_limits<float>::infinity();
+    };
+    std::array<PowerupSpawnLimit, static_cast<std::size_t>(POWERUPSPAWNGROUP::COUNT)> PowerupSpawnLimits{};
+    // Lifts every group's limit and counts the spacing from the player's z.
+    void ResetPowerUpLimits();
+    // After a spawn of group g at worldZ: the next limit, its variance drawn from stream randomIndex.
+    void MovePowerupSpawnLimit(POWERUPSPAWNGROUP g, float worldZ, std::uint8_t randomIndex);
 };
 
 }  // namespace Brivo
