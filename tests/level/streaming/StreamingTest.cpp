@@ -24,6 +24,7 @@ using leveltest::MakeFixtureSite;
 using leveltest::StreamRig;
 
 constexpr float kSpeed = 30.0f;  // m/s, on 1/60 s frames: half a metre a frame
+constexpr float kQueueLagFrames = 10;
 constexpr float kLongestBlock = 8 * 6.0f;
 
 std::vector<std::pair<std::int32_t, bool>> Sequence(std::uint32_t seed, float distance) {
@@ -73,11 +74,13 @@ void ExpectSteadyStream(StreamRig& rig, float longestBlock, const testing_suppor
     for (const auto& [endZ, playerZ] : rig.removed()) {
         SCOPED_TRACE(testing::Message() << "block ending at " << endZ << " removed at z " << playerZ);
         EXPECT_GT(playerZ, endZ + 50) << "removed too early";
-        // Looked at every 20 m run (checked past 21 m), a frame of running on top.
-        EXPECT_LT(playerZ, endZ + 50 + 21 + kSpeed / 60 + 1) << "kept too long";
+        // Looked at every 20 m run (checked past 21 m), a frame of running on top, and the pooling
+        // pass waits its turn in the level queue behind the building jobs, whose time budget is real
+        // time: a slow (sanitizer) build may run it a few frames later.
+        EXPECT_LT(playerZ, endZ + 50 + 21 + kSpeed / 60 * (1 + kQueueLagFrames) + 1) << "kept too long";
     }
     for (const auto& p : rig.level().ActiveBlocks)
-        EXPECT_GE(p->Position.z + p->Template->Length(), rig.playerZ() - 50 - 22);
+        EXPECT_GE(p->Position.z + p->Template->Length(), rig.playerZ() - 50 - 22 - kSpeed / 60 * kQueueLagFrames);
     EXPECT_FALSE(log.Has("Taking from ELSE blocks")) << log.All();
 }
 
