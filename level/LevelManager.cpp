@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "level/combine/MeshCombinerBriv.h"
+#include "level/data/FeatureOnOff.h"
 #include "level/road/BlockPromise.h"
 #include "level/site/SiteTemplate.h"
 #include "level/streaming/LevelController_ActivateNextBlock.h"
@@ -62,6 +63,8 @@ void LevelManager::InitRandomGenerators() {
     std::uint32_t seed = root ? root->LevelGenerationSeed : 0;
     if (seed == 0) {
         seed = static_cast<std::uint32_t>(Varnel::Tools::getSecondsSinceEpoch());
+        const FeatureOnOff* features = FeatureOnOff::Current();
+        if (features && features->LevelGenerationSeedMax != 0) seed %= features->LevelGenerationSeedMax;
         if (root) root->LevelGenerationSeed = seed;
     }
     for (std::size_t i = 0; i < randGens.size(); ++i)

@@ -14,6 +14,7 @@
 #include "level/LevelManager.h"
 #include "level/collectables/Collectable.h"
 #include "level/collectables/CollectableCreator.h"
+#include "level/data/FeatureOnOff.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
@@ -209,7 +210,10 @@ LaneObjectType Block_CreateCollectables::FillPowerUpSlot(const BlockGroupSO::Lan
         Log::WriteError("Tried to spawn locked collectable. " + slotName);
         return LaneObjectType::None;
     }
-    if (d == LaneObjectType::Collectable_SuperHero && !(data && data->IsSuperHeroUnlocked())) return LaneObjectType::None;
+    if (d == LaneObjectType::Collectable_SuperHero) {
+        const FeatureOnOff* features = FeatureOnOff::Current();
+        if ((features && features->disableSuperHero) || !(data && data->IsSuperHeroUnlocked())) return LaneObjectType::None;
+    }
     if (d == LaneObjectType::Collectable_MissionTargetSpecific && registry) d = registry->GetCurrentMissionTargetType();
     if (d == LaneObjectType::Collectable_PowerUp) {
         Log::WriteError(slotName + " tried to spawn " + slotName);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/DataAssetRegistry.h"
 #include "level/data/AccessoriesAsset.h"
+#include "level/data/FeatureOnOff.h"
 #include "level/data/AudioDetailsSO.h"
 #include "level/data/CharacterInfoAsset.h"
 #include "level/data/CharacterModelAsset.h"
@@ -289,6 +290,7 @@ void RegisterGeneralConfigs() {
 }  // namespace
 
 void RegisterDataAssets() {
+    RegisterFeatureOnOff();
     engine::RegisterDataAsset<GlobalTypeInfoAsset>("GlobalTypeInfoAsset").Field("infos", &GlobalTypeInfoAsset::infos);
     RegisterGeneralConfigs();
     engine::RegisterDataAsset<CharacterInfoAsset>("CharacterInfoAsset")

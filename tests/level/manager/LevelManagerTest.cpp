@@ -7,6 +7,8 @@
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "level/LevelManager.h"
 #include "level/blocks/LAYER.h"
+#include "level/data/FeatureOnOff.h"
+#include "playerdata/settings/Settings.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
@@ -112,6 +114,27 @@ TEST_F(Manager, AGivenSeedFixesTheFiveStreamsAndNoneGivenIsDrawnOnce) {
     EXPECT_NE(drawn, 0u) << "the seed made at level start is kept for the run";
     engine::MT19937 expected(drawn + 2);
     EXPECT_EQ(LevelManager::RandomInt(0, 1000000, 2), expected.RandomInt(0, 1000000));
+}
+
+TEST_F(Manager, ASeedMadeAtLevelStartStaysBelowTheFeatureSwitchesBound) {
+    struct Case {
+        std::uint32_t bound;
+        std::uint64_t below;  // every seed drawn is under this
+    };
+    for (const Case& c : {Case{1000, 1000}, Case{1, 1}, Case{0, 1ull << 32}}) {
+        SCOPED_TRACE(testing::Message() << "bound " << c.bound);
+        auto features = std::make_shared<Brivo::FeatureOnOff>();
+        features->LevelGenerationSeedMax = c.bound;
+        engine::SceneObject* holder = engine::SceneObject::Create("settings");
+        holder->AddComponent<Varnel::Settings>(features);
+        game->main->LevelGenerationSeed = 0;
+        level->InitRandomGenerators();
+        EXPECT_LT(game->main->LevelGenerationSeed, c.below);
+        if (c.bound == 0) {
+            EXPECT_GT(game->main->LevelGenerationSeed, 1000000u) << "the seconds themselves";
+        }
+        engine::SceneObject::DestroyImmediate(holder);
+    }
 }
 
 TEST_F(Manager, TheSiteTimerTriesAQuickOptionalChangeFirstAndHoldsTheRestBack) {
