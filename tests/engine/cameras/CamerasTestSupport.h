@@ -1,6 +1,6 @@
 #pragma once
-// Fixture of the camera tests: a clean loop of fixed 0.1 s frames, scene, asset store, render and
-// camera types, no impulses, a 1000 x 500 screen and a recording log.
+// Fixture of the camera tests: the render fixture (a clean loop of fixed 0.1 s frames, scene, asset
+// store, render module, a 1000 x 500 screen and a recording log) plus the camera types and no impulses.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +22,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace camtest {
 
@@ -34,39 +35,19 @@ public:
     }
 };
 
-class CamerasTest : public ::testing::Test {
+class CamerasTest : public rendertest::RenderTest {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        logId_ = engine::Log::AddCallback([this](const std::string& text, const std::string&, engine::LogType type) {
-            log_.emplace_back(type, text);
-        });
-        engine::Loop::ResetForTests();
-        engine::Loop::SetFixedFrameTime(0.1);
-        engine::SceneManager::ResetAll();
-        engine::Frame::FlushDestroyed();
-        engine::AssetStore::Reset();
-        engine::RenderModule::ResetForTests();
-        engine::RenderModule::Install();
+        RenderTest::SetUp();
         engine::RegisterCameraTypes();
         engine::cameras::ResetForTests();
-        engine::Screen::SetSize(1000, 500, 0);
     }
 
     void TearDown() override {
         engine::SceneManager::ResetAll();
         engine::Frame::FlushDestroyed();
         engine::cameras::ResetForTests();
-        engine::RenderModule::ResetForTests();
-        engine::AssetStore::Reset();
-        engine::Screen::ResetForTests();
-        engine::Log::RemoveCallback(logId_);
-        engine::Log::SetEchoToStderr(true);
-        engine::Loop::ResetForTests();
-    }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Loop::RunFrame();
+        RenderTest::TearDown();
     }
 
     static engine::VirtualCamera* MakeVirtualCamera(const std::string& name, glm::vec3 position, int priority) {
@@ -90,17 +71,6 @@ protected:
         auto* c = brain.activeVirtualCamera();
         return c ? c->gameObject()->name() : "none";
     }
-
-    std::vector<std::string> Messages(engine::LogType type) const {
-        std::vector<std::string> out;
-        for (const auto& [t, text] : log_)
-            if (t == type) out.push_back(text);
-        return out;
-    }
-
-private:
-    engine::Log::CallbackId logId_ = 0;
-    std::vector<std::pair<engine::LogType, std::string>> log_;
 };
 
 }  // namespace camtest
