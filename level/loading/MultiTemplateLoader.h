@@ -9,30 +9,20 @@
 // still null after its completion has no template.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "app/collections/SmallDictionary.h"
 #include "app/enums/LaneObjectType.h"
 #include "app/enums/Site.h"
-#include "app/resources/AsyncABLoader.h"
-
-namespace engine {
-class TemplateAsset;
-}  // namespace engine
+#include "level/loading/MultiTemplateSlots.h"
 
 namespace Brivo {
 
-class MultiTemplateLoader {
+// ongoingLoads is keyed by the prop's type or by the terrain / lane-part asset index; one loader
+// serves one block of one site, so the site is not part of the key.
+class MultiTemplateLoader
+    : public MultiTemplateSlots<Varnel::Collections::Int16SmallDictionary<std::shared_ptr<Varnel::AsyncABLoader>>> {
 public:
-    using Template = std::shared_ptr<engine::TemplateAsset>;
-
-    explicit MultiTemplateLoader(std::int32_t count);
-
-    std::vector<Template> templates;
-    std::vector<std::shared_ptr<Varnel::AsyncABLoader>> resourceRequests;
-    // Keyed by the prop's type or by the terrain / lane-part asset index; one loader serves one
-    // block of one site, so the site is not part of the key.
-    Varnel::Collections::Int16SmallDictionary<std::shared_ptr<Varnel::AsyncABLoader>> ongoingLoads;
+    explicit MultiTemplateLoader(std::int32_t count) : MultiTemplateSlots(count, "MultiTemplateLoader") {}
 
     void LoadProp(std::int32_t index, Enums::Site site, Enums::LaneObjectType objectType);
     void LoadTerrain(std::int16_t index, std::int16_t assetIndex, Enums::Site site);
@@ -43,10 +33,6 @@ public:
     // The completion of a prop slot, which the props job runs itself; true when this was the first
     // completion of the key (the caller writes the cache then).
     bool CollectSlot(std::int32_t index, std::int16_t key);
-
-private:
-    bool ValidSlot(std::int32_t index) const;
-    void Request(std::int32_t index, std::int16_t key, const std::string& path);
 };
 
 }  // namespace Brivo
