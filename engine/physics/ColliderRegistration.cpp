@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -101,6 +102,7 @@ void RegisterPhysicsComponents() {
         .Custom(IsTriggerField())
         .Custom(Vec3Field<SphereCollider>("center", &SphereCollider::center, &SphereCollider::setCenter))
         .Custom(FloatField<SphereCollider>("radius", &SphereCollider::radius, &SphereCollider::setRadius));
+    RegisterComponent<PolygonCollider2D>("PolygonCollider2D").Custom(EnabledField()).Field("points", &PolygonCollider2D::points);
     RegisterComponent<CapsuleCollider>("CapsuleCollider")
         .Custom(EnabledField())
         .Custom(IsTriggerField())
