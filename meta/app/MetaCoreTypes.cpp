@@ -7,6 +7,7 @@
 #include "meta/camera/HomeCamera.h"
 #include "meta/camera/LevelCore.h"
 #include "meta/camera/RoleSkinCamera.h"
+#include "meta/widgets/RegisterMetaWidgets.h"
 #include "sdk/pad/PadEventHandler.h"
 
 namespace Brivo {
@@ -28,6 +29,7 @@ void RegisterMetaCoreTypes() {
     engine::RegisterComponent<LevelCore>("LevelCore");
     AppCoreSource::RegisterType();
     Pellon::PadEventHandler::RegisterTypes();
+    RegisterMetaWidgets();
 }
 
 }  // namespace Brivo

@@ -28,7 +28,6 @@ protected:
     void OnPopulateMesh(engine::VertexHelper& mesh) override;
 
 private:
-    friend struct RhombusProgressFields;
     float m_Progress = 1.0f;
     float m_Angle = 30.0f;
     std::array<engine::UIVertex, 4> _rendererVertex{};

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "meta/ui/UIBinding.h"
 #include "meta/ui/UIPanelType.h"
+#include "meta/widgets/RegisterMetaWidgets.h"
 #include "ui/UIFramework.h"
 #include "ui/UIManagerExtensions.h"
 #include "ui/UIManger.h"
@@ -83,6 +84,7 @@ protected:
         MorvaneUI::RegisterUIFramework();
         MorvaneUI::RegisterUIContent();
         MorvaneUI::RegisterUIBinding();
+        Brivo::RegisterMetaWidgets();
         Clicks().clear();
         logId_ = engine::Log::AddCallback([this](const std::string& text, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(text);

@@ -4,6 +4,7 @@
 
 #include "RealUiKit.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/UIObject.h"
 #include "ui/UIPackage.h"
+#include "ui/widgets/ButtonScale.h"
+#include "meta/widgets/RotaLocalZ.h"
 
 namespace realui {
 namespace {
@@ -27,20 +30,16 @@ Kinds Split(const std::string& text) {
     return out;
 }
 
-// Kinds whose components come with later widgets stand in as what exists today: a scaling button
-// is a plain button, the spinner and the bar animation are their objects.
-std::string Authored(const std::string& kind) {
-    if (kind == "ButtonScale") return "button";
-    if (kind == "RotaLocalZ" || kind == "animation") return "object";
-    return kind;
-}
-
 std::string KindOf(engine::Object* node) {
     if (!node) return "none";
     if (dynamic_cast<engine::SceneObject*>(node)) return "object";
     if (dynamic_cast<engine::RectTransform*>(node)) return "rect";
     if (dynamic_cast<engine::Text*>(node)) return "text";
+    // A scaling button is a button too: asked first.
+    if (dynamic_cast<MorvaneUI::ButtonScale*>(node)) return "ButtonScale";
     if (dynamic_cast<engine::Button*>(node)) return "button";
+    if (dynamic_cast<Brivo::RotaLocalZ*>(node)) return "RotaLocalZ";
+    if (dynamic_cast<engine::Animation*>(node)) return "animation";
     if (dynamic_cast<engine::CanvasGroup*>(node)) return "group";
     if (dynamic_cast<engine::Image*>(node)) return "image";
     if (dynamic_cast<engine::ContentSizeFitter*>(node)) return "fitter";
@@ -98,7 +97,7 @@ TEST_F(TemplateNodesTest, EveryTemplateDeliversItsViewsNodesInOrderAndKind) {
         const Kinds expected = Split(c.kinds);
         ASSERT_EQ(ui->Nodes.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(KindOf(ui->NodeObject(i)), Authored(expected[i])) << "node " << i;
+            EXPECT_EQ(KindOf(ui->NodeObject(i)), expected[i]) << "node " << i;
     }
 }
 

@@ -1,0 +1,13 @@
+#include "meta/widgets/RegisterMetaWidgets.h"
+
+#include "meta/widgets/ComAniImageLoop.h"
+#include "meta/widgets/RotaLocalZ.h"
+
+namespace Brivo {
+
+void RegisterMetaWidgets() {
+    RotaLocalZ::Register();
+    ComAniImageLoop::Register();
+}
+
+}  // namespace Brivo
