@@ -1,5 +1,6 @@
 // The smaller widgets: canvas-group sequences, the looping label on a fixed clock, the toggle that
 // switches every graphic of its check, the buttons that tint every graphic, and polygon hit areas.
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -149,6 +150,44 @@ TEST_F(WidgetsTest, APolygonHitAreaCatchesRaysOnlyInsideItsPolygonAndDrawsNothin
     EXPECT_EQ(HitNames({400, 280}), std::vector<std::string>{"Area"});
     EXPECT_TRUE(HitNames({480, 350}).empty());  // in the rect, beside the triangle
     EXPECT_TRUE(HitNames({400, 370}).empty());  // above the apex
+}
+
+// A perspective camera on the 800 x 600 screen, looking along +z.
+class PerspectiveCamera : public Component, public CanvasCamera {
+public:
+    glm::vec3 position{0.0f, 0.0f, -10.0f};
+    static float UnitsPerPixelAt(float distance) {
+        return 2.0f * distance * std::tan(glm::radians(30.0f)) / Canvas::screenSize().y;
+    }
+    Ray ScreenPointToRay(glm::vec2 p) const override {
+        const glm::vec2 centred = p - Canvas::screenSize() * 0.5f;
+        return {position, glm::normalize(glm::vec3(centred * UnitsPerPixelAt(1.0f), 1.0f))};
+    }
+    glm::vec3 WorldToScreenPoint(glm::vec3 w) const override {
+        const glm::vec3 r = w - position;
+        return {glm::vec2(r) / (r.z * UnitsPerPixelAt(1.0f)) + Canvas::screenSize() * 0.5f, r.z};
+    }
+    ScreenPlane ScreenPlaneAt(float distance) const override {
+        return {position + glm::vec3(0.0f, 0.0f, distance), glm::quat(1, 0, 0, 0), UnitsPerPixelAt(distance)};
+    }
+    float cameraDepth() const override { return 0.0f; }
+    float farClipPlane() const override { return 1000.0f; }
+};
+
+TEST_F(WidgetsTest, APolygonHitAreaSeenThroughAPerspectiveCameraHitsWhereItIsDrawn) {
+    auto* camera = SceneObject::Create("Camera")->AddComponent<PerspectiveCamera>();
+    SceneObject* layer = MakeCanvas("Layer", 1);
+    auto* c = layer->GetComponent<Canvas>();
+    c->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    c->setWorldCamera(camera);
+    c->setPlaneDistance(100.0f);
+    SceneObject* o = MakeBox(layer, "Area", {600, 300}, {200, 200});
+    o->AddComponent<engine::PolygonCollider2D>()->points = {{-100, -100}, {100, -100}, {0, 100}};
+    o->AddComponent<MorvaneUI::PolygonButtonImage>();
+    Canvas::ForceUpdateCanvases();
+
+    EXPECT_EQ(HitNames({600, 250}), std::vector<std::string>{"Area"});
+    EXPECT_TRUE(HitNames({680, 380}).empty());  // in the rect, beside the triangle
 }
 
 TEST_F(WidgetsTest, APolyImageButtonLeavesItsPolygonHitAreaUntinted) {
