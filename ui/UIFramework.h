@@ -5,7 +5,8 @@
 // templates (UIPackage.h) and the core source the manager builds itself from (CoreSource.h); node
 // lists that generated views read (UIObject.h); a queue of UI operations (UIOperationQueue.h).
 // Opening a panel by its panel type, which loads its package on first use, is the game's
-// UIManagerExtensions (UIManagerExtensions.h). Everything runs on the main thread.
+// UIManagerExtensions (UIManagerExtensions.h). Reusable widgets that templates carry (widgets/),
+// rect layout tools (layout/) and mesh effects (effects/). Everything runs on the main thread.
 //
 // Content: the UI camera template carries the render module's Camera, so RenderModule::Install()
 // must have run before the manager's set-up. The core source is the built-in resource "MORVANE_UI_CORE_SOURCE"
@@ -14,8 +15,8 @@
 
 namespace MorvaneUI {
 
-// Registers the canvas UI's and the framework's component types (UIObject, UICanvas, UICamera) and
-// data assets (UIPackage, CoreSource) for content. Call once at start-up; again does no harm.
+// Registers the canvas UI's and the framework's component types (UIObject, UICanvas, UICamera, the
+// widgets and effects, the engine's clip player) and data assets (UIPackage, CoreSource) for content. Call once at start-up; again does no harm.
 void RegisterUIFramework();
 
 // Maps the core source and the packages found in the content folder to their built-in names.
