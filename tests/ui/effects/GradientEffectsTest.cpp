@@ -181,6 +181,7 @@ TEST(UIGradientUtilsTest, AVertexLerpTruncatesColoursAndKeepsTheLastTextureSets)
 }
 
 TEST_F(GradientEffectsTest, ARayOnlyGraphicCatchesRaysAndDrawsNothing) {
+    MakeEventSystem();
     SceneObject* o = MakeBox(canvas, "Catcher", {100, 100}, {80, 80});
     auto* ray = o->AddComponent<MorvaneUI::UIRayCast>();
     EXPECT_EQ(ray->mesh().currentVertCount(), 0);
