@@ -210,7 +210,6 @@ void Scroller::OnScroll(engine::PointerEventData& eventData) {
 }
 
 void Scroller::Start() {
-    autoScrollState.Reset();
     if (scrollbar) {
         scrollbarListener_ = scrollbar->onValueChanged().AddListener([this](float v) {
             const double length = double(scrollRange.y) - double(scrollRange.x);

@@ -48,7 +48,7 @@ public:
         bool Enable = false;
         bool Elastic = false;
         float Duration = 0.0f;
-        EaseCurve EasingFunction;
+        EaseCurve EasingFunction = DefaultEasingFunction;
         float StartTime = 0.0f;
         float EndPosition = 0.0f;
         std::function<void()> OnComplete;

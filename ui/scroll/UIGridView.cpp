@@ -15,7 +15,7 @@ std::vector<ScrollCellPositionInfo> UIGridView::RebuildCellPositionInfo() {
     _groups.clear();
     if (ItemsSource.empty()) return {};
     if (FixedCount < 1) {
-        engine::Log::Error("FixedCount 需要 >=1", this);
+        engine::Log::Error("FixedCount 需要 >=1");
         FixedCount = 1;
     }
     const bool horizontal = IsHorizontal();

@@ -69,8 +69,10 @@ int UIScrollRect::CalculateStartIndex(float scrollPosition) {
         else
             lo = mid;
     }
+    // The cell the position lies in (or the gap after it): starting at the last cell wholly
+    // above the viewport would render two cells ahead of the view instead of one.
     for (int i = hi; i >= lo; --i)
-        if (CellEnd(i) < scrollPosition) return i;
+        if (CellStart(i) <= scrollPosition) return i;
     return lo;
 }
 
@@ -105,11 +107,14 @@ SnapResult UIScrollRect::CalculateSnapPosition(float scrollPosition) {
     if (ItemsSource.empty()) return {};
     const float position = ClampScrollPosition(scrollPosition);
     const int last = DataCount() - 1;
+    // Distances are measured to where the scroller will stop, inside the range: measured to the
+    // unclamped targets, a list resting at its head would be pulled to centre its second cell.
+    const auto distance = [&](float target) { return std::fabs(ClampScrollPosition(target) - position); };
     int best = std::clamp(CalculateStartIndex(position) - 1, 0, last);
     float bestPosition = CalculateScrollPositionFromIndex(best, SnapAlignment, SnapAnchor);
     for (int i = best + 1; i <= last; ++i) {
         const float candidate = CalculateScrollPositionFromIndex(i, SnapAlignment, SnapAnchor);
-        if (std::fabs(candidate - position) >= std::fabs(bestPosition - position)) break;
+        if (distance(candidate) >= distance(bestPosition)) break;
         best = i;
         bestPosition = candidate;
     }

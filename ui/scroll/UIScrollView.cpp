@@ -35,7 +35,7 @@ void UIScrollView::Initialize(const ScrollCellPoolBinding& binding) { Initialize
 
 void UIScrollView::Initialize(const std::vector<ScrollCellPoolBinding>& bindings) {
     if (isInitialized_) {
-        engine::Log::Error(Name() + " 不支持重复初始化", this);
+        engine::Log::Error(Name() + " 不支持重复初始化");
         return;
     }
     // The scroller is looked up first: a view without one fails whole, not half wired.
