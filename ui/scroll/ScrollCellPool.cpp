@@ -12,10 +12,13 @@ ScrollCellPool::ScrollCellPool(Factory createFunc, engine::Transform* cellContai
 void ScrollCellPool::Preload(int count) {
     const int n = count - static_cast<int>(_poolObjects.size());
     if (n <= 0) return;
-    std::vector<ScrollCellPoolObject*> taken;
-    taken.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) taken.push_back(GetPoolObject());
-    for (ScrollCellPoolObject* o : taken) Recycle(o);
+    // Made outright: taking them through GetPoolObject would hand out the idle cells first and
+    // make fewer than asked.
+    for (int i = 0; i < n; ++i) {
+        ScrollCellPoolObject* object = Create();
+        object->BeforeGet();
+        Recycle(object);
+    }
 }
 
 ScrollCellPoolObject* ScrollCellPool::Create() {

@@ -59,6 +59,15 @@ inline std::vector<std::any> Sized(const std::vector<glm::vec2>& sizes, const st
     return items;
 }
 
+// Busy cells by the index they show.
+inline std::map<int, NumberCell*> Busy(const MorvaneUI::UIScrollView& view) {
+    std::map<int, NumberCell*> busy;
+    for (const auto& [name, pool] : view.PoolGroup()->Pools())
+        for (const auto& o : pool->PoolObjects())
+            if (o->IsBusy()) busy[o->CellIndex] = dynamic_cast<NumberCell*>(o->Cell());
+    return busy;
+}
+
 // Hands the frame's touches to the pointer module, as the game's touch tracker does.
 class TouchToPointer : public engine::Component {
 public:
@@ -121,15 +130,6 @@ protected:
             ++made;
             return o->AddComponent<NumberCell>();
         };
-    }
-
-    // Busy cells by the index they show.
-    static std::map<int, NumberCell*> Busy(const MorvaneUI::UIScrollView& view) {
-        std::map<int, NumberCell*> busy;
-        for (const auto& [name, pool] : view.PoolGroup()->Pools())
-            for (const auto& o : pool->PoolObjects())
-                if (o->IsBusy()) busy[o->CellIndex] = dynamic_cast<NumberCell*>(o->Cell());
-        return busy;
     }
 
     void RunScript(const std::string& text, int frames) {
