@@ -10,6 +10,11 @@
 #include "ui/UICanvas.h"
 #include "ui/UIObject.h"
 #include "ui/UIPackage.h"
+#include "ui/scroll/Scroller.h"
+#include "ui/scroll/UIGridView.h"
+#include "ui/scroll/UIGridViewLoop.h"
+#include "ui/scroll/UIScrollRect.h"
+#include "ui/scroll/UIScrollRectLoop.h"
 
 namespace MorvaneUI {
 
@@ -26,6 +31,11 @@ void RegisterUIFramework() {
     UICamera::Register();
     UIPackage::Register();
     CoreSource::Register();
+    Scroller::Register();
+    UIScrollRect::Register();
+    UIScrollRectLoop::Register();
+    UIGridView::Register();
+    UIGridViewLoop::Register();
 }
 
 void RegisterUIContent() {

@@ -14,7 +14,8 @@
 
 namespace MorvaneUI {
 
-// Registers the canvas UI's and the framework's component types (UIObject, UICanvas, UICamera) and
+// Registers the canvas UI's and the framework's component types (UIObject, UICanvas, UICamera, the
+// Scroller and the four list and grid views) and
 // data assets (UIPackage, CoreSource) for content. Call once at start-up; again does no harm.
 void RegisterUIFramework();
 

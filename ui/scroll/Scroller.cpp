@@ -5,9 +5,11 @@
 #include <limits>
 
 #include "engine/core/MathUtil.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIFieldCodecs.h"
 
 namespace MorvaneUI {
 
@@ -274,6 +276,36 @@ void Scroller::LateUpdate() {
     }
     prevPosition = currentPosition;
     scrolling = false;
+}
+
+void Scroller::Register() {
+    using engine::uifields::Field;
+    // The snap record as an object; absent keys keep their defaults.
+    engine::ComponentField snapField{
+        "snap",
+        [](engine::Component& c, const nlohmann::json& j, const engine::FieldContext&) {
+            if (!j.is_object()) throw std::runtime_error("field \"snap\": expected an object, found " + j.dump());
+            Snap& s = static_cast<Scroller&>(c).snap;
+            s.Enable = j.value("Enable", s.Enable);
+            s.VelocityThreshold = j.value("VelocityThreshold", s.VelocityThreshold);
+            s.Duration = j.value("Duration", s.Duration);
+            s.Easing = j.value("Easing", s.Easing);
+        },
+        [](const engine::Component& c, const engine::FieldContext&) -> nlohmann::json {
+            const Snap& s = static_cast<const Scroller&>(c).snap;
+            return {{"Enable", s.Enable}, {"VelocityThreshold", s.VelocityThreshold}, {"Duration", s.Duration}, {"Easing", s.Easing}};
+        }};
+    engine::RegisterComponent<Scroller>("Scroller")
+        .Custom(Field<Scroller>("viewport", &Scroller::viewport))
+        .Custom(Field<Scroller>("scrollDirection", &Scroller::scrollDirection))
+        .Custom(Field<Scroller>("movementType", &Scroller::movementType))
+        .Custom(Field<Scroller>("elasticity", &Scroller::elasticity))
+        .Custom(Field<Scroller>("sensitivity", &Scroller::sensitivity))
+        .Custom(Field<Scroller>("inertia", &Scroller::inertia))
+        .Custom(Field<Scroller>("decelerationRate", &Scroller::decelerationRate))
+        .Custom(std::move(snapField))
+        .Custom(Field<Scroller>("draggable", &Scroller::draggable))
+        .Custom(Field<Scroller>("scrollbar", &Scroller::scrollbar));
 }
 
 }  // namespace MorvaneUI

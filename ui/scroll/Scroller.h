@@ -127,6 +127,9 @@ public:
     // Exposed for the rubber-band tests: the pull of `overStretching` past an end over `viewSize`.
     static float RubberDelta(float overStretching, float viewSize);
 
+    // Registers "Scroller" and its authored fields for content.
+    static void Register();
+
 private:
     void UpdatePosition(float position, bool updateScrollbar);
     float CalculateOffset(float position) const;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/ui/UIFieldCodecs.h"
 #include "ui/scroll/ScrollAxes.h"
 
 namespace MorvaneUI {
@@ -150,6 +151,15 @@ void UIGridView::ScrollTo(int index, float duration, float alignment, float anch
 
 void UIGridView::JumpTo(int index, float alignment, float anchor) {
     Scroller().JumpToScrollPosition(ClampScrollPosition(CalculateScrollPositionFromIndex(index, alignment, anchor)));
+}
+
+void UIGridView::Register() {
+    auto b = engine::RegisterComponent<UIGridView>("UIGridView");
+    BaseFields(b);
+    b.Custom(engine::uifields::Field<UIGridView>("Padding", &UIGridView::Padding))
+        .Field<glm::vec2>("Spacing", &UIGridView::Spacing)
+        .Custom(engine::uifields::Field<UIGridView>("Constraint", &UIGridView::Constraint))
+        .Field<int>("FixedCount", &UIGridView::FixedCount);
 }
 
 }  // namespace MorvaneUI

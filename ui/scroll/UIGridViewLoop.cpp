@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/ui/UIFieldCodecs.h"
 #include "ui/scroll/ScrollAxes.h"
 
 namespace MorvaneUI {
@@ -151,6 +152,15 @@ void UIGridViewLoop::ScrollTo(int index, float duration, float alignment, float 
 
 void UIGridViewLoop::JumpTo(int index, float alignment, float anchor) {
     Scroller().JumpToScrollPosition(CalculateNearestScrollPositionFromIndex(index, alignment, anchor));
+}
+
+void UIGridViewLoop::Register() {
+    auto b = engine::RegisterComponent<UIGridViewLoop>("UIGridViewLoop");
+    BaseFields(b);
+    b.Field<glm::vec2>("Spacing", &UIGridViewLoop::Spacing)
+        .Field<float>("HeadOffset", &UIGridViewLoop::HeadOffset)
+        .Custom(engine::uifields::Field<UIGridViewLoop>("Constraint", &UIGridViewLoop::Constraint))
+        .Field<int>("FixedCount", &UIGridViewLoop::FixedCount);
 }
 
 }  // namespace MorvaneUI

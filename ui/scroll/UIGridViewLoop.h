@@ -25,6 +25,9 @@ public:
     // The cell render indexes the last redraw kept on screen.
     const std::set<int>& RenderedIndexes() const { return _renderIndex; }
 
+    // Registers "UIGridViewLoop" and its authored fields for content.
+    static void Register();
+
     void UpdateView(float scrollPosition, bool force) override;
     // The group render index of the position's group.
     int CalculateStartIndex(float scrollPosition) override;

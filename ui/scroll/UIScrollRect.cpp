@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/MathUtil.h"
+#include "engine/ui/UIFieldCodecs.h"
 #include "ui/scroll/ScrollAxes.h"
 
 namespace MorvaneUI {
@@ -132,6 +133,12 @@ void UIScrollRect::ScrollTo(int index, float duration, float alignment, float an
 
 void UIScrollRect::JumpTo(int index, float alignment, float anchor) {
     Scroller().JumpToScrollPosition(ClampScrollPosition(CalculateScrollPositionFromIndex(index, alignment, anchor)));
+}
+
+void UIScrollRect::Register() {
+    auto b = engine::RegisterComponent<UIScrollRect>("UIScrollRect");
+    BaseFields(b);
+    b.Custom(engine::uifields::Field<UIScrollRect>("Padding", &UIScrollRect::Padding)).Field<float>("Spacing", &UIScrollRect::Spacing);
 }
 
 }  // namespace MorvaneUI

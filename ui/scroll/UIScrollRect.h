@@ -20,6 +20,9 @@ public:
     // The data indexes the last redraw kept on screen.
     const std::set<int>& RenderedIndexes() const { return _renderIndex; }
 
+    // Registers "UIScrollRect" and its authored fields for content.
+    static void Register();
+
     void UpdateView(float scrollPosition, bool force) override;
     int CalculateStartIndex(float scrollPosition) override;
     SnapResult CalculateSnapPosition(float scrollPosition) override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/MathUtil.h"
+#include "engine/ui/UIFieldCodecs.h"
 #include "ui/scroll/ScrollAxes.h"
 
 namespace MorvaneUI {
@@ -131,6 +132,12 @@ void UIScrollRectLoop::ScrollTo(int index, float duration, float alignment, floa
 
 void UIScrollRectLoop::JumpTo(int index, float alignment, float anchor) {
     Scroller().JumpToScrollPosition(CalculateNearestScrollPositionFromIndex(index, alignment, anchor));
+}
+
+void UIScrollRectLoop::Register() {
+    auto b = engine::RegisterComponent<UIScrollRectLoop>("UIScrollRectLoop");
+    BaseFields(b);
+    b.Field<float>("Spacing", &UIScrollRectLoop::Spacing).Field<float>("HeadOffset", &UIScrollRectLoop::HeadOffset);
 }
 
 }  // namespace MorvaneUI

@@ -100,6 +100,11 @@ void UIScrollView::Rebuild() {
     engine::RectTransform* viewport = ViewPort();
     engine::RectTransform* container = _cellContainer.Get();
     if (viewport && container) {
+        // A view made from a template this frame has rects whose transforms are only brought in
+        // line before drawing: the corner would be read from where the objects were made.
+        engine::RectTransform* top = viewport;
+        while (engine::RectTransform* parent = top->parentRect()) top = parent;
+        top->ForceUpdateRectTransforms();
         // In the container's own space rather than the viewport's axes in world units: the two
         // differ as soon as the canvas is scaled to the screen.
         const glm::vec3 topLeft = viewport->GetWorldCorners()[1];

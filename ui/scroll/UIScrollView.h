@@ -21,6 +21,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 #include "ui/UIManger.h"
@@ -136,6 +137,17 @@ protected:
 
     std::vector<ScrollCellPositionInfo> positionInfos_;
     std::vector<ScrollCellInfo> cellInfos_;
+
+    // The authored fields every view has, for the concrete views' registration.
+    template <class T>
+    static void BaseFields(engine::ComponentTypeBuilder<T>& b) {
+        b.template Field<engine::Ref<engine::RectTransform>>("_cellContainer", &T::_cellContainer)
+            .template Field<engine::Ref<MorvaneUI::Scroller>>("_scroller", &T::_scroller)
+            .template Field<float>("SnapAlignment", &T::SnapAlignment)
+            .template Field<float>("SnapAnchor", &T::SnapAnchor)
+            .template Field<std::vector<std::shared_ptr<engine::TemplateAsset>>>("CellTemplates", &T::CellTemplates)
+            .template Field<glm::vec2>("CellSize", &T::CellSize);
+    }
 
 private:
     void Rebuild();
