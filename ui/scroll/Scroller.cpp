@@ -60,9 +60,8 @@ void Scroller::SetSnapFunc(std::function<void(float)> onSnapStart, std::function
     _onSnapEnd = std::move(onSnapEnd);
 }
 
-void Scroller::Rebuild(glm::vec2 range, int count) {
+void Scroller::Rebuild(glm::vec2 range, int) {
     scrollRange = range;
-    dataCount = count;
     if (!scrollbar) return;
     const float view = ViewportSize();
     const float whole = scrollRange.y + view;
@@ -125,19 +124,6 @@ void Scroller::ScrollTo(float position, float duration, std::function<void()> on
 
 void Scroller::ScrollTo(float position, float duration, int easing, std::function<void()> onComplete) {
     ScrollTo(position, duration, EasingOf(easing), std::move(onComplete));
-}
-
-float Scroller::CalculateMovementAmount(float sourcePosition, float destPosition) const {
-    if (movementType != MorvaneUI::MovementType::Unrestricted)
-        destPosition = std::clamp(destPosition, scrollRange.x, std::max(scrollRange.x, scrollRange.y));
-    return destPosition - sourcePosition;
-}
-
-MovementDirection Scroller::GetMovementDirection(int sourceIndex, int destIndex) const {
-    const float amount = CalculateMovementAmount(static_cast<float>(sourceIndex), static_cast<float>(destIndex));
-    if (scrollDirection == MorvaneUI::ScrollDirection::Horizontal)
-        return amount > 0.0f ? MovementDirection::Left : MovementDirection::Right;
-    return amount > 0.0f ? MovementDirection::Up : MovementDirection::Down;
 }
 
 bool Scroller::TakesButton(const engine::PointerEventData& eventData) const {

@@ -25,7 +25,6 @@ namespace MorvaneUI {
 
 enum class ScrollDirection : int { Vertical = 0, Horizontal = 1 };
 enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
-enum class MovementDirection : int { Left = 0, Right = 1, Up = 2, Down = 3 };
 
 using EaseCurve = std::function<float(float)>;
 
@@ -104,14 +103,12 @@ public:
     void SetCalculateSnapPositionFunc(std::function<SnapResult(float)> func) { _calculateSnapPositionFunc = std::move(func); }
     void SetSnapFunc(std::function<void(float)> onSnapStart, std::function<void(float)> onSnapEnd);
 
+    // `count`, the owner's item count, is not kept: nothing here depends on it.
     void Rebuild(glm::vec2 range, int count);
 
     void ScrollTo(float position, float duration, EaseCurve easingFunction, std::function<void()> onComplete);
     void ScrollTo(float position, float duration, std::function<void()> onComplete = {});
     void ScrollTo(float position, float duration, int easing, std::function<void()> onComplete);
-
-    float CalculateMovementAmount(float sourcePosition, float destPosition) const;
-    MovementDirection GetMovementDirection(int sourceIndex, int destIndex) const;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
@@ -156,7 +153,6 @@ private:
     float prevPosition = 0.0f;
     float currentPosition = 0.0f;
     glm::vec2 scrollRange{0.0f};
-    int dataCount = 0;
     bool hold = false;
     bool scrolling = false;
     bool dragging = false;
