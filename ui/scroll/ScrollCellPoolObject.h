@@ -24,8 +24,6 @@ private:
     engine::Ref<engine::Component> cell_;
     int poolId_;
     bool busy_ = false;
-
-    friend class ScrollCellPool;
 };
 
 }  // namespace MorvaneUI

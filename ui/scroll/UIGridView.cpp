@@ -107,30 +107,39 @@ float UIGridView::CalculateContentPosition(glm::vec2 contentRange, float anchor)
     return contentRange.x + engine::Clamp01(anchor) * (contentRange.y - contentRange.x);
 }
 
+// Candidates are compared by the scroll position each would need, clamped to the range as the
+// scroller will clamp it: compared unclamped, a grid resting at its head or tail would be pulled
+// off it towards a row that cannot be centred there.
 int UIGridView::CalculateSnapNearestGroup(float position, float alignment, float anchor) const {
-    const float target = ClampScrollPosition(position) + Scroller().ViewportSize() * engine::Clamp01(alignment);
+    const float p = ClampScrollPosition(position);
+    const float shift = Scroller().ViewportSize() * engine::Clamp01(alignment);
     // Searched from the target itself: clamped to the scroll range it could lie groups away.
-    const int g = GroupAt(target);
+    const int g = GroupAt(p + shift);
     const int last = static_cast<int>(_groups.size()) - 1;
+    const auto distance = [&](int group) {
+        const float content = CalculateContentPosition(_groups[static_cast<std::size_t>(group)].ContentPositionRange, anchor);
+        return std::fabs(ClampScrollPosition(content - shift) - p);
+    };
     int best = std::max(g - 1, 0);
     for (int i = best + 1; i <= std::min(g + 1, last); ++i)
-        if (std::fabs(CalculateContentPosition(_groups[static_cast<std::size_t>(i)].ContentPositionRange, anchor) - target) <
-            std::fabs(CalculateContentPosition(_groups[static_cast<std::size_t>(best)].ContentPositionRange, anchor) - target))
-            best = i;
+        if (distance(i) < distance(best)) best = i;
     return best;
 }
 
 int UIGridView::CalculateSnapNearestCell(float position, float alignment, float anchor) const {
-    const float target = ClampScrollPosition(position) + Scroller().ViewportSize() * engine::Clamp01(alignment);
+    const float p = ClampScrollPosition(position);
+    const float shift = Scroller().ViewportSize() * engine::Clamp01(alignment);
     const int g = CalculateSnapNearestGroup(position, alignment, anchor);
     const int last = static_cast<int>(_groups.size()) - 1;
     const int first = _groups[static_cast<std::size_t>(std::max(g - 1, 0))].BeginDataIndex;
     const int end = _groups[static_cast<std::size_t>(std::min(g + 1, last))].EndDataIndex;
+    const auto distance = [&](int cell) {
+        const float content = CalculateContentPosition(positionInfos_[static_cast<std::size_t>(cell)].ContentPositionRange, anchor);
+        return std::fabs(ClampScrollPosition(content - shift) - p);
+    };
     int best = first;
     for (int i = first + 1; i <= end; ++i)
-        if (std::fabs(CalculateContentPosition(positionInfos_[static_cast<std::size_t>(i)].ContentPositionRange, anchor) - target) <
-            std::fabs(CalculateContentPosition(positionInfos_[static_cast<std::size_t>(best)].ContentPositionRange, anchor) - target))
-            best = i;
+        if (distance(i) < distance(best)) best = i;
     return best;
 }
 

@@ -240,6 +240,24 @@ TEST_F(Geometry, AGridRendersTheGroupsInViewAndSnapsToTheNearestCell) {
     EXPECT_FLOAT_EQ(scroller->Position(), 10.0f + 86.0f * 4);
 }
 
+TEST_F(Geometry, ATallGridRestingAtAnEndSnapsInPlace) {
+    UIGridView* grid = MakeView<UIGridView>({335, 400});
+    grid->Constraint = GridViewConstraintMode::Fixed;
+    grid->Padding = {10, 10, 10, 10};
+    grid->Spacing = {5, 6};
+    grid->Initialize(CellFactory(), "Cell", 0);
+    grid->UpdateData(Sized(std::vector<glm::vec2>(30, {100, 80})));
+    uitest::ExpectNear(grid->ScrollRange(), {0.0f, 474.0f});
+    // Row 2 is the nearest to the viewport's middle at either end, but centring it would move the
+    // grid off the end it rests on.
+    for (float end : {0.0f, 474.0f}) {
+        SCOPED_TRACE(end);
+        const MorvaneUI::SnapResult snap = grid->CalculateSnapPosition(end);
+        EXPECT_EQ(grid->ClampScrollPosition(snap.SnapPos), end) << "snapped to item " << snap.DataIndex;
+    }
+    EXPECT_EQ(grid->CalculateSnapPosition(250.0f).DataIndex, 15) << "away from the ends, the row nearest the middle";
+}
+
 TEST_F(Geometry, AnEndlessListRepeatsItsDataBeforeTheHeadAndPageAfterPage) {
     UIScrollRectLoop* loop = MakeView<UIScrollRectLoop>({300, 250});
     loop->Initialize(CellFactory(), "Cell", 0);
