@@ -24,6 +24,11 @@
 #include "ui/widgets/PolygonButtonImage.h"
 #include "ui/widgets/RhombusProgress.h"
 #include "ui/widgets/SequenceCanvasGroups.h"
+#include "ui/scroll/Scroller.h"
+#include "ui/scroll/UIGridView.h"
+#include "ui/scroll/UIGridViewLoop.h"
+#include "ui/scroll/UIScrollRect.h"
+#include "ui/scroll/UIScrollRectLoop.h"
 
 namespace MorvaneUI {
 
@@ -60,6 +65,11 @@ void RegisterUIFramework() {
     UIPackage::Register();
     CoreSource::Register();
     RegisterWidgets();
+    Scroller::Register();
+    UIScrollRect::Register();
+    UIScrollRectLoop::Register();
+    UIGridView::Register();
+    UIGridViewLoop::Register();
 }
 
 void RegisterUIContent() {

@@ -16,7 +16,8 @@
 namespace MorvaneUI {
 
 // Registers the canvas UI's and the framework's component types (UIObject, UICanvas, UICamera, the
-// widgets and effects, the engine's clip player) and data assets (UIPackage, CoreSource) for content. Call once at start-up; again does no harm.
+// widgets and effects, the engine's clip player, the Scroller and the four list and grid views) and
+// data assets (UIPackage, CoreSource) for content. Call once at start-up; again does no harm.
 void RegisterUIFramework();
 
 // Maps the core source and the packages found in the content folder to their built-in names.

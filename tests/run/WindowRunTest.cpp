@@ -42,13 +42,15 @@ protected:
     void TearDown() override { fs::remove_all(dataDir); }
 
     // Runs `frames` frames in the window and keeps the last one as artefacts/<name>.png.
-    Shot Take(const std::string& name, int frames, const std::string& extraArgs = {}) {
+    // `environment` goes before the display's; `binary` may be the test host.
+    Shot Take(const std::string& name, int frames, const std::string& extraArgs = {}, const std::string& environment = {},
+              const char* binary = BRIVO_BINARY) {
         Shot shot;
         const fs::path file = fs::path(BRIVO_ARTEFACTS_DIR) / (name + ".png");
         fs::remove(file);
         shot.run = RunBrivo("--data-dir " + dataDir.string() + " --frames " + std::to_string(frames) + " --screenshot " +
                                 file.string() + " " + extraArgs,
-                            display->environment());
+                            environment + display->environment(), binary);
         const std::string bytes = ReadFile(file);
         try {
             shot.image = engine::Texture2D::Decode(
@@ -119,6 +121,37 @@ TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
     std::set<std::uint32_t> colours;
     for (const engine::Color32& c : image.pixels) colours.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
     EXPECT_GE(colours.size(), 8u) << "a menu, not a blank or one-colour picture";
+}
+
+TEST_F(WindowRun, AScrolledListAndGridDrawTheirCellsClippedToTheirViewports) {
+    const Shot shot = Take("window-scroll-views", 400, {}, "BRIVO_TEST_SCROLL_SHOWCASE=1 ", BRIVO_TEST_HOST);
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.output;
+    ASSERT_TRUE(shot.error.empty()) << shot.error << "\n" << shot.run.output;
+    EXPECT_NE(shot.run.output.find("scroll showcase: list at 347 showing items 2..10, grid at 115"), std::string::npos)
+        << shot.run.output;
+    ASSERT_EQ(shot.image.width, 540);
+    // Points of the 540 x 960 window, origin bottom-left; both viewports have their top at y 760.
+    struct Region {
+        const char* name;
+        float x, y;
+        int r, g, b;
+    };
+    const Region regions[] = {
+        {"list: item 3, half scrolled out at the top", 40, 740, 94, 129, 244},
+        {"list: the gap below item 3", 40, 711, 45, 50, 70},
+        {"list: item 4", 40, 650, 231, 111, 81},
+        {"list: above the viewport, where item 3 is cut off", 40, 780, 20, 24, 38},
+        {"grid: item 3, its row cut at the top", 300, 740, 80, 200, 230},
+        {"grid: item 7", 370, 700, 250, 150, 40},
+        {"grid: between two columns", 361, 680, 45, 50, 70},
+        {"grid: between two rows", 300, 718, 45, 50, 70},
+        {"grid: above the viewport", 300, 775, 20, 24, 38},
+    };
+    for (const Region& r : regions) {
+        SCOPED_TRACE(r.name);
+        const engine::Color32 c = At(shot.image, r.x * kReferenceWidth / 540.0f, r.y * kReferenceWidth / 540.0f);
+        EXPECT_TRUE(Near(c, r.r, r.g, r.b)) << Show(c);
+    }
 }
 
 TEST_F(WindowRun, AScreenshotThatCannotBeWrittenFailsTheRunAndNamesTheFile) {
