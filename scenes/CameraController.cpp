@@ -99,7 +99,7 @@ void CameraController::SetCameraActive(engine::VirtualCamera* targetCamera) {
     }
     engine::VirtualCamera* active = ActiveCamera.Get();
     if (targetCamera == active) {
-        Varnel::Log::WriteDebug(this, "Tried to set same camera active twice " + targetCamera->gameObject()->name());
+        engine::Log::Info("Tried to set same camera active twice " + targetCamera->gameObject()->name(), this);
         return;
     }
     if (active) {
