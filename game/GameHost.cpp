@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/KeyGestures.h"
 #include "engine/loop/Loop.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/CrashReporter.h"
@@ -244,12 +245,15 @@ int GameHost::Start() {
     std::shared_ptr<engine::InputSource> source;
     if (script) source = std::make_shared<engine::InputScript>(std::move(*script));
     if (window_) source = std::make_shared<engine::WindowInput>(*window_, std::move(source));
-    if (source) engine::Input::SetSource(std::move(source));
+    // Window or script, keys swipe and hold the same way.
+    if (source) engine::Input::SetSource(std::make_shared<engine::KeyGestures>(std::move(source)));
 
     const std::int64_t frames = options_.frames;  // 0: until the game quits
     engine::Log::Info(std::string(options_.headless ? "brivo: headless run " : "brivo: window run ") +
                       (frames > 0 ? "of " + std::to_string(frames) + " frames" : std::string("until the game quits")) +
                       ", data folder " + dataDir);
+    if (options_.startRun) starter_ = std::make_unique<RunStarter>();
+    recorder_ = std::make_unique<RunRecorder>(options_.trace);
     if (!engine::SceneManager::LoadScene(kFirstScene)) {
         std::fprintf(stderr, "brivo: the first scene %s could not be loaded (see the log)\n", kFirstScene);
         return 1;
@@ -265,13 +269,21 @@ int GameHost::Finish() {
                 scene->name().c_str(), scene->objects().size(), static_cast<long long>(engine::Time::frameCount()),
                 engine::Time::time(), engine::Frame::LiveComponents());
     const bool savesFailed = PrintSaveFailures();
+    bool traceFailed = false;
+    if (recorder_) {
+        std::fputs(recorder_->Summary().c_str(), stdout);
+        if (const std::string error = recorder_->WriteTrace(); !error.empty()) {
+            std::fprintf(stderr, "brivo: %s\n", error.c_str());
+            traceFailed = true;
+        }
+    }
     engine::Log::SetLogFile("");
     const std::string& stopped = Varnel::LoadingBase::StopReason();
     if (!stopped.empty()) {
         std::fprintf(stderr, "brivo: start-up stopped: %s\n", stopped.c_str());
         return 1;
     }
-    if (savesFailed && engine::Loop::exitCode() == 0) return 1;
+    if ((savesFailed || traceFailed) && engine::Loop::exitCode() == 0) return 1;
     return engine::Loop::exitCode();
 }
 
