@@ -11,6 +11,11 @@
 #include "scenes/EventHandler.h"
 #include "scenes/MainMenuCamera.h"
 #include "scenes/MenuCharController.h"
+#include "scenes/ShadowController.h"
+#include "scenes/SimpleTargetFollower.h"
+#include "scenes/TargetFollower.h"
+#include "scenes/UIController.h"
+#include "scenes/ViewPoint.h"
 
 namespace Brivo {
 
@@ -33,7 +38,12 @@ void RegisterSceneFlowComponents() {
         .Field("MenuCharacterController", &MainMenuCamera::MenuCharacterController)
         .Field("ZibBase", &MainMenuCamera::ZibBase)
         .Field("ZibBaseZDepth", &MainMenuCamera::ZibBaseZDepth);
-    engine::RegisterComponent<CameraController>("CameraController");
+    CameraController::Register();
+    TargetFollower::Register();
+    SimpleTargetFollower::Register();
+    ShadowController::Register();
+    ViewPoint::Register();
+    UIController::Register();
     engine::RegisterComponent<CurveController>("CurveController");
     engine::RegisterComponent<TutorialSystem>("TutorialSystem");
     engine::RegisterComponent<EventHandler>("EventHandler");
