@@ -271,6 +271,7 @@ int GameHost::Finish() {
     const bool savesFailed = PrintSaveFailures();
     bool traceFailed = false;
     if (recorder_) {
+        recorder_->Finish();
         std::fputs(recorder_->Summary().c_str(), stdout);
         if (const std::string error = recorder_->WriteTrace(); !error.empty()) {
             std::fprintf(stderr, "brivo: %s\n", error.c_str());
