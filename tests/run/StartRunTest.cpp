@@ -28,6 +28,15 @@ fs::path Scratch(const std::string& name) {
     return fs::temp_directory_path() / ("brivo-startrun-" + std::to_string(::getpid()) + "-" + name);
 }
 
+// The first line where two texts part, for a message that does not print whole traces.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const std::size_t begin = a.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
+    return "first difference:\n  " + a.substr(from, a.find('\n', from) - from) + "\n  " + b.substr(from, b.find('\n', from) - from);
+}
+
 // Keys as a player at a keyboard and swipes as touches, each well after the run is handed over.
 constexpr const char* kSteering = R"(screen 1080 1920 dpi 420
 frame 330 key left tap
@@ -82,7 +91,7 @@ TEST_F(SteeredRun, TheSameSeedAndScriptGiveTheSameTraceByteForByte) {
     EXPECT_EQ(trace.rows.back().frame, kSteeringFrames) << "the run is still on at the last frame";
     EXPECT_GT(trace.rows.back().z, trace.rows.front().z + 50) << "the character ran";
     EXPECT_GE(trace.rows.back().ahead, 50) << "road is laid ahead of it";
-    EXPECT_EQ(texts[1], texts[0]);
+    EXPECT_TRUE(texts[1] == texts[0]) << FirstDifference(texts[0], texts[1]);
     EXPECT_NE(runs[0].output.find("brivo: run ended by quit"), std::string::npos) << runs[0].output;
 }
 
