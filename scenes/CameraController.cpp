@@ -138,17 +138,19 @@ void CameraController::DisableAllCameras() {
     ResetPriority();
     for (std::size_t i = 3; i < std::size(kRunCameras); ++i)
         if (engine::VirtualCamera* camera = (this->*kRunCameras[i]).Get()) camera->gameObject()->SetActive(false);
-    DisableMenuCameras();
+    if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(false);
 }
 
 void CameraController::EnableMenuCameras() {
     menuCamerasEnabled = true;
     if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(true);
+    if (engine::Camera* camera = mainCamera.Get()) camera->setEnabled(false);
 }
 
 void CameraController::DisableMenuCameras() {
     menuCamerasEnabled = false;
     if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(false);
+    if (engine::Camera* camera = mainCamera.Get()) camera->setEnabled(true);
 }
 
 float CameraController::GetDefaultBlendDuration() const {
