@@ -44,7 +44,7 @@ void LevelManager::Awake() {
     if (Instance() != this) return;
     currentGroundY_ = 0;
     if (Main* root = Main::instance.Get()) CurrentGameMode = root->StartingGameMode;
-    engine::Routine initialize = Initialize();
+    engine::Routine initialize = Initialize(nullptr);
     InitializeRoutine = engine::StartRoutine(this, std::move(initialize));
 }
 
@@ -144,7 +144,8 @@ float LevelManager::FillFirstTrack() {
     return distance;
 }
 
-engine::Routine LevelManager::Initialize() {
+engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> siteTemplate) {
+    if (siteTemplate) CurrentSiteTemplate = siteTemplate;
     InitializeState = 1;
     co_await nullptr;
     InitializeState = 30;
@@ -189,6 +190,14 @@ engine::Routine LevelManager::Initialize() {
     co_await nullptr;
     InitializeState = 10020;
     InitializeRoutine.Reset();
+}
+
+void LevelManager::InitPlayerInstance() {}
+
+engine::Routine LevelManager::ActivateMiddleCameraDelayed(float) { co_return; }
+
+engine::Transform* LevelManager::InstantiatePlayer(Enums::Character, AccessoryType, bool) {
+    return GameConstant::PlayerTransform.Get();
 }
 
 }  // namespace Brivo

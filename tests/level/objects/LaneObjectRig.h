@@ -58,6 +58,28 @@ struct Parts {
     bool animator = false;
 };
 
+// The active mode as far as lane objects read it; disabled, so only the rig moves the player.
+class RigRunner : public Brivo::BaseMovementController {
+public:
+    MovementSettings settings;
+
+    void MoveRight(float) override {}
+    void MoveLeft(float) override {}
+    void Jump(float) override {}
+    void Slide(float) override {}
+    bool Hold() override { return false; }
+    void Release() override {}
+    void ForceStopAllMovement() override {}
+    void InterruptAllMovement() override {}
+    Brivo::CurveController::CurveSettings GetCurveSettings() override { return {}; }
+    void HeadOnCollision(Brivo::LaneObject*) override {}
+    void SideCollision(Brivo::LaneObject*) override {}
+    void ChangeMovementState(MOVEMENTSTATE nextState) override { MovementState = nextState; }
+    UPDATE_STATUS CheckStartStatus() override { return UPDATE_STATUS::Done; }
+    void Resume() override {}
+    void Pause() override {}
+};
+
 class LaneObjectRig : public apptest::AssetTest {
 protected:
     LaneObjectRig()
@@ -93,7 +115,9 @@ protected:
 
         engine::SceneObject* playerObject = engine::SceneObject::Create("Player");
         player = playerObject->AddComponent<Brivo::MainCharacterController>();
-        runner = playerObject->AddComponent<Brivo::BaseMovementController>();
+        runner = playerObject->AddComponent<RigRunner>();
+        runner->setEnabled(false);
+        runner->InitSettings(runner->settings);
         player->ActiveController = runner;
         player->generalRunner = runner;
         level->MainCharacterController = player;
@@ -112,9 +136,10 @@ protected:
         AssetTest::TearDown();
     }
 
+    // Speed step 0 runs at the record's MovementSpeed.
     void SetPlayerSpeed(float speed) {
-        runner->CurrentMovementSpeed = speed;
-        runner->BaseMovementSpeed = speed;
+        runner->settings.MovementSpeed = speed;
+        runner->settings.MaxMovementSpeed = 2 * speed;
     }
 
     // An object as its template builds it, awake and under the block at local z.
@@ -170,7 +195,7 @@ protected:
 
     // One frame: the player runs its forward step, then the engine steps everything.
     void Frame() {
-        const float step = runner->CurrentMovementSpeed * static_cast<float>(engine::Loop::fixedFrameTime());
+        const float step = runner->CurrentMovementSpeed() * static_cast<float>(engine::Loop::fixedFrameTime());
         runner->Movement = {0, 0, step};
         glm::vec3 p = player->transform()->position();
         p.z += step;
@@ -182,7 +207,7 @@ protected:
     Brivo::ResLoad* registry = nullptr;
     Brivo::LevelManager* level = nullptr;
     Brivo::MainCharacterController* player = nullptr;
-    Brivo::BaseMovementController* runner = nullptr;
+    RigRunner* runner = nullptr;
     Brivo::RoadBlock* block = nullptr;
 };
 
