@@ -1,6 +1,7 @@
 #include "game/GameHost.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyGestures.h"
@@ -50,6 +52,9 @@ constexpr int kHeadlessLoadFrames = 2;  // asynchronous loads complete this many
 constexpr const char* kFirstScene = "Scenes/Boot.scene";
 // Headless runs start at a fixed instant so that every clock-derived value repeats run to run.
 constexpr double kHeadlessStartUtc = 1798761600.0;  // 2027-01-01 00:00:00 UTC
+// Headless time budgets (the level's job queue, shader warm-up) count this cost per look at the
+// stopwatch instead of wall time: 50 us, so a level frame's 3 ms budget runs some sixty job steps.
+constexpr std::int64_t kHeadlessTicksPerClockRead = engine::Stopwatch::kTicksPerSecond / 20000;
 
 // The mission records as the game holds them after the load: index, progress, completed and claimed
 // stages of every mission that has any.
@@ -237,6 +242,10 @@ int GameHost::Start() {
         engine::Files::SetAsyncWritesInline(true);
         engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
         engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
+        // Wall time would make the work done per frame, and so the whole run, depend on the machine.
+        engine::Stopwatch::SetTimeSource([ticks = std::make_shared<std::atomic<std::int64_t>>(0)] {
+            return ticks->fetch_add(kHeadlessTicksPerClockRead) + kHeadlessTicksPerClockRead;
+        });
         Varnel::Database::DatabaseWorker::SetHandBackInFrame(true);
         MeshCombiner::SetHandBackInFrame(true);
     } else {
@@ -271,6 +280,7 @@ int GameHost::Finish() {
     const bool savesFailed = PrintSaveFailures();
     bool traceFailed = false;
     if (recorder_) {
+        recorder_->Finish();
         std::fputs(recorder_->Summary().c_str(), stdout);
         if (const std::string error = recorder_->WriteTrace(); !error.empty()) {
             std::fprintf(stderr, "brivo: %s\n", error.c_str());

@@ -9,15 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/loop/Loop.h"
 #include "game/RunTrace.h"
 
 namespace Brivo {
 
+class LevelManager;
+
 class RunRecorder {
 public:
-    enum class Ending : std::uint8_t { NotStarted, StillOn, Death, Quit };
-
     // `tracePath` empty: no trace.
     explicit RunRecorder(const std::string& tracePath);
     ~RunRecorder();
@@ -26,27 +27,31 @@ public:
 
     // One frame's look at the run (what the end-of-frame handler runs).
     void Observe();
+    // The game stops: a run still on ends as quit.
+    void Finish();
 
-    Ending ending() const { return ending_; }
-    // The summary line, newline included; empty when no run started.
-    std::string Summary() const;
+    bool runOn() const { return on_; }
+    // A line per run that ended, newline included; empty when none started.
+    const std::string& Summary() const { return summary_; }
     // Writes the trace; empty when there is none or it was written, else the reason.
     std::string WriteTrace();
 
 private:
-    void Sample(std::int64_t frame);
-    void End(Ending how);
+    void Sample(LevelManager& level);
+    // `quit`: how it ended when the character is not dead.
+    void End(const char* quit);
 
     engine::Loop::HandlerId handler_ = 0;
     std::optional<RunTrace> trace_;
-    Ending ending_ = Ending::NotStarted;
     bool on_ = false;
-    std::string deathCause_;  // collision, drop, ... when the character died
+    engine::Ref<LevelManager> level_;       // the level of the run on
+    engine::Ref<LevelManager> endedLevel_;  // the level of the last run that ended
     bool died_ = false;
-    float startZ_ = 0;
-    float distance_ = 0;
-    int coins_ = 0;
+    std::string deathCause_;  // drop, collision with ..., out of energy
+    std::int32_t distance_ = 0;
+    std::int32_t coins_ = 0;
     std::int64_t firstFrame_ = 0, lastFrame_ = 0;
+    std::string summary_;
 };
 
 }  // namespace Brivo
