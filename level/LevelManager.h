@@ -51,6 +51,7 @@ namespace Brivo {
 enum class MovementDirection : std::int32_t;
 enum class LAYER : std::uint8_t;
 class BlockPromise;
+class LaneObject;
 class RoadBlock;
 class SiteTemplate;
 class EffectPlayer;
@@ -213,6 +214,10 @@ public:
     // VeryEasy..VeryHard only; anything else is ignored.
     void SetCurrentMaxBlockDifficulty(Enums::BlockDifficulty difficulty);
     static void CheckAndClearObjectPool(Varnel::Base::ObjectPool& pool);
+    // Clears the lane objects between the player and cutOffZ (a revive, the giant mode's smash).
+    void DisableLaneObjectsInCurrentBlockAsync(float cutOffZ, bool flyOff, bool forceDestroy, bool allowMoveToSafeLane);
+    void DisableSingleLaneObjectsInCurrentBlockAsync(LaneObject* targetLaneObject, float cutOffZ, bool flyOff, bool forceDestroy,
+                                                     bool allowMoveToSafeLane);
     // Closes the run: best score, missed collectables back, stunt score paid as coins once per run.
     virtual void RunEnded();
     static std::int32_t ConvertStuntScoreToCoins(std::int32_t score) { return score / 100; }

@@ -2,9 +2,94 @@
 
 #include <cmath>
 
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/RenderFieldCodecs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+
+// The dolly's axes as content writes them:
+//   "Settings": {"X": {"AxisStyle": "Smooth", "AxisInterval": "Automatic", "Offset": "Centered",
+//                      "OffsetValue": 1, "CenterOffsetValue": 0.05, "Smoothening": 8}, "Y": ..., "Z": ...}
+// Absent members keep their defaults; an unknown one is an error naming it.
+namespace engine::detail {
+
+using FollowerAxis = Brivo::TargetFollower::Axis;
+
+inline constexpr std::array<std::pair<FollowerAxis::UpdateStyle, const char*>, 3> kStyleNames{{
+    {FollowerAxis::UpdateStyle::Off, "Off"},
+    {FollowerAxis::UpdateStyle::Instant, "Instant"},
+    {FollowerAxis::UpdateStyle::Smooth, "Smooth"},
+}};
+inline constexpr std::array<std::pair<FollowerAxis::UpdateInterval, const char*>, 3> kIntervalNames{{
+    {FollowerAxis::UpdateInterval::Automatic, "Automatic"},
+    {FollowerAxis::UpdateInterval::Triggered, "Triggered"},
+    {FollowerAxis::UpdateInterval::Manual, "Manual"},
+}};
+inline constexpr std::array<std::pair<FollowerAxis::OffsetType, const char*>, 4> kOffsetNames{{
+    {FollowerAxis::OffsetType::NoOffset, "NoOffset"},
+    {FollowerAxis::OffsetType::Automatic, "Automatic"},
+    {FollowerAxis::OffsetType::Fixed, "Fixed"},
+    {FollowerAxis::OffsetType::Centered, "Centered"},
+}};
+
+template <>
+struct FieldCodec<FollowerAxis> {
+    static void Read(FollowerAxis& m, const nlohmann::json& j, const FieldContext&) {
+        if (!j.is_object()) throw std::runtime_error("a follower axis must be an object, found " + j.dump());
+        FollowerAxis a = m;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& key = it.key();
+            const nlohmann::json& v = it.value();
+            auto number = [&](float& out) {
+                if (!v.is_number()) throw std::runtime_error("\"" + key + "\" must be a number, found " + v.dump());
+                out = v.get<float>();
+            };
+            if (key == "AxisStyle") NamedEnumCodec<FollowerAxis::UpdateStyle, 3>::Read(a.AxisStyle, v, kStyleNames);
+            else if (key == "AxisInterval")
+                NamedEnumCodec<FollowerAxis::UpdateInterval, 3>::Read(a.AxisInterval, v, kIntervalNames);
+            else if (key == "Offset") NamedEnumCodec<FollowerAxis::OffsetType, 4>::Read(a.Offset, v, kOffsetNames);
+            else if (key == "OffsetValue") number(a.OffsetValue);
+            else if (key == "CenterOffsetValue") number(a.CenterOffsetValue);
+            else if (key == "Smoothening") number(a.Smoothening);
+            else throw std::runtime_error("a follower axis: unknown member \"" + key + "\"");
+        }
+        m = a;
+    }
+    static nlohmann::json Write(const FollowerAxis& m, const FieldContext&) {
+        return {{"AxisStyle", NamedEnumCodec<FollowerAxis::UpdateStyle, 3>::Write(m.AxisStyle, kStyleNames)},
+                {"AxisInterval", NamedEnumCodec<FollowerAxis::UpdateInterval, 3>::Write(m.AxisInterval, kIntervalNames)},
+                {"Offset", NamedEnumCodec<FollowerAxis::OffsetType, 4>::Write(m.Offset, kOffsetNames)},
+                {"OffsetValue", m.OffsetValue},
+                {"CenterOffsetValue", m.CenterOffsetValue},
+                {"Smoothening", m.Smoothening}};
+    }
+};
+
+template <>
+struct FieldCodec<Brivo::TargetFollower::CameraSettings> {
+    static void Read(Brivo::TargetFollower::CameraSettings& m, const nlohmann::json& j, const FieldContext& ctx) {
+        if (!j.is_object()) throw std::runtime_error("follower settings must be an object, found " + j.dump());
+        Brivo::TargetFollower::CameraSettings s = m;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& key = it.key();
+            FollowerAxis* axis = key == "X" ? &s.X : key == "Y" ? &s.Y : key == "Z" ? &s.Z : nullptr;
+            if (!axis) throw std::runtime_error("follower settings: unknown axis \"" + key + "\"");
+            FieldCodec<FollowerAxis>::Read(*axis, it.value(), ctx);
+        }
+        m = s;
+    }
+    static nlohmann::json Write(const Brivo::TargetFollower::CameraSettings& m, const FieldContext& ctx) {
+        return {{"X", FieldCodec<FollowerAxis>::Write(m.X, ctx)},
+                {"Y", FieldCodec<FollowerAxis>::Write(m.Y, ctx)},
+                {"Z", FieldCodec<FollowerAxis>::Write(m.Z, ctx)}};
+    }
+};
+
+}  // namespace engine::detail
 
 namespace Brivo {
 namespace {
@@ -62,7 +147,9 @@ void TargetFollower::Axis::Step(float v, float deltaTime, float now) {
 }
 
 void TargetFollower::Register() {
-    engine::RegisterComponent<TargetFollower>("TargetFollower").Field("Target", &TargetFollower::Target);
+    engine::RegisterComponent<TargetFollower>("TargetFollower")
+        .Field("Target", &TargetFollower::Target)
+        .Field("Settings", &TargetFollower::Settings);
 }
 
 void TargetFollower::Awake() {

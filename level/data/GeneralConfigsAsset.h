@@ -32,6 +32,7 @@
 #include "level/site/SiteTemplate.h"
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
+#include "runner/GeneralRunner.h"
 
 namespace Brivo {
 
@@ -312,6 +313,8 @@ public:
     std::int32_t ShowHintsCount = 5;
     // Seconds given to cancelling a jump at a junction, a layer change and death.
     float MovementTransitionDuration = 0.1f;
+    // Tuning of the default three-lane mode; the runner keeps a pointer to it.
+    GeneralRunner::BasicRunnerSettings BasicRunnerSettings;
     DestructionRangeSettings destructionRange;
     std::vector<std::int32_t> FreeRunDistanceTargets;
     std::vector<std::int32_t> RateMeCheckMissionsCompleted;
