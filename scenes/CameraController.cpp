@@ -24,29 +24,29 @@ namespace {
 
 using RunCamera = engine::Ref<engine::VirtualCamera> CameraController::*;
 
-constexpr RunCamera kRunCameras[] = {
-    &CameraController::Middle,
-    &CameraController::Right,
-    &CameraController::Left,
-    &CameraController::LookUp,
-    &CameraController::LookDown,
-    &CameraController::LookAtDistance,
-    &CameraController::WallRunMiddle,
-    &CameraController::WallRunRight,
-    &CameraController::WallRunLeft,
-    &CameraController::FirstPersonRunning,
-    &CameraController::FirstPersonSliding,
-    &CameraController::SuperHeroLandingMiddle,
-    &CameraController::SuperHeroLandingRight,
-    &CameraController::SuperHeroLandingLeft,
+struct RunCameraSlot {
+    RunCamera member;
+    const char* name;
 };
 
-const char* const kRunCameraNames[] = {
-    "Middle",       "Right",        "Left",          "LookUp",
-    "LookDown",     "LookAtDistance", "WallRunMiddle", "WallRunRight",
-    "WallRunLeft",  "FirstPersonRunning", "FirstPersonSliding", "SuperHeroLandingMiddle",
-    "SuperHeroLandingRight", "SuperHeroLandingLeft",
+// The lane cameras first: they are only ever lowered, never switched off.
+constexpr RunCameraSlot kRunCameras[] = {
+    {&CameraController::Middle, "Middle"},
+    {&CameraController::Right, "Right"},
+    {&CameraController::Left, "Left"},
+    {&CameraController::LookUp, "LookUp"},
+    {&CameraController::LookDown, "LookDown"},
+    {&CameraController::LookAtDistance, "LookAtDistance"},
+    {&CameraController::WallRunMiddle, "WallRunMiddle"},
+    {&CameraController::WallRunRight, "WallRunRight"},
+    {&CameraController::WallRunLeft, "WallRunLeft"},
+    {&CameraController::FirstPersonRunning, "FirstPersonRunning"},
+    {&CameraController::FirstPersonSliding, "FirstPersonSliding"},
+    {&CameraController::SuperHeroLandingMiddle, "SuperHeroLandingMiddle"},
+    {&CameraController::SuperHeroLandingRight, "SuperHeroLandingRight"},
+    {&CameraController::SuperHeroLandingLeft, "SuperHeroLandingLeft"},
 };
+constexpr std::size_t kLaneCameraCount = 3;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void CameraController::Register() {
     auto builder = engine::RegisterComponent<CameraController>("CameraController");
     builder.Field("mainCamera", &CameraController::mainCamera)
         .Field("runningCameraDolly", &CameraController::runningCameraDolly);
-    for (std::size_t i = 0; i < std::size(kRunCameras); ++i) builder.Field(kRunCameraNames[i], kRunCameras[i]);
+    for (const RunCameraSlot& slot : kRunCameras) builder.Field(slot.name, slot.member);
     builder.Field("cutAllBlends", &CameraController::cutAllBlends)
         .Field("defaultCustomBlends", &CameraController::defaultCustomBlends)
         .Field("runBackground", &CameraController::runBackground)
@@ -73,10 +73,12 @@ void CameraController::Awake() {
     engine::Transform* rig = transform()->GetChild(0);
     engine::CameraBrain* brain = rig ? rig->gameObject()->GetComponent<engine::CameraBrain>() : nullptr;
     cameraBrain = brain;
-    if (!brain)
-        Varnel::Log::WriteError(this, "No camera brain on " + (rig ? Varnel::Tools::getFullPath(rig) : Varnel::Tools::getFullPath(transform()) + "/<first child>"));
-    else
+    if (!brain) {
+        const std::string where = rig ? Varnel::Tools::getFullPath(rig) : Varnel::Tools::getFullPath(transform()) + "/#0";
+        Varnel::Log::WriteError(this, "No camera brain on " + where);
+    } else {
         brain->updateMethod = engine::CameraBrain::UpdateMethod::LateUpdate;
+    }
     DisableAllCameras();
     signalSources = {};
 }
@@ -130,25 +132,27 @@ void CameraController::ActivateSuperHeroLandingRightCamera() { SetCameraActive(S
 void CameraController::ActivateSuperHeroLandingLeftCamera() { SetCameraActive(SuperHeroLandingLeft.Get()); }
 
 void CameraController::ResetPriority() {
-    for (RunCamera member : kRunCameras)
-        if (engine::VirtualCamera* camera = (this->*member).Get()) camera->setPriority(lowPrio);
+    for (const RunCameraSlot& slot : kRunCameras)
+        if (engine::VirtualCamera* camera = (this->*slot.member).Get()) camera->setPriority(lowPrio);
 }
 
 void CameraController::DisableAllCameras() {
     ResetPriority();
-    for (std::size_t i = 3; i < std::size(kRunCameras); ++i)
-        if (engine::VirtualCamera* camera = (this->*kRunCameras[i]).Get()) camera->gameObject()->SetActive(false);
-    DisableMenuCameras();
+    for (std::size_t i = kLaneCameraCount; i < std::size(kRunCameras); ++i)
+        if (engine::VirtualCamera* camera = (this->*kRunCameras[i].member).Get()) camera->gameObject()->SetActive(false);
+    if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(false);
 }
 
 void CameraController::EnableMenuCameras() {
     menuCamerasEnabled = true;
     if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(true);
+    if (engine::Camera* camera = mainCamera.Get()) camera->setEnabled(false);
 }
 
 void CameraController::DisableMenuCameras() {
     menuCamerasEnabled = false;
     if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(false);
+    if (engine::Camera* camera = mainCamera.Get()) camera->setEnabled(true);
 }
 
 float CameraController::GetDefaultBlendDuration() const {
