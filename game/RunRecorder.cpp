@@ -5,6 +5,7 @@
 #include "app/root/Main.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "level/EnergyController.h"
 #include "level/LevelManager.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runner/BaseMovementController.h"
@@ -114,7 +115,8 @@ void RunRecorder::Sample(LevelManager& level) {
         row.life = stats->GetFloatValue(RUNTIMESTAT::CountLifeRemain);
     }
     row.coins = coins_;
-    row.power = 0;
+    if (const EnergyController* energy = level.energyController.Get())
+        row.power = energy->GetRuntimeEnergy(EnergyType::Power).curValueInt;
     trace_->Add(row);
 }
 
