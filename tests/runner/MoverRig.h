@@ -82,7 +82,13 @@ public:
     void HeadOnCollision(Brivo::LaneObject* obstacle) override { events.push_back("head-on:" + obstacle->gameObject()->name()); }
     void SideCollision(Brivo::LaneObject* obstacle) override { events.push_back("side:" + obstacle->gameObject()->name()); }
     void ChangeMovementState(MOVEMENTSTATE nextState) override { MovementState = nextState; }
-    UPDATE_STATUS CheckStartStatus() override { return UPDATE_STATUS::Done; }
+    // Answered in turn by CheckStartStatus; Done once they run out.
+    std::vector<UPDATE_STATUS> startStatuses;
+    int startChecks = 0;
+    UPDATE_STATUS CheckStartStatus() override {
+        const auto i = static_cast<std::size_t>(startChecks++);
+        return i < startStatuses.size() ? startStatuses[i] : UPDATE_STATUS::Done;
+    }
     void Resume() override {}
     void Pause() override {}
 };
@@ -104,6 +110,9 @@ protected:
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         registry->GeneralConfigs->LaneWidth = kLaneWidth;
         registry->GeneralConfigs->LayerHeight = 2.0f;
+        // Wide enough that any touch of the capsule's front counts as head-on, wherever the sweep
+        // puts the contact point on it.
+        registry->GeneralConfigs->FullHitThreshold = 3.0f;
 
         root = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
         root->runtimeStatisticsDataValues->PlayMode = Brivo::PLAYMODE::free_run;
@@ -134,7 +143,6 @@ protected:
         playerObject->SetActive(true);
         mode->InitSettings(mode->settings);
         player->ActiveController = mode;
-        player->generalRunner = mode;
         level->MainCharacterController = player;
         mode->MyAnimator = animator;
     }
@@ -172,6 +180,9 @@ protected:
             auto* lo = o->AddComponent<Brivo::LaneObject>();
             lo->MyCollider = box;
             lo->MyColliderHolder = o->transform();
+            // Keeps the size given here, and placed as a block's first object.
+            lo->CustomShape = true;
+            lo->MySiblingIndex = 0;
         }
         return box;
     }
