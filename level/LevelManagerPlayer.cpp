@@ -78,8 +78,11 @@ engine::Transform* InstantiateWeapon(const CharacterModelAsset* model, engine::T
 }
 
 // Each marker of the model names an attachment point; the point is stored and the marker goes.
+// A sword or gun point holds the weapon wherever it comes among the markers; the right hand keeps
+// one only when the model has neither.
 void BindAttachmentPoints(MainCharacterController& c, Enums::Character character, const CharacterModelAsset* model,
                           engine::SceneObject& visuals) {
+    bool heldByPoint = false;
     for (Varnel::ObjectGlobalInfoBase* marker : visuals.GetComponentsInChildren<Varnel::ObjectGlobalInfoBase>(true)) {
         engine::Transform* point = marker->transform();
         switch (marker->globalType) {
@@ -97,7 +100,7 @@ void BindAttachmentPoints(MainCharacterController& c, Enums::Character character
                 break;
             case GLOBALTYPE::CharacterObject_RightHand:
                 // RudiVe fights without a weapon in the hand.
-                if (character != Enums::Character::RudiVe)
+                if (character != Enums::Character::RudiVe && !heldByPoint)
                     if (engine::Transform* weapon = InstantiateWeapon(model, point)) {
                         weapon->gameObject()->SetActive(false);
                         c.CharacterWeapon = weapon;
@@ -120,6 +123,9 @@ void BindAttachmentPoints(MainCharacterController& c, Enums::Character character
             case GLOBALTYPE::CharacterObject_GunParent:
                 (marker->globalType == GLOBALTYPE::CharacterObject_SwordParent ? c.SwordParent : c.GunParent) = point;
                 if (engine::Transform* weapon = InstantiateWeapon(model, point)) {
+                    if (engine::Transform* inHand = c.CharacterWeapon.Get(); inHand && !heldByPoint)
+                        engine::SceneObject::DestroyImmediate(inHand->gameObject());
+                    heldByPoint = true;
                     weapon->setLocalPosition({0, 0, 0});
                     weapon->setLocalScale({1, 1, 1});
                     weapon->setLocalRotation(glm::quat(glm::radians(glm::vec3(0, 90, 90))));
