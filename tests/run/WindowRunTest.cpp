@@ -91,7 +91,7 @@ TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
 
-    // The menu's buttons where its layout puts them, in their colours, over an empty middle.
+    // The menu's buttons where its layout puts them, in their colours, over the world the main camera draws.
     struct Region {
         const char* name;
         float x, y;
@@ -101,7 +101,7 @@ TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
         {"play button, below its label", 540, 190, 255, 153, 26},
         {"shop button", 160, 170, 242, 115, 153},
         {"settings button", 978, 1820, 204, 204, 217},
-        {"empty middle", 540, 1000, 0, 0, 0},
+        {"the world's sky behind the menu", 540, 1000, 140, 191, 242},
     };
     for (const Region& r : regions) {
         SCOPED_TRACE(r.name);
