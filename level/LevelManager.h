@@ -38,7 +38,12 @@ class ObjectPool;
 }
 
 namespace engine {
+class TemplateAsset;
 class Texture;
+}
+
+namespace Varnel {
+class AsyncABLoader;
 }
 
 namespace Brivo {
@@ -248,6 +253,12 @@ protected:
     void InitPlayerInstance();
     // Waits delay seconds of real time, then the centre running camera.
     engine::Routine ActivateMiddleCameraDelayed(float delay);
+    // The start-up's intros (LevelManagerIntro.cpp): the walk-in off the menu base, or the landing
+    // of a teleport start once its effect has loaded.
+    engine::Routine IntroWalkIn();
+    engine::Routine IntroLanding(const std::shared_ptr<Varnel::AsyncABLoader>& landingEffectLoad);
+    // The coins' own materials, copied from the coin template's.
+    void MakeCoinMaterials();
 
 private:
     float currentGroundY_ = 0;
@@ -255,6 +266,10 @@ private:
     // The stunt score is paid once however many callers report the run's end.
     bool stuntCoinsPaid_ = false;
     bool awakeDelayedDone_ = false;
+    // Held while the block template loaded at start-up is in use.
+    std::shared_ptr<engine::TemplateAsset> blockTemplateAsset_;
+    // The coins made after the hand-over; clean-up waits for it.
+    std::shared_ptr<Varnel::JobQueue::JobBase> secondCoinPoolJob_;
 
     // --- presentation and mesh combining (LevelManagerEffects.cpp) ---
 public:
@@ -286,6 +301,8 @@ public:
     engine::Ref<Brivo::MissionObject> missionObject;
     std::shared_ptr<engine::Texture> DefaultCoinTex;
     std::string averageFpsString;
+    // The coin texture of the first-person view; none authored leaves the 10x coins as the others.
+    std::shared_ptr<engine::Texture> FirstPersonCoinTexture;
     // Start-up waits on loads and the queue give up after this many frames with an error, so a load
     // that never finishes cannot hold a run (or a headless game) at the loading screen for ever.
     std::int32_t StartupLoadFrameLimit = 1800;

@@ -6,10 +6,8 @@ float MainCharacterController::GetMovementSpeed() const {
     const BaseMovementController* c = ActiveController.Get();
     return c ? c->CurrentMovementSpeed() : 0.0f;
 }
-
-float MainCharacterController::GetDefaultModeBaseMovementSpeed() const {
-    const BaseMovementController* c = generalRunner.Get();
-    return c ? c->CurrentMovementSpeed() : 0.0f;
-}
+float MainCharacterController::GetDefaultModeMovementSpeed() const { return 0; }
+float MainCharacterController::GetBaseMovementSpeed() const { return 0; }
+float MainCharacterController::GetDefaultModeBaseMovementSpeed() const { return 0; }
 
 }  // namespace Brivo

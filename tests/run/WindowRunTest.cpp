@@ -121,6 +121,26 @@ TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
     EXPECT_GE(colours.size(), 8u) << "a menu, not a blank or one-colour picture";
 }
 
+TEST_F(WindowRun, ARunStartedFromTheCommandLineShowsTheLevelInsteadOfTheMenu) {
+    // A few seconds into the run: the loading screen has closed, road is laid ahead.
+    const Shot shot = Take("window-run", 400, "--start-run");
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.output;
+    ASSERT_TRUE(shot.error.empty()) << shot.error << "\n" << shot.run.output;
+    EXPECT_NE(shot.run.output.find("scene \"Level\""), std::string::npos) << shot.run.output;
+    EXPECT_NE(shot.run.output.find("brivo: run ended by quit"), std::string::npos) << "the run was on at the last frame";
+    const engine::DecodedImage& image = shot.image;
+    ASSERT_EQ(image.width, 540);
+    const engine::Color32 play = At(image, 540, 190);
+    EXPECT_FALSE(Near(play, 255, 153, 26)) << "the menu's play button is gone: " << Show(play);
+    // Below the character the camera looks down on the road, not into the sky or a loading screen.
+    const engine::Color32 road = At(image, 540, 120);
+    EXPECT_FALSE(Near(road, 140, 191, 242)) << "sky under the character: " << Show(road);
+    EXPECT_EQ(shot.run.output.find("LevelLoadingPanelMediator"), std::string::npos) << "the loading screen closed";
+    std::set<std::uint32_t> colours;
+    for (const engine::Color32& c : image.pixels) colours.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+    EXPECT_GE(colours.size(), 8u) << "a drawn level, not a blank or one-colour picture";
+}
+
 TEST_F(WindowRun, AScreenshotThatCannotBeWrittenFailsTheRunAndNamesTheFile) {
     const std::string file = (dataDir / "no-such-folder" / "shot.png").string();
     const RunResult r = RunBrivo("--data-dir " + dataDir.string() + " --frames 3 --screenshot " + file, display->environment());

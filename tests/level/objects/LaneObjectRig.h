@@ -119,7 +119,6 @@ protected:
         runner->setEnabled(false);
         runner->InitSettings(runner->settings);
         player->ActiveController = runner;
-        player->generalRunner = runner;
         level->MainCharacterController = player;
         SetPlayerSpeed(20.0f);
 
