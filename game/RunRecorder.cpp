@@ -91,9 +91,12 @@ void RunRecorder::Sample(LevelManager& level) {
             deathCause_ = level.reasonOfDeath.empty() ? "collision" : "collision with " + level.reasonOfDeath;
         else
             deathCause_ = "out of energy";
+        deathCause_ += " in frame " + std::to_string(lastFrame_);
     }
     // A revive brings the character back: the run goes on.
     died_ = dead;
+    // A mission won holds the character.
+    won_ = character && character->State() == CharacterState::Paused;
 
     if (!trace_) return;
     RunTrace::Row row;
@@ -126,11 +129,12 @@ void RunRecorder::End(const char* quit) {
     endedLevel_ = level_;
     level_.Reset();
     char line[256];
-    std::snprintf(line, sizeof line, "brivo: run ended by %s after %d m with %d coins (frames %lld to %lld)\n",
-                  died_ ? ("death: " + deathCause_).c_str() : quit, distance_, coins_, static_cast<long long>(firstFrame_),
+    std::snprintf(line, sizeof line, "brivo: run ended by %s after %d m with %d coins (run frames %lld to %lld)\n",
+                  died_ ? ("death: " + deathCause_).c_str() : won_ ? "the mission's goal reached" : quit, distance_, coins_, static_cast<long long>(firstFrame_),
                   static_cast<long long>(lastFrame_));
     summary_ += line;
     died_ = false;
+    won_ = false;
 }
 
 void RunRecorder::Finish() {

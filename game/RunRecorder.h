@@ -47,6 +47,7 @@ private:
     engine::Ref<LevelManager> level_;       // the level of the run on
     engine::Ref<LevelManager> endedLevel_;  // the level of the last run that ended
     bool died_ = false;
+    bool won_ = false;
     std::string deathCause_;  // drop, collision with ..., out of energy
     std::int32_t distance_ = 0;
     std::int32_t coins_ = 0;

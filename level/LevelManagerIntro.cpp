@@ -12,6 +12,8 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneObject.h"
@@ -20,6 +22,8 @@
 #include "level/LevelManager.h"
 #include "level/startup/StartupCharacter.h"
 #include "meta/messages/StandAloneMessages.h"
+#include "runmodes/SuperFlyer.h"
+#include "runner/MainCharacterController.h"
 #include "scenes/AnimatorExtensions.h"
 #include "scenes/CameraController.h"
 #include "scenes/TargetFollower.h"
@@ -45,6 +49,16 @@ bool CameraAtMiddle() {
     if (!cameras) return true;
     const engine::CameraBrain* brain = cameras->cameraBrain.Get();
     return cameras->ActiveCamera && cameras->ActiveCamera == cameras->Middle && !(brain && brain->IsBlending());
+}
+
+// The character's lighting from the menu's toward the scene light's, by the menu animations' progress.
+void LightFromMenu(Brivo::MainCharacterController* character, float blend) {
+    if (!character) return;
+    // The scene's directional light is the render settings' sun.
+    const engine::Light* light = engine::RenderSettings::sun.Get();
+    if (!light) return;
+    const LevelEffects::CharacterLighting lit = LevelEffects::LightingFrom(*light);
+    character->SetLightingValuesLerpFromMenu(lit.direction, lit.color, lit.ambient, blend);
 }
 
 void DestroyLoadingScreenObjectsNow(Main* root) {
@@ -97,7 +111,7 @@ engine::Routine LevelManager::IntroWalkIn() {
                     if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::OpenDoor, true);
             }
         }
-        (void)e;  // the character's lighting blend from the menu's follows e
+        LightFromMenu(MainCharacterController.Get(), e);
         co_await nullptr;
     }
 }
@@ -140,12 +154,13 @@ engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncAB
     co_await nullptr;
 
     character = MainCharacterController.Get();
-    if (character) character->setEnabled(true);
+    if (character) character->EnableCharacter();
     ChangeGameMode(Enums::GameMode::SuperHero, 0);
-    animator = StartupCharacter::AnimatorOf(character);
-    if (animator) {
-        AnimatorExtensions::ResetAllTriggers(animator);
-        animator->SetTrigger("SuperHeroLand");
+    StartupCharacter::ResetTriggers(character);
+    if (SuperFlyer* flyer = character ? character->SuperHeroRunner.Get() : nullptr) {
+        flyer->ControlState = BaseMovementObject::CONTROLSTATE::AnimationControl;
+        if (engine::Animator* a = StartupCharacter::AnimatorOf(character)) a->SetTrigger(flyer->SuperHeroLandId);
+        character->SetCapeTrigger(flyer->SuperHeroLandId);
     }
     const auto effect = landingEffectLoad ? landingEffectLoad->AssetAs<engine::TemplateAsset>() : nullptr;
     engine::Ref<engine::SceneObject> landingEffect;
@@ -167,12 +182,8 @@ engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncAB
     }
 
     character = MainCharacterController.Get();
+    if (character) character->EnableShadow(character->transform()->position());
     engine::Transform* shadow = character ? character->Shadow.Get() : nullptr;
-    if (shadow) {
-        const glm::vec3 at = character->transform()->position();
-        shadow->setPosition({at.x, shadow->position().y, at.z});
-        shadow->gameObject()->SetActive(true);
-    }
     MorvaneEvent::EventKit::Publish(LevelLoadingProcess{1.0f, 0.1f});
 
     bool effectPlayed = false;
@@ -206,13 +217,18 @@ engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncAB
         co_await nullptr;
     }
 
-    animator = StartupCharacter::AnimatorOf(MainCharacterController.Get());
-    if (animator) {
-        animator->SetBool("SuperHeroID", false);
-        animator->SetBool("OnGround", true);
-        animator->updateMode = savedMode;
+    character = MainCharacterController.Get();
+    if (SuperFlyer* flyer = character ? character->SuperHeroRunner.Get() : nullptr) {
+        if (engine::Animator* a = StartupCharacter::AnimatorOf(character)) {
+            a->SetBool(flyer->SuperHeroID, false);
+            a->SetBool(flyer->OnGroundId, true);
+        }
+        character->SetCapeBool(flyer->SuperHeroID, false);
+        character->SetCapeBool(flyer->OnGroundId, true);
+        flyer->ControlState = BaseMovementObject::CONTROLSTATE::FullControl;
     }
     ChangeGameMode(Enums::GameMode::Default, 0);
+    if ((animator = StartupCharacter::AnimatorOf(MainCharacterController.Get()))) animator->updateMode = savedMode;
 }
 
 }  // namespace Brivo

@@ -8,6 +8,19 @@
 
 #include "app/audio/AudioSystem.h"
 #include "app/config/GameConstant.h"
+#include "app/logging/RuntimeStatisticsBase.h"
+#include "app/resources/ResLoad.h"
+#include "app/root/Main.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/assets/AssetStore.h"
+#include "framework/event/EventKit.h"
+#include "level/EnergyController.h"
+#include "level/data/CharacterInfoAsset.h"
+#include "level/data/CharacterModelAsset.h"
+#include "meta/messages/UIMessage.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
+#include "runmodes/skills/BroosterSkill.h"
+#include "runmodes/skills/FirstPersonSkill.h"
 #include "app/logging/Log.h"
 #include "app/tools/Tools.h"
 #include "engine/animation/Animator.h"
@@ -51,6 +64,39 @@ std::string VectorText(glm::vec3 v) {
 // The engine's approximate float equality.
 bool Approximately(float a, float b) {
     return std::fabs(a - b) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::min());
+}
+
+using RUNTIMESTAT = Enums::RUNTIMESTAT;
+
+Varnel::RuntimeStatisticsBase* RunStatistics() {
+    Varnel::MainBase* root = Varnel::MainBase::_instance.Get();
+    return root ? root->RuntimeStatisticsBaseValues.get() : nullptr;
+}
+
+EnergyController* LevelEnergy() {
+    LevelManager* level = LevelManager::Instance();
+    return level ? level->energyController.Get() : nullptr;
+}
+
+// value over the current mission's target; 0 without a mission target.
+float MissionFraction(float value) {
+    const DataHandler* data = DataHandler::instance.Get();
+    const Main* root = Main::instance.Get();
+    if (!data || !root || !root->runtimeStatisticsDataValues) return 0;
+    const std::int32_t target = data->GetMissionTargetValue(root->runtimeStatisticsDataValues->CurrentMissionIndex);
+    return target > 0 ? value / static_cast<float>(target) : 0.0f;
+}
+
+// The current character's own hit clip, when its model has one.
+void OverrideHitAnimation(MainCharacterController* player) {
+    const ResLoad* registry = ResLoad::instance.Get();
+    if (!player || !registry || !registry->characterInfoAsset) return;
+    const auto& characters = registry->characterInfoAsset->Characters;
+    const auto index = static_cast<std::size_t>(player->currentCharacter) - 1;
+    if (player->currentCharacter == Enums::Character::None || index >= characters.size()) return;
+    const auto& model = characters[index].characterModelAsset;
+    if (!model || model->customHitAnim.empty()) return;
+    player->OverrideAnim("Super_Zib_Hit", engine::AssetStore::Load<engine::AnimationClip>(model->customHitAnim));
 }
 
 const GeneralConfigsAsset& Tuning() {
@@ -156,10 +202,9 @@ void BaseMovementController::EnableController(float initDistance) {
 }
 
 void BaseMovementController::Init(float) {
-    MovementControllerServices::OverrideHitAnimation(MainController.Get());
+    OverrideHitAnimation(MainController.Get());
     if (const LevelManager* level = LevelManager::Instance())
-        if (const MainCharacterController* player = level->MainCharacterController.Get())
-            MyAnimator = MovementControllerServices::AnimatorOf(*player);
+        if (const MainCharacterController* player = level->MainCharacterController.Get()) MyAnimator = player->MyAnimator;
     SetForwardRotation();
     if (engine::Animator* animator = MyAnimator.Get()) animator->SetBool(OnGroundId, true);
     ResetState();
@@ -187,7 +232,7 @@ void BaseMovementController::AdjustCameraToCurrentLane() { AdjustCameraToLane(Cu
 
 void BaseMovementController::SetHighJumpStatus(bool enabled) {
     if (engine::Animator* animator = MyAnimator.Get()) animator->SetBool(HasHighJumpId, enabled);
-    MovementControllerServices::SetCapeBool(MainController.Get(), "HasHighJump", enabled);
+    if (MainCharacterController* player = MainController.Get()) player->SetCapeBool(HasHighJumpId, enabled);
 }
 
 void BaseMovementController::SetDefaultMovementState() { ChangeMovementState(MOVEMENTSTATE::Running); }
@@ -199,7 +244,7 @@ void BaseMovementController::PlayDeathAnim() {
         AnimatorExtensions::ResetAllTriggers(animator);
         animator->SetTrigger(DeathId);
     }
-    MovementControllerServices::SetCapeTrigger(MainController.Get(), "Pose");
+    if (MainCharacterController* player = MainController.Get()) player->SetCapeTrigger("Pose");
 }
 
 // --- landing and lanes ---
@@ -209,7 +254,7 @@ void BaseMovementController::CancelJump(float transitionDuration, bool setDefaul
     if (animator && animator->GetBool(OnGroundId)) return;
     ForceStopAllMovement();
     if (animator) animator->SetBool(OnGroundId, true);
-    MovementControllerServices::SetCapeBool(MainController.Get(), "OnGround", true);
+    if (MainCharacterController* player = MainController.Get()) player->SetCapeBool(OnGroundId, true);
 
     engine::Transform* t = MyTransform.Get();
     if (!t) return;
@@ -308,12 +353,18 @@ void BaseMovementController::CheckCollisionHit(const engine::RaycastHit& hit) {
 }
 
 bool BaseMovementController::CheckBroosterState(LaneObject* obstacle) {
-    if (!MovementControllerServices::BroosterActive() || !obstacle || obstacle->BreakPoint == 0) return false;
+    if (!Varnel::Skills::BroosterSkill::BroosterActive || !obstacle || obstacle->BreakPoint == 0) return false;
     obstacle->ProcessHitOwnerByBrooster();
     const float z = MyTransform.Get() ? MyTransform.Get()->position().z : 0.0f;
     if (LevelManager* level = LevelManager::Instance())
         level->DisableSingleLaneObjectsInCurrentBlockAsync(obstacle, z + Tuning().ResumeRunCutOffDistance, true, false, true);
-    MovementControllerServices::CountBrokenObstacle(obstacle->BreakPoint);
+    if (Varnel::RuntimeStatisticsBase* stats = RunStatistics()) {
+        stats->AddValue(RUNTIMESTAT::CountBreakPoints, obstacle->BreakPoint);
+        const std::int32_t broken = stats->GetValue(RUNTIMESTAT::CountBreakPoints);
+        MorvaneEvent::EventKit::Publish(UIMessage::DoubleModeChange(broken));
+        stats->AddValue(RUNTIMESTAT::CountMissionItemCollected, obstacle->BreakPoint);
+        if (EnergyController* energy = LevelEnergy()) energy->AdjustEnergy(EnergyType::Mission_Get_BreaksPoints, MissionFraction(static_cast<float>(broken)));
+    }
     return true;
 }
 
@@ -373,20 +424,27 @@ void BaseMovementController::CollisionDeath() {}
 void BaseMovementController::DropDownDeath() {}
 
 bool BaseMovementController::CheckCollisionEnergyDeath() {
-    if (MovementControllerServices::HasPowerLeft() && MovementControllerServices::LifeRemaining() > 0) return false;
-    ChangeMovementState(MOVEMENTSTATE::Dead);
-    MovementControllerServices::ZeroEnergy(MainController.Get(), false);
-    if (MyTransform.Get()) AdjustCameraToLane(LevelManager::GetClosestLane(MyTransform.Get()->position().x));
-    MovementControllerServices::SetEnergyPaused(true);
+    const EnergyController* energy = LevelEnergy();
+    const Varnel::RuntimeStatisticsBase* stats = RunStatistics();
+    const float life = stats ? stats->GetFloatValue(RUNTIMESTAT::CountLifeRemain) : 0.0f;
+    if (energy && energy->HasEnergyLeft(EnergyType::Power) && life > 0) return false;
+    EnergyDeath(false);
     return true;
 }
 
 void BaseMovementController::CheckMissionEnergyDeath() {
-    if (MovementControllerServices::HasMissionTimeLeft()) return;
+    const EnergyController* energy = LevelEnergy();
+    if (energy && energy->HasEnergyLeft(EnergyType::Mission_Refill_Timed)) return;
+    EnergyDeath(true);
+}
+
+void BaseMovementController::EnergyDeath(bool missionOutOfEnergy) {
+    using Situation = MainCharacterController::EndGameSituation;
     ChangeMovementState(MOVEMENTSTATE::Dead);
-    MovementControllerServices::ZeroEnergy(MainController.Get(), true);
+    if (MainCharacterController* player = MainController.Get())
+        player->ZeroEnergy(missionOutOfEnergy ? Situation::MissionOutOfEnergy : Situation::Collision);
     if (MyTransform.Get()) AdjustCameraToLane(LevelManager::GetClosestLane(MyTransform.Get()->position().x));
-    MovementControllerServices::SetEnergyPaused(true);
+    if (EnergyController* energy = LevelEnergy()) energy->paused = true;
 }
 
 void BaseMovementController::RunContinued() {
@@ -400,10 +458,10 @@ void BaseMovementController::ResumeRun() {
     const float z = MyTransform.Get() ? MyTransform.Get()->position().z : 0.0f;
     if (LevelManager* level = LevelManager::Instance())
         level->DisableLaneObjectsInCurrentBlockAsync(z + Tuning().ResumeRunCutOffDistance, true, false, true);
-    MovementControllerServices::SetEnergyPaused(false);
-    if (MovementControllerServices::FirstPersonActive())
+    if (EnergyController* energy = LevelEnergy()) energy->paused = false;
+    if (Varnel::Skills::FirstPersonSkill::FirstPersonActive)
         if (CameraController* cameras = CameraController::Instance()) cameras->ActivateFirstPersonRunningCamera();
-    MovementControllerServices::SetInvulnerable(MainController.Get(), 1.0f);
+    if (MainCharacterController* player = MainController.Get()) player->SetInvulnerable(1.0f);
 }
 
 void BaseMovementController::RunEnded() {
@@ -414,8 +472,8 @@ void BaseMovementController::RunEnded() {
 }
 
 void BaseMovementController::EndRun() {
+    // The settlement panel is not built yet; the level's run is closed.
     if (LevelManager* level = LevelManager::Instance()) level->RunEnded();
-    MovementControllerServices::OpenSettlementPanel();
 }
 
 void BaseMovementController::Continue() {

@@ -175,6 +175,8 @@ public:
     void CalculateRampMovement(const engine::RaycastHit& hit);
 
 private:
+    // The four steps both energy deaths share.
+    void EnergyDeath(bool missionOutOfEnergy);
     // The lateral and vertical parts become those of a displacement along the same direction that
     // stops hitThreshold before the hit; the forward part is kept.
     void ShortenMovement(float hitDistance);

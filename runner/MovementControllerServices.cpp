@@ -1,11 +1,14 @@
 #include "runner/MovementControllerServices.h"
 
+#include <algorithm>
+
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/root/MainBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/event/EventKit.h"
-#include "meta/messages/UIMessage.h"
+#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/data/DataHandler.h"
+#include "runmodes/skills/FirstPersonSkill.h"
 #include "runner/MainCharacterController.h"
 
 namespace Brivo::MovementControllerServices {
@@ -21,46 +24,30 @@ Varnel::RuntimeStatisticsBase* RunStatistics() {
 
 }  // namespace
 
-// For now: no character model overrides its hit clip.
-void OverrideHitAnimation(MainCharacterController*) {}
-
-// For now: the first animator under the player object.
 engine::Ref<engine::Animator> AnimatorOf(const MainCharacterController& player) {
+    if (player.MyAnimator.Get()) return player.MyAnimator;
     return engine::Ref<engine::Animator>(player.gameObject()->GetComponentInChildren<engine::Animator>());
 }
 
-// For now: no cape.
-void SetCapeBool(MainCharacterController*, const char*, bool) {}
-void SetCapeTrigger(MainCharacterController*, const char*) {}
+void SetCapeBool(MainCharacterController* player, const char* name, bool value) {
+    if (player) player->SetCapeBool(engine::Animator::StringToHash(name), value);
+}
 
-// For now: no power-up is active.
-bool BroosterActive() { return false; }
-bool FirstPersonActive() { return false; }
+void SetCapeTrigger(MainCharacterController* player, const char* name) {
+    if (player) player->SetCapeTrigger(std::string(name));
+}
 
-void CountBrokenObstacle(std::int32_t breakPoint) {
+bool FirstPersonActive() { return Varnel::Skills::FirstPersonSkill::FirstPersonActive; }
+
+// For now: one speed step up to the last; the mission's minimum speed is not checked yet.
+void IncreaseSpeed(MainCharacterController*) {
     Varnel::RuntimeStatisticsBase* stats = RunStatistics();
     if (!stats) return;
-    stats->AddValue(RUNTIMESTAT::CountBreakPoints, breakPoint);
-    MorvaneEvent::EventKit::Publish(UIMessage::DoubleModeChange(stats->GetValue(RUNTIMESTAT::CountBreakPoints)));
-    stats->AddValue(RUNTIMESTAT::CountMissionItemCollected, breakPoint);
+    const GeneralConfigsAsset* configs = DataHandler::Configs();
+    const std::int32_t last = (configs ? configs->SpeedIncreaseSteps : GeneralConfigsAsset::kDefaultSpeedIncreaseSteps) - 1;
+    stats->SetValue(RUNTIMESTAT::SpeedIncreaseCount, std::min(stats->GetValue(RUNTIMESTAT::SpeedIncreaseCount) + 1, last));
 }
 
-// For now: power is left and the mission clock never runs out.
-bool HasPowerLeft() { return true; }
-float LifeRemaining() {
-    const Varnel::RuntimeStatisticsBase* stats = RunStatistics();
-    return stats ? stats->GetFloatValue(RUNTIMESTAT::CountLifeRemain) : 0.0f;
-}
-bool HasMissionTimeLeft() { return true; }
-void SetEnergyPaused(bool) {}
-
-// For now: the facade marks the character dead.
-void ZeroEnergy(MainCharacterController* player, bool) {
-    if (player) player->MyState = MainCharacterController::CharacterState::Dead;
-}
-void SetInvulnerable(MainCharacterController*, float) {}
-void IncreaseSpeed(MainCharacterController*) {}
 void CheckMinSpeedReached(MainCharacterController*) {}
-void OpenSettlementPanel() {}
 
 }  // namespace Brivo::MovementControllerServices

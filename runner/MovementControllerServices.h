@@ -1,8 +1,6 @@
 #pragma once
-// The player facade, the run's energy and the power-up flags as the controller base reaches them.
-// Stand-ins until those land: each says what it does for now.
-#include <cstdint>
-
+// The player facade and the power-up flags as the movement modes reach them, and the stand-ins for
+// what the facade does not do yet (each says what it does for now).
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -15,23 +13,13 @@ class MainCharacterController;
 
 namespace MovementControllerServices {
 
-void OverrideHitAnimation(MainCharacterController* player);
+// The facade's animator, else the first one under the player object.
 engine::Ref<engine::Animator> AnimatorOf(const MainCharacterController& player);
 void SetCapeBool(MainCharacterController* player, const char* name, bool value);
 void SetCapeTrigger(MainCharacterController* player, const char* name);
-bool BroosterActive();
 bool FirstPersonActive();
-// Break points of an obstacle smashed in giant mode: counters, HUD grade and mission energy.
-void CountBrokenObstacle(std::int32_t breakPoint);
-bool HasPowerLeft();
-float LifeRemaining();
-bool HasMissionTimeLeft();
-void SetEnergyPaused(bool paused);
-void ZeroEnergy(MainCharacterController* player, bool missionOutOfEnergy);
-void SetInvulnerable(MainCharacterController* player, float seconds);
 void IncreaseSpeed(MainCharacterController* player);
 void CheckMinSpeedReached(MainCharacterController* player);
-void OpenSettlementPanel();
 
 }  // namespace MovementControllerServices
 

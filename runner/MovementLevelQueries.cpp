@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "framework/event/EventKit.h"
+#include "level/EnergyController.h"
 #include "level/LevelManager.h"
+#include "playerdata/data/DataHandler.h"
 #include "meta/messages/UIMessage.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
@@ -14,7 +16,7 @@ namespace {
 
 const GeneralRunner* DefaultRunner(const LevelManager& level) {
     const MainCharacterController* player = level.MainCharacterController.Get();
-    return player ? dynamic_cast<const GeneralRunner*>(player->generalRunner.Get()) : nullptr;
+    return player ? player->generalRunner.Get() : nullptr;
 }
 
 }  // namespace
@@ -30,15 +32,24 @@ float RoadAhead(const LevelManager& level, float z) {
     return level.LastActiveBlockPosZ() - z;
 }
 
-bool EnergyPaused(const LevelManager&) { return false; }
+bool EnergyPaused(const LevelManager& level) {
+    const EnergyController* energy = level.energyController.Get();
+    return energy && energy->paused;
+}
 
 bool DefaultRunnerStuntInProgress(const LevelManager& level) {
     const GeneralRunner* runner = DefaultRunner(level);
     return runner && runner->StuntInProgress();
 }
 
-void MissionDistanceRan(float ran, std::int32_t) {
+void MissionDistanceRan(float ran, std::int32_t missionIndex) {
     MorvaneEvent::EventKit::Publish(UIMessage::ChaseChange(static_cast<std::int32_t>(ran)));
+    const LevelManager* level = LevelManager::Instance();
+    EnergyController* energy = level ? level->energyController.Get() : nullptr;
+    const DataHandler* data = DataHandler::instance.Get();
+    if (!energy || !data) return;
+    const std::int32_t target = data->GetMissionTargetValue(missionIndex);
+    if (target > 0) energy->AdjustEnergy(EnergyType::Mission_Run, ran / static_cast<float>(target));
 }
 
 }  // namespace Brivo::MovementLevelQueries

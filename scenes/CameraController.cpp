@@ -146,13 +146,11 @@ void CameraController::DisableAllCameras() {
 void CameraController::EnableMenuCameras() {
     menuCamerasEnabled = true;
     if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(true);
-    if (engine::Camera* camera = mainCamera.Get()) camera->setEnabled(false);
 }
 
 void CameraController::DisableMenuCameras() {
     menuCamerasEnabled = false;
     if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(false);
-    if (engine::Camera* camera = mainCamera.Get()) camera->setEnabled(true);
 }
 
 float CameraController::GetDefaultBlendDuration() const {

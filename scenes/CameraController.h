@@ -103,8 +103,7 @@ public:
     void ResetPriority();
     // ResetPriority, then every run camera but the lane ones and the menu cameras off.
     void DisableAllCameras();
-    // Activates / deactivates the menu's camera group. The menu draws through its own cameras, so
-    // the main camera draws only while they are off (from the level start-up on).
+    // Activates / deactivates the menu's camera group.
     virtual void EnableMenuCameras();
     void DisableMenuCameras();
 

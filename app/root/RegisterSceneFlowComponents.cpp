@@ -4,7 +4,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
+#include "runmodes/SuperFlyer.h"
 #include "runmodes/TutorialSystem.h"
+#include "runmodes/WallClimber.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/CameraController.h"
 #include "scenes/CurveController.h"
@@ -30,8 +33,16 @@ void RegisterSceneFlowComponents() {
         .Field("MainCharacterController", &LevelManager::MainCharacterController)
         .Field("energyController", &LevelManager::energyController)
         .Field("BlockObjectTemplate", &LevelManager::BlockObjectTemplate);
+    // The player template wires its three movement modes to the facade.
     engine::RegisterComponent<MainCharacterController>("MainCharacterController")
-        .Field("Shadow", &MainCharacterController::Shadow);
+        .Field("Shadow", &MainCharacterController::Shadow)
+        .Field("generalRunner", &MainCharacterController::generalRunner)
+        .Field("WallRunner", &MainCharacterController::WallRunner)
+        .Field("SuperHeroRunner", &MainCharacterController::SuperHeroRunner)
+        .Field("HitDuration", &MainCharacterController::HitDuration);
+    GeneralRunner::Register();
+    engine::RegisterComponent<WallClimber>("WallClimber");
+    engine::RegisterComponent<SuperFlyer>("SuperFlyer");
     engine::RegisterComponent<MenuCharController>("MenuCharController")
         .Field("characterTeleportSlots", &MenuCharController::characterTeleportSlots);
     engine::RegisterComponent<MainMenuCamera>("MainMenuCamera")

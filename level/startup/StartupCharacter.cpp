@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "level/EnergyController.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/AnimatorExtensions.h"
 #include "scenes/ViewPoint.h"
@@ -9,21 +10,20 @@
 namespace Brivo {
 
 engine::Animator* StartupCharacter::AnimatorOf(MainCharacterController* character) {
-    if (!character) return nullptr;
-    return character->gameObject()->GetComponentInChildren<engine::Animator>(true);
+    return character ? character->MyAnimator.Get() : nullptr;
 }
 
 void StartupCharacter::ResetTriggers(MainCharacterController* character) {
     if (engine::Animator* animator = AnimatorOf(character)) AnimatorExtensions::ResetAllTriggers(animator);
+    if (engine::Animator* cape = character ? character->CapeAnimator.Get() : nullptr) AnimatorExtensions::ResetAllTriggers(cape);
 }
 
 float StartupCharacter::PlayWalkIn(MainCharacterController* character) {
-    engine::Animator* animator = AnimatorOf(character);
-    if (!animator) return 0.0f;
-    animator->Play("MoveToPos");
-    const float length = AnimatorExtensions::GetAnimationClipLength(animator, "Super_Zib_MM_Move_To_Position");
+    if (!character) return 0.0f;
+    const float length = character->PlayAnimation("MoveToPos", "Super_Zib_MM_Move_To_Position");
     SetUpdateMode(character, engine::AnimatorUpdateMode::UnscaledTime);
-    animator->SetTrigger("Prepare");
+    if (engine::Animator* animator = AnimatorOf(character)) animator->SetTrigger("Prepare");
+    character->SetCapeTrigger("Prepare");
     return length;
 }
 
@@ -34,7 +34,10 @@ void StartupCharacter::EnableViewPoint(MainCharacterController* character) {
 
 void StartupCharacter::StartRun(MainCharacterController* character, EnergyController*) {
     if (!character) return;
-    character->setEnabled(true);
+    character->trackStuntLaneMisses = false;
+    character->EnableCharacter();
+    // The meters run from here on, whichever first-frame hook ran first.
+    character->HandOverRunToPlayer();
 }
 
 void StartupCharacter::RunOnGameTime(MainCharacterController* character) {
@@ -42,18 +45,16 @@ void StartupCharacter::RunOnGameTime(MainCharacterController* character) {
     engine::Animator* animator = AnimatorOf(character);
     if (!animator || !character->ActiveController) return;
     animator->SetTrigger(character->ActiveController->RunId);
+    character->SetCapeTrigger(character->ActiveController->RunId);
 }
 
 void StartupCharacter::ShowShadow(MainCharacterController* character) {
-    if (!character || !character->Shadow) return;
-    engine::Transform* shadow = character->Shadow.Get();
-    const glm::vec3 at = character->transform()->position();
-    shadow->setPosition({at.x, shadow->position().y, at.z});
-    shadow->gameObject()->SetActive(true);
+    if (character) character->EnableShadow(character->transform()->position());
 }
 
 void StartupCharacter::SetUpdateMode(MainCharacterController* character, engine::AnimatorUpdateMode mode) {
     if (engine::Animator* animator = AnimatorOf(character)) animator->updateMode = mode;
+    if (engine::Animator* cape = character ? character->CapeAnimator.Get() : nullptr) cape->updateMode = mode;
 }
 
 }  // namespace Brivo

@@ -19,7 +19,7 @@ public:
     static float PlayWalkIn(MainCharacterController* character);
     static void EnableViewPoint(MainCharacterController* character);
     // Hands the run over: stunt-lane misses are not counted, the character is enabled and its
-    // energy meters run.
+    // energy meters run (explicitly, not by a first-frame hook).
     static void StartRun(MainCharacterController* character, EnergyController* energy);
     // Back on game time, running.
     static void RunOnGameTime(MainCharacterController* character);

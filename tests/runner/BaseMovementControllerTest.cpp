@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "level/EnergyController.h"
 #include "level/collectables/Collectable.h"
+#include "runmodes/skills/BroosterSkill.h"
 #include "tests/runner/MoverRig.h"
 
 namespace movertest {
@@ -54,6 +56,84 @@ TEST_F(Controller, TwoObstaclesInOneSweepProcessOnlyTheNearerAndStopShortOfIt) {
         engine::SceneObject::DestroyImmediate(nearBox->gameObject());
         engine::SceneObject::DestroyImmediate(farBox->gameObject());
     }
+}
+
+TEST_F(Controller, GiantModeBreaksThroughObstaclesWithBreakPoints) {
+    struct Case {
+        std::int32_t breakPoint;
+        bool giant;
+        bool breaks;
+    };
+    for (const Case c : {Case{2, true, true}, Case{0, true, false}, Case{2, false, false}}) {
+        SCOPED_TRACE(c.breakPoint);
+        SCOPED_TRACE(c.giant);
+        root->runtimeStatisticsDataValues->SaveAndClearRuntimeStatistics(true, false);
+        mode->events.clear();
+        playerObject->transform()->setPosition({0, 0, 0});
+        mode->extraMovement = {0.5f, 0, 0};
+        Varnel::Skills::BroosterSkill::BroosterActive = c.giant;
+        engine::BoxCollider* box = Box("Wall", GameConstant::layer_Obstacle, {0, 1, 2}, {6, 2, 1});
+        box->gameObject()->GetComponent<Brivo::LaneObject>()->BreakPoint = c.breakPoint;
+        engine::Loop::RunFrame();
+        Varnel::Skills::BroosterSkill::BroosterActive = false;
+
+        EXPECT_EQ(Collisions(*mode), c.breaks ? 0 : 1);
+        EXPECT_EQ(box->gameObject()->activeSelf(), !c.breaks);
+        EXPECT_EQ(Stat(RUNTIMESTAT::CountBreakPoints), c.breaks ? 2 : 0);
+        EXPECT_EQ(Stat(RUNTIMESTAT::CountMissionItemCollected), c.breaks ? 2 : 0);
+        if (c.breaks) {
+            EXPECT_FLOAT_EQ(mode->Movement.x, 0.5f) << "nothing shortens the step";
+        } else {
+            EXPECT_LT(mode->Movement.x, 0.5f);
+        }
+        engine::SceneObject::DestroyImmediate(box->gameObject());
+    }
+}
+
+TEST_F(Controller, EnergyDeathNeedsBothPowerAndLifeToBeSpared) {
+    struct Case {
+        std::int32_t power;
+        float life;
+        bool dies;
+    };
+    auto* energy = engine::SceneObject::Create("Energy")->AddComponent<Brivo::EnergyController>();
+    level->energyController = energy;
+    for (const Case c : {Case{1, 1, false}, Case{0, 1, false}, Case{1, 0, true}, Case{-1, 1, true}, Case{-1, 0, true}}) {
+        SCOPED_TRACE(c.power);
+        SCOPED_TRACE(c.life);
+        mode->MovementState = MOVEMENTSTATE::Running;
+        energy->paused = false;
+        energy->runtimeEnergies[static_cast<std::size_t>(Brivo::EnergyType::Power)].curValueInt = c.power;
+        root->RuntimeStatisticsBaseValues->SetFloatValue(RUNTIMESTAT::CountLifeRemain, c.life);
+        EXPECT_EQ(mode->CheckCollisionEnergyDeath(), c.dies);
+        EXPECT_EQ(mode->MovementState == MOVEMENTSTATE::Dead, c.dies);
+        EXPECT_EQ(energy->paused, c.dies);
+    }
+}
+
+TEST_F(Controller, MissionEnergyDeathWhenTheTimedMeterRunsOut) {
+    auto* energy = engine::SceneObject::Create("Energy")->AddComponent<Brivo::EnergyController>();
+    level->energyController = energy;
+    energy->paused = false;
+    auto& timed = energy->runtimeEnergies[static_cast<std::size_t>(Brivo::EnergyType::Mission_Refill_Timed)];
+    timed.loseGameAmount = 0;
+    timed.curValueFloat = 0.5f;
+    mode->CheckMissionEnergyDeath();
+    EXPECT_EQ(mode->MovementState, MOVEMENTSTATE::Running);
+    timed.curValueFloat = 0;
+    mode->CheckMissionEnergyDeath();
+    EXPECT_EQ(mode->MovementState, MOVEMENTSTATE::Dead);
+    EXPECT_TRUE(energy->paused);
+}
+
+TEST_F(Controller, StartingBlockRaisesTheSpeedOnlyWhileTheLevelHasStepsToGive) {
+    level->nextStartBlockIncreasesSpeedPlayer = 1;
+    mode->CheckStartingBlockSpeedup();
+    EXPECT_EQ(level->nextStartBlockIncreasesSpeedPlayer, 0);
+    EXPECT_EQ(Stat(RUNTIMESTAT::SpeedIncreaseCount), 1);
+    mode->CheckStartingBlockSpeedup();
+    EXPECT_EQ(level->nextStartBlockIncreasesSpeedPlayer, 0);
+    EXPECT_EQ(Stat(RUNTIMESTAT::SpeedIncreaseCount), 1);
 }
 
 TEST_F(Controller, ObstacleWithoutLaneObjectIsReportedAndTheFrameGoesOn) {

@@ -143,7 +143,6 @@ protected:
         playerObject->SetActive(true);
         mode->InitSettings(mode->settings);
         player->ActiveController = mode;
-        player->generalRunner = mode;
         level->MainCharacterController = player;
         mode->MyAnimator = animator;
     }

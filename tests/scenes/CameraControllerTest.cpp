@@ -74,17 +74,6 @@ TEST_F(CameraRig, CreationFindsTheBrainAndLeavesOnlyTheLaneCamerasOn) {
     EXPECT_TRUE(Logged(engine::LogType::Error, "Bare")) << "a rig without a brain names itself";
 }
 
-TEST_F(CameraRig, TheMainCameraDrawsOnlyWhileTheMenuCamerasAreOff) {
-    auto* menu = engine::SceneObject::Create("MenuCameras");
-    controller->menuCameras = menu;
-    controller->EnableMenuCameras();
-    EXPECT_TRUE(menu->activeSelf());
-    EXPECT_FALSE(mainCamera->enabled()) << "the menu keeps its own look";
-    controller->DisableMenuCameras();
-    EXPECT_FALSE(menu->activeSelf());
-    EXPECT_TRUE(mainCamera->enabled());
-}
-
 TEST_F(CameraRig, RaisingTheActiveCameraAgainChangesNothing) {
     controller->ActivateMiddleCamera();
     EXPECT_EQ(controller->ActiveCamera.Get(), controller->Middle.Get());

@@ -141,8 +141,9 @@ def main_character_prefab():
             {"type": "MainCharacterController", "fields": {
                 "generalRunner": "", "WallRunner": "", "SuperHeroRunner": ""}},
             {"type": "GeneralRunner", "fields": {
-                "StandCollider": {"path": "", "component": 5},
-                "SlideCollider": {"path": "", "component": 6},
+                # Component indices count the transform as 0.
+                "StandCollider": {"path": "", "component": 6},
+                "SlideCollider": {"path": "", "component": 7},
                 "GroundCheck": "GroundCheck"}},
             {"type": "WallClimber"},
             {"type": "SuperFlyer"},
