@@ -1,6 +1,7 @@
 #include "app/root/RegisterSceneFlowComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
@@ -41,8 +42,10 @@ void RegisterSceneFlowComponents() {
         .Field("SuperHeroRunner", &MainCharacterController::SuperHeroRunner)
         .Field("HitDuration", &MainCharacterController::HitDuration);
     GeneralRunner::Register();
-    engine::RegisterComponent<WallClimber>("WallClimber");
-    engine::RegisterComponent<SuperFlyer>("SuperFlyer");
+    engine::RegisterComponent<WallClimber>("WallClimber")
+        .Field("StandCollider", static_cast<engine::Ref<engine::CapsuleCollider> WallClimber::*>(&WallClimber::StandCollider));
+    engine::RegisterComponent<SuperFlyer>("SuperFlyer")
+        .Field("StandCollider", static_cast<engine::Ref<engine::CapsuleCollider> SuperFlyer::*>(&SuperFlyer::StandCollider));
     engine::RegisterComponent<MenuCharController>("MenuCharController")
         .Field("characterTeleportSlots", &MenuCharController::characterTeleportSlots);
     engine::RegisterComponent<MainMenuCamera>("MainMenuCamera")
