@@ -34,9 +34,9 @@ std::string CommandLine::Help(const std::string& defaultContent) {
     const CommandLine defaults;
     std::string text =
         "usage: brivo [OPTION]...\n"
-        "Runs the game in a window (mouse or touch, the arrows or W/A/S/D to swipe, Escape to go back).\n"
-        "Headless it opens no window and plays with a fixed frame time, seeded randomness and input from\n"
-        "a script. Either way it prints a summary when it stops.\n"
+        "Runs the game in a window (mouse or touch; the arrows or W/A/S/D swipe, space holds, Escape goes\n"
+        "back). Headless it opens no window and plays with a fixed frame time, seeded randomness and input\n"
+        "from a script. Either way it prints a summary when it stops.\n"
         "\n"
         "  --headless        run without a window\n"
         "  --data-dir DIR    the folder of saves, preferences, the log and crash reports\n"

@@ -21,10 +21,10 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"
-#include "runner/GeneralRunnerServices.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "runner/MovementControllerServices.h"
+#include "runmodes/skills/FirstPersonSkill.h"
+#include "runmodes/skills/PogostickSkill.h"
 #include "scenes/AnimatorExtensions.h"
 #include "scenes/CameraController.h"
 #include "scenes/TargetFollower.h"
@@ -56,6 +56,14 @@ float SlideClipLength(const engine::Animator* animator, Enums::Character charact
     if (rig >= info->animationClipInfos.size() || slide > info->animationClipInfos[rig].animClipInfos.size()) return 0;
     clipName = info->GetAnimationClip(character, Enums::AnimationClipType::Slide);
     return AnimatorExtensions::GetAnimationClipLength(animator, clipName);
+}
+
+Enums::Character CharacterOf(const MainCharacterController* player) {
+    return player ? player->currentCharacter : Enums::Character::None;
+}
+
+void EnableShadowAt(MainCharacterController* player, glm::vec3 position) {
+    if (player) player->EnableShadow(position);
 }
 
 }  // namespace
@@ -91,9 +99,9 @@ void GeneralRunner::Awake() {
 void GeneralRunner::Start() {
     BaseMovementController::Start();
     engine::Animator* animator = MyAnimator.Get();
-    if (!animator && MainController.Get()) animator = MovementControllerServices::AnimatorOf(*MainController.Get()).Get();
+    if (!animator && MainController.Get()) animator = MainController.Get()->MyAnimator.Get();
     std::string clipName;
-    SlideAnimLength = SlideClipLength(animator, GeneralRunnerServices::CurrentCharacter(MainController.Get()), clipName);
+    SlideAnimLength = SlideClipLength(animator, CharacterOf(MainController.Get()), clipName);
     if (SlideAnimLength <= 0)
         Varnel::Log::WriteError("GeneralRunner: no length for the slide clip \"" + clipName +
                                 "\" in the character's animator; slides last SlideDuration");
@@ -204,7 +212,7 @@ void GeneralRunner::Init(float initDistance) {
     if (CheckEnableProcessHolds())
         if (DataHandler* data = DataHandler::instance.Get()) data->CheckGlideTutorial();
     KillOwned(MovementStateTrackingHandle);
-    GeneralRunnerServices::EnableShadow(MainController.Get(), target);
+    EnableShadowAt(MainController.Get(), target);
     Resume();
 }
 
@@ -260,12 +268,12 @@ void GeneralRunner::KillOwned(engine::RoutineHandle& handle) {
 
 void GeneralRunner::SetOnGround(bool onGround) {
     if (engine::Animator* animator = MyAnimator.Get()) animator->SetBool(OnGroundId, onGround);
-    MovementControllerServices::SetCapeBool(MainController.Get(), "OnGround", onGround);
+    if (MainCharacterController* player = MainController.Get()) player->SetCapeBool(OnGroundId, onGround);
 }
 
-void GeneralRunner::SetTriggerWithCape(std::int32_t id, const char* name) {
+void GeneralRunner::SetTriggerWithCape(std::int32_t id) {
     if (engine::Animator* animator = MyAnimator.Get()) animator->SetTrigger(id);
-    MovementControllerServices::SetCapeTrigger(MainController.Get(), name);
+    if (MainCharacterController* player = MainController.Get()) player->SetCapeTrigger(id);
 }
 
 void GeneralRunner::ChangeMovementState(MOVEMENTSTATE nextState) {
@@ -273,9 +281,9 @@ void GeneralRunner::ChangeMovementState(MOVEMENTSTATE nextState) {
     engine::Animator* animator = MyAnimator.Get();
     AnimatorExtensions::ResetAllTriggers(animator);
     MainCharacterController* player = MainController.Get();
-    const bool pogostick = GeneralRunnerServices::PogostickActive();
-    auto items = [&](const char* name) {
-        if (pogostick) GeneralRunnerServices::SetItemHighJumpAnimTrigger(player, name);
+    const bool pogostick = Varnel::Skills::PogostickSkill::PogostickActive;
+    auto items = [&](std::int32_t id) {
+        if (pogostick && player) player->SetItemHighJumpAnimTrigger(id);
     };
 
     switch (nextState) {
@@ -283,10 +291,10 @@ void GeneralRunner::ChangeMovementState(MOVEMENTSTATE nextState) {
         case MS::ClimbingRamp:
             SetOnGround(true);
             if (DropInProgress || JumpInProgress) {
-                SetTriggerWithCape(LandId, "Land");
-                items("Land");
+                SetTriggerWithCape(LandId);
+                items(LandId);
             } else if (!SlideInProgress) {
-                SetTriggerWithCape(RunId, "Run");
+                SetTriggerWithCape(RunId);
             }
             DropInProgress = false;
             break;
@@ -300,47 +308,47 @@ void GeneralRunner::ChangeMovementState(MOVEMENTSTATE nextState) {
                 if (animator) animator->SetInteger(JumpTypeID, 2);
                 const ResLoad* res = ResLoad::instance.Get();
                 const CharacterInfoAsset* info = res ? res->characterInfoAsset.get() : nullptr;
-                const Enums::Character character = GeneralRunnerServices::CurrentCharacter(player);
+                const Enums::Character character = CharacterOf(player);
                 const auto c = static_cast<std::size_t>(character);
                 const AudioEffectClips special = info && c >= 1 && c <= info->Characters.size()
                                                      ? info->GetCharacterSpecialJumpAudio(character)
                                                      : AudioEffectClips::None;
                 if (special != AudioEffectClips::None) PlayEffectClip(special, true);
             }
-            SetTriggerWithCape(JumpId, "Jump");
-            items("Jump");
+            SetTriggerWithCape(JumpId);
+            items(JumpId);
             break;
         }
         case MS::Dropping:
             DropInProgress = true;
             SetOnGround(false);
             if (GlideInProgress)
-                SetTriggerWithCape(GlideID, "Glide");
+                SetTriggerWithCape(GlideID);
             else
-                SetTriggerWithCape(DropId, "Drop");
-            items("Drop");
+                SetTriggerWithCape(DropId);
+            items(DropId);
             break;
         case MS::Sliding:
             DropInProgress = false;
             SetOnGround(true);
             PlayEffectClip(AudioEffectClips::FastLanding, false);
-            SetTriggerWithCape(SlideId, "Slide");
+            SetTriggerWithCape(SlideId);
             break;
         case MS::QuickLanding:
             DropInProgress = true;
             SetOnGround(false);
             PlayEffectClip(AudioEffectClips::FastLanding, false);
-            SetTriggerWithCape(LandQuicklyId, "LandQuickly");
+            SetTriggerWithCape(LandQuicklyId);
             break;
         case MS::Rolling:
             DropInProgress = false;
             SetOnGround(true);
-            SetTriggerWithCape(RollId, "Roll");
+            SetTriggerWithCape(RollId);
             break;
         case MS::FreeFalling:
             DropInProgress = true;
             SetOnGround(false);
-            SetTriggerWithCape(DropId, "Drop");
+            SetTriggerWithCape(DropId);
             break;
         case MS::Dead:
             if (DropInProgress || JumpInProgress) CancelJump(Tuning().MovementTransitionDuration, false);
@@ -406,7 +414,7 @@ void GeneralRunner::StopSlide() {
 void GeneralRunner::HeadOnCollision(LaneObject* obstacle) {
     if (MovementState == MS::Jumping || MovementState == MS::Dropping) CanStartGlide = false;
     ForceStopAllMovement();
-    GeneralRunnerServices::HeadOnCollision(MainController.Get(), obstacle);
+    if (MainCharacterController* player = MainController.Get()) player->HeadOnCollision(obstacle);
 }
 
 void GeneralRunner::SideCollision(LaneObject* obstacle) {
@@ -414,12 +422,12 @@ void GeneralRunner::SideCollision(LaneObject* obstacle) {
     ForceStopAllMovement();
     ChangeMovementState(IsOnRamp ? MS::ClimbingRamp : MS::Running);
     ChangeLane(PreviousLane);
-    GeneralRunnerServices::SideCollision(MainController.Get(), obstacle);
+    if (MainCharacterController* player = MainController.Get()) player->SideCollision(obstacle);
     const engine::Transform* self = MyTransform.Get();
     const engine::Transform* other = obstacle ? obstacle->transform() : nullptr;
     const bool fromLeft = self && other && other->position().x < self->position().x;
     if (engine::Animator* animator = MyAnimator.Get()) animator->SetTrigger(fromLeft ? SideCollisionLeftId : SideCollisionRightId);
-    MovementControllerServices::SetCapeTrigger(MainController.Get(), "Pose");
+    if (MainCharacterController* player = MainController.Get()) player->SetCapeTrigger(std::string("Pose"));
 }
 
 // --- stopping and dying ---
@@ -454,7 +462,7 @@ void GeneralRunner::CollisionDeath() {
 void GeneralRunner::DropDownDeath() {
     ForceStopAllMovement();
     ControlState = CS::MovementControl;
-    if (MovementControllerServices::FirstPersonActive()) AdjustCameraToCurrentLane();
+    if (Varnel::Skills::FirstPersonSkill::FirstPersonActive) AdjustCameraToCurrentLane();
     if (UIController* hud = UIController::Instance()) hud->UpdatePowerCountText(0);
     ChangeMovementState(MS::FreeFalling);
     SlowDownHandle = StartOwned(SlowDown());
@@ -462,7 +470,7 @@ void GeneralRunner::DropDownDeath() {
 }
 
 engine::Routine GeneralRunner::DropToDeath() {
-    GeneralRunnerServices::DisableShadow(MainController.Get());
+    if (MainCharacterController* player = MainController.Get()) player->DisableShadow();
     float fallSpeed = 2;
     const float startTime = engine::Time::time();
     for (;;) {
@@ -483,13 +491,13 @@ void GeneralRunner::RunContinued() {
     KillOwned(SlowDownHandle);
     KillOwned(DropToDeathHandle);
     DropInProgress = false;
-    if (const engine::Transform* t = MyTransform.Get()) GeneralRunnerServices::EnableShadow(MainController.Get(), t->position());
+    if (const engine::Transform* t = MyTransform.Get()) EnableShadowAt(MainController.Get(), t->position());
 }
 
 void GeneralRunner::ResumeRun() {
     BaseMovementController::ResumeRun();
     ChangeMovementState(MS::Running);
-    if (const engine::Transform* t = MyTransform.Get()) GeneralRunnerServices::EnableShadow(MainController.Get(), t->position());
+    if (const engine::Transform* t = MyTransform.Get()) EnableShadowAt(MainController.Get(), t->position());
 }
 
 }  // namespace Brivo

@@ -264,7 +264,7 @@ private:
     void KillOwned(engine::RoutineHandle& handle);
     // Animator bool "OnGround" and the cape's.
     void SetOnGround(bool onGround);
-    void SetTriggerWithCape(std::int32_t id, const char* name);
+    void SetTriggerWithCape(std::int32_t id);
 };
 
 }  // namespace Brivo

@@ -22,10 +22,10 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/GeneralRunner.h"
-#include "runner/GeneralRunnerServices.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "runner/MovementControllerServices.h"
+#include "runmodes/skills/FirstPersonSkill.h"
+#include "runmodes/skills/PogostickSkill.h"
 #include "scenes/CameraController.h"
 #include "scenes/GameUtil.h"
 #include "scenes/TargetFollower.h"
@@ -115,7 +115,7 @@ bool GeneralRunner::Hold() {
         return false;
     }
     GlideInProgress = true;
-    SetTriggerWithCape(GlideID, "Glide");
+    SetTriggerWithCape(GlideID);
     if (MainCharacterController* player = MainController.Get()) player->lastSwipeType = ::Enums::SWIPETYPE::Hold;
     return true;
 }
@@ -243,7 +243,7 @@ engine::Routine GeneralRunner::PerformLaneChange() {
             SlideRequestPending = false;
             SlideInterruptionPending = true;
         }
-        if (!MovementControllerServices::FirstPersonActive()) AdjustCameraToLane(lane);
+        if (!Varnel::Skills::FirstPersonSkill::FirstPersonActive) AdjustCameraToLane(lane);
         PlayEffectClip(AudioEffectClips::Change, false);
 
         const float fullDuration = Attribute(AttributeType::SensitivityAttribute) * Settings->LaneChangeDuration;
@@ -266,9 +266,9 @@ engine::Routine GeneralRunner::PerformLaneChange() {
         }
         if (StuntState != ::Enums::StuntState::PerformingStunt) {
             if (startX < endX)
-                SetTriggerWithCape(ChangeLaneRightId, "ChangeLaneRight");
+                SetTriggerWithCape(ChangeLaneRightId);
             else
-                SetTriggerWithCape(ChangeLaneLeftId, "ChangeLaneLeft");
+                SetTriggerWithCape(ChangeLaneLeftId);
         }
         if (duration <= 0.001f) duration = 0.1f;
         startTime = engine::Time::time();
@@ -344,7 +344,7 @@ engine::Routine GeneralRunner::PerformJump() {
         progress = 0;
         previousHeight = 0;
 
-        const bool pogostick = GeneralRunnerServices::PogostickActive();
+        const bool pogostick = Varnel::Skills::PogostickSkill::PogostickActive;
         jumpHeight = (pogostick ? Settings->PogostickJumpHeight : Settings->JumpHeight) *
                      Attribute(AttributeType::JumpHeightAttribute);
         jumpCurve = pogostick ? &Settings->PogostickJumpCurve : &Settings->JumpCurve;
@@ -429,7 +429,7 @@ engine::Routine GeneralRunner::PerformSlide() {
                 duration = SlideDuration;
                 SlideRequestPending = false;
             }
-            if (MovementControllerServices::FirstPersonActive())
+            if (Varnel::Skills::FirstPersonSkill::FirstPersonActive)
                 if (CameraController* cameras = CameraController::Instance()) cameras->ActivateFirstPersonSlidingCamera();
             SlideInProgress = true;
             startTime = engine::Time::time();
@@ -459,7 +459,7 @@ engine::Routine GeneralRunner::PerformSlide() {
 
             if (MovementState != MS::Running && MovementState != MS::FreeFalling && MovementState != MS::Dead) {
                 ChangeMovementState(MS::Running);
-                if (MovementControllerServices::FirstPersonActive())
+                if (Varnel::Skills::FirstPersonSkill::FirstPersonActive)
                     if (CameraController* cameras = CameraController::Instance()) cameras->ActivateFirstPersonRunningCamera();
             }
             SetActiveCollider(StandCollider.Get());
@@ -659,7 +659,7 @@ void GeneralRunner::CheckLanePosition() {
     CurrentLane = LevelManager::GetClosestLane(p.x);
     p.x = LevelManager::GetLaneXPos(CurrentLane, 1);
     t->setPosition(p);
-    if (MovementControllerServices::FirstPersonActive()) return;
+    if (Varnel::Skills::FirstPersonSkill::FirstPersonActive) return;
     CameraController* cameras = CameraController::Instance();
     engine::VirtualCamera* laneCamera = GetLaneCamera(CurrentLane);
     if (cameras && laneCamera && cameras->ActiveCamera.Get() != laneCamera) cameras->SetCameraActive(laneCamera);

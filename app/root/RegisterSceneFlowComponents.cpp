@@ -1,7 +1,6 @@
 #include "app/root/RegisterSceneFlowComponents.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
@@ -35,17 +34,8 @@ void RegisterSceneFlowComponents() {
         .Field("energyController", &LevelManager::energyController)
         .Field("BlockObjectTemplate", &LevelManager::BlockObjectTemplate);
     // The player template wires its three movement modes to the facade.
-    engine::RegisterComponent<MainCharacterController>("MainCharacterController")
-        .Field("Shadow", &MainCharacterController::Shadow)
-        .Field("generalRunner", &MainCharacterController::generalRunner)
-        .Field("WallRunner", &MainCharacterController::WallRunner)
-        .Field("SuperHeroRunner", &MainCharacterController::SuperHeroRunner)
-        .Field("HitDuration", &MainCharacterController::HitDuration);
+    MainCharacterController::Register();
     GeneralRunner::Register();
-    engine::RegisterComponent<WallClimber>("WallClimber")
-        .Field("StandCollider", static_cast<engine::Ref<engine::CapsuleCollider> WallClimber::*>(&WallClimber::StandCollider));
-    engine::RegisterComponent<SuperFlyer>("SuperFlyer")
-        .Field("StandCollider", static_cast<engine::Ref<engine::CapsuleCollider> SuperFlyer::*>(&SuperFlyer::StandCollider));
     engine::RegisterComponent<MenuCharController>("MenuCharController")
         .Field("characterTeleportSlots", &MenuCharController::characterTeleportSlots);
     engine::RegisterComponent<MainMenuCamera>("MainMenuCamera")

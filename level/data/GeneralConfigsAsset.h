@@ -32,6 +32,8 @@
 #include "level/site/SiteTemplate.h"
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
+#include "runmodes/SuperFlyer.h"
+#include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
 
 namespace Brivo {
@@ -315,6 +317,8 @@ public:
     float MovementTransitionDuration = 0.1f;
     // Tuning of the default three-lane mode; the runner keeps a pointer to it.
     GeneralRunner::BasicRunnerSettings BasicRunnerSettings;
+    WallClimber::WallRunSettings WallRunSettings;
+    SuperFlyer::SuperHeroSettings SuperHeroSettings;
     DestructionRangeSettings destructionRange;
     std::vector<std::int32_t> FreeRunDistanceTargets;
     std::vector<std::int32_t> RateMeCheckMissionsCompleted;

@@ -134,6 +134,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralRunner::BasicRunnerSettin
                                                 SlideChangeDistance, JumpDistance, JumpCurve, JumpHeight, DropSpeed,
                                                 QuickLandingSpeed, QuickLandingRollDistance, SafeEdgeThreshold,
                                                 PogostickJumpDistance, PogostickJumpCurve, PogostickJumpHeight, GlideSpeed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WallClimber::WallRunSettings, MovementSpeed, MaxMovementSpeed,
+                                                HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
+                                                CharacterForwardRotation)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SuperFlyer::SuperHeroSettings, MovementSpeed, MaxMovementSpeed,
+                                                HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
+                                                CharacterForwardRotation)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::FreeRunOpponent, OpponentName, OpponentIcon, OpponentScore,
                                                 RewardWhenPassed)
 
@@ -269,6 +275,8 @@ void RegisterGeneralConfigs() {
         .Field("ShowHintsCount", &A::ShowHintsCount)
         .Field("MovementTransitionDuration", &A::MovementTransitionDuration)
         .Field("BasicRunnerSettings", &A::BasicRunnerSettings)
+        .Field("WallRunSettings", &A::WallRunSettings)
+        .Field("SuperHeroSettings", &A::SuperHeroSettings)
         .Field("destructionRange", &A::destructionRange)
         .Field("FreeRunDistanceTargets", &A::FreeRunDistanceTargets)
         .Field("RateMeCheckMissionsCompleted", &A::RateMeCheckMissionsCompleted)

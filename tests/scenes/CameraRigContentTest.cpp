@@ -83,19 +83,18 @@ TEST_F(AuthoredRig, ALaneCameraShowsTheCharacterAndTheThreeLanesAhead) {
     character->setPosition({0, 0, 40});
     controller->runningCameraDolly.Get()->SetTarget(character);
     controller->runningCameraDolly.Get()->TriggerAll(true);
-    using Activate = void (CameraController::*)();
     struct Case {
         const char* what;
-        Activate activate;
+        engine::Ref<engine::VirtualCamera> CameraController::*camera;
         float laneX;
     };
-    const Case cases[] = {{"middle", &CameraController::ActivateMiddleCamera, 0},
-                          {"right", &CameraController::ActivateRightCamera, kLane},
-                          {"left", &CameraController::ActivateLeftCamera, -kLane}};
+    const Case cases[] = {{"middle", &CameraController::Middle, 0},
+                          {"right", &CameraController::Right, kLane},
+                          {"left", &CameraController::Left, -kLane}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         character->setPosition({c.laneX, 0, character->position().z + 5});
-        (controller->*c.activate)();
+        controller->SetCameraActive((controller->*c.camera).Get());
         Frames(10);
         const engine::Camera* camera = controller->mainCamera.Get();
         const glm::vec3 eye = camera->transform()->position();

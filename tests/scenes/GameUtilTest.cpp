@@ -79,6 +79,12 @@ TEST_F(GameUtilTest, TransitionOfOneAxisLeavesTheOthersFree) {
     EXPECT_EQ(t->position(), glm::vec3(1, 0, 4));
 }
 
+// A delayed call in game time. A free function: a coroutine lambda's captures die with the lambda.
+engine::Routine SetAfterGameTime(float seconds, bool* flag) {
+    co_await engine::WaitForSeconds(seconds);
+    *flag = true;
+}
+
 class SlowMotion : public scenestest::ScenesTest {
 protected:
     static float Scale() { return engine::Time::timeScale(); }
@@ -101,10 +107,7 @@ TEST_F(SlowMotion, FallsLinearlyInRealTimeThenGivesTheTimeScaleBack) {
 
     // A delayed call in game time still fires afterwards.
     bool fired = false;
-    engine::RoutineScheduler::Shared().Start([&]() -> engine::Routine {
-        co_await engine::WaitForSeconds(0.3f);
-        fired = true;
-    }());
+    engine::RoutineScheduler::Shared().Start(SetAfterGameTime(0.3f, &fired));
     Frames(5);
     EXPECT_TRUE(fired);
 }

@@ -17,6 +17,8 @@
 namespace {
 
 using namespace Brivo;
+// The game's enumerations, not the global ones the runner headers bring in.
+namespace Enums = Brivo::Enums;
 
 class ShippedData : public apptest::AssetTest {
 protected:
