@@ -395,7 +395,9 @@ void BaseMovementController::CheckCollectableHit(const engine::RaycastHit& hit) 
     if (!collider || collider->gameObject()->layer() != GameConstant::layer_Collectable) return;
     engine::SceneObject* object = collider->gameObject();
     Collectable* collectable = object->GetComponent<Collectable>();
-    if (collectable && object->activeInHierarchy()) {
+    // The placement already reports a pick-up without its component.
+    if (!collectable) return;
+    if (object->activeInHierarchy()) {
         collectable->CollectedByPlayer();
         return;
     }
