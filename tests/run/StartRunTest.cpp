@@ -135,6 +135,24 @@ TEST_F(SteeredRun, TheCharacterChangesLaneJumpsAndSlidesWhereTheScriptSays) {
     EXPECT_NE(firstWhere(680, [](const TraceRow& r) { return r.state == "Sliding"; }), 0);
 }
 
+TEST(UnsteeredRun, RunsIntoTheFirstObstacleAndTheSummarySaysItDied) {
+    const fs::path data = Scratch("unsteered-data");
+    const fs::path file = Scratch("unsteered-trace");
+    fs::remove_all(data);
+    const RunResult r = RunBrivo("--headless --start-run --seed 7 --frames 1500 --trace " + file.string() + " --data-dir " + data.string());
+    const Trace t = ParseTrace(ReadFile(file));
+    fs::remove_all(data);
+    fs::remove(file);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::size_t at = r.output.find("brivo: run ended by death: ");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+    EXPECT_NE(line.find(" m with "), std::string::npos) << line;
+    ASSERT_TRUE(t.error.empty()) << t.error;
+    ASSERT_FALSE(t.rows.empty());
+    EXPECT_LE(t.rows.back().life, 0.0f) << "no life left at the end: " << line;
+}
+
 class RunOptions : public ::testing::Test {
 protected:
     void SetUp() override {
