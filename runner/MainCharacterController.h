@@ -108,6 +108,9 @@ public:
 
     MainCharacterController();
 
+    // The authored fields of the character template.
+    static void Register();
+
     // --- life cycle ---
     void Awake() override;
     void Start() override;
@@ -198,12 +201,8 @@ public:
                                        float elapsed);
     void CharacterAppearanceAboutToChange();
 
-    // Kept for the loading screen's report: the default runner's flag is the one that counts.
-    bool LaneHeightChangeInProgress = false;
-
 private:
     static EnergyController* Energy();
-    void ShowShadow(bool visible);
 };
 
 }  // namespace Brivo

@@ -36,6 +36,10 @@ public:
     // Indexed by the group curve's value.
     std::vector<GroupCurveSettings> GroupCurves2;
 
+    // Takes a movement mode's curved-world settings when that mode becomes active; the records
+    // carry nothing to apply yet.
+    void ChangeCurveSettings(const CurveSettings& settings) { static_cast<void>(settings); }
+
 private:
     static inline std::optional<bool> editorKeyword_;
 };

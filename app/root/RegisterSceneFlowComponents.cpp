@@ -34,15 +34,8 @@ void RegisterSceneFlowComponents() {
         .Field("energyController", &LevelManager::energyController)
         .Field("BlockObjectTemplate", &LevelManager::BlockObjectTemplate);
     // The player template wires its three movement modes to the facade.
-    engine::RegisterComponent<MainCharacterController>("MainCharacterController")
-        .Field("Shadow", &MainCharacterController::Shadow)
-        .Field("generalRunner", &MainCharacterController::generalRunner)
-        .Field("WallRunner", &MainCharacterController::WallRunner)
-        .Field("SuperHeroRunner", &MainCharacterController::SuperHeroRunner)
-        .Field("HitDuration", &MainCharacterController::HitDuration);
+    MainCharacterController::Register();
     GeneralRunner::Register();
-    engine::RegisterComponent<WallClimber>("WallClimber");
-    engine::RegisterComponent<SuperFlyer>("SuperFlyer");
     engine::RegisterComponent<MenuCharController>("MenuCharController")
         .Field("characterTeleportSlots", &MenuCharController::characterTeleportSlots);
     engine::RegisterComponent<MainMenuCamera>("MainMenuCamera")

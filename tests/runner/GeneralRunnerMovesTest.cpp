@@ -201,6 +201,24 @@ TEST_F(GeneralRunnerMoves, HoldGlidesOnlyOnceTheJumpDescends) {
     Brivo::InputActions::instance = nullptr;
 }
 
+TEST_F(GeneralRunnerMoves, AHitInTheAirBlocksGlidingUntilTheNextLanding) {
+    auto* input = engine::SceneObject::Create("Input")->AddComponent<Brivo::InputActions>();
+    Brivo::InputActions::instance = input;
+    input->ProcessHolds = true;
+
+    runner->Jump(1);
+    ASSERT_TRUE(RunUntil([&] { return runner->JumpInProgress && Pos().y > 1.0f; }));
+    runner->HeadOnCollision(nullptr);
+    EXPECT_FALSE(runner->CanStartGlide);
+    ASSERT_TRUE(RunUntil([&] { return runner->MovementState == MS::Dropping; }, 100));
+    EXPECT_FALSE(runner->Hold());
+    EXPECT_FALSE(runner->GlideInProgress);
+
+    ASSERT_TRUE(RunUntil([&] { return runner->MovementState == MS::Running; }, 200));
+    EXPECT_TRUE(runner->CanStartGlide);
+    Brivo::InputActions::instance = nullptr;
+}
+
 TEST_F(GeneralRunnerMoves, RunningOffAnEdgeDropsToTheGround) {
     Box(0, 2.0f, -1, 3);
     Place({0, 2.05f, 0});

@@ -21,6 +21,7 @@
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "runner/BaseMovementController.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/engine/assets/AssetTestSupport.h"
@@ -58,26 +59,10 @@ struct Parts {
     bool animator = false;
 };
 
-// The active mode as far as lane objects read it; disabled, so only the rig moves the player.
-class RigRunner : public Brivo::BaseMovementController {
+// The default runner as far as lane objects read its speed; disabled, so only the rig moves the player.
+class RigRunner : public Brivo::GeneralRunner {
 public:
-    MovementSettings settings;
-
-    void MoveRight(float) override {}
-    void MoveLeft(float) override {}
-    void Jump(float) override {}
-    void Slide(float) override {}
-    bool Hold() override { return false; }
-    void Release() override {}
-    void ForceStopAllMovement() override {}
-    void InterruptAllMovement() override {}
-    Brivo::CurveController::CurveSettings GetCurveSettings() override { return {}; }
-    void HeadOnCollision(Brivo::LaneObject*) override {}
-    void SideCollision(Brivo::LaneObject*) override {}
-    void ChangeMovementState(MOVEMENTSTATE nextState) override { MovementState = nextState; }
-    UPDATE_STATUS CheckStartStatus() override { return UPDATE_STATUS::Done; }
-    void Resume() override {}
-    void Pause() override {}
+    BasicRunnerSettings settings;
 };
 
 class LaneObjectRig : public apptest::AssetTest {
@@ -119,6 +104,7 @@ protected:
         runner->setEnabled(false);
         runner->InitSettings(runner->settings);
         player->ActiveController = runner;
+        player->generalRunner = runner;
         level->MainCharacterController = player;
         SetPlayerSpeed(20.0f);
 
