@@ -38,7 +38,6 @@
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"
-#include "runner/MovementControllerServices.h"
 #include "scenes/AnimatorExtensions.h"
 #include "scenes/CameraController.h"
 #include "scenes/GameUtil.h"
@@ -97,6 +96,15 @@ void OverrideHitAnimation(MainCharacterController* player) {
     const auto& model = characters[index].characterModelAsset;
     if (!model || model->customHitAnim.empty()) return;
     player->OverrideAnim("Super_Zib_Hit", engine::AssetStore::Load<engine::AnimationClip>(model->customHitAnim));
+}
+
+// Stand-in for the facade's speed increase: one step, up to the last.
+void IncreaseSpeedStep() {
+    Varnel::RuntimeStatisticsBase* stats = RunStatistics();
+    const GeneralConfigsAsset* configs = DataHandler::Configs();
+    if (!stats) return;
+    const std::int32_t last = (configs ? configs->SpeedIncreaseSteps : GeneralConfigsAsset::kDefaultSpeedIncreaseSteps) - 1;
+    stats->SetValue(RUNTIMESTAT::SpeedIncreaseCount, std::min(stats->GetValue(RUNTIMESTAT::SpeedIncreaseCount) + 1, last));
 }
 
 const GeneralConfigsAsset& Tuning() {
@@ -539,10 +547,9 @@ void BaseMovementController::CheckStartingBlockSpeedup() {
     LevelManager* level = LevelManager::Instance();
     if (level && level->nextStartBlockIncreasesSpeedPlayer > 0) {
         --level->nextStartBlockIncreasesSpeedPlayer;
-        MovementControllerServices::IncreaseSpeed(MainController.Get());
-    } else {
-        MovementControllerServices::CheckMinSpeedReached(MainController.Get());
+        IncreaseSpeedStep();
     }
+    // The mission's minimum-speed check comes with the mission play.
 }
 
 }  // namespace Brivo

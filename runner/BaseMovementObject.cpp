@@ -362,7 +362,8 @@ void BaseMovementObject::CheckHit(const engine::RaycastHit& sweepHit) {
 void BaseMovementObject::CheckExit() {
     for (int i = 0; i < PreviousCount; ++i) {
         engine::Collider* collider = Previous[static_cast<std::size_t>(i)].Get();
-        if (Contains(Current, CurrentCount, collider)) continue;
+        // A collider destroyed since has nothing left to exit.
+        if (!collider || Contains(Current, CurrentCount, collider)) continue;
         OnExit(collider);
     }
 }

@@ -140,13 +140,14 @@ def main_character_prefab():
         "components": [
             {"type": "MainCharacterController", "fields": {
                 "generalRunner": "", "WallRunner": "", "SuperHeroRunner": ""}},
-            {"type": "GeneralRunner", "fields": {
+            # The modes start switched off; the facade enables the one the level's game mode needs.
+            {"type": "GeneralRunner", "enabled": False, "fields": {
                 # Component indices count the transform as 0.
                 "StandCollider": {"path": "", "component": 6},
                 "SlideCollider": {"path": "", "component": 7},
                 "GroundCheck": "GroundCheck"}},
-            {"type": "WallClimber"},
-            {"type": "SuperFlyer"},
+            {"type": "WallClimber", "enabled": False},
+            {"type": "SuperFlyer", "enabled": False},
             {"type": "ViewPoint", "enabled": False},
             {"type": "CapsuleCollider", "fields": dict(STAND_CAPSULE)},
             {"type": "CapsuleCollider", "enabled": False, "fields": dict(SLIDE_CAPSULE)},
