@@ -101,8 +101,10 @@ void GeneralRunner::Start() {
     engine::Animator* animator = MyAnimator.Get();
     if (!animator && MainController.Get()) animator = MainController.Get()->MyAnimator.Get();
     std::string clipName;
-    SlideAnimLength = SlideClipLength(animator, CharacterOf(MainController.Get()), clipName);
-    if (SlideAnimLength <= 0)
+    const Enums::Character character = CharacterOf(MainController.Get());
+    SlideAnimLength = SlideClipLength(animator, character, clipName);
+    // Before a character is dressed (the menu's player) there is no clip to look for.
+    if (SlideAnimLength <= 0 && character != Enums::Character::None)
         Varnel::Log::WriteError("GeneralRunner: no length for the slide clip \"" + clipName +
                                 "\" in the character's animator; slides last SlideDuration");
 }

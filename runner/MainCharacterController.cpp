@@ -234,10 +234,13 @@ float MainCharacterController::PlayAnimation(const std::string& stateName, const
 
 void MainCharacterController::GeneralConfigsReload() {
     SetScale(CharacterScale());
-    // The modes keep pointers into the tuning; the special modes get theirs once the tuning carries them.
+    // The modes keep pointers into the live tuning.
     Varnel::ResLoadBase* res = Varnel::ResLoadBase::_instance.Get();
     GeneralConfigsAsset* configs = res ? res->GeneralConfigs.get() : nullptr;
-    if (GeneralRunner* runner = generalRunner.Get(); runner && configs) runner->InitSettings(configs->BasicRunnerSettings);
+    if (!configs) return;
+    if (GeneralRunner* runner = generalRunner.Get()) runner->InitSettings(configs->BasicRunnerSettings);
+    if (WallClimber* wall = WallRunner.Get()) wall->InitSettings(configs->WallRunSettings);
+    if (SuperFlyer* flyer = SuperHeroRunner.Get()) flyer->InitSettings(configs->SuperHeroSettings);
 }
 
 void MainCharacterController::EnterBroosterMode(float scale, float colHeight, float colWidth) {

@@ -37,21 +37,22 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "first difference:\n  " + a.substr(from, a.find('\n', from) - from) + "\n  " + b.substr(from, b.find('\n', from) - from);
 }
 
-// Keys as a player at a keyboard and swipes as touches, each well after the run is handed over.
+// Keys as a player at a keyboard and swipes as touches, all after the run is handed over and before
+// the character reaches the first obstacle that none of them clears.
 constexpr const char* kSteering = R"(screen 1080 1920 dpi 420
-frame 330 key left tap
-frame 420 touch 1 began 540 960
-frame 421 touch 1 moved 640 960
-frame 422 touch 1 moved 760 960
-frame 423 touch 1 ended
-frame 520 key up tap
-frame 680 touch 2 began 540 960
-frame 681 touch 2 moved 540 860
-frame 682 touch 2 moved 540 700
-frame 683 touch 2 ended
-frame 800 key D tap
+frame 300 key left tap
+frame 350 touch 1 began 540 960
+frame 351 touch 1 moved 640 960
+frame 352 touch 1 moved 760 960
+frame 353 touch 1 ended
+frame 400 key up tap
+frame 460 touch 2 began 540 960
+frame 461 touch 2 moved 540 860
+frame 462 touch 2 moved 540 700
+frame 463 touch 2 ended
+frame 530 key D tap
 )";
-constexpr int kSteeringFrames = 1000;
+constexpr int kSteeringFrames = 900;
 // The gesture takes a few frames to be recognised, the move a few more to show.
 constexpr long long kTolerance = 30;
 
@@ -88,16 +89,19 @@ TEST_F(SteeredRun, TheSameSeedAndScriptGiveTheSameTraceByteForByte) {
     ASSERT_FALSE(trace.rows.empty()) << "the play button started a run: " << runs[0].output;
     for (std::size_t i = 1; i < trace.rows.size(); ++i)
         ASSERT_EQ(trace.rows[i].frame, trace.rows[i - 1].frame + 1) << "one row per frame, none missing";
-    EXPECT_EQ(trace.rows.back().frame, kSteeringFrames) << "the run is still on at the last frame";
     EXPECT_GT(trace.rows.back().z, trace.rows.front().z + 50) << "the character ran";
     EXPECT_GE(trace.rows.back().ahead, 50) << "road is laid ahead of it";
     EXPECT_TRUE(texts[1] == texts[0]) << FirstDifference(texts[0], texts[1]);
-    EXPECT_NE(runs[0].output.find("brivo: run ended by quit"), std::string::npos) << runs[0].output;
+    EXPECT_NE(runs[0].output.find("brivo: run ended by "), std::string::npos) << runs[0].output;
+    EXPECT_EQ(runs[1].output.substr(runs[1].output.find("brivo: run ended by ")),
+              runs[0].output.substr(runs[0].output.find("brivo: run ended by ")))
+        << "the same summary";
 }
 
 TEST_F(SteeredRun, TheCharacterChangesLaneJumpsAndSlidesWhereTheScriptSays) {
     ASSERT_FALSE(trace.rows.empty()) << runs[0].output;
     ASSERT_LT(trace.rows.front().frame, 300) << "the run is handed over before the first gesture";
+    ASSERT_GT(trace.rows.back().frame, 560) << "the run lasts past the last gesture";
     // The first frame in [from, from + kTolerance] for which `holds` is true; 0 for none.
     auto firstWhere = [](long long from, auto holds) -> long long {
         for (const TraceRow& r : trace.rows)
@@ -109,7 +113,7 @@ TEST_F(SteeredRun, TheCharacterChangesLaneJumpsAndSlidesWhereTheScriptSays) {
         long long frame;
         int lane;
     };
-    const Lane lanes[] = {{"left key", 330, -1}, {"swipe right", 420, 0}, {"D key", 800, 1}};
+    const Lane lanes[] = {{"left key", 300, -1}, {"swipe right", 350, 0}, {"D key", 530, 1}};
     for (const Lane& c : lanes) {
         SCOPED_TRACE(c.gesture);
         ASSERT_NE(trace.At(c.frame), nullptr);
@@ -118,21 +122,39 @@ TEST_F(SteeredRun, TheCharacterChangesLaneJumpsAndSlidesWhereTheScriptSays) {
     }
 
     // The up key: the character rises and lands again where it took off.
-    const TraceRow* takeOff = trace.At(520);
+    const TraceRow* takeOff = trace.At(400);
     ASSERT_NE(takeOff, nullptr);
     float top = takeOff->y;
     long long landed = 0;
     for (const TraceRow& r : trace.rows) {
-        if (r.frame < 520 || r.frame > 520 + 120) continue;
+        if (r.frame < 400 || r.frame > 400 + 120) continue;
         top = std::max(top, r.y);
         if (top > takeOff->y + 1.0f && !landed && std::abs(r.y - takeOff->y) < 0.05f && r.state == "Running") landed = r.frame;
     }
     EXPECT_GT(top, takeOff->y + 1.0f) << "the jump rises";
-    EXPECT_NE(firstWhere(520, [](const TraceRow& r) { return r.state == "Jumping"; }), 0);
+    EXPECT_NE(firstWhere(400, [](const TraceRow& r) { return r.state == "Jumping"; }), 0);
     EXPECT_NE(landed, 0) << "and lands within two seconds";
 
     // The swipe down: a slide.
-    EXPECT_NE(firstWhere(680, [](const TraceRow& r) { return r.state == "Sliding"; }), 0);
+    EXPECT_NE(firstWhere(460, [](const TraceRow& r) { return r.state == "Sliding"; }), 0);
+}
+
+TEST(UnsteeredRun, RunsIntoTheFirstObstacleAndTheSummarySaysItDied) {
+    const fs::path data = Scratch("unsteered-data");
+    const fs::path file = Scratch("unsteered-trace");
+    fs::remove_all(data);
+    const RunResult r = RunBrivo("--headless --start-run --seed 7 --frames 900 --trace " + file.string() + " --data-dir " + data.string());
+    const Trace t = ParseTrace(ReadFile(file));
+    fs::remove_all(data);
+    fs::remove(file);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::size_t at = r.output.find("brivo: run ended by death: ");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+    EXPECT_NE(line.find(" m with "), std::string::npos) << line;
+    ASSERT_TRUE(t.error.empty()) << t.error;
+    ASSERT_FALSE(t.rows.empty());
+    EXPECT_LE(t.rows.back().life, 0.0f) << "no life left at the end: " << line;
 }
 
 class RunOptions : public ::testing::Test {

@@ -201,6 +201,26 @@ TEST_F(GeneralRunnerMoves, HoldGlidesOnlyOnceTheJumpDescends) {
     Brivo::InputActions::instance = nullptr;
 }
 
+TEST_F(GeneralRunnerMoves, AHitInTheAirBlocksGlidingUntilTheNextLanding) {
+    auto* input = engine::SceneObject::Create("Input")->AddComponent<Brivo::InputActions>();
+    Brivo::InputActions::instance = input;
+    input->ProcessHolds = true;
+
+    runner->Jump(1);
+    ASSERT_TRUE(RunUntil([&] { return runner->JumpInProgress && Pos().y > 1.0f; }));
+    // Invulnerable: the hit costs nothing, so the run goes on.
+    player->SetInvulnerable(true, 0);
+    runner->HeadOnCollision(nullptr);
+    EXPECT_FALSE(runner->CanStartGlide);
+    ASSERT_TRUE(RunUntil([&] { return runner->MovementState == MS::Dropping; }, 100));
+    EXPECT_FALSE(runner->Hold());
+    EXPECT_FALSE(runner->GlideInProgress);
+
+    ASSERT_TRUE(RunUntil([&] { return runner->MovementState == MS::Running; }, 200));
+    EXPECT_TRUE(runner->CanStartGlide);
+    Brivo::InputActions::instance = nullptr;
+}
+
 TEST_F(GeneralRunnerMoves, RunningOffAnEdgeDropsToTheGround) {
     Box(0, 2.0f, -1, 3);
     Place({0, 2.05f, 0});
@@ -284,9 +304,9 @@ TEST_F(GeneralRunnerMoves, DropDeathFallsFasterEverySecondAndAReviveStopsIt) {
     EXPECT_FALSE(runner->DropToDeathHandle.IsValid());
 }
 
-// The routines' steps, counted from the end of the per-frame hooks to the end of the routines
-// phase, and the runner's own per-frame work (the mover's late step is the mover's business).
-TEST_F(GeneralRunnerMoves, RoutinesAndFrameWorkAllocateNothingWhileRunning) {
+// Whole frames of steady running, and within them the routines' steps alone (counted from the end
+// of the per-frame hooks to the end of the routines phase).
+TEST_F(GeneralRunnerMoves, SteadyRunningAllocatesNothing) {
     long routineAllocations = 0;
     long before = 0;
     const auto start = engine::Loop::AddPhaseHandler(
@@ -300,14 +320,6 @@ TEST_F(GeneralRunnerMoves, RoutinesAndFrameWorkAllocateNothingWhileRunning) {
         allocation_counter::CountedAllocations counted;
         Frames(200);
         EXPECT_EQ(routineAllocations, 0);
-    }
-    {
-        runner->JumpInProgress = false;
-        allocation_counter::CountedAllocations counted;
-        for (int i = 0; i < 200; ++i) {
-            runner->Update();
-            runner->CheckHighGround();
-        }
         EXPECT_EQ(counted.Count(), 0);
     }
     engine::Loop::RemovePhaseHandler(start);

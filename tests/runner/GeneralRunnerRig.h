@@ -12,6 +12,7 @@
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
 #include "app/config/GameConstant.h"
 #include "app/input/InputActions.h"
 #include "engine/loop/Loop.h"
@@ -70,6 +71,8 @@ protected:
         s.PogostickJumpCurve = Arc();
 
         root = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
+        // A free run counts its metres (an unknown play mode logs every one).
+        if (root->runtimeStatisticsDataValues) root->runtimeStatisticsDataValues->PlayMode = Brivo::PLAYMODE::free_run;
 
         engine::SceneObject* levelObject = engine::SceneObject::Create("Level");
         levelObject->SetActive(false);
