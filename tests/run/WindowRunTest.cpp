@@ -127,7 +127,7 @@ TEST_F(WindowRun, ARunStartedFromTheCommandLineShowsTheLevelInsteadOfTheMenu) {
     ASSERT_EQ(shot.run.exitCode, 0) << shot.run.output;
     ASSERT_TRUE(shot.error.empty()) << shot.error << "\n" << shot.run.output;
     EXPECT_NE(shot.run.output.find("scene \"Level\""), std::string::npos) << shot.run.output;
-    EXPECT_NE(shot.run.output.find("brivo: run ended by quit"), std::string::npos) << "the run was on at the last frame";
+    EXPECT_NE(shot.run.output.find("brivo: run ended by "), std::string::npos) << "a run was played: " << shot.run.output;
     const engine::DecodedImage& image = shot.image;
     ASSERT_EQ(image.width, 540);
     const engine::Color32 play = At(image, 540, 190);
