@@ -476,12 +476,14 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
     }
 
     // 17: settle while the character runs off the menu base
-    while (engine::Transform* player = GameConstant::PlayerTransform.Get()) {
-        if (player->position().z >= MainMenuCamera::ZibBaseWorldPosFarZ + 10) break;
+    while (const Brivo::MainCharacterController* player = MainCharacterController.Get()) {
+        if (player->transform()->position().z >= MainMenuCamera::ZibBaseWorldPosFarZ + 10) break;
         co_await nullptr;
     }
     // The first site check comes with the site changes.
-    while (secondCoinPoolJob_ && secondCoinPoolJob_->State != CreateCollectablePool::kStateFinished && !secondCoinPoolJob_->IsDone())
+    for (std::int32_t frames = 0; secondCoinPoolJob_ && secondCoinPoolJob_->State != CreateCollectablePool::kStateFinished &&
+                                  !secondCoinPoolJob_->IsDone() && !WaitExpired(*this, frames, "the second coin pool");
+         ++frames)
         co_await nullptr;
 
     // 18: clean-up, one loading-screen object per frame

@@ -195,10 +195,11 @@ protected:
 };
 
 TEST_F(CollectableStreaming, PoolsStayFlatOverTenKilometres) {
+    // The start-up's own loads fail or wait in a rig without the run's content; the streaming's
+    // reports count from its clean-up on.
+    rig->level().StartupLoadFrameLimit = 120;
     ASSERT_TRUE(rig->Start());
-    // The start-up's own loads fail in a rig without content; the streaming's reports count from
-    // its clean-up on, once the last start-up pool job has run.
-    while (rig->level().InitializeState < 10010 && rig->playerZ() < 100) rig->Frame(true);
+    while (rig->level().InitializeState < 10010 && rig->playerZ() < 900) rig->Frame(true);
     ASSERT_GE(rig->level().InitializeState, 10010);
     log.Clear();
     rig->DriveTo(1000);
