@@ -27,16 +27,16 @@ std::string Shown(const std::string& value) { return engine::Utf8::Excerpt(value
 
 const char* CommandLine::Usage() {
     return "usage: brivo [--headless] [--data-dir DIR] [--frames N] [--fixed-dt S] [--seed N] [--input FILE]"
-           " [--content DIR] [--screenshot FILE]  (brivo --help describes them)\n";
+           " [--content DIR] [--screenshot FILE] [--start-run] [--trace FILE]  (brivo --help describes them)\n";
 }
 
 std::string CommandLine::Help(const std::string& defaultContent) {
     const CommandLine defaults;
     std::string text =
         "usage: brivo [OPTION]...\n"
-        "Runs the game in a window (mouse or touch, the arrows or W/A/S/D to swipe, Escape to go back).\n"
-        "Headless it opens no window and plays with a fixed frame time, seeded randomness and input from\n"
-        "a script. Either way it prints a summary when it stops.\n"
+        "Runs the game in a window (mouse or touch; the arrows or W/A/S/D swipe, space holds, Escape goes\n"
+        "back). Headless it opens no window and plays with a fixed frame time, seeded randomness and input\n"
+        "from a script. Either way it prints a summary when it stops.\n"
         "\n"
         "  --headless        run without a window\n"
         "  --data-dir DIR    the folder of saves, preferences, the log and crash reports\n"
@@ -52,6 +52,10 @@ std::string CommandLine::Help(const std::string& defaultContent) {
         "  --input FILE      input script: touches, keys and mouse by frame (default: none);\n"
         "                    its format is in docs/input-script.md\n"
         "  --screenshot FILE write a PNG of the window's last frame (with --frames N) and quit\n"
+        "  --start-run       start a run as soon as the menu is up, as its play button does\n"
+        "  --trace FILE      write the run frame by frame to FILE: a line naming the columns, one line\n"
+        "                    per frame from the hand-over to the player until the run ends, and the\n"
+        "                    FNV-1a 64 hash of those lines; a file that cannot be written fails the run\n"
         "  --help, -h        this text\n"
         "\n"
         "Exit status: 0 after a normal run, 1 when the game stops on an error, 2 for a bad option or script.\n";
@@ -92,6 +96,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!path(cl.contentDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!path(cl.screenshot)) return std::nullopt;
+        } else if (a == "--start-run") {
+            cl.startRun = true;
+        } else if (a == "--trace") {
+            if (!path(cl.trace)) return std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.frames) || cl.frames < 0) {

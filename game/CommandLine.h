@@ -16,6 +16,8 @@ struct CommandLine {
     std::string inputScript;
     std::string contentDir;      // empty: the content folder the build was made from
     std::string screenshot;      // window runs: a PNG of the last frame (--frames N) is written here
+    bool startRun = false;       // presses the menu's play button as soon as the menu is up
+    std::string trace;           // one line per run frame is written here
     bool help = false;
 
     // Parses argv; on a bad option answers nothing and fills `error`.

@@ -1,6 +1,7 @@
 #include "game/GameHost.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <memory>
@@ -11,8 +12,10 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/KeyGestures.h"
 #include "engine/loop/Loop.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/CrashReporter.h"
@@ -49,6 +52,9 @@ constexpr int kHeadlessLoadFrames = 2;  // asynchronous loads complete this many
 constexpr const char* kFirstScene = "Scenes/Boot.scene";
 // Headless runs start at a fixed instant so that every clock-derived value repeats run to run.
 constexpr double kHeadlessStartUtc = 1798761600.0;  // 2027-01-01 00:00:00 UTC
+// Headless time budgets (the level's job queue, shader warm-up) count this cost per look at the
+// stopwatch instead of wall time: 50 us, so a level frame's 3 ms budget runs some sixty job steps.
+constexpr std::int64_t kHeadlessTicksPerClockRead = engine::Stopwatch::kTicksPerSecond / 20000;
 
 // The mission records as the game holds them after the load: index, progress, completed and claimed
 // stages of every mission that has any.
@@ -236,6 +242,10 @@ int GameHost::Start() {
         engine::Files::SetAsyncWritesInline(true);
         engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
         engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
+        // Wall time would make the work done per frame, and so the whole run, depend on the machine.
+        engine::Stopwatch::SetTimeSource([ticks = std::make_shared<std::atomic<std::int64_t>>(0)] {
+            return ticks->fetch_add(kHeadlessTicksPerClockRead) + kHeadlessTicksPerClockRead;
+        });
         Varnel::Database::DatabaseWorker::SetHandBackInFrame(true);
         MeshCombiner::SetHandBackInFrame(true);
     } else {
@@ -244,12 +254,15 @@ int GameHost::Start() {
     std::shared_ptr<engine::InputSource> source;
     if (script) source = std::make_shared<engine::InputScript>(std::move(*script));
     if (window_) source = std::make_shared<engine::WindowInput>(*window_, std::move(source));
-    if (source) engine::Input::SetSource(std::move(source));
+    // Window or script, keys swipe and hold the same way.
+    if (source) engine::Input::SetSource(std::make_shared<engine::KeyGestures>(std::move(source)));
 
     const std::int64_t frames = options_.frames;  // 0: until the game quits
     engine::Log::Info(std::string(options_.headless ? "brivo: headless run " : "brivo: window run ") +
                       (frames > 0 ? "of " + std::to_string(frames) + " frames" : std::string("until the game quits")) +
                       ", data folder " + dataDir);
+    if (options_.startRun) starter_ = std::make_unique<RunStarter>();
+    recorder_ = std::make_unique<RunRecorder>(options_.trace);
     if (!engine::SceneManager::LoadScene(kFirstScene)) {
         std::fprintf(stderr, "brivo: the first scene %s could not be loaded (see the log)\n", kFirstScene);
         return 1;
@@ -265,13 +278,22 @@ int GameHost::Finish() {
                 scene->name().c_str(), scene->objects().size(), static_cast<long long>(engine::Time::frameCount()),
                 engine::Time::time(), engine::Frame::LiveComponents());
     const bool savesFailed = PrintSaveFailures();
+    bool traceFailed = false;
+    if (recorder_) {
+        recorder_->Finish();
+        std::fputs(recorder_->Summary().c_str(), stdout);
+        if (const std::string error = recorder_->WriteTrace(); !error.empty()) {
+            std::fprintf(stderr, "brivo: %s\n", error.c_str());
+            traceFailed = true;
+        }
+    }
     engine::Log::SetLogFile("");
     const std::string& stopped = Varnel::LoadingBase::StopReason();
     if (!stopped.empty()) {
         std::fprintf(stderr, "brivo: start-up stopped: %s\n", stopped.c_str());
         return 1;
     }
-    if (savesFailed && engine::Loop::exitCode() == 0) return 1;
+    if ((savesFailed || traceFailed) && engine::Loop::exitCode() == 0) return 1;
     return engine::Loop::exitCode();
 }
 

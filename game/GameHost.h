@@ -7,6 +7,8 @@
 
 #include "engine/platform/DataFolderLock.h"
 #include "game/CommandLine.h"
+#include "game/RunRecorder.h"
+#include "game/RunStarter.h"
 
 namespace engine {
 class GLRenderBackend;
@@ -44,6 +46,8 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::shared_ptr<engine::GLRenderBackend> backend_;
     std::unique_ptr<engine::TextShaper> shaper_;
+    std::unique_ptr<RunStarter> starter_;
+    std::unique_ptr<RunRecorder> recorder_;
 };
 
 }  // namespace Brivo

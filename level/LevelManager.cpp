@@ -28,8 +28,6 @@ namespace Brivo {
 
 namespace {
 
-// The start-up fill stops here whatever the distance, so a site of zero-length blocks cannot hang it.
-constexpr int kMaxFillBlocks = 22;
 constexpr float kBudgetShare = 0.2f;
 constexpr float kMinBudget = 0.003f;
 constexpr float kFloorBudget = 0.001f;
@@ -44,7 +42,7 @@ void LevelManager::Awake() {
     if (Instance() != this) return;
     currentGroundY_ = 0;
     if (Main* root = Main::instance.Get()) CurrentGameMode = root->StartingGameMode;
-    engine::Routine initialize = Initialize();
+    engine::Routine initialize = Initialize(nullptr);
     InitializeRoutine = engine::StartRoutine(this, std::move(initialize));
 }
 
@@ -120,75 +118,6 @@ void LevelManager::Update() {
     UpdateFogFade();
 
     UpdateMyJobQueue(static_cast<float>(Varnel::JobQueue::RealtimeNow() - stepStart));
-}
-
-float LevelManager::FillFirstTrack() {
-    if (!MyJobQueue || !CurrentSiteTemplate) return 0.0f;
-    const auto stream = static_cast<std::uint8_t>(RANDOMGENS::Default);
-    float distance = 0;
-    if (auto first = JobQueueJobs::LoadAndActivateStartingBlock::Update(*MyJobQueue, stream, false, CurrentSiteTemplate.get(), 0,
-                                                                        MovementDirection::Forward, nullptr, 0))
-        distance = first->Distance();
-    int calls = 0;
-    while (distance < LookAheadDistance) {
-        if (++calls > kMaxFillBlocks) {
-            Varnel::Log::WriteError("activating too many blocks");
-            break;
-        }
-        if (auto p = JobQueueJobs::LevelController_ActivateNextBlock::Update(*MyJobQueue, stream, true, CurrentSiteTemplate.get(),
-                                                                             MovementDirection::Forward, nullptr, true))
-            distance += p->Distance();
-    }
-    ResetCheckPosDistanceCounter(distance);
-    SetSiteDistanceTimer(CurrentSite(), distance);
-    return distance;
-}
-
-engine::Routine LevelManager::Initialize() {
-    InitializeState = 1;
-    co_await nullptr;
-    InitializeState = 30;
-    currentLevelGetCoinNum = 0;
-    currentLevelGetSkinFragmentNum = 0;
-    if (!MainCharacterController) {
-        if (engine::Transform* player = GameConstant::PlayerTransform.Get())
-            MainCharacterController = player->gameObject()->GetComponent<Brivo::MainCharacterController>();
-    }
-    AwakeDelayed();
-    co_await nullptr;
-
-    InitializeState = 300;
-    MyJobQueue = std::make_shared<Varnel::JobQueue>();
-    if (!MyMeshCombiner) MyMeshCombiner = gameObject()->AddComponent<MeshCombinerBriv>();
-    Main* root = Main::instance.Get();
-    if (!CurrentSiteTemplate) {
-        ResLoad* res = ResLoad::instance.Get();
-        const Enums::Site site = root && root->runtimeStatisticsDataValues ? root->runtimeStatisticsDataValues->levelStartingSite
-                                                                           : Enums::Site::MiniScene_MiniTown;
-        const auto index = static_cast<std::size_t>(site);
-        if (res && index < res->SiteTemplates.size()) CurrentSiteTemplate = res->SiteTemplates[index];
-    }
-    InitializeState = 400;
-    if (root) zPosForNextBlock += root->StartingLevelGenZPos;
-    if (CurrentSiteTemplate) {
-        currentGroundY_ = BlockGenYPosition = CurrentSiteTemplate->startingHeight * LayerHeight();
-        CurrentSiteTemplate->predefinedBlocksUsed = Brivo::UsingPredefinedBlocks::No;
-    }
-    if (root) root->SetGameState(Enums::GAMESTATE::Game);
-    co_await nullptr;
-
-    InitializeState = 1000;
-    if (!CurrentSiteTemplate) Varnel::Log::WriteError("Level start-up without a site template: no track is laid");
-    FillFirstTrack();
-    while (!MyJobQueue->AllDone()) {
-        UpdateMyJobQueue(0);
-        co_await nullptr;
-    }
-    InitializeState = 10000;
-    Effects.EndFogFade();
-    co_await nullptr;
-    InitializeState = 10020;
-    InitializeRoutine.Reset();
 }
 
 }  // namespace Brivo

@@ -15,6 +15,7 @@
 
 #include "app/collections/SmallDictionary.h"
 #include "app/enums/BlockDifficulty.h"
+#include "app/enums/Character.h"
 #include "app/enums/GameMode.h"
 #include "app/enums/SiteFlags.h"
 #include "app/enums/Site.h"
@@ -26,6 +27,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Transform.h"
 #include "level/EnergyController.h"
+#include "level/data/AccessoryType.h"
 #include "level/data/POWERUPSPAWNGROUP.h"
 #include "level/effects/LevelEffects.h"
 #include "runner/LANE.h"
@@ -35,15 +37,26 @@ namespace Varnel::Base {
 class ObjectPool;
 }
 
+namespace engine {
+class TemplateAsset;
+class Texture;
+}
+
+namespace Varnel {
+class AsyncABLoader;
+}
+
 namespace Brivo {
 
 enum class MovementDirection : std::int32_t;
 enum class LAYER : std::uint8_t;
 class BlockPromise;
+class LaneObject;
 class RoadBlock;
 class SiteTemplate;
 class EffectPlayer;
 class MeshCombinerBriv;
+class MissionObject;
 enum class UsingPredefinedBlocks : std::uint8_t;
 namespace JobQueueJobs {
 class LevelController_CheckActivesForPooling;
@@ -201,6 +214,10 @@ public:
     // VeryEasy..VeryHard only; anything else is ignored.
     void SetCurrentMaxBlockDifficulty(Enums::BlockDifficulty difficulty);
     static void CheckAndClearObjectPool(Varnel::Base::ObjectPool& pool);
+    // Clears the lane objects between the player and cutOffZ (a revive, the giant mode's smash).
+    void DisableLaneObjectsInCurrentBlockAsync(float cutOffZ, bool flyOff, bool forceDestroy, bool allowMoveToSafeLane);
+    void DisableSingleLaneObjectsInCurrentBlockAsync(LaneObject* targetLaneObject, float cutOffZ, bool flyOff, bool forceDestroy,
+                                                     bool allowMoveToSafeLane);
     // Closes the run: best score, missed collectables back, stunt score paid as coins once per run.
     virtual void RunEnded();
     static std::int32_t ConvertStuntScoreToCoins(std::int32_t score) { return score / 100; }
@@ -224,13 +241,24 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // The start-up sequence: sets the game state Game, lays the starting track and hands over.
-    engine::Routine Initialize();
+    // The start-up sequence: takes over the character, loads the pools, lays the starting track,
+    // plays the intro and hands over. No template means the run's starting site.
+    engine::Routine Initialize(std::shared_ptr<Brivo::SiteTemplate> siteTemplate);
 
 protected:
     void SetCurrentBlock(RoadBlock* block);
     // The starting block and blocks up to the look-ahead distance, on the Default stream; the metres laid.
     float FillFirstTrack();
+    // Binds the persistent character (made when missing) to the level, its cameras and shadow.
+    void InitPlayerInstance();
+    // Waits delay seconds of real time, then the centre running camera.
+    engine::Routine ActivateMiddleCameraDelayed(float delay);
+    // The start-up's intros (LevelManagerIntro.cpp): the walk-in off the menu base, or the landing
+    // of a teleport start once its effect has loaded.
+    engine::Routine IntroWalkIn();
+    engine::Routine IntroLanding(const std::shared_ptr<Varnel::AsyncABLoader>& landingEffectLoad);
+    // The coins' own materials, copied from the coin template's.
+    void MakeCoinMaterials();
 
 private:
     float currentGroundY_ = 0;
@@ -238,6 +266,10 @@ private:
     // The stunt score is paid once however many callers report the run's end.
     bool stuntCoinsPaid_ = false;
     bool awakeDelayedDone_ = false;
+    // Held while the block template loaded at start-up is in use.
+    std::shared_ptr<engine::TemplateAsset> blockTemplateAsset_;
+    // The coins made after the hand-over; clean-up waits for it.
+    std::shared_ptr<Varnel::JobQueue::JobBase> secondCoinPoolJob_;
 
     // --- presentation and mesh combining (LevelManagerEffects.cpp) ---
 public:
@@ -259,6 +291,21 @@ public:
     // Per frame: the coin flip-book before the level's steps, the fog fade after them.
     void UpdateCoinMaterials();
     void UpdateFogFade();
+
+    // --- start-up (LevelManagerStartup*.cpp, LevelManagerPlayer.cpp) ---
+public:
+    // The persistent player (isSelected) or a separate preview copy with its controller disabled,
+    // dressed as the character; None means the selected character. Returns its transform.
+    static engine::Transform* InstantiatePlayer(Enums::Character character, AccessoryType accessoryOverride, bool isSelected);
+    // The mission's chase object, made at start-up from the mission's template paths.
+    engine::Ref<Brivo::MissionObject> missionObject;
+    std::shared_ptr<engine::Texture> DefaultCoinTex;
+    std::string averageFpsString;
+    // The coin texture of the first-person view; none authored leaves the 10x coins as the others.
+    std::shared_ptr<engine::Texture> FirstPersonCoinTexture;
+    // Start-up waits on loads and the queue give up after this many frames with an error, so a load
+    // that never finishes cannot hold a run (or a headless game) at the loading screen for ever.
+    std::int32_t StartupLoadFrameLimit = 1800;
 
     // --- power-up spawn limits (LevelManagerSpawnLimits.cpp) ---
 public:

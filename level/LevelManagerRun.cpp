@@ -74,15 +74,17 @@ void LevelManager::SetCurrentMaxBlockDifficulty(Enums::BlockDifficulty difficult
     stats->SetValue(RUNTIMESTAT::CurrentBlockDifficulty, static_cast<std::int32_t>(difficulty));
 }
 
-void LevelManager::ChangeGameMode(Enums::GameMode newGameMode, float) {
-    // The flight's first-person and energy pause, and the facade's mode switch, come with the runner.
+void LevelManager::ChangeGameMode(Enums::GameMode newGameMode, float changeDistance) {
+    // The flight's first-person and energy pause come with the special modes.
     if (newGameMode == CurrentGameMode) return;
     CurrentGameMode = newGameMode;
+    if (Brivo::MainCharacterController* player = MainCharacterController.Get()) player->CheckGameMode(changeDistance);
 }
 
-void LevelManager::EndGameMode(float) {
+void LevelManager::EndGameMode(float changeDistance) {
     if (CurrentGameMode == Enums::GameMode::Default) return;
     CurrentGameMode = Enums::GameMode::Default;
+    if (Brivo::MainCharacterController* player = MainCharacterController.Get()) player->CheckGameMode(changeDistance);
 }
 
 void LevelManager::ChangeCurrentSiteTemplate(std::shared_ptr<SiteTemplate> siteTemplate) {

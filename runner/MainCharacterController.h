@@ -1,55 +1,208 @@
 #pragma once
-// The run's player facade, as far as touch gestures, the loading screen's report and the scene flow
-// reach it: swipes, the hold (glide) and its end, the lane-height change in progress, and the
-// character's shadow object, which lives beside the character rather than under it and so has to
-// travel with it. Which movement controller carries the gestures out is the runner's own business;
-// the operations are virtual so that the runner's controller and test doubles can stand behind them.
+// The one object through which the run talks to the player character. It owns the three movement
+// modes and keeps exactly one of them active by the level's game mode, hands touch input to it,
+// turns obstacle hits into life and power loss, decides death, offers the revive, ends the run, keeps
+// the invulnerability timer and plays the giant-mode scaling. One per run, on the player object;
+// main thread only. The operations the input layer and tests stand behind are virtual.
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include <glm/glm.hpp>
+
+#include "app/enums/Character.h"
 #include "app/enums/SWIPETYPE.h"
 #include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/routines/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "level/data/AccessoryType.h"
+#include "level/data/VehicleType.h"
 #include "runner/BaseMovementController.h"
+
+namespace engine {
+class Animator;
+class AnimationClip;
+class ImpulseSource;
+class Material;
+class SceneObject;
+}  // namespace engine
 
 namespace Brivo {
 
+class GeneralRunner;
+class WallClimber;
+class SuperFlyer;
+class LaneObject;
+class LevelTrigger;
+class EnergyController;
+
 class MainCharacterController : public engine::Component {
 public:
-    bool IsHolding = false;
-    ::Enums::SWIPETYPE lastSwipeType = ::Enums::SWIPETYPE::None;
-    // Set while the default runner mode performs a lane-height change.
-    bool LaneHeightChangeInProgress = false;
+    enum class CharacterState : std::int8_t { Alive = 0, Dead = 1, Paused = 2 };
+    enum class EndGameSituation : std::int8_t {
+        None = 0,
+        Collision = 1,
+        Drop = 2,
+        MissionTargetReached = 3,
+        MissionOutOfEnergy = 4,
+    };
+
+    // --- fields, in declaration order ---
+    engine::Ref<engine::Transform> Visuals;
+    engine::Ref<engine::Transform> MainModel;
+    engine::Ref<engine::Transform> BackpackBone;
+    engine::Ref<engine::Transform> Antenna;
+    engine::Ref<engine::Transform> HeadAccessory;
+    engine::Ref<engine::Transform> CharacterWeapon;
+    engine::Ref<engine::Transform> LeftHand;
+    engine::Ref<engine::Transform> RightHand;
+    engine::Ref<engine::Transform> GasMaskParent;
+    engine::Ref<engine::Transform> CapeParent;
+    engine::Ref<engine::Transform> VehicleParent;
+    engine::Ref<engine::Transform> GunParent;
+    engine::Ref<engine::Transform> SwordParent;
+    engine::Ref<engine::Animator> CapeAnimator;
+    engine::Ref<engine::Animator> ItemHighJumpLeft;
+    engine::Ref<engine::Animator> ItemHighJumpRight;
+    engine::Ref<engine::Animator> VehicleAnimator;
+    // Lives beside the character, not under it, so it travels with it and dies with it.
     engine::Ref<engine::Transform> Shadow;
+    engine::Ref<engine::Transform> CurrentAccessory;
+    engine::Ref<engine::Transform> CurrentAccessoryRenderer;
+    engine::Ref<GeneralRunner> generalRunner;
+    engine::Ref<WallClimber> WallRunner;
+    engine::Ref<SuperFlyer> SuperHeroRunner;
+    engine::Ref<engine::Animator> MyAnimator;
+    engine::Ref<engine::Transform> MyTransform;
+    // Never empty after creation while the template carries its runner.
+    engine::Ref<BaseMovementController> ActiveController;
+    engine::Ref<BaseMovementController> PreviousController;
+    engine::Ref<LevelTrigger> GameModeActivator;
+    CharacterState MyState = CharacterState::Alive;
+    Enums::Character currentCharacter = Enums::Character::None;
+    AccessoryType currentAccessoryType = AccessoryType::None;
+    VehicleType currentVehicleType = VehicleType::None;
+    engine::Ref<engine::ImpulseSource> cameraImpulseSource;
+    bool FullHitOn = false;
+    bool PartialHitOn = false;
+    float FullHitTime = 0;
+    float PartialHitTime = 0;
+    float HitDuration = 2;
+    ::Enums::SWIPETYPE lastSwipeType = ::Enums::SWIPETYPE::None;
+    bool trackStuntLaneMisses = false;
+    bool stuntLaneMissed = false;
+    bool isInvulnerable = false;
+    bool IsHolding = false;
+    int Step = 0;
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    std::vector<std::shared_ptr<engine::Material>> originalMaterials;
+    static int ShaderId_LightDirection;
+    static int ShaderId_LightColor;
+    static int ShaderId_LightAmbient;
+    engine::RoutineHandle AccessoryLoaderHandle;
+    engine::RoutineHandle InvulnerabilityHandle;
 
-    bool IsLaneHeightChangeOngoing() const { return LaneHeightChangeInProgress; }
+    MainCharacterController();
 
+    // The authored fields of the character template.
+    static void Register();
+
+    // --- life cycle ---
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- life state: setting it pauses or resumes the energy meters ---
+    CharacterState State() const { return MyState; }
+    void SetState(CharacterState state);
+    // The run is handed to the player: alive, power full and the meters running. The start-up
+    // calls it at the hand-over, so the meters never depend on which first-frame hook ran first.
+    void HandOverRunToPlayer();
+
+    // --- modes ---
+    void DisableAllControllers();
+    void DisableCharacter();
+    void EnableCharacter();
+    void CheckGameMode(float changeDistance);
+    void ChangeActiveController(BaseMovementController* nextActiveController, float changeDistance,
+                                bool changeCurveSettings);
+
+    // --- input ---
     // The larger axis decides, x on a tie: Right or Left, else Up (jump) or Down (slide); a slide
     // also ends a hold.
-    virtual ::Enums::SWIPETYPE HandleSwipeInput(float x, float y);
+    virtual ::Enums::SWIPETYPE HandleSwipeInput(float distanceX, float distanceY);
     // True only on the call that starts an accepted hold.
     virtual bool HandleHold();
-    // Ends the hold (releases the glide).
-    virtual void HandleTapEnd();
     virtual void HandleTapStart() {}
+    virtual void HandleTapEnd();
+    void CheckKeyboardInput();
 
-protected:
-    // The active movement controller's answers; the runner fills them in.
-    virtual bool ControllerHold() { return true; }
-    virtual void ControllerRelease() {}
+    // --- damage and life ---
+    void HeadOnCollision(LaneObject* obstacle);
+    void SideCollision(LaneObject* obstacle);
+    // True when the hit killed the character.
+    bool TakeDamageFromCollision(LaneObject* obstacle, int obstacleDamage, bool isNeedDestroyObstacle);
+    void InitCharacterLife();
+    void ZeroEnergy(EndGameSituation situation);
+    void ContinueRun();
+    void EndRun();
+    void ShowContinueRunPanel();
+    void ShowGameOverPanel();
+    void SetInvulnerable(float duration) { SetInvulnerable(true, duration); }
+    // Duration 0 with true: invulnerable until cleared.
+    void SetInvulnerable(bool invulnerable, float duration);
+    bool IsInvulnerable() const { return isInvulnerable; }
+    void SetIsInvulnerable(bool value) { isInvulnerable = value; }
+    engine::Routine Invulnerability(float duration);
+    void CheckFullHitState();
+    void CheckPartialHitState();
 
-    // --- life state and modes, as the level's lane objects read them ---
-public:
-    enum class CharacterState : std::int8_t { Alive = 0, Dead = 1, Paused = 2 };
-    CharacterState MyState = CharacterState::Alive;
-    CharacterState State() const { return MyState; }
-    // The mode that receives input and collisions, and the default three-lane mode.
-    engine::Ref<BaseMovementController> ActiveController;
-    engine::Ref<BaseMovementController> generalRunner;
-    // The active mode's speed actually run; 0 without one.
+    // --- speeds ---
     float GetMovementSpeed() const;
-    // The same for the default mode, whatever mode is active.
+    float GetDefaultModeMovementSpeed() const;
+    float GetBaseMovementSpeed() const;
     float GetDefaultModeBaseMovementSpeed() const;
+    void SetSpeed(int step) { static_cast<void>(step); }
+
+    // --- other operations ---
+    void Continue();
+    bool IsLaneHeightChangeOngoing() const;
+    float PlayAnimation(const std::string& stateName, const std::string& clipName);
+    void GeneralConfigsReload();
+    void EnterBroosterMode(float scale, float colHeight, float colWidth);
+    void QuitBroosterMode();
+    void StartAutopilot();
+    void StopAutopilot();
+    void AutoResumeRun() {}
+    // Runs `routine` on this component, then completes `completion`, so an awaiting caller learns
+    // of its end.
+    engine::Routine RunRoutine(engine::Routine routine, engine::TaskSource<> completion);
+
+    // --- appearance, as far as the run needs it so far ---
+    void SetCapeTrigger(std::int32_t triggerID);
+    void SetCapeTrigger(const std::string& triggerName);
+    void SetCapeBool(std::int32_t boolID, bool boolValue);
+    void SetItemHighJumpAnimTrigger(std::int32_t triggerId);
+    void SetItemHighJumpEnabled(bool enabled);
+    void SetScale(float scale);
+    void InitScale();
+    void EnableShadow(glm::vec3 shadowPos);
+    void DisableShadow();
+    void OverrideAnim(const std::string& clipToOverride, std::shared_ptr<engine::AnimationClip> newClip);
+    void HandleCharacterAppearance(int missionGoal, Enums::Character character, AccessoryType accessoryType,
+                                   bool checkMainModelMaterial);
+    void LoadAccessory(AccessoryType type);
+    void SetLightingValuesLerpFromMenu(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor,
+                                       float elapsed);
+    void CharacterAppearanceAboutToChange();
+
+private:
+    static EnergyController* Energy();
 };
 
 }  // namespace Brivo

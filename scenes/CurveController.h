@@ -21,6 +21,10 @@ public:
     // Switches the global keyword only when the wanted state differs from the last one set.
     static void SetEditorEditModeKeyword(bool enabled);
 
+    // The curved-world settings of a movement mode, carried in its tuning record; applying them is
+    // the curve controller's own step.
+    struct CurveSettings {};
+
     // --- group curves, read by the lane objects of curved groups ---
     struct GroupCurveSettings {
         Brivo::GroupCurve groupCurve = Brivo::GroupCurve::None;
@@ -31,6 +35,10 @@ public:
     };
     // Indexed by the group curve's value.
     std::vector<GroupCurveSettings> GroupCurves2;
+
+    // Takes a movement mode's curved-world settings when that mode becomes active; the records
+    // carry nothing to apply yet.
+    void ChangeCurveSettings(const CurveSettings& settings) { static_cast<void>(settings); }
 
 private:
     static inline std::optional<bool> editorKeyword_;

@@ -1,20 +1,55 @@
 #pragma once
-// The legacy game utilities, as far as the application root and the scene flow need them: the
-// handle of the legacy slow-motion routine, which runs on the shared scheduler, and the mission of
-// the current run.
+// The legacy game utilities shared across the run: the mission of the current run, box collider
+// measures, a position transition that tweens only the axes that change, the owning lane object of
+// a collider, delayed deactivation and the slow motion with its one global handle.
+#include <glm/glm.hpp>
+
 #include "engine/routines/RoutineHandle.h"
+
+namespace engine {
+class Collider;
+class SceneObject;
+class Transform;
+}  // namespace engine
 
 namespace Brivo {
 
 struct Mission;
+class LaneObject;
 
 class GameUtil {
 public:
+    // The running slow motion; empty when none runs.
     static inline engine::RoutineHandle SlowMotionHandle;
 
     // The missions-asset entry at the run's CurrentMissionIndex while the run's MissionType is not
     // None; otherwise (or with an index outside the list) none.
     static Mission* GetCurrentMission();
+
+    // World y of the top of a box collider's bounds; -1 after an error for anything else.
+    static float GetBoxColliderHeight(const engine::Collider* collider);
+    // The box's size z, shortened by its tilt about x; -1 after an error for anything else.
+    static float GetBoxColliderLength(const engine::Collider* collider);
+
+    // The lane object on the collider's object, else the nearest one above it; none without.
+    static LaneObject* GetLaneObjectFromCollider(const engine::Collider* collider);
+
+    // Tweens the transform to the position (only the axis that differs when just one does); a
+    // short duration or a short distance sets it at once.
+    static void TransitionToPosition(engine::Transform* transform, glm::vec3 targetPos, float duration);
+
+    // Deactivates the object after that much game time.
+    static void DisableObjectAfterDuration(engine::SceneObject* object, float duration);
+
+    // Sets the time scale to max(startingTimeScale, 0.01) and moves it linearly to finalTimeScale
+    // over `duration` seconds of real time; then the time scale from before the slow motion comes
+    // back, so the game never stays frozen. A newer call replaces a running one and keeps that
+    // earlier time scale to come back to.
+    static void PlaySlowMotion(float duration, float startingTimeScale, float finalTimeScale);
+
+private:
+    // The time scale to come back to while a slow motion runs.
+    static inline float slowMotionReturnScale_ = 1.0f;
 };
 
 }  // namespace Brivo

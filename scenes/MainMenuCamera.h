@@ -13,6 +13,8 @@ namespace Brivo {
 class MainMenuCamera : public engine::Component {
 public:
     static inline engine::Ref<MainMenuCamera> instance;
+    // z of the menu base's far end; kept after the menu scene goes, for the run's first metres.
+    static inline float ZibBaseWorldPosFarZ = 0;
 
     engine::Ref<MenuCharController> MenuCharacterController;
     engine::Ref<engine::Transform> ZibBase;

@@ -4,13 +4,20 @@
 #include "app/logging/Log.h"
 #include "app/enums/EnumNames.h"
 #include "engine/routines/ComponentRoutines.h"
+#include "level/LevelManager.h"
 
 namespace Brivo {
 
 void MenuCharController::LoadMenuCharacters() {
     if (GameConstant::PlayerTransform || characterTeleportSlots.empty()) return;
-    if (engine::Animator* slot0 = characterTeleportSlots[0].Get())
-        if (engine::Transform* character = slot0->transform()->GetChild(0)) GameConstant::PlayerTransform = character;
+    engine::Animator* slot0 = characterTeleportSlots[0].Get();
+    if (!slot0) return;
+    // The persistent player the level takes over stands on slot 0.
+    engine::Transform* player = LevelManager::InstantiatePlayer(Enums::Character::None, AccessoryType::COUNT, true);
+    if (!player) return;
+    player->SetParent(slot0->transform(), false);
+    player->setLocalPosition({0, 0, 0});
+    player->setLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
 void MenuCharController::CancelSwap() {

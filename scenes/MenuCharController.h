@@ -25,8 +25,8 @@ public:
     engine::RoutineHandle swapRoutine;
     engine::RoutineHandle entranceAnimsRoutine;
 
-    // Until the menu characters' templates load, the character authored on slot 0 is the player's:
-    // it becomes the player character when none exists.
+    // Until the menu characters' templates load, slot 0 gets the player's character, made from
+    // the player template when none exists.
     void LoadMenuCharacters();
     void Start() override { LoadMenuCharacters(); }
 

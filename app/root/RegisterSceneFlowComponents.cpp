@@ -5,12 +5,18 @@
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
 #include "runmodes/TutorialSystem.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/CameraController.h"
 #include "scenes/CurveController.h"
 #include "scenes/EventHandler.h"
 #include "scenes/MainMenuCamera.h"
 #include "scenes/MenuCharController.h"
+#include "scenes/ShadowController.h"
+#include "scenes/SimpleTargetFollower.h"
+#include "scenes/TargetFollower.h"
+#include "scenes/UIController.h"
+#include "scenes/ViewPoint.h"
 
 namespace Brivo {
 
@@ -25,15 +31,21 @@ void RegisterSceneFlowComponents() {
         .Field("MainCharacterController", &LevelManager::MainCharacterController)
         .Field("energyController", &LevelManager::energyController)
         .Field("BlockObjectTemplate", &LevelManager::BlockObjectTemplate);
-    engine::RegisterComponent<MainCharacterController>("MainCharacterController")
-        .Field("Shadow", &MainCharacterController::Shadow);
+    // The player template wires its three movement modes to the facade.
+    MainCharacterController::Register();
+    GeneralRunner::Register();
     engine::RegisterComponent<MenuCharController>("MenuCharController")
         .Field("characterTeleportSlots", &MenuCharController::characterTeleportSlots);
     engine::RegisterComponent<MainMenuCamera>("MainMenuCamera")
         .Field("MenuCharacterController", &MainMenuCamera::MenuCharacterController)
         .Field("ZibBase", &MainMenuCamera::ZibBase)
         .Field("ZibBaseZDepth", &MainMenuCamera::ZibBaseZDepth);
-    engine::RegisterComponent<CameraController>("CameraController");
+    CameraController::Register();
+    TargetFollower::Register();
+    SimpleTargetFollower::Register();
+    ShadowController::Register();
+    ViewPoint::Register();
+    UIController::Register();
     engine::RegisterComponent<CurveController>("CurveController");
     engine::RegisterComponent<TutorialSystem>("TutorialSystem");
     engine::RegisterComponent<EventHandler>("EventHandler");

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyGestures.h"
 #include "engine/input/KeyCode.h"
 #include "engine/loop/Loop.h"
 #include "engine/ui/Canvas.h"
@@ -45,21 +46,6 @@ KeyCode ToKeyCode(SDL_Keycode k) {
     }
 }
 
-// The swipe a key stands for; (0, 0) for none.
-glm::vec2 SwipeOf(KeyCode key) {
-    switch (key) {
-        case KeyCode::UpArrow:
-        case KeyCode::W: return {0.0f, 1.0f};
-        case KeyCode::DownArrow:
-        case KeyCode::S: return {0.0f, -1.0f};
-        case KeyCode::LeftArrow:
-        case KeyCode::A: return {-1.0f, 0.0f};
-        case KeyCode::RightArrow:
-        case KeyCode::D: return {1.0f, 0.0f};
-        default: return {0.0f, 0.0f};
-    }
-}
-
 int ToButton(Uint8 sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT: return 0;
@@ -98,7 +84,6 @@ void WindowInput::ReadFrame(std::int64_t frame, std::vector<InputEvent>& out) {
         sizeReported_ = true;
         ReportSize(out);
     }
-    StepSwipe(out);
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(&e, out);
     if (inner_) inner_->ReadFrame(frame, out);
@@ -157,8 +142,8 @@ void WindowInput::Handle(const void* sdlEvent, std::vector<InputEvent>& out) {
             const std::int64_t sdlId = static_cast<std::int64_t>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 const int id = nextFinger_++;
-                // Below the key swipe's finger and never 0 (the mouse's).
-                if (nextFinger_ >= kKeySwipeFinger) nextFinger_ = 1;
+                // Below the fingers the keys play and never 0 (the mouse's).
+                if (nextFinger_ >= KeyGestures::kSwipeFinger) nextFinger_ = 1;
                 fingers_[sdlId] = id;
                 out.push_back(InputEvent::TouchAt(id, TouchPhase::Began, p));
                 return;
@@ -177,43 +162,9 @@ void WindowInput::Handle(const void* sdlEvent, std::vector<InputEvent>& out) {
         case SDL_KEYUP: {
             const KeyCode key = ToKeyCode(e.key.keysym.sym);
             if (key == KeyCode::None) return;
-            const bool down = e.type == SDL_KEYDOWN;
-            out.push_back(InputEvent::Key(down, key));
-            if (down && !e.key.repeat) {
-                if (const glm::vec2 dir = SwipeOf(key); dir != glm::vec2(0.0f)) StartSwipe(dir);
-            }
+            out.push_back(InputEvent::Key(e.type == SDL_KEYDOWN, key));
             return;
         }
-        default: return;
-    }
-}
-
-void WindowInput::StartSwipe(glm::vec2 direction) {
-    const glm::vec2 size(window_.drawableSize());
-    const glm::vec2 centre = size * 0.5f;
-    pendingSwipes_.push_back(centre + direction * (size.y * kKeySwipeLength));
-}
-
-void WindowInput::StepSwipe(std::vector<InputEvent>& out) {
-    if (swipe_.step < 0 && !pendingSwipes_.empty()) {
-        swipe_.from = glm::vec2(window_.drawableSize()) * 0.5f;
-        swipe_.to = pendingSwipes_.front();
-        pendingSwipes_.erase(pendingSwipes_.begin());
-        swipe_.step = 0;
-    }
-    switch (swipe_.step) {
-        case 0:
-            out.push_back(InputEvent::TouchAt(kKeySwipeFinger, TouchPhase::Began, swipe_.from));
-            swipe_.step = 1;
-            return;
-        case 1:
-            out.push_back(InputEvent::TouchAt(kKeySwipeFinger, TouchPhase::Moved, swipe_.to));
-            swipe_.step = 2;
-            return;
-        case 2:
-            out.push_back(InputEvent::TouchAt(kKeySwipeFinger, TouchPhase::Ended, swipe_.to));
-            swipe_.step = -1;
-            return;
         default: return;
     }
 }

@@ -2,9 +2,8 @@
 // The input source of a window: pumps its events once a frame and turns them into input events.
 //   - the left mouse button plays finger 0 (Input::SetMouseAsTouch); real touches are fingers 1 on,
 //     numbered in the order they went down;
-//   - keys arrive as keys; the arrows and W/A/S/D also make a swipe of a finger of their own
-//     (kKeySwipeFinger) from the middle of the screen, down one frame, moved the next, lifted the
-//     one after, so the gesture code sees them as it sees a finger;
+//   - keys arrive as keys (KeyGestures, wrapped around this source, plays the swipe and hold keys
+//     as fingers, as it does for an input script);
 //   - a resize reports the new size (Screen) and lays the canvases out again; focus and minimising
 //     reach the loop's focus and pause notices; closing the window quits the game (Loop::Quit).
 // An inner source (an input script) may be given: its events follow the window's each frame.
@@ -23,10 +22,6 @@ class Window;
 
 class WindowInput final : public InputSource {
 public:
-    static constexpr int kKeySwipeFinger = 100;
-    // Of the screen's height.
-    static constexpr float kKeySwipeLength = 0.15f;
-
     WindowInput(Window& window, std::shared_ptr<InputSource> inner = nullptr);
     void ReadFrame(std::int64_t frame, std::vector<InputEvent>& out) override;
 
@@ -36,8 +31,6 @@ public:
 private:
     glm::vec2 ToScreen(float windowX, float windowY) const;
     void ReportSize(std::vector<InputEvent>& out);
-    void StartSwipe(glm::vec2 direction);
-    void StepSwipe(std::vector<InputEvent>& out);
 
     Window& window_;
     std::shared_ptr<InputSource> inner_;
@@ -45,11 +38,6 @@ private:
     int nextFinger_ = 1;
     bool minimised_ = false;
     bool sizeReported_ = false;
-    struct Swipe {
-        int step = -1;  // -1: none; 0 down, 1 moved, 2 lifted
-        glm::vec2 from{0.0f}, to{0.0f};
-    } swipe_;
-    std::vector<glm::vec2> pendingSwipes_;
 };
 
 }  // namespace engine

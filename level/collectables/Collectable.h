@@ -32,6 +32,8 @@ public:
     // Without a mesh renderer among the children nothing changes.
     void SetMaterial(std::shared_ptr<engine::Material> mat);
     void SetLetter(char16_t value) { letter = value; }
+    // Picked up by the character's sweep.
+    void CollectedByPlayer();
 };
 
 }  // namespace Brivo

@@ -32,6 +32,9 @@
 #include "level/site/SiteTemplate.h"
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
+#include "runmodes/SuperFlyer.h"
+#include "runmodes/WallClimber.h"
+#include "runner/GeneralRunner.h"
 
 namespace Brivo {
 
@@ -312,6 +315,10 @@ public:
     std::int32_t ShowHintsCount = 5;
     // Seconds given to cancelling a jump at a junction, a layer change and death.
     float MovementTransitionDuration = 0.1f;
+    // Tuning of the default three-lane mode; the runner keeps a pointer to it.
+    GeneralRunner::BasicRunnerSettings BasicRunnerSettings;
+    WallClimber::WallRunSettings WallRunSettings;
+    SuperFlyer::SuperHeroSettings SuperHeroSettings;
     DestructionRangeSettings destructionRange;
     std::vector<std::int32_t> FreeRunDistanceTargets;
     std::vector<std::int32_t> RateMeCheckMissionsCompleted;

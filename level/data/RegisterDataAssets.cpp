@@ -126,6 +126,20 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::GameplayUiSettings, delayAft
                                                 teleporter_wormholeFadeOutDuration)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::MissionSettings, defaultMinSpeed1, defaultMaxSpeed1, defaultMinSpeed2,
                                                 defaultMaxSpeed2, defaultMinSpeed3, defaultMaxSpeed3)
+// The curved-world settings and the speeds stored by overrides are not authored.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralRunner::BasicRunnerSettings, MovementSpeed, MaxMovementSpeed,
+                                                HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
+                                                CharacterForwardRotation, LaneChangeDuration, LaneChangeJumpHeight,
+                                                LaneChangeMovementCurve, LaneChangeJumpCurve, SlideDistance,
+                                                SlideChangeDistance, JumpDistance, JumpCurve, JumpHeight, DropSpeed,
+                                                QuickLandingSpeed, QuickLandingRollDistance, SafeEdgeThreshold,
+                                                PogostickJumpDistance, PogostickJumpCurve, PogostickJumpHeight, GlideSpeed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WallClimber::WallRunSettings, MovementSpeed, MaxMovementSpeed,
+                                                HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
+                                                CharacterForwardRotation)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SuperFlyer::SuperHeroSettings, MovementSpeed, MaxMovementSpeed,
+                                                HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
+                                                CharacterForwardRotation)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::FreeRunOpponent, OpponentName, OpponentIcon, OpponentScore,
                                                 RewardWhenPassed)
 
@@ -260,6 +274,9 @@ void RegisterGeneralConfigs() {
         .Field("singleRunBonusCoins", &A::singleRunBonusCoins)
         .Field("ShowHintsCount", &A::ShowHintsCount)
         .Field("MovementTransitionDuration", &A::MovementTransitionDuration)
+        .Field("BasicRunnerSettings", &A::BasicRunnerSettings)
+        .Field("WallRunSettings", &A::WallRunSettings)
+        .Field("SuperHeroSettings", &A::SuperHeroSettings)
         .Field("destructionRange", &A::destructionRange)
         .Field("FreeRunDistanceTargets", &A::FreeRunDistanceTargets)
         .Field("RateMeCheckMissionsCompleted", &A::RateMeCheckMissionsCompleted)

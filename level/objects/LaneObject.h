@@ -18,6 +18,7 @@
 #include "app/pool/ObjectPool.h"
 #include "app/resources/EffectTemplates.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
 #include "level/blocks/BlockGroupSO.h"
@@ -42,6 +43,7 @@ class Transform;
 
 namespace Brivo {
 
+class BaseMovementController;
 class CurveController;
 class GeneralConfigsAsset;
 class MoveTowardsTarget;
@@ -142,6 +144,12 @@ public:
     void TriggerEffect(EffectType effectType, bool fastforwrdEffect);
     // The authored distance grown with the current speed step over the starting speed.
     static float GetAdjustedReactToPlayerDist(float originalReactToPlayerDist);
+
+    // --- the character's hits (LaneObjectHits.cpp) ---
+    // A sweep hit of the character: a head-on or a side collision, called back on the controller.
+    void ProcessHit(BaseMovementController& charController, const engine::RaycastHit& hit);
+    // Smashed by the giant character.
+    void ProcessHitOwnerByBrooster();
 
     // --- shape ---
     void RotateRampToScale(float scale);

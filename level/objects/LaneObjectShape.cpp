@@ -127,7 +127,8 @@ glm::vec3 LaneObject::GetCurvedChildOffset(std::int32_t childIndex, float speed)
         return glm::vec3(0.0f);
     const auto& entry = curves->GroupCurves2[static_cast<std::size_t>(groupCurve)];
     const GeneralConfigsAsset* configs = DataHandler::Configs();
-    const GeneralRunner::BasicRunnerSettings& runner = GeneralRunner::TuningSettings();
+    static const GeneralRunner::BasicRunnerSettings kRunnerDefaults;
+    const GeneralRunner::BasicRunnerSettings& runner = configs ? configs->BasicRunnerSettings : kRunnerDefaults;
 
     glm::vec3 offset(0.0f);
     offset.z = static_cast<float>(childIndex) * entry.ChildSpacing;

@@ -41,9 +41,9 @@ float LaneObject::GetAdjustedReactToPlayerDist(float originalReactToPlayerDist) 
     const MainCharacterController* player = Player();
     const BaseMovementController* active = player ? player->ActiveController.Get() : nullptr;
     if (!active) return originalReactToPlayerDist;
-    const float start = active->BaseMovementSpeed - active->SpeedIncreased;
+    const float start = active->BaseMovementSpeed() - active->SpeedIncreased();
     if (!(start > 0)) return originalReactToPlayerDist;
-    return originalReactToPlayerDist / start * active->BaseMovementSpeed;
+    return originalReactToPlayerDist / start * active->BaseMovementSpeed();
 }
 
 float LaneObject::DistanceToPlayer(float playerZ) const {

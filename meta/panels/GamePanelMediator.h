@@ -1,5 +1,6 @@
 #pragma once
-// The run's HUD, as far as the scene flow opens it; its content comes with the meta game's panels.
+// The run's HUD, as far as the scene flow opens it and the run reports to it; its content comes with
+// the meta game's panels.
 #include <cstdint>
 
 #include "ui/UIPanel.h"
@@ -13,6 +14,14 @@ public:
         std::int32_t MapId = 0;
         std::int32_t RoleId = 0;
     };
+
+    // The life bar shows the remaining life; the largest value seen is the full bar.
+    void UpdateCurrentLifeRemainCount(float remaining) {
+        currentLifeRemain = remaining;
+        if (remaining > fullLife) fullLife = remaining;
+    }
+    float currentLifeRemain = 0;
+    float fullLife = 0;
 
 protected:
     void OnInitialize() override {}

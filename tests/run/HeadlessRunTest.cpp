@@ -70,6 +70,7 @@ TEST_F(HeadlessRun, BadOptionsAndBrokenInputScriptsAreRefused) {
         {"--fixed-dt 0", "--fixed-dt"},
         {"--bogus", "unknown option"},
         {"--data-dir", "needs a value"},
+        {"--trace \"\"", "needs a name"},
         {"--headless --frames 5 --screenshot shot.png", "cannot be combined with --headless"},
         {"--screenshot shot.png", "needs --frames N"},
         {"--headless --frames 5 --data-dir " + dataDir.string() + " --input " + badScript.string(), "input script"},

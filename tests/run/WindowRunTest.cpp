@@ -93,7 +93,7 @@ TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
 
-    // The menu's buttons where its layout puts them, in their colours, over an empty middle.
+    // The menu's buttons where its layout puts them, in their colours, over the world the main camera draws.
     struct Region {
         const char* name;
         float x, y;
@@ -103,7 +103,7 @@ TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
         {"play button, below its label", 540, 190, 255, 153, 26},
         {"shop button", 160, 170, 242, 115, 153},
         {"settings button", 978, 1820, 204, 204, 217},
-        {"empty middle", 540, 1000, 0, 0, 0},
+        {"the world's sky behind the menu", 540, 1000, 140, 191, 242},
     };
     for (const Region& r : regions) {
         SCOPED_TRACE(r.name);
@@ -152,6 +152,26 @@ TEST_F(WindowRun, AScrolledListAndGridDrawTheirCellsClippedToTheirViewports) {
         const engine::Color32 c = At(shot.image, r.x * kReferenceWidth / 540.0f, r.y * kReferenceWidth / 540.0f);
         EXPECT_TRUE(Near(c, r.r, r.g, r.b)) << Show(c);
     }
+}
+
+TEST_F(WindowRun, ARunStartedFromTheCommandLineShowsTheLevelInsteadOfTheMenu) {
+    // A few seconds into the run: the loading screen has closed, road is laid ahead.
+    const Shot shot = Take("window-run", 400, "--start-run");
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.output;
+    ASSERT_TRUE(shot.error.empty()) << shot.error << "\n" << shot.run.output;
+    EXPECT_NE(shot.run.output.find("scene \"Level\""), std::string::npos) << shot.run.output;
+    EXPECT_NE(shot.run.output.find("brivo: run ended by "), std::string::npos) << "a run was played: " << shot.run.output;
+    const engine::DecodedImage& image = shot.image;
+    ASSERT_EQ(image.width, 540);
+    const engine::Color32 play = At(image, 540, 190);
+    EXPECT_FALSE(Near(play, 255, 153, 26)) << "the menu's play button is gone: " << Show(play);
+    // Below the character the camera looks down on the road, not into the sky or a loading screen.
+    const engine::Color32 road = At(image, 540, 120);
+    EXPECT_FALSE(Near(road, 140, 191, 242)) << "sky under the character: " << Show(road);
+    EXPECT_EQ(shot.run.output.find("LevelLoadingPanelMediator"), std::string::npos) << "the loading screen closed";
+    std::set<std::uint32_t> colours;
+    for (const engine::Color32& c : image.pixels) colours.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+    EXPECT_GE(colours.size(), 8u) << "a drawn level, not a blank or one-colour picture";
 }
 
 TEST_F(WindowRun, AScreenshotThatCannotBeWrittenFailsTheRunAndNamesTheFile) {

@@ -67,6 +67,26 @@ public:
     }
 };
 
+// The active mode behind the character: it accepts every hold.
+class HoldingMode : public Brivo::BaseMovementController {
+public:
+    void MoveRight(float) override {}
+    void MoveLeft(float) override {}
+    void Jump(float) override {}
+    void Slide(float) override {}
+    bool Hold() override { return true; }
+    void Release() override {}
+    void ForceStopAllMovement() override {}
+    void InterruptAllMovement() override {}
+    Brivo::CurveController::CurveSettings GetCurveSettings() override { return {}; }
+    void HeadOnCollision(Brivo::LaneObject*) override {}
+    void SideCollision(Brivo::LaneObject*) override {}
+    void ChangeMovementState(MOVEMENTSTATE nextState) override { MovementState = nextState; }
+    UPDATE_STATUS CheckStartStatus() override { return UPDATE_STATUS::Done; }
+    void Resume() override {}
+    void Pause() override {}
+};
+
 class InputFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -92,6 +112,10 @@ protected:
         engine::StopRoutine(manager, manager->InitializeRoutine);
         manager->InitializeRoutine.Reset();
         character = level->AddComponent<RecordingCharacter>();
+        auto* mode = level->AddComponent<HoldingMode>();
+        // Only the facade drives it; it does not move.
+        mode->setEnabled(false);
+        character->ActiveController = mode;
         Brivo::LevelManager::Instance()->MainCharacterController = character;
         root->SetGameState(GAMESTATE::Game);
         Frame();  // first frames: the handler measures the screen

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyGestures.h"
 #include "engine/loop/Loop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/window/Window.h"
@@ -30,8 +31,9 @@ protected:
         ASSERT_TRUE(window) << error;
         engine::Loop::ResetForTests();
         Input::ResetForTests();
+        // As the game reads a window: its keys played as fingers too.
         source = std::make_shared<engine::WindowInput>(*window);
-        Input::SetSource(source);
+        Input::SetSource(std::make_shared<engine::KeyGestures>(source));
         Frame();  // the size report and whatever the window manager sent on opening
     }
     void TearDown() override {
@@ -70,11 +72,12 @@ protected:
         e.tfinger.y = y;
         Push(e);
     }
-    void Key(bool down, SDL_Keycode key) {
+    void Key(bool down, SDL_Keycode key, bool repeat = false) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.windowID = window->id();
         e.key.keysym.sym = key;
+        e.key.repeat = repeat ? 1 : 0;
         Push(e);
     }
     void WindowEvent(SDL_WindowEventID id) {
@@ -144,7 +147,7 @@ TEST_F(WindowInputTest, RealTouchesAreFingersOfTheirOwnBesideTheMouse) {
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
 }
 
-TEST_F(WindowInputTest, ArrowsAndWasdAreKeysAndSwipesFromTheMiddle) {
+TEST_F(WindowInputTest, ArrowsAndWasdAreKeysAndSwipesFromTheMiddleSpaceHolds) {
     struct Case {
         SDL_Keycode sdl;
         KeyCode key;
@@ -163,13 +166,13 @@ TEST_F(WindowInputTest, ArrowsAndWasdAreKeysAndSwipesFromTheMiddle) {
         Key(false, c.sdl);
         Frame();
         ASSERT_EQ(Input::touchCount(), 1);
-        EXPECT_EQ(Input::GetTouch(0).fingerId, engine::WindowInput::kKeySwipeFinger);
+        EXPECT_EQ(Input::GetTouch(0).fingerId, engine::KeyGestures::kSwipeFinger);
         EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
         EXPECT_EQ(Input::GetTouch(0).position, middle);
         Frame();
         EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
         EXPECT_EQ(Input::GetTouch(0).position,
-                  middle + c.direction * (static_cast<float>(height()) * engine::WindowInput::kKeySwipeLength));
+                  middle + c.direction * (static_cast<float>(height()) * engine::KeyGestures::kSwipeLength));
         Frame();
         EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
         Frame();
@@ -180,8 +183,18 @@ TEST_F(WindowInputTest, ArrowsAndWasdAreKeysAndSwipesFromTheMiddle) {
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "the back key";
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    Key(true, SDLK_SPACE, true);  // the keyboard's own repeat while it is held
     Frame();
-    EXPECT_EQ(Input::touchCount(), 0) << "neither makes a swipe";
+    ASSERT_EQ(Input::touchCount(), 1) << "the back key makes no finger, space one";
+    EXPECT_EQ(Input::GetTouch(0).fingerId, engine::KeyGestures::kHoldFinger);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    Key(false, SDLK_SPACE);
+    Frame();
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
 TEST_F(WindowInputTest, FocusMinimisingAndClosingReachTheLoop) {

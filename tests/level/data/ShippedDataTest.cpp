@@ -17,6 +17,8 @@
 namespace {
 
 using namespace Brivo;
+// The game's enumerations, not the global ones the runner headers bring in.
+namespace Enums = Brivo::Enums;
 
 class ShippedData : public apptest::AssetTest {
 protected:
@@ -50,18 +52,18 @@ TEST_F(ShippedData, TheTuningHasARunsValues) {
         EXPECT_EQ(settings->GroupType, static_cast<POWERUPSPAWNGROUP>(g)) << "entry g - 1 belongs to group g";
         EXPECT_GT(settings->PowerupSpawnDistance, settings->PowerupSpawnDistanceVariance);
     }
-    for (int c = 1; c < static_cast<int>(Enums::Character::COUNT); ++c) {
+    for (int c = 1; c < static_cast<int>(Brivo::Enums::Character::COUNT); ++c) {
         SCOPED_TRACE(c);
         const auto i = static_cast<std::size_t>(c - 1);
         ASSERT_LT(i, tuning->characterUnlocks.unlockValues.size());
-        EXPECT_EQ(tuning->characterUnlocks.unlockValues[i].characterType, static_cast<Enums::Character>(c));
+        EXPECT_EQ(tuning->characterUnlocks.unlockValues[i].characterType, static_cast<Brivo::Enums::Character>(c));
         ASSERT_LT(i, tuning->destructionRange.destructionRanges.size());
-        EXPECT_EQ(tuning->destructionRange.destructionRanges[i].character, static_cast<Enums::Character>(c));
+        EXPECT_EQ(tuning->destructionRange.destructionRanges[i].character, static_cast<Brivo::Enums::Character>(c));
     }
     for (int s = 1; s <= 5; ++s) {
         SCOPED_TRACE(s);
         const auto& site = tuning->siteValues.sites.at(static_cast<std::size_t>(s - 1));
-        EXPECT_EQ(site.site, static_cast<Enums::Site>(s));
+        EXPECT_EQ(site.site, static_cast<Brivo::Enums::Site>(s));
         EXPECT_GT(site.distance, 0);
     }
     EXPECT_GT(tuning->stuntVehicleSettings.stuntJumpCurve.Evaluate(0.5f), 0.5f);
@@ -76,10 +78,10 @@ TEST_F(ShippedData, EveryCharacterAccessoryAndSiteHasItsEntry) {
     auto themes = Load<ThemeInfoAsset>("ThemeInfoAsset.asset");
     ASSERT_TRUE(characters && tuning && accessories && themes);
     ASSERT_EQ(characters->Characters.size(), 5u);
-    ASSERT_EQ(characters->animationClipInfos.size(), static_cast<std::size_t>(Enums::CharacterRigType::COUNT));
+    ASSERT_EQ(characters->animationClipInfos.size(), static_cast<std::size_t>(Brivo::Enums::CharacterRigType::COUNT));
     for (int c = 1; c <= 5; ++c) {
-        const auto character = static_cast<Enums::Character>(c);
-        SCOPED_TRACE(Enums::ToString(character));
+        const auto character = static_cast<Brivo::Enums::Character>(c);
+        SCOPED_TRACE(Brivo::Enums::ToString(character));
         const auto& info = characters->Characters[static_cast<std::size_t>(c - 1)];
         EXPECT_EQ(info.Character, character);
         EXPECT_FALSE(characters->GetCharacterStunts(character).empty());
@@ -88,15 +90,15 @@ TEST_F(ShippedData, EveryCharacterAccessoryAndSiteHasItsEntry) {
         EXPECT_EQ(info.characterModelAsset->GetStuntTrigger(VehicleType::Scooter, 2), "Stunt_3");
         EXPECT_GT(info.characterModelAsset->hitZModifier, 0);
         for (AccessoryType a : info.UsableAccessories) EXPECT_GT(a, AccessoryType::None);
-        for (int k = 1; k < static_cast<int>(Enums::AnimationClipType::COUNT); ++k)
-            EXPECT_FALSE(characters->GetAnimationClip(character, static_cast<Enums::AnimationClipType>(k)).empty()) << k;
+        for (int k = 1; k < static_cast<int>(Brivo::Enums::AnimationClipType::COUNT); ++k)
+            EXPECT_FALSE(characters->GetAnimationClip(character, static_cast<Brivo::Enums::AnimationClipType>(k)).empty()) << k;
         EXPECT_GE(CharacterInfoAsset::GetCharacterUnlockPrice(character, *tuning), 0);
     }
     ASSERT_EQ(accessories->Accessories.size(), static_cast<std::size_t>(AccessoryType::COUNT) - 1);
     for (std::size_t k = 0; k < accessories->Accessories.size(); ++k)
         EXPECT_EQ(accessories->Accessories[k].AccessoryType, static_cast<AccessoryType>(k + 1)) << k;
     ASSERT_EQ(themes->SiteInfos.size(), 6u);
-    for (std::size_t s = 0; s < themes->SiteInfos.size(); ++s) EXPECT_EQ(themes->SiteInfos[s].Site, static_cast<Enums::Site>(s));
+    for (std::size_t s = 0; s < themes->SiteInfos.size(); ++s) EXPECT_EQ(themes->SiteInfos[s].Site, static_cast<Brivo::Enums::Site>(s));
     EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
@@ -105,11 +107,11 @@ TEST_F(ShippedData, EveryChestOpensAndEveryTierHasACurrency) {
     ASSERT_TRUE(currencies);
     for (int t = 1; t < static_cast<int>(Tier::COUNT); ++t) {
         engine::MT19937 random(static_cast<std::uint32_t>(t));
-        EXPECT_NE(currencies->RandomizeResourcesFromTier(static_cast<Tier>(t), random).Type, Enums::GLOBALTYPE::None) << t;
+        EXPECT_NE(currencies->RandomizeResourcesFromTier(static_cast<Tier>(t), random).Type, Brivo::Enums::GLOBALTYPE::None) << t;
     }
     ASSERT_FALSE(currencies->Chests.empty());
     for (const auto& chest : currencies->Chests) {
-        SCOPED_TRACE(Enums::ToString(chest.ChestType));
+        SCOPED_TRACE(Brivo::Enums::ToString(chest.ChestType));
         EXPECT_LE(chest.ChestRandomRewards.RandomRewards.size(), 3u);
         EXPECT_LE(chest.ChestRandomRewards.RandomMinCount, chest.ChestRandomRewards.RandomMaxCount);
         engine::MT19937 random(3);

@@ -21,6 +21,7 @@
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "runner/BaseMovementController.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/engine/assets/AssetTestSupport.h"
@@ -58,6 +59,12 @@ struct Parts {
     bool animator = false;
 };
 
+// The default runner as far as lane objects read its speed; disabled, so only the rig moves the player.
+class RigRunner : public Brivo::GeneralRunner {
+public:
+    BasicRunnerSettings settings;
+};
+
 class LaneObjectRig : public apptest::AssetTest {
 protected:
     LaneObjectRig()
@@ -93,7 +100,9 @@ protected:
 
         engine::SceneObject* playerObject = engine::SceneObject::Create("Player");
         player = playerObject->AddComponent<Brivo::MainCharacterController>();
-        runner = playerObject->AddComponent<Brivo::BaseMovementController>();
+        runner = playerObject->AddComponent<RigRunner>();
+        runner->setEnabled(false);
+        runner->InitSettings(runner->settings);
         player->ActiveController = runner;
         player->generalRunner = runner;
         level->MainCharacterController = player;
@@ -112,9 +121,10 @@ protected:
         AssetTest::TearDown();
     }
 
+    // Speed step 0 runs at the record's MovementSpeed.
     void SetPlayerSpeed(float speed) {
-        runner->CurrentMovementSpeed = speed;
-        runner->BaseMovementSpeed = speed;
+        runner->settings.MovementSpeed = speed;
+        runner->settings.MaxMovementSpeed = 2 * speed;
     }
 
     // An object as its template builds it, awake and under the block at local z.
@@ -170,7 +180,7 @@ protected:
 
     // One frame: the player runs its forward step, then the engine steps everything.
     void Frame() {
-        const float step = runner->CurrentMovementSpeed * static_cast<float>(engine::Loop::fixedFrameTime());
+        const float step = runner->CurrentMovementSpeed() * static_cast<float>(engine::Loop::fixedFrameTime());
         runner->Movement = {0, 0, step};
         glm::vec3 p = player->transform()->position();
         p.z += step;
@@ -182,7 +192,7 @@ protected:
     Brivo::ResLoad* registry = nullptr;
     Brivo::LevelManager* level = nullptr;
     Brivo::MainCharacterController* player = nullptr;
-    Brivo::BaseMovementController* runner = nullptr;
+    RigRunner* runner = nullptr;
     Brivo::RoadBlock* block = nullptr;
 };
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/logging/RuntimeStatisticsBase.h"
 #include "app/pool/ObjectPool.h"
+#include "app/root/Main.h"
 #include "level/objects/LaneObject.h"
 #include "tests/level/objects/LaneObjectRig.h"
 
@@ -101,8 +103,11 @@ TEST_F(LaneObjectRun, AfterDeathMoversKeepTheirOwnSpeedAndFreezeWhilePausedOrTur
 
 TEST_F(LaneObjectRun, ReactionPlaysAtTheDistanceScaledWithTheSpeedStep) {
     // Speed step at 40 m/s from 20: 10 m authored reads 20 m.
-    runner->BaseMovementSpeed = 40;
-    runner->SpeedIncreased = 20;
+    Brivo::Main* root = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
+    Varnel::RuntimeStatisticsBase::Set(Brivo::Enums::RUNTIMESTAT::SpeedIncreaseCount, 4);
+    runner->settings.MovementSpeed = 20;
+    runner->settings.MaxMovementSpeed = 40;
+    ASSERT_FLOAT_EQ(runner->BaseMovementSpeed(), 40.0f);
     LaneObject* lo = MakeObject("Crane", 60, Parts{.animator = true});
     lo->ObstacleEffectType = EffectType::Animation;
     lo->TriggeredOnce = true;
@@ -120,6 +125,7 @@ TEST_F(LaneObjectRun, ReactionPlaysAtTheDistanceScaledWithTheSpeedStep) {
     EXPECT_GE(reactedAt, 40.0f);
     EXPECT_LE(reactedAt, 45.0f);
     EXPECT_TRUE(lo->m_triggered);
+    engine::SceneObject::DestroyImmediate(root->gameObject());
 }
 
 TEST_F(LaneObjectRun, InteractingObjectPlaysItsSecondStepCloserIn) {

@@ -136,9 +136,9 @@ TEST_F(Drive, ThreeUsesOfAMirrorableTemplateAlternateFromItsStart) {
 
 TEST_F(Drive, AThrowingJobInTheLevelQueueHoldsUpNeitherTheStartNorThePooling) {
     // Queued before the start-up fill: the start-up waits for an empty queue.
-    rig.Frame(false);
-    rig.Frame(false);
+    for (int i = 0; i < 10 && !rig.level().MyJobQueue; ++i) rig.Frame(false);
     ASSERT_TRUE(rig.level().MyJobQueue);
+    ASSERT_LT(rig.level().InitializeState, 1000) << "the fill is still to come";
     rig.level().MyJobQueue->AddToQueue(std::make_shared<Brivo::JobQueueJobs::MethodCall>(
                                            [](Varnel::JobQueue&) -> Varnel::JobQueue::UPDATE_STATUS {
                                                throw std::runtime_error("broken block job");

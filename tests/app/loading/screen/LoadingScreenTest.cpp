@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "level/LevelController.h"
 #include "level/LevelManager.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 
@@ -143,11 +144,13 @@ TEST_F(LoadingScreenTest, LongLoadingReportNamesTheReasonSiteChangesAndHeightCha
     engine::SceneObject* level = engine::SceneObject::Create("Level");
     auto* manager = level->AddComponent<Brivo::LevelManager>();
     auto* character = level->AddComponent<Brivo::MainCharacterController>();
+    auto* runner = level->AddComponent<Brivo::GeneralRunner>();
+    character->generalRunner = runner;
     manager->MainCharacterController = character;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Brivo::LevelController::ChangeSite::ChangeSiteOngoingCount = c.siteChanges;
-        character->LaneHeightChangeInProgress = c.heightChange;
+        runner->LaneHeightChangeInProgress = c.heightChange;
         screen->SetTransparentLoadingScreenVisible(false, LoadingScreenReason::None);
         screen->SetTransparentLoadingScreenVisible(true, LoadingScreenReason::NotEnoughDistanceAvailable);
         screen->CheckLongLoading(6.0f, 300);

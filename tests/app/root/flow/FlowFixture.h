@@ -49,12 +49,18 @@ public:
     std::any gameData;
 };
 
-inline std::string ReadGameScene(const std::string& name) {
-    std::ifstream in(std::string(BRIVO_SOURCE_DIR) + "/content/Scenes/" + name + ".scene");
+inline std::string ReadGameContent(const std::string& key) {
+    std::ifstream in(std::string(BRIVO_SOURCE_DIR) + "/content/" + key);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+inline std::string ReadGameScene(const std::string& name) { return ReadGameContent("Scenes/" + name + ".scene"); }
+
+// The menu makes the player's character from its template.
+inline const char* const kPlayerTemplateFiles[] = {"Prefabs/MainCharacter.prefab", "Prefabs/MainCharacterShadow.prefab",
+                                                   "Meshes/Characters/Shadow_Blob.obj", "Materials/Characters/Shadow.mat"};
 
 inline std::string BundledSceneKey(const std::string& name) {
     return std::string(Varnel::ResLoadBase::kBundledScenesAsyncFolder) + name + Varnel::ResLoadBase::kSceneExtension;
@@ -68,6 +74,7 @@ protected:
         Varnel::MainBase::ResetStaticsForTests();
         std::map<std::string, std::string> files;
         for (const char* name : {"MainMenu", "LoadingScreen", "Level"}) files[BundledSceneKey(name)] = ReadGameScene(name);
+        for (const char* key : kPlayerTemplateFiles) files[key] = ReadGameContent(key);
         content_ = std::make_unique<apptest::TempContent>(files);
         engine::AssetStore::SetContentRoot(content_->root());
         engine::AssetStore::SetDeterministicFrames(2);

@@ -1,0 +1,32 @@
+#pragma once
+// The tunnel wall-run mode, so far only what the player facade switches to: it accepts no input
+// verbs, takes no hits and is ready at once. The wall run itself comes with the special modes.
+#include "runner/BaseMovementController.h"
+
+namespace Brivo {
+
+class WallClimber : public BaseMovementController {
+public:
+    struct WallRunSettings : BaseMovementController::MovementSettings {};
+
+    // Set false by the facade when the wall run starts.
+    bool allowTwoSides = true;
+
+    void MoveRight(float) override {}
+    void MoveLeft(float) override {}
+    void Jump(float) override {}
+    void Slide(float) override {}
+    bool Hold() override { return false; }
+    void Release() override {}
+    void ForceStopAllMovement() override {}
+    void InterruptAllMovement() override {}
+    CurveController::CurveSettings GetCurveSettings() override;
+    void HeadOnCollision(LaneObject*) override {}
+    void SideCollision(LaneObject*) override {}
+    void ChangeMovementState(MOVEMENTSTATE nextState) override { MovementState = nextState; }
+    UPDATE_STATUS CheckStartStatus() override { return UPDATE_STATUS::Done; }
+    void Resume() override {}
+    void Pause() override {}
+};
+
+}  // namespace Brivo

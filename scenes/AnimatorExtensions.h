@@ -1,0 +1,52 @@
+#pragma once
+// Helpers over the engine animator. Reading an animator's parameter list is costly, so each
+// animation controller's parameters are read once and cached by the controller's instance id (an
+// override table counts as a new controller); ClearLists empties the cache after a controller of a
+// live animator changes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+}  // namespace engine
+
+namespace Brivo {
+
+class AnimatorExtensions {
+public:
+    template <class T>
+    struct ParamInfo {
+        std::int32_t id = 0;
+        T defaultValue{};
+    };
+    struct AnimatorData {
+        std::vector<ParamInfo<std::int32_t>> intParams;
+        std::vector<ParamInfo<float>> floatParams;
+        std::vector<ParamInfo<bool>> boolParams;
+        std::vector<std::int32_t> triggers;
+
+        int TotalParams() const {
+            return static_cast<int>(intParams.size() + floatParams.size() + boolParams.size() + triggers.size());
+        }
+    };
+    // Above this many entries a miss empties the cache first.
+    static constexpr std::size_t kMaxCached = 40;
+
+    // Resets every trigger parameter of the animator.
+    static void ResetAllTriggers(engine::Animator* animator);
+    // Empties the parameter cache.
+    static void ClearLists();
+    // Seconds of the first clip of the animator's controller with exactly that name; 0 when none.
+    static float GetAnimationClipLength(const engine::Animator* animator, const std::string& clipName);
+
+    // The cached parameters of the animator's controller (read now on a miss).
+    static const AnimatorData& GetAnimatorData(const engine::Animator* animator);
+    static std::size_t CachedCount() { return ListAnimatorKeys.size(); }
+
+private:
+    static inline std::vector<std::int32_t> ListAnimatorKeys;
+    static inline std::vector<AnimatorData> ListAnimatorDatas;
+};
+
+}  // namespace Brivo

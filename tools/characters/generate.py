@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Writes the run's character content: the player template "MainCharacter", its blob shadow
+"MainCharacterShadow", a low-poly figure mesh and one coloured model per character, and points each
+character's model record at its model.
+
+    tools/characters/generate.py              # into content/ of this repository
+    tools/characters/generate.py --out DIR    # into another folder (the content test compares)
+
+The game reads only the JSON and OBJ this writes; edit the tables here and run the script again.
+"""
+
+import argparse
+import json
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+LAYER_MAIN_CHARACTER = 12
+CONTROLLER = "Animation/Brennic/MainCharacter.controller"
+FIGURE_BODY = "Meshes/Characters/Figure_Body.obj"
+FIGURE_HEAD = "Meshes/Characters/Figure_Head.obj"
+SHADOW_BLOB = "Meshes/Characters/Shadow_Blob.obj"
+
+# Suit colour per character, so a person tells them apart in the window.
+CHARACTERS = {
+    "Yolvar": [0.2, 0.45, 0.95, 1],
+    "Roduredo": [0.9, 0.25, 0.2, 1],
+    "DiroVude": [0.25, 0.75, 0.3, 1],
+    "ZuzirOreRo": [0.95, 0.6, 0.15, 1],
+    "RudiVe": [0.6, 0.3, 0.85, 1],
+}
+SKIN = [0.96, 0.8, 0.65, 1]
+
+# The models carry no attachment-point markers yet: a marker is a game component, and the data
+# records that name the models load them with every registry, game components or not.
+
+# The standing capsule the giant mode restores, and the low one of slides and rolls.
+STAND_CAPSULE = {"center": [0, 0.5, 0], "radius": 0.52, "height": 1}
+SLIDE_CAPSULE = {"center": [0, 0.25, 0], "radius": 0.25, "height": 0.5}
+# Just below the feet: the ground line cast ends here.
+GROUND_CHECK = [0, -0.1, 0]
+
+
+def fmt(v):
+    text = f"{v:.4f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def box(cx, cy, cz, sx, sy, sz):
+    """Eight corners and six quads of an axis box centred on (cx, cy, cz)."""
+    hx, hy, hz = sx / 2, sy / 2, sz / 2
+    corners = [(cx + dx * hx, cy + dy * hy, cz + dz * hz) for dx in (-1, 1) for dy in (-1, 1) for dz in (-1, 1)]
+    # corner index = (dx>0)*4 + (dy>0)*2 + (dz>0)
+    quads = [
+        ([0, 1, 3, 2], (-1, 0, 0)), ([4, 6, 7, 5], (1, 0, 0)),
+        ([0, 4, 5, 1], (0, -1, 0)), ([2, 3, 7, 6], (0, 1, 0)),
+        ([0, 2, 6, 4], (0, 0, -1)), ([1, 5, 7, 3], (0, 0, 1)),
+    ]
+    return corners, quads
+
+
+def obj_of_boxes(name, comment, boxes):
+    normals = [(-1, 0, 0), (1, 0, 0), (0, -1, 0), (0, 1, 0), (0, 0, -1), (0, 0, 1)]
+    lines = [f"# {comment}", f"o {name}"]
+    faces = []
+    base = 0
+    for b in boxes:
+        corners, quads = box(*b)
+        lines += [f"v {fmt(x)} {fmt(y)} {fmt(z)}" for x, y, z in corners]
+        for quad, n in quads:
+            ni = normals.index(n) + 1
+            faces.append("f " + " ".join(f"{base + i + 1}//{ni}" for i in quad))
+        base += len(corners)
+    lines += [f"vn {x} {y} {z}" for x, y, z in normals]
+    return "\n".join(lines + faces) + "\n"
+
+
+def blob_obj(segments=16, radius=0.5):
+    lines = ["# Flat round blob shadow, written by tools/characters/generate.py.", "o Shadow_Blob", "v 0 0 0"]
+    for i in range(segments):
+        a = 2 * math.pi * i / segments
+        lines.append(f"v {fmt(radius * math.cos(a))} 0 {fmt(radius * math.sin(a))}")
+    lines.append("vn 0 1 0")
+    for i in range(segments):
+        a, b = i + 2, (i + 1) % segments + 2
+        lines.append(f"f 1//1 {b}//1 {a}//1")
+    return "\n".join(lines) + "\n"
+
+
+FIGURE_COMMENT = "Low-poly runner figure, written by tools/characters/generate.py."
+
+
+def figure_body():
+    # Feet at y 0, facing +z; about 1.6 m without the head.
+    return obj_of_boxes("Figure_Body", FIGURE_COMMENT, [
+        (-0.12, 0.38, 0, 0.18, 0.76, 0.2),   # left leg
+        (0.12, 0.38, 0, 0.18, 0.76, 0.2),    # right leg
+        (0, 1.06, 0, 0.5, 0.62, 0.28),       # torso
+        (-0.34, 1.02, 0, 0.14, 0.58, 0.16),  # left arm
+        (0.34, 1.02, 0, 0.14, 0.58, 0.16),   # right arm
+        (0, 0.06, 0.06, 0.46, 0.12, 0.32),   # shoes
+    ])
+
+
+def figure_head():
+    return obj_of_boxes("Figure_Head", FIGURE_COMMENT, [(0, 1.57, 0, 0.34, 0.34, 0.32)])
+
+
+def mesh_child(name, mesh, material):
+    return {
+        "name": name,
+        "layer": LAYER_MAIN_CHARACTER,
+        "components": [
+            {"type": "MeshFilter", "fields": {"mesh": mesh}},
+            {"type": "MeshRenderer", "fields": {"materials": [material]}},
+        ],
+    }
+
+
+def model_prefab(character):
+    return {
+        "name": f"{character}_Model",
+        "layer": LAYER_MAIN_CHARACTER,
+        "components": [{"type": "Animator", "fields": {"runtimeAnimatorController": CONTROLLER, "avatar": "Brennic"}}],
+        # The first child is the main model the appearance code dresses.
+        "children": [
+            dict(mesh_child("Body", FIGURE_BODY, f"Materials/Characters/{character}.mat"),
+                 children=[mesh_child("Head", FIGURE_HEAD, "Materials/Characters/Skin.mat")]),
+        ],
+    }
+
+
+def main_character_prefab():
+    return {
+        "name": "MainCharacter",
+        "layer": LAYER_MAIN_CHARACTER,
+        "components": [
+            {"type": "MainCharacterController", "fields": {
+                "generalRunner": "", "WallRunner": "", "SuperHeroRunner": ""}},
+            # The modes start switched off; the facade enables the one the level's game mode needs.
+            {"type": "GeneralRunner", "enabled": False, "fields": {
+                # Component indices count the transform as 0.
+                "StandCollider": {"path": "", "component": 6},
+                "SlideCollider": {"path": "", "component": 7},
+                "GroundCheck": "GroundCheck"}},
+            {"type": "WallClimber", "enabled": False},
+            {"type": "SuperFlyer", "enabled": False},
+            {"type": "ViewPoint", "enabled": False},
+            {"type": "CapsuleCollider", "fields": dict(STAND_CAPSULE)},
+            {"type": "CapsuleCollider", "enabled": False, "fields": dict(SLIDE_CAPSULE)},
+        ],
+        "children": [{"name": "GroundCheck", "layer": LAYER_MAIN_CHARACTER, "transform": {"position": GROUND_CHECK}}],
+    }
+
+
+def shadow_prefab():
+    return {
+        "name": "MainCharacterShadow",
+        "transform": {"scale": [1.1, 1, 1.3]},
+        "components": [
+            {"type": "SimpleTargetFollower"},
+            {"type": "ShadowController"},
+            {"type": "MeshFilter", "fields": {"mesh": SHADOW_BLOB}},
+            {"type": "MeshRenderer", "fields": {"materials": ["Materials/Characters/Shadow.mat"]}},
+        ],
+    }
+
+
+def dump(value):
+    return json.dumps(value, indent=2) + "\n"
+
+
+def files():
+    out = {
+        FIGURE_BODY: figure_body(),
+        FIGURE_HEAD: figure_head(),
+        SHADOW_BLOB: blob_obj(),
+        "Materials/Characters/Skin.mat": dump({"shader": "Standard", "values": {"_Color": SKIN}}),
+        "Materials/Characters/Shadow.mat": dump({"shader": "Sprites/Default", "values": {"_Color": [0, 0, 0, 0.45]}}),
+        "Prefabs/MainCharacter.prefab": dump(main_character_prefab()),
+        "Prefabs/MainCharacterShadow.prefab": dump(shadow_prefab()),
+    }
+    for character, colour in CHARACTERS.items():
+        out[f"Materials/Characters/{character}.mat"] = dump({"shader": "Standard", "values": {"_Color": colour}})
+        out[f"Prefabs/Characters/Models/{character}.prefab"] = dump(model_prefab(character))
+    return out
+
+
+def model_records(content):
+    """Each character's model record with its model set; other fields as they are."""
+    out = {}
+    for character in CHARACTERS:
+        key = f"ScriptObjectAssets/CharacterModels/{character}.asset"
+        path = os.path.join(content, key)
+        try:
+            with open(path, encoding="utf-8") as f:
+                record = json.load(f)
+        except (OSError, ValueError) as e:
+            raise SystemExit(f"{path}: {e}")
+        record["model"] = f"Prefabs/Characters/Models/{character}.prefab"
+        out[key] = dump(record)
+    return out
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(REPO, "content"))
+    args = parser.parse_args(argv)
+    written = files()
+    written.update(model_records(os.path.join(REPO, "content")))
+    for key, text in sorted(written.items()):
+        path = os.path.join(args.out, key)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
