@@ -9,6 +9,9 @@ class SuperFlyer : public BaseMovementController {
 public:
     struct SuperHeroSettings : BaseMovementController::MovementSettings {};
 
+    // Registers "SuperFlyer" and its authored collider for templates.
+    static void Register();
+
     void MoveRight(float) override {}
     void MoveLeft(float) override {}
     void Jump(float) override {}

@@ -89,7 +89,7 @@ void MainCharacterController::Register() {
         .Field("cameraImpulseSource", &M::cameraImpulseSource)
         .Field("HitDuration", &M::HitDuration);
     engine::RegisterComponent<WallClimber>("WallClimber");
-    engine::RegisterComponent<SuperFlyer>("SuperFlyer");
+    SuperFlyer::Register();
 }
 
 EnergyController* MainCharacterController::Energy() {

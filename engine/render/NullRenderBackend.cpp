@@ -18,19 +18,10 @@ void AssignName(std::string& to, const RenderTexture* t) {
         to.clear();
 }
 
-// Into the command's own vector, which keeps its storage from the slot's last use.
-void AssignKeywords(std::vector<std::string>& out, const Material& m) {
-    std::size_t n = 0;
-    auto put = [&](const std::string& k) {
-        if (n < out.size())
-            out[n] = k;
-        else
-            out.push_back(k);
-        ++n;
-    };
-    for (const auto& k : m.keywordSet()) put(k);
-    for (const auto& k : Shader::enabledGlobalKeywordSet()) put(k);
-    out.resize(n);
+void AssignKeywords(RenderKeywords& out, const Material& m) {
+    out.clear();
+    for (const auto& k : m.keywordSet()) out.push_back(k);
+    for (const auto& k : Shader::enabledGlobalKeywordSet()) out.push_back(k);
 }
 
 void AssignShader(std::string& to, const Material& m) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderKeywords.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ struct RenderCommand {
     std::string object;    // renderer object, mesh or texture name
     std::string material;
     std::string shader;
-    std::vector<std::string> keywords;  // material keywords, then enabled global ones
+    RenderKeywords keywords;  // material keywords, then enabled global ones
     int pass = -1;
     int submesh = -1;
     int mode = 0;
@@ -135,7 +136,7 @@ private:
     std::string target_;  // of immediate drawing
     // The pass last set, for immediate draws.
     std::string passMaterial_, passShader_;
-    std::vector<std::string> passKeywords_;
+    RenderKeywords passKeywords_;
     int pass_ = -1;
 };
 

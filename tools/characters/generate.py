@@ -147,7 +147,8 @@ def main_character_prefab():
                 "SlideCollider": {"path": "", "component": 7},
                 "GroundCheck": "GroundCheck"}},
             {"type": "WallClimber", "enabled": False},
-            {"type": "SuperFlyer", "enabled": False},
+            # The flight stands on the same capsule: the mover needs a collider in every mode.
+            {"type": "SuperFlyer", "enabled": False, "fields": {"StandCollider": {"path": "", "component": 6}}},
             {"type": "ViewPoint", "enabled": False},
             {"type": "CapsuleCollider", "fields": dict(STAND_CAPSULE)},
             {"type": "CapsuleCollider", "enabled": False, "fields": dict(SLIDE_CAPSULE)},

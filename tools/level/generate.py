@@ -4,7 +4,6 @@ terrain, props, obstacles and collectables, and their materials.
 
     tools/level/generate.py                  # into content/ of this repository
     tools/level/generate.py --out DIR        # into another folder (the content test compares)
-    tools/level/generate.py --behaviour      # also the collectables' own components (drafts)
 
 The game reads only the JSON this writes; edit the tables here and run the script again.
 """
@@ -104,29 +103,29 @@ def number(index):
     return f"{index + 1:02d}"
 
 
-def write_templates(w, behaviour):
+def write_templates(w):
     for site in SITES:
         for index, name, material, kind in prefabs.LANE_PARTS:
             w.put(f"Prefabs/LaneParts/{site}/{number(index)}.prefab",
-                  prefabs.lane_part(site, index, name, material, kind, behaviour))
+                  prefabs.lane_part(site, index, name, material, kind))
         for index, name, kind in prefabs.TERRAINS:
             w.put(f"Prefabs/Terrains/{THEME}/{site}/{number(index)}.prefab", prefabs.terrain_piece(site, name, kind))
-        w.put(f"Prefabs/LaneObjects/Props/{THEME}/{site}/Prop_AntiShadow.prefab", prefabs.anti_shadow(behaviour))
+        w.put(f"Prefabs/LaneObjects/Props/{THEME}/{site}/Prop_AntiShadow.prefab", prefabs.anti_shadow())
         if SITES[site]["full"]:
             palette = SITES[site]["palette"]
             for type_name, asset, kind, length, width, layers, material in prefabs.SITE_OBSTACLES:
-                root, _ = prefabs.obstacle(type_name, kind, length, width, layers, material, palette, behaviour)
+                root, _ = prefabs.obstacle(type_name, kind, length, width, layers, material, palette)
                 w.put(f"Prefabs/LaneObjects/Obstacles/{THEME}/{site}/{type_name}/{number(asset)}.prefab", root)
     for site, type_name, shape in prefabs.all_props():
         folder = "Shared" if type_name.startswith("Shared_") else site
         w.put(f"Prefabs/LaneObjects/Props/{THEME}/{folder}/{type_name}.prefab",
-              prefabs.prop(site, type_name, shape, behaviour))
+              prefabs.prop(site, type_name, shape))
     for type_name, asset, kind, length, width, layers, material in prefabs.OBSTACLES:
-        root, _ = prefabs.obstacle(type_name, kind, length, width, layers, material, None, behaviour)
+        root, _ = prefabs.obstacle(type_name, kind, length, width, layers, material, None)
         w.put(f"Prefabs/LaneObjects/Obstacles/{THEME}/Shared/{type_name}/{number(asset)}.prefab", root)
     for type_name, asset, shape, material, group in prefabs.COLLECTABLES:
         w.put(f"Prefabs/LaneObjects/Collectables/{type_name}/{number(asset)}.prefab",
-              prefabs.collectable(type_name, shape, material, group, behaviour))
+              prefabs.collectable(type_name, shape, material, group))
 
 
 def write_meshes(w):
@@ -212,12 +211,10 @@ def main(argv):
     parser.add_argument("--out", default=os.path.join(REPO, "content"), help="content folder to write into")
     parser.add_argument("--identifiers", default=os.path.join(REPO, "tools", "level", "BlockIdentifierNames.inc"),
                         help="where the table of block identifiers goes")
-    parser.add_argument("--behaviour", action="store_true",
-                        help="also write the collectables' own components (Collectable, CollectableCreator)")
     args = parser.parse_args(argv)
 
     w = Writer(args.out)
-    write_templates(w, args.behaviour)
+    write_templates(w)
     write_meshes(w)
     write_materials(w)
     names = write_blocks(w, read_identifier_table(args.identifiers))

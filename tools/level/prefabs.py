@@ -1,9 +1,7 @@
 """Object templates of the track: lane parts, terrain pieces, props, obstacles and collectables.
 
-Every template is built from the engine's primitive meshes. The components the block building
-reads (LaneAsset, Prop, LaneObject) are always written; the collectables' own (Collectable,
-CollectableCreator) are drafted here and written only with `behaviour=True`, once the game
-registers them.
+Every template is built from the engine's primitive meshes, with the components the block building
+and the pick-ups read (LaneAsset, Prop, LaneObject, Collectable, CollectableCreator).
 """
 
 import math
@@ -94,7 +92,7 @@ LANE_PART_SLOPE_UP = 5
 LANE_PART_SLOPE_DOWN = 6
 
 
-def lane_part(site, number, name, material, kind, behaviour):
+def lane_part(site, number, name, material, kind):
     site_material = f"{SITES[site]['palette']}_{material}"
     children = []
     if kind in ("road", "stunt"):
@@ -178,14 +176,14 @@ PROP_SHAPES = {
 }
 
 
-def prop(site, type_name, shape, behaviour):
+def prop(site, type_name, shape):
     p = SITES[site]["palette"] if site else "Shared"
     children = PROP_SHAPES[shape](p) + [shadow(2.0, 2.0, 0)]
     components = [{"type": "Prop", "fields": {"Shadow": "Shadow", "CannotOptimizeInstantiate": False}}]
     return node(type_name, layer=LAYER["Default"], components=components, children=children)
 
 
-def anti_shadow(behaviour):
+def anti_shadow():
     # Laid over a hole at the trigger's size (scaled per metre), so the hole reads as a dark gap.
     components = [{"type": "Prop", "fields": {"CannotOptimizeInstantiate": True}}]
     return node("Prop_AntiShadow", components=components,
@@ -246,7 +244,7 @@ f 2//5 5//5 3//5
 OBSTACLE_LENGTH = {(t, i): length for t, i, _k, length, _w, _l, _m in OBSTACLES}
 
 
-def obstacle(type_name, kind, length, width, layers, material, palette, behaviour):
+def obstacle(type_name, kind, length, width, layers, material, palette):
     w = OBSTACLE_WIDTH + LANE_WIDTH * (width - 1)
     mat = f"{palette}_{material}" if palette else material
     graphics = []
@@ -347,8 +345,12 @@ COLLECTABLE_SHAPES = {
 }
 
 
-def collectable(type_name, shape, material, spawn_group, behaviour):
-    children = [node("Graphics", children=COLLECTABLE_SHAPES[shape](material)), shadow(0.8, 0.8, 0)]
+def collectable(type_name, shape, material, spawn_group):
+    meshes = COLLECTABLE_SHAPES[shape](material)
+    # The coin materials are copied from the renderer on the template's first child, so a one-mesh
+    # pick-up carries its mesh on the graphics node itself.
+    graphics = dict(meshes[0], name="Graphics") if len(meshes) == 1 else node("Graphics", children=meshes)
+    children = [graphics, shadow(0.8, 0.8, 0)]
     components = [{"type": "SphereCollider", "fields": {"center": [0, 1, 0], "radius": 0.6, "isTrigger": True}}]
     components.append({"type": "LaneObject", "fields": {
         "ObjectType": lane_object_type(type_name),
@@ -358,10 +360,9 @@ def collectable(type_name, shape, material, spawn_group, behaviour):
         "Shadow": "Shadow",
         "CustomShape": True,
     }})
-    if behaviour:
-        components.append({"type": "Collectable", "fields": {}})
-        if spawn_group is not None:
-            components.append({"type": "CollectableCreator", "fields": {"PowerupSpawnGroup": spawn_group}})
+    components.append({"type": "Collectable", "fields": {"CollectableType": lane_object_type(type_name)}})
+    if spawn_group is not None:
+        components.append({"type": "CollectableCreator", "fields": {"PowerupSpawnGroup": spawn_group}})
     return node(type_name, layer=LAYER["Collectable"], components=components, children=children)
 
 

@@ -157,7 +157,7 @@ TEST_F(ShippedControllers, TheRunnerWalksThroughItsPhases) {
                           "Death", "Continue", "End", "Hit", "Prepare", "SuperHero", "Glide", "Complete_Goal",
                           "GoalType", "RunOnLeftWall", "RunOnRightWall", "XPosition", "StartSuperHeroFly",
                           "JumpToCannon", "InCannon", "SuperHeroLand", "FlyLoopSpeed", "RemoveEyelids", "RemoveEyes",
-                          "FreezeEyelidMotion", "EnterBrooster", "QuitBrooster", "Fidget", "SkipSuperHeroStartAnim"}) {
+                          "FreezeEyelidMotion", "EnterBrooster", "QuitBrooster", "Fidget", "Idle", "SkipSuperHeroStartAnim"}) {
         bool found = false;
         for (const auto& q : a->parameters()) found = found || q.name == p;
         EXPECT_TRUE(found) << p;
@@ -181,6 +181,8 @@ TEST_F(ShippedControllers, TheRunnerWalksThroughItsPhases) {
         {"RunOnLeftWall", 0.0f, "Wall Run Left"}, {"StartSuperHeroFly", 2.75f, "Super Hero Fly"},
         {"SuperHeroLand", 0.0f, "Super Hero Land Phase 1"}, {nullptr, 0.5f, "Super Hero Land Phase 2"},
         {nullptr, 0.75f, "Run"},
+        // The menu sends a character back to its idle whatever it was doing.
+        {"Idle", 0.0f, "Menu Idle"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.trigger ? s.trigger : "(time)") + " -> " + s.state);

@@ -5,6 +5,9 @@
 #include <map>
 #include <set>
 
+#include "engine/render/Renderer.h"
+#include "level/collectables/Collectable.h"
+#include "level/collectables/CollectableCreator.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "tests/level/content/TrackContentSupport.h"
 
@@ -162,6 +165,41 @@ TEST_F(TrackContent, EveryKeyABlockNamesIsATemplateThatBuilds) {
         auto templ = engine::AssetStore::Load<engine::TemplateAsset>(key + ".prefab", &error);
         ASSERT_TRUE(templ) << error;
         EXPECT_TRUE(templ->root()) << log.All();
+    }
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+}
+
+// A pick-up template without its Collectable is never collected, and the coin materials are copied
+// from the renderer on the coin template's first child.
+TEST_F(TrackContent, EveryCollectableTemplateIsAPickUpWithAMaterialOnItsFirstChild) {
+    struct Case {
+        LaneObjectType type;
+        std::int32_t assets;
+    };
+    const Case cases[] = {{LaneObjectType::Collectable_Coin, 1},         {LaneObjectType::Collectable_PowerUp, 3},
+                          {LaneObjectType::Collectable_Magnet, 1},       {LaneObjectType::Collectable_DoubleCoins, 1},
+                          {LaneObjectType::Collectable_EnergyBattery, 1}, {LaneObjectType::Collectable_CharSkinFragment, 1},
+                          {LaneObjectType::Collectable_Pogostick, 1},    {LaneObjectType::Collectable_Letter, 1},
+                          {LaneObjectType::Collectable_VillainToken, 1}};
+    for (const Case& c : cases) {
+        for (std::int32_t asset = 0; asset < c.assets; ++asset) {
+            const std::string key = Brivo::ResLoad::GetLaneObjectPath(Site::None, c.type, false, asset);
+            SCOPED_TRACE(key);
+            std::string error;
+            auto templ = engine::AssetStore::Load<engine::TemplateAsset>(key + ".prefab", &error);
+            ASSERT_TRUE(templ && templ->root()) << error;
+            engine::SceneObject* root = templ->root()->gameObject();
+            const auto* collectable = root->GetComponent<Brivo::Collectable>();
+            ASSERT_TRUE(collectable);
+            EXPECT_EQ(collectable->CollectableType, c.type);
+            EXPECT_EQ(root->GetComponent<Brivo::CollectableCreator>() != nullptr, c.type == LaneObjectType::Collectable_PowerUp);
+            if (c.type == LaneObjectType::Collectable_Coin) {
+                ASSERT_GT(templ->root()->childCount(), 0u);
+                const auto* renderer = templ->root()->GetChild(0)->gameObject()->GetComponent<engine::Renderer>();
+                ASSERT_TRUE(renderer);
+                EXPECT_TRUE(renderer->sharedMaterial());
+            }
+        }
     }
     EXPECT_EQ(log.Errors(), 0) << log.All();
 }

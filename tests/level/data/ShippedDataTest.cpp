@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/assets/ContentCheck.h"
 #include "level/data/AccessoriesAsset.h"
 #include "level/data/CharacterInfoAsset.h"
@@ -99,6 +100,28 @@ TEST_F(ShippedData, EveryCharacterAccessoryAndSiteHasItsEntry) {
         EXPECT_EQ(accessories->Accessories[k].AccessoryType, static_cast<AccessoryType>(k + 1)) << k;
     ASSERT_EQ(themes->SiteInfos.size(), 6u);
     for (std::size_t s = 0; s < themes->SiteInfos.size(); ++s) EXPECT_EQ(themes->SiteInfos[s].Site, static_cast<Brivo::Enums::Site>(s));
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+}
+
+// The runner times its slide by the clip this table names, so a name the rig's controller lacks
+// makes the slide last no time at all.
+TEST_F(ShippedData, EveryRigClipIsAClipOfThatRigsController) {
+    auto characters = Load<CharacterInfoAsset>("CharacterInfoAsset.asset");
+    ASSERT_TRUE(characters);
+    const std::pair<Enums::CharacterRigType, const char*> rigs[] = {
+        {Enums::CharacterRigType::Brennic, "Animation/Brennic/MainCharacter.controller"},
+        {Enums::CharacterRigType::Human, "Animation/Human/MainCharacter.overrideController"},
+        {Enums::CharacterRigType::Human2, "Animation/Human2/MainCharacter.overrideController"}};
+    for (const auto& [rig, key] : rigs) {
+        SCOPED_TRACE(key);
+        std::string error;
+        auto controller = engine::AssetStore::Load<engine::RuntimeAnimatorController>(key, &error);
+        ASSERT_TRUE(controller) << error;
+        const auto infos = characters->GetAnimationClipInfos(rig);
+        ASSERT_EQ(infos.animClipInfos.size(), static_cast<std::size_t>(Enums::AnimationClipType::COUNT) - 1);
+        for (const auto& clip : infos.animClipInfos)
+            EXPECT_GT(controller->GetClipLength(clip.animationClip), 0.0f) << clip.animationClip;
+    }
     EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
