@@ -79,7 +79,8 @@ void RunRecorder::Sample(LevelManager& level) {
     const BaseMovementController* mode = character ? character->ActiveController.Get() : nullptr;
     const RuntimeStatisticsData* stats = RunStats();
     distance_ = level.CurrentRunScore();
-    coins_ = stats ? stats->GetValue(RUNTIMESTAT::CoinsCollected) : 0;
+    // The run's own count of coins picked up (the rewards fold amounts into the statistics later).
+    coins_ = level.currentLevelGetCoinNum;
 
     const bool dead = character && character->State() == CharacterState::Dead;
     if (dead && !died_) {
