@@ -17,6 +17,38 @@ signed char& ComponentTypeRelation(TypeId have, TypeId want) {
 }
 }  // namespace detail
 
+namespace {
+// The lists of an activity change, kept for reuse: objects go in and out of pools every frame. One set
+// per nesting level, since a hook may change the activity of another object.
+struct ActiveStateLists {
+    std::vector<SceneObject*> changed;
+    std::vector<SceneObject*> stack;
+    std::vector<Ref<Component>> comps;
+};
+thread_local std::vector<std::unique_ptr<ActiveStateLists>> activeStateLists;
+thread_local std::size_t activeStateDepth = 0;
+
+class ActiveStateListsLease {
+public:
+    ActiveStateListsLease() {
+        if (activeStateDepth == activeStateLists.size()) activeStateLists.push_back(std::make_unique<ActiveStateLists>());
+        lists_ = activeStateLists[activeStateDepth++].get();
+    }
+    ~ActiveStateListsLease() {
+        lists_->changed.clear();
+        lists_->stack.clear();
+        lists_->comps.clear();
+        --activeStateDepth;
+    }
+    ActiveStateListsLease(const ActiveStateListsLease&) = delete;
+    ActiveStateListsLease& operator=(const ActiveStateListsLease&) = delete;
+    ActiveStateLists& operator*() const { return *lists_; }
+
+private:
+    ActiveStateLists* lists_;
+};
+}  // namespace
+
 SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
@@ -64,8 +96,10 @@ void SceneObject::UpdateActiveState(bool wasActive) {
     if (wasActive == activeInHierarchy()) return;
     ++structureStamp_;
     // Every descendant whose own flag is on changes with us; collect first, hooks may reshape the tree.
-    std::vector<SceneObject*> changed;
-    std::vector<SceneObject*> stack{this};
+    const ActiveStateListsLease lease;
+    std::vector<SceneObject*>& changed = (*lease).changed;
+    std::vector<SceneObject*>& stack = (*lease).stack;
+    stack.push_back(this);
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
@@ -75,7 +109,7 @@ void SceneObject::UpdateActiveState(bool wasActive) {
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
     }
     const bool nowActive = !wasActive;
-    std::vector<Ref<Component>> comps;
+    std::vector<Ref<Component>>& comps = (*lease).comps;
     for (SceneObject* o : changed)
         for (auto& c : o->components_) comps.emplace_back(c.get());
     if (nowActive) {

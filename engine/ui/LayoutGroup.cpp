@@ -24,7 +24,13 @@ void LayoutGroup::setChildAlignment(TextAnchor alignment) {
 
 std::vector<Ref<RectTransform>> LayoutGroup::CollectRectChildren() const {
     std::vector<Ref<RectTransform>> out;
-    if (!gameObject()) return out;
+    CollectRectChildren(out);
+    return out;
+}
+
+void LayoutGroup::CollectRectChildren(std::vector<Ref<RectTransform>>& out) const {
+    out.clear();
+    if (!gameObject()) return;
     for (Transform* child : transform()->children()) {
         SceneObject* o = child->gameObject();
         if (!o->activeInHierarchy() || o->isDestroying()) continue;
@@ -36,7 +42,6 @@ std::vector<Ref<RectTransform>> LayoutGroup::CollectRectChildren() const {
                 ignored = true;
         if (!ignored) out.emplace_back(rect);
     }
-    return out;
 }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
@@ -136,12 +141,18 @@ void LayoutGroup::MarkGroupsWithChangedChildren() {
     const std::uint64_t stamp = SceneObject::structureStamp();
     if (stamp == checked) return;
     checked = stamp;
-    const auto groups = EnabledGroups();
+    // Streaming changes the structure in most run frames: the snapshot and child list are reused.
+    static std::vector<Ref<LayoutGroup>> groups;
+    static std::vector<Ref<RectTransform>> children;
+    groups.assign(EnabledGroups().begin(), EnabledGroups().end());
     for (const auto& r : groups) {
         LayoutGroup* g = r.Get();
         if (!g || !g->IsActive()) continue;
-        if (g->CollectRectChildren() != g->rectChildren_) g->SetDirty();
+        g->CollectRectChildren(children);
+        if (children != g->rectChildren_) g->SetDirty();
     }
+    groups.clear();
+    children.clear();
 }
 
 }  // namespace engine

@@ -60,6 +60,7 @@ protected:
 private:
     friend struct UITypes;
     std::vector<Ref<RectTransform>> CollectRectChildren() const;
+    void CollectRectChildren(std::vector<Ref<RectTransform>>& out) const;
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;

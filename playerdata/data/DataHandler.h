@@ -249,6 +249,10 @@ private:
     // c's source: the character it copies, else c itself; None for an unknown c.
     Character SourceCharacter(Character c) const;
     std::int32_t CompletedMissions() const;
+    // Logs a mission without targets once: its target is asked for every run frame.
+    void ReportMissionWithoutTargets(std::int32_t index) const;
+
+    mutable std::vector<std::int32_t> missionsReportedWithoutTargets_;
 };
 
 }  // namespace Brivo

@@ -109,11 +109,19 @@ std::int32_t DataHandler::GetSelectedNextMissionIndex() const {
     return ValidIndex(selected) ? selected + 1 : -1;
 }
 
+void DataHandler::ReportMissionWithoutTargets(std::int32_t index) const {
+    if (std::find(missionsReportedWithoutTargets_.begin(), missionsReportedWithoutTargets_.end(), index) !=
+        missionsReportedWithoutTargets_.end())
+        return;
+    missionsReportedWithoutTargets_.push_back(index);
+    Varnel::Log::WriteError("Mission " + std::to_string(index) + " has no targets");
+}
+
 std::int32_t DataHandler::GetMissionTargetValue(std::int32_t index) const {
     const Mission* mission = At(index);
     if (!mission) return -1;
     if (mission->targetMax.empty()) {
-        Varnel::Log::WriteError("Mission " + std::to_string(index) + " has no targets");
+        ReportMissionWithoutTargets(index);
         return -1;
     }
     return mission->GetNextTarget();
@@ -123,7 +131,7 @@ std::int32_t DataHandler::GetMissionPreviousTargetValue(std::int32_t index) cons
     const Mission* mission = At(index);
     if (!mission) return -1;
     if (mission->targetMax.empty()) {
-        Varnel::Log::WriteError("Mission " + std::to_string(index) + " has no targets");
+        ReportMissionWithoutTargets(index);
         return -1;
     }
     const auto last = static_cast<std::int32_t>(mission->targetMax.size()) - 1;

@@ -288,6 +288,21 @@ TEST_F(Missions, AMissionWithoutTargetsIsRefused) {
     EXPECT_TRUE(log.Has("Mission 2 has no targets"));
 }
 
+// A run asks for the target every frame: the missing targets are reported once per mission, not per frame.
+TEST_F(Missions, AMissionWithoutTargetsIsReportedOnce) {
+    testing_support::LogCapture log;
+    At(2).targetMax.clear();
+    At(3).targetMax.clear();
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(handler->GetMissionTargetValue(2), -1);
+        EXPECT_EQ(handler->GetMissionPreviousTargetValue(2), -1);
+    }
+    EXPECT_EQ(log.Count("Mission 2 has no targets"), 1);
+    EXPECT_EQ(handler->GetMissionTargetValue(3), -1);
+    EXPECT_EQ(log.Count("Mission 3 has no targets"), 1);
+    EXPECT_GT(handler->GetMissionTargetValue(1), 0);
+}
+
 TEST_F(Missions, TargetsAndIndexesFollowTheRecords) {
     At(1).completion = 2;
     At(4).completion = 3;
