@@ -155,8 +155,10 @@ TEST_F(WindowRun, AScrolledListAndGridDrawTheirCellsClippedToTheirViewports) {
 }
 
 TEST_F(WindowRun, ARunStartedFromTheCommandLineShowsTheLevelInsteadOfTheMenu) {
-    // A few seconds into the run: the loading screen has closed, road is laid ahead.
-    const Shot shot = Take("window-run", 400, "--start-run");
+    // Well into the run: the loading screen has closed, road is laid ahead. The window runs on real
+    // time, so a slow (sanitizer) build hands the run over hundreds of frames later than a fast one;
+    // by this frame the character may also have died, which still shows the level.
+    const Shot shot = Take("window-run", 1200, "--start-run");
     ASSERT_EQ(shot.run.exitCode, 0) << shot.run.output;
     ASSERT_TRUE(shot.error.empty()) << shot.error << "\n" << shot.run.output;
     EXPECT_NE(shot.run.output.find("scene \"Level\""), std::string::npos) << shot.run.output;
