@@ -72,7 +72,9 @@ PadAssetCopy::Outcome PadAssetCopy::CopyFolderIfNoExistsOrMD5NoMatch(const std::
         engine::Log::Error("[PAD] cannot read pack folder " + fromText + ": " + ec.message());
         return outcome;
     }
+    // Collected and sorted first: the copy order (and its log) does not depend on the file system.
     std::vector<fs::path> files;
+    std::vector<fs::path> links;
     for (; it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) {
             engine::Log::Error("[PAD] cannot read pack folder " + fromText + ": " + ec.message());
@@ -80,12 +82,14 @@ PadAssetCopy::Outcome PadAssetCopy::CopyFolderIfNoExistsOrMD5NoMatch(const std::
         }
         const fs::path path = it->path();
         if (IsLink(path)) {
-            Refuse(outcome, path.generic_string(), "link");
+            links.push_back(path);
             continue;
         }
         std::error_code typeError;
         if (fs::is_regular_file(fs::symlink_status(path, typeError))) files.push_back(path);
     }
+    std::sort(links.begin(), links.end());
+    for (const fs::path& link : links) Refuse(outcome, link.generic_string(), "link");
     std::sort(files.begin(), files.end());
 
     for (const fs::path& file : files) {
