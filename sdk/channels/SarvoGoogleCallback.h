@@ -46,7 +46,7 @@ public:
     using PadReceiver = std::function<void(const std::string& code, const std::string& data)>;
 
     // Registers the nine message names on this component.
-    void Awake() override;
+    SarvoGoogleCallback();
 
     // Stores the receivers; an empty one makes its message end after reading.
     void Initialize(LoginReceiver loginResult, LoginReceiver logingoogleResult, PayReceiver payResult,
