@@ -204,15 +204,17 @@ TEST_F(SarvoGoogleSdkTest, NetworkTypeByTheHostsText) {
 
 TEST_F(SarvoGoogleSdkTest, DeviceProductsAndSubscriptionsAreReadOnceAndKept) {
     auto* channel = Start(
-        "return getDeviceInfo#1 {\"gaid\":\"g-1\"}\n"
+        "fail getDeviceInfo#1\n"
+        "return getDeviceInfo#2 {\"gaid\":\"g-1\"}\n"
         "return getProductInfo [{\"id\":\"brivo_diamond_60\",\"price\":\"$0.99\",\"type\":1,\"offerTags\":null}]\n"
         "return getAllSubInfo {\"a\":{\"productId\":\"vip\",\"expireTime\":1700000000,\"expireVaild\":true}}\n"
         "on reqProductInfo OnProductResult true\n"
         "on reqSubStatus OnSubResult TRUE");
     ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->GetDeviceInfo().GAID, "") << "a refused call answers no id and is asked again";
     EXPECT_EQ(channel->GetDeviceInfo().GAID, "g-1");
     EXPECT_EQ(channel->GetDeviceInfo().GAID, "g-1");
-    EXPECT_EQ(host->CallsOf("getDeviceInfo").size(), 1u);
+    EXPECT_EQ(host->CallsOf("getDeviceInfo").size(), 2u);
 
     std::vector<std::string> products;
     auto askProducts = [&] {
