@@ -69,6 +69,27 @@ std::string Paid(const std::string& product, const std::string& order, const cha
     return R"({"state":true,"productId":")" + product + R"(","cpOrderId":")" + order + R"(",)" + extra + "}";
 }
 
+TEST(HostRun, BadScenarioStopsTheGameBeforeItTouchesTheDataFolder) {
+    const fs::path dataDir = Scratch("bad-data");
+    fs::remove_all(dataDir);
+    const fs::path bad = Write("bad.scn", "# fine\nat 3 OnLoginSuc {}\nat soon OnPaySuc {}\n");
+    const struct {
+        std::string scenario;
+        std::string message;
+    } cases[] = {
+        {bad.string(), "host scenario " + bad.string() + " line 3: frame must be a whole number from 1, not 'soon'"},
+        {(dataDir / "missing.scn").string(), "host scenario " + (dataDir / "missing.scn").string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        const auto r = RunBrivo("--headless --frames 5 --data-dir " + dataDir.string() + " --host " + c.scenario);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_NE(r.output.find("brivo: " + c.message), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(dataDir)) << "nothing is written for a refused scenario";
+    }
+    fs::remove(bad);
+}
+
 // Orders the host reports at start-up, before and after the archive exists, each one twice, among
 // texts that cannot be read; the first login answer cannot be read either.
 TEST(HostRun, PaidOrdersAreDeliveredOnceAndConsumedOnlyAfterDelivery) {
