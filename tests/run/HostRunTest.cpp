@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,8 +163,9 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
         int rewardAfter;
         bool revived;
     } cases[] = {{"reward in time", 2, true}, {"reward after the countdown", 180, false}};
+    // Both runs at once: each is a long one.
+    std::vector<std::future<brivo_test::RunResult>> runs;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
         const fs::path dataDir = Scratch(std::string("ad-data-") + std::to_string(c.rewardAfter));
         fs::remove_all(dataDir);
         const std::string reward = std::to_string(c.rewardAfter);
@@ -173,8 +175,16 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
                                         " OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdReward\",\"adId\":\"RevivePanel\"}\n"
                                         "on showRewardAd +" + close +
                                         " OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdClose\",\"adId\":\"RevivePanel\"}\n");
-        const auto r = RunBrivo("--headless --start-run --frames 1110 --data-dir " + dataDir.string() + " --input " +
-                                input.string() + " --host " + file.string());
+        const std::string args = "--headless --start-run --frames 1110 --data-dir " + dataDir.string() + " --input " +
+                                 input.string() + " --host " + file.string();
+        runs.push_back(std::async(std::launch::async, [args] { return RunBrivo(args); }));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const auto r = runs[i].get();
+        const fs::path dataDir = Scratch(std::string("ad-data-") + std::to_string(c.rewardAfter));
+        fs::remove(Scratch("ad-" + std::to_string(c.rewardAfter) + ".scn"));
         ASSERT_EQ(r.exitCode, 0) << r.output;
         const auto lines = HostLines(dataDir);
         const auto shown = CallsOf(lines, "AdBridge.showRewardAd");
@@ -190,7 +200,6 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
             EXPECT_NE(log.find("RevivePanel: video reward after the offer closed, no revive"), std::string::npos);
         }
         fs::remove_all(dataDir);
-        fs::remove(file);
     }
     fs::remove(input);
 }
