@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -86,9 +86,8 @@ void SarvoGoogleSdk::OnCreate() {
 void SarvoGoogleSdk::TrackPellonSdkEvent(const std::string& eventName) {
     KVItems items;
     items.Add(std::string(NAME_ENGINE_TIME), engine::Time::realtimeSinceStartup());
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    items.Add(std::string(NAME_TIME_STAMP_MS),
-              static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    // The engine's wall clock, so headless runs send the same texts every time.
+    items.Add(std::string(NAME_TIME_STAMP_MS), std::floor(engine::Time::UtcNowSeconds() * 1000.0));
     Track(eventName, items, EventLevel::Level_10);
 }
 
@@ -270,7 +269,10 @@ void SarvoGoogleSdk::PhoneVibrate(const std::string& type) { ludraPlayerJava_->C
 
 DeviceInfo SarvoGoogleSdk::GetDeviceInfo() {
     if (_deviceInfo) return *_deviceInfo;
-    const auto text = ludraPlayerJava_->CallReturn<std::optional<std::string>>("getDeviceInfo");
+    // Asked right after login: a refused call must not stop the start-up.
+    std::optional<std::string> text;
+    if (!CallHost("getDeviceInfo", [&] { text = ludraPlayerJava_->CallReturn<std::optional<std::string>>("getDeviceInfo"); }))
+        return DeviceInfo{};
     try {
         if (text) {
             _deviceInfo = DeviceInfo{PelJson::FromJson<DeviceInfoData>(*text).gaid};

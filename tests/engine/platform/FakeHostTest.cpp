@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -181,6 +182,18 @@ TEST_F(FakeHostTest, AttachedHostStepsOncePerFrameUntilDetached) {
     engine::Loop::RunFrame();
     EXPECT_EQ(host->frame(), 2);
     EXPECT_EQ(inbox->got, std::vector<std::string>{"1 A one"});
+}
+
+TEST_F(FakeHostTest, MessagesFromAnotherThreadArriveInTheNextFrameInSendOrder) {
+    auto host = FakeHost::FromText("");
+    Inbox* inbox = MakeInbox(*host);
+    std::thread sender([] {
+        for (const char* text : {"1", "2", "3"}) engine::HostBridge::SendToGame(FakeHost::kDefaultObject, "B", text);
+    });
+    sender.join();
+    EXPECT_TRUE(inbox->got.empty()) << "nothing arrives outside the frame";
+    engine::Loop::RunFrame();
+    EXPECT_EQ(inbox->got, (std::vector<std::string>{"0 B 1", "0 B 2", "0 B 3"}));
 }
 
 }  // namespace
