@@ -7,6 +7,7 @@
 
 #include "engine/platform/Files.h"
 #include "sdk/pad/PadAssetCopy.h"
+#include "sdk/pad/PlayAssetDeliveryPaths.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/sdk/SdkTestSupport.h"
 
@@ -154,6 +155,20 @@ TEST(PackNameTest, TheFirstPackNamePieceOfTheStateText) {
     }
     for (const char* name : {"pack_a", "pad_UIShop"}) EXPECT_TRUE(PadAssetCopy::IsPlainPackName(name)) << name;
     for (const char* name : {"", ".", "..", "../x", "/abs", "a\\b"}) EXPECT_FALSE(PadAssetCopy::IsPlainPackName(name)) << name;
+}
+
+}  // namespace
+
+namespace {
+
+class PackRootTest : public sdktest::SdkTest {};
+
+TEST_F(PackRootTest, PacksLandInTheDataFolderAndOnlyTheStoreBuildLoadsFromThem) {
+    EXPECT_EQ(Pellon::PlayAssetDeliveryPaths::RuntimePathRoot(), data_ / "pad_assets");
+    SetChannel(Pellon::AppChannel::SarvoGoogle);
+    EXPECT_EQ(Pellon::PlayAssetDeliveryPaths::RuntimePath(), data_ / "pad_assets/aa");
+    SetChannel(Pellon::AppChannel::Test);
+    EXPECT_EQ(Pellon::PlayAssetDeliveryPaths::RuntimePath(), engine::AssetStore::contentRoot());
 }
 
 }  // namespace
