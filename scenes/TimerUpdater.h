@@ -4,6 +4,7 @@
 // answers. The text is written every `updateInterval` seconds and never shows a negative time.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"

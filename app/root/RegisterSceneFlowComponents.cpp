@@ -12,6 +12,7 @@
 #include "scenes/EventHandler.h"
 #include "scenes/MainMenuCamera.h"
 #include "scenes/MenuCharController.h"
+#include "scenes/RegisterLegacyUIComponents.h"
 #include "scenes/ShadowController.h"
 #include "scenes/SimpleTargetFollower.h"
 #include "scenes/TargetFollower.h"
@@ -22,6 +23,7 @@ namespace Brivo {
 
 void RegisterSceneFlowComponents() {
     engine::RegisterAnimationComponents();
+    RegisterLegacyUIComponents();
     if (engine::ComponentRegistry::Find("LevelManager")) return;
     engine::RegisterComponent<EnergyController>("EnergyController");
     engine::RegisterComponent<LevelManager>("LevelManager")
