@@ -12,6 +12,7 @@
 #include "scenes/EventHandler.h"
 #include "scenes/MainMenuCamera.h"
 #include "scenes/MenuCharController.h"
+#include "scenes/RegisterSceneHelpers.h"
 #include "scenes/ShadowController.h"
 #include "scenes/SimpleTargetFollower.h"
 #include "scenes/TargetFollower.h"
@@ -46,6 +47,7 @@ void RegisterSceneFlowComponents() {
     ShadowController::Register();
     ViewPoint::Register();
     UIController::Register();
+    RegisterSceneHelpers();
     engine::RegisterComponent<CurveController>("CurveController");
     engine::RegisterComponent<TutorialSystem>("TutorialSystem");
     engine::RegisterComponent<EventHandler>("EventHandler");
