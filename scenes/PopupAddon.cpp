@@ -1,6 +1,8 @@
 #include "scenes/PopupAddon.h"
 
+#include "app/input/InputListener.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/UIController.h"

@@ -10,9 +10,14 @@
 
 namespace engine {
 class Image;
+class PlayableDirector;
 class SceneObject;
 class Text;
 }  // namespace engine
+
+namespace Varnel::Input {
+class InputListener;
+}  // namespace Varnel::Input
 
 namespace Brivo {
 
@@ -25,9 +30,9 @@ public:
     engine::Ref<engine::Image> PopupImage;
     engine::Ref<engine::Image> SecondPopupImage;
     engine::Ref<engine::Image> ThirdPopupImage;
-    engine::Ref<engine::Component> OKButton;
-    engine::Ref<engine::Component> CancelButton;
-    engine::Ref<engine::Component> TimelineClip;
+    engine::Ref<Varnel::Input::InputListener> OKButton;
+    engine::Ref<Varnel::Input::InputListener> CancelButton;
+    engine::Ref<engine::PlayableDirector> TimelineClip;
     engine::Ref<engine::SceneObject> ExtraObject;
     bool DisablePopupDarken = false;
     // Sprite keys by site.

@@ -1,10 +1,12 @@
 // The one-purpose scene helpers on 0.1 s frames: the blob shadow's fade with height, the two-pose
 // lerp, pointing at a target, the audio listener's follow offset, track decorations that go once
 // the player has passed, and finding the lane object that owns a collider.
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -12,6 +14,10 @@
 #include "level/objects/LaneObject.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
+#include "scenes/FlurryHandler.h"
+#include "scenes/PopupAddon.h"
+#include "scenes/ScreenCapture.h"
+#include "scenes/UIBackground.h"
 #include "scenes/AudioHandler.h"
 #include "scenes/CenterOnTarget.h"
 #include "scenes/GameUtil.h"
@@ -187,6 +193,37 @@ TEST_F(SceneHelpers, TheLaneObjectOfAColliderIsTheNearestActiveOneUp) {
         engine::SceneObject::DestroyImmediate(root);
     }
     EXPECT_EQ(Brivo::GameUtil::GetLaneObjectFromCollider(nullptr), nullptr);
+}
+
+TEST_F(SceneHelpers, ContentBuildsEveryHelperWithItsFields) {
+    // The listener registers with the application root's components.
+    if (!engine::ComponentRegistry::Find("AudioHandler")) Brivo::AudioHandler::Register();
+    const rendertest::TempContent content(std::map<std::string, std::string>{{"Scenes/Helpers.scene", R"({"objects": [
+      {"name": "Backdrop", "components": [{"type": "TransformLerp", "fields": {
+        "EndPosition": [0, 4, 0], "PositionCurve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}}}]},
+      {"name": "Pointer", "components": [{"type": "CenterOnTarget", "fields": {"Target": "Backdrop"}}]},
+      {"name": "Sign", "components": [{"type": "TempObject", "fields": {"destroyAfterPlayerPasses": false}}]},
+      {"name": "Listener", "components": [{"type": "AudioHandler", "fields": {"FollowOffset": [0, 1, -2]}}]},
+      {"name": "Popup", "components": [{"type": "PopupAddon", "fields": {"RewardCoin": 50, "DisablePopupDarken": true}}]},
+      {"name": "Background", "components": [{"type": "UIBackground", "fields": {"PanelCamera": "Background/Camera"}}],
+       "children": [{"name": "Camera"}]},
+      {"name": "Tools", "components": [{"type": "ScreenCapture"}, {"type": "FlurryHandler"}]}
+    ]})"}});
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Scenes/Helpers.scene")) << ::testing::PrintToString(Messages(engine::LogType::Error));
+    auto* lerp = engine::SceneObject::Find("Backdrop")->GetComponent<Brivo::TransformLerp>();
+    ASSERT_TRUE(lerp);
+    lerp->DoProgress(0.5f);
+    EXPECT_NEAR(lerp->transform()->localPosition().y, 2.0f, 1e-4f) << "the authored linear curve";
+    EXPECT_EQ(engine::SceneObject::Find("Pointer")->GetComponent<Brivo::CenterOnTarget>()->Target.Get(), lerp->transform());
+    EXPECT_FALSE(engine::SceneObject::Find("Sign")->GetComponent<Brivo::TempObject>()->destroyAfterPlayerPasses);
+    EXPECT_EQ(engine::SceneObject::Find("Listener")->GetComponent<Brivo::AudioHandler>()->FollowOffset, glm::vec3(0, 1, -2));
+    auto* popup = engine::SceneObject::Find("Popup")->GetComponent<Brivo::PopupAddon>();
+    EXPECT_EQ(popup->RewardCoin, 50);
+    EXPECT_TRUE(popup->DisablePopupDarken);
+    EXPECT_TRUE(popup->HasMethod("DoubleCoin"));
+    EXPECT_TRUE(engine::SceneObject::Find("Background")->GetComponent<Brivo::UIBackground>()->PanelCamera.Get());
+    EXPECT_TRUE(engine::SceneObject::Find("Tools")->GetComponent<Brivo::ScreenCapture>());
+    EXPECT_TRUE(engine::SceneObject::Find("Tools")->GetComponent<Brivo::FlurryHandler>());
 }
 
 }  // namespace
