@@ -13,6 +13,7 @@
 #include "scenes/MainMenuCamera.h"
 #include "scenes/MenuCharController.h"
 #include "scenes/RegisterLegacyUIComponents.h"
+#include "scenes/RegisterSceneHelpers.h"
 #include "scenes/ShadowController.h"
 #include "scenes/SimpleTargetFollower.h"
 #include "scenes/TargetFollower.h"
@@ -48,6 +49,7 @@ void RegisterSceneFlowComponents() {
     ShadowController::Register();
     ViewPoint::Register();
     UIController::Register();
+    RegisterSceneHelpers();
     engine::RegisterComponent<CurveController>("CurveController");
     engine::RegisterComponent<TutorialSystem>("TutorialSystem");
     engine::RegisterComponent<EventHandler>("EventHandler");
