@@ -103,7 +103,9 @@ void RadialFan(const Image& image, std::vector<glm::vec2>& out) {
         if (along < 0.0f) along += 2.0f * kPi;
         if (along > 1e-5f && along < sweep - 1e-5f) passed[count++] = along;
     }
-    std::sort(passed, passed + count);
+    // At most four: an insertion sort (GCC's -O3 sees past the bound of std::sort on a tiny array).
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && passed[j] < passed[j - 1]; --j) std::swap(passed[j], passed[j - 1]);
     for (int i = 0; i < count; ++i) out.push_back(boundary(start + clockwise * passed[i]));
     out.push_back(boundary(start + clockwise * sweep));
 }
