@@ -186,6 +186,9 @@ public:
     static bool AlwaysTryOptionalSiteChangeFirst(Enums::Site site);
     // The player's z; minus infinity without a player.
     float PlayerZ() const;
+    // The block under the player and the next one ahead, for error reports; empty without a level,
+    // a player or a block under it.
+    static std::string GetCurrentBlockString();
 
     // --- commands ---
     void ChangeGroundYPos(float change) { currentGroundY_ += change; }
