@@ -320,6 +320,12 @@ public:
     void ResetPowerUpLimits();
     // After a spawn of group g at worldZ: the next limit, its variance drawn from stream randomIndex.
     void MovePowerupSpawnLimit(POWERUPSPAWNGROUP g, float worldZ, std::uint8_t randomIndex);
+
+    // --- coins thrown out of a destroyed obstacle (LevelManagerCoinThrow.cpp) ---
+public:
+    // Throws `amount` pooled coins from the player onto the track ahead of sourceTr, one every
+    // 0.03 s, each landing on a block of the current ground.
+    void SpawnCoinsFromObject(std::int32_t amount, engine::Transform* sourceTr);
 };
 
 }  // namespace Brivo
