@@ -39,6 +39,7 @@ class SuperFlyer;
 class LaneObject;
 class LevelTrigger;
 class EnergyController;
+enum class BlockIdentifier : std::int32_t;
 
 class MainCharacterController : public engine::Component {
 public:
@@ -204,6 +205,25 @@ public:
     void SetLightingValuesLerpFromMenu(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor,
                                        float elapsed);
     void CharacterAppearanceAboutToChange();
+
+    // --- mission goals and the end of a run (MainCharacterControllerMission.cpp) ---
+    // A reached mission goal completes a stage; true when it completed the mission and the
+    // victory sequence started.
+    bool IsWinConditionReached(EndGameSituation situation);
+    void WinConditionReached(EndGameSituation situation);
+    void PlayMissionVictorySequence();
+    engine::Routine MissionVictorySequence();
+    // True when the speed step already meets the mission's minimum; otherwise raises it there.
+    bool CheckMinSpeedReached();
+    void IncreaseSpeed(bool checkMinSpeed);
+    // An ending that runs the character into the given end block.
+    engine::Routine MoveToEndBlock(BlockIdentifier blockIdentifier);
+    void LoadMissionCompletedMenu();
+    // The settlement panel with this run's result; every run end goes through it.
+    static void OpenSettlementPanel();
+    // Warps the active mode to the next free spot within distance metres ahead.
+    void MoveToSafeContinueSpot(float distance);
+    engine::RoutineHandle MissionVictoryHandle;
 
 private:
     static EnergyController* Energy();
