@@ -491,8 +491,6 @@ void BaseMovementController::Continue() {
     ControlState = CONTROLSTATE::FullControl;
 }
 
-bool BaseMovementController::PerformPunch(LaneObject*) { return false; }
-
 // --- giant mode ---
 
 void BaseMovementController::EnterBroosterModeRoutine(float colHeight, float colWidth) {

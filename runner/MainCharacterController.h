@@ -169,6 +169,10 @@ public:
     float GetDefaultModeBaseMovementSpeed() const;
     void SetSpeed(int step) { static_cast<void>(step); }
 
+    // --- warps ---
+    // Warps to a lane ahead of which the road is free; nothing in the wall-run modes.
+    void MoveToSafeLane(bool allowMoveForward, bool allowDoubleLaneChange);
+
     // --- other operations ---
     void Continue();
     bool IsLaneHeightChangeOngoing() const;
