@@ -39,7 +39,6 @@ class SuperFlyer;
 class LaneObject;
 class LevelTrigger;
 class EnergyController;
-enum class BlockIdentifier : std::int32_t;
 
 class MainCharacterController : public engine::Component {
 public:
@@ -216,8 +215,6 @@ public:
     // True when the speed step already meets the mission's minimum; otherwise raises it there.
     bool CheckMinSpeedReached();
     void IncreaseSpeed(bool checkMinSpeed);
-    // An ending that runs the character into the given end block.
-    engine::Routine MoveToEndBlock(BlockIdentifier blockIdentifier);
     void LoadMissionCompletedMenu();
     // The settlement panel with this run's result; every run end goes through it.
     static void OpenSettlementPanel();
