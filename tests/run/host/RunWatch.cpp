@@ -2,8 +2,10 @@
 // - raises one error once the menu is up and one 30 frames after a run is handed over, so the crash
 //   reports they leave show what the error metadata says outside and inside a run;
 // - prints the player's saved coin total when the menu is up and once the run's result is shown;
+// - prints each digit the revive offer shows and the frame the run's result opens;
 // - prints, at exit, a digest of where every lane object (obstacles flying off, thrown coins) stood
-//   in every frame of the run, so two runs can be compared beyond the character's own trace.
+//   in every frame of the run, so two runs can be compared beyond the character's own trace, and
+//   how many frames had obstacles flying off.
 // The shipping binary has none of this.
 #include <cstdint>
 #include <cstdio>
@@ -15,11 +17,14 @@
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "level/objects/LaneObject.h"
+#include "meta/panels/RevivePanelMediator.h"
 #include "meta/panels/SettlementPanelMediator.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
+#include "ui/UIManagerImpl.h"
 
 namespace {
 
@@ -31,6 +36,8 @@ struct Watch {
     bool runErrorDone = false;
     bool settlementCoinsDone = false;
     std::int64_t runFrames = 0;
+    std::int64_t flyOffFrames = 0;
+    std::int32_t reviveDigit = -2;  // none shown yet
     // Per frame, a sum of per-object hashes: the order in which objects are found does not count.
     std::uint64_t digest = 14695981039346656037ull;
     std::uint64_t objectFrames = 0;
@@ -52,6 +59,14 @@ int SavedCoins() {
     return data && data->userData ? data->userData->getInt(Varnel::UserDataHandling::IntValues::Coins) : -1;
 }
 
+const Brivo::RevivePanelMediator* VisibleRevivePanel() {
+    const MorvaneUI::UIManagerImpl* ui = MorvaneUI::UIManagerImpl::Existing();
+    if (!ui) return nullptr;
+    for (const auto& [name, ref] : ui->Panels())
+        if (const auto* panel = dynamic_cast<const Brivo::RevivePanelMediator*>(ref.Get()); panel && panel->IsVisible) return panel;
+    return nullptr;
+}
+
 void DigestFrame(const Brivo::LevelManager& level) {
     std::uint64_t frame = 0;
     for (const Brivo::LaneObject* object : engine::SceneObject::FindObjectsOfType<Brivo::LaneObject>()) {
@@ -69,6 +84,12 @@ void Observe() {
     Watch& w = W();
     if (Varnel::LoadingBase::DoneFrame() == 0) return;
     Brivo::LevelManager* level = Brivo::LevelManager::Instance();
+    if (!w.settlementCoinsDone && Brivo::SettlementPanelMediator::LastOpened()) {
+        w.settlementCoinsDone = true;
+        std::printf("test host: frame %lld the run's result opened, win %s\n", static_cast<long long>(engine::Time::frameCount()),
+                    Brivo::SettlementPanelMediator::LastOpened()->IsWin ? "true" : "false");
+        std::printf("test host: saved coins %d with the run's result shown\n", SavedCoins());
+    }
     if (!level) {
         if (!w.menuCoinsDone) {
             w.menuCoinsDone = true;
@@ -83,13 +104,15 @@ void Observe() {
     if (!level->InitializeDone() || !level->MainCharacterController.Get()) return;
     ++w.runFrames;
     DigestFrame(*level);
+    if (!level->laneObjectsFlyingOff.empty()) ++w.flyOffFrames;
+    if (const Brivo::RevivePanelMediator* revive = VisibleRevivePanel(); revive && revive->IconIndex() != w.reviveDigit) {
+        w.reviveDigit = revive->IconIndex();
+        std::printf("test host: frame %lld revive offer shows %d\n", static_cast<long long>(engine::Time::frameCount()),
+                    w.reviveDigit);
+    }
     if (!w.runErrorDone && w.runFrames >= kRunErrorDelay) {
         w.runErrorDone = true;
         Varnel::Log::WriteError("test host: an error in the run");
-    }
-    if (!w.settlementCoinsDone && Brivo::SettlementPanelMediator::LastOpened()) {
-        w.settlementCoinsDone = true;
-        std::printf("test host: saved coins %d with the run's result shown\n", SavedCoins());
     }
 }
 
@@ -98,9 +121,9 @@ const bool kInstalled = [] {
     if (!on || std::string_view(on) != "1") return false;
     engine::Loop::AddPhaseHandler(engine::FramePhase::EndOfFrame, [] { Observe(); });
     std::atexit([] {
-        std::printf("test host: lane object digest %016llx over %llu object frames in %lld run frames\n",
+        std::printf("test host: lane object digest %016llx over %llu object frames in %lld run frames, %lld with obstacles flying off\n",
                     static_cast<unsigned long long>(W().digest), static_cast<unsigned long long>(W().objectFrames),
-                    static_cast<long long>(W().runFrames));
+                    static_cast<long long>(W().runFrames), static_cast<long long>(W().flyOffFrames));
     });
     return true;
 }();
