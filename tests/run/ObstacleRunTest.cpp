@@ -31,7 +31,7 @@ using Varnel::UserDataHandling::IntValues;
 
 constexpr const char* kScript = "screen 1080 1920 dpi 420\nframe 300 key right tap\n";
 // Past the death, the revive offer's countdown, the end of the run and its result.
-constexpr int kFrames = 1300;
+constexpr int kFrames = 1200;
 
 fs::path Scratch(const std::string& name) {
     return fs::temp_directory_path() / ("brivo-obstacles-" + std::to_string(::getpid()) + "-" + name);
