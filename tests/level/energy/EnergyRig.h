@@ -71,6 +71,8 @@ protected:
         tuning->MaxPower = kMaxPower;
         registry->missionsAsset = std::make_shared<Brivo::MissionsAsset>();
         registry->missionDetailsSo = std::make_shared<Brivo::MissionDetailsSO>();
+        // Indexed by goal.
+        registry->missionDetailsSo->infos.resize(static_cast<std::size_t>(Brivo::Enums::MissionGoal::COUNT));
         const Brivo::Enums::MissionGoal goals[] = {Brivo::Enums::MissionGoal::Run_Distance, Brivo::Enums::MissionGoal::Collect_VillainToken,
                                                    Brivo::Enums::MissionGoal::Collect_Letters, Brivo::Enums::MissionGoal::Get_StuntPoints,
                                                    Brivo::Enums::MissionGoal::Get_BreakPoints};
@@ -86,7 +88,7 @@ protected:
             info.MissionGoal = goals[t - 1];
             info.MissionType = static_cast<MissionType>(t);
             info.TargetLaneObject = t == 2 ? LaneObjectType::Collectable_VillainToken : LaneObjectType::None;
-            registry->missionDetailsSo->infos.push_back(info);
+            registry->missionDetailsSo->infos[static_cast<std::size_t>(info.MissionGoal)] = info;
         }
 
         root = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
