@@ -85,7 +85,7 @@ TEST_F(Collectables, LettersAlreadyCollectedTakeAMissingOneAndTheSameSeedGivesTh
     LaneObject* missing = Letter(first, 10, 'C');
     LaneObject* justTaken = Letter(second, 25, 'A');
     LaneObject* elsewhere = Letter(second, 30, 'B');
-    energy->lettersLeft = {'C', 'D', 'E'};
+    energy->lettersLeft = {u'C', u'D', u'E'};
 
     auto draw = [&] {
         collected->gameObject()->GetComponent<Brivo::Collectable>()->SetLetter(u'A');
@@ -97,7 +97,7 @@ TEST_F(Collectables, LettersAlreadyCollectedTakeAMissingOneAndTheSameSeedGivesTh
     const std::vector<char> letters = draw();
     for (char c : letters) {
         SCOPED_TRACE(c);
-        EXPECT_NE(std::find(energy->lettersLeft.begin(), energy->lettersLeft.end(), c), energy->lettersLeft.end());
+        EXPECT_NE(std::find(energy->lettersLeft.begin(), energy->lettersLeft.end(), static_cast<char16_t>(c)), energy->lettersLeft.end());
     }
     EXPECT_EQ(LetterOf(missing), 'C') << "a letter still missing stays";
     EXPECT_EQ(LetterOf(justTaken), 'A') << "the letter being collected is left alone";
