@@ -14,7 +14,12 @@
 #include "engine/routines/ComponentRoutines.h"
 #include "level/data/BOOLEANFLAGS.h"
 #include "level/data/MissionsAsset.h"
+#include "meta/panels/RevivePanelMediator.h"
 #include "meta/panels/SettlementPanelMediator.h"
+#include "level/blocks/BlockGroupSO.h"
+#include "level/road/BlockPromise.h"
+#include "level/road/ObjectStatus.h"
+#include "level/road/RoadBlock.h"
 #include "meta/ui/UIBinding.h"
 #include "meta/widgets/RegisterMetaWidgets.h"
 #include "playerdata/data/Mission.h"
@@ -232,6 +237,60 @@ TEST_F(MissionEnd, ACutSceneNameThatWouldLeaveTheContentFolderIsRefusedAndNothin
     log.Clear();
     EXPECT_NE(Brivo::TimelineController::LoadTimelineTemplate("Mission_1_Saving_Vuzedav"), nullptr);
     EXPECT_FALSE(log.Has("refused"));
+}
+
+}  // namespace
+}  // namespace facadetest
+
+namespace facadetest {
+namespace {
+
+TEST_F(MissionEnd, ADeathOffersTheReviveAndTheReviveGivesLifePowerAShieldAndAClearRoad) {
+    MorvaneUI::UIManger::Initialize();
+    // The clearing runs on the level's own routines: the level wakes, its start-up stopped.
+    Brivo::LevelManager::SetInstance(nullptr);
+    level->gameObject()->SetActive(true);
+    engine::StopRoutine(level, level->InitializeRoutine);
+    auto blockTemplate = std::make_shared<Brivo::BlockGroupSO::BlockTemplate>();
+    blockTemplate->BlockLength = 10;
+    auto promise = std::make_shared<Brivo::BlockPromise>(blockTemplate, std::uint8_t{1});
+    promise->Position = {0, 0, -10};
+    engine::SceneObject* blockObject = engine::SceneObject::Create("Block");
+    blockObject->transform()->setPosition({0, 0, -10});
+    auto* block = blockObject->AddComponent<Brivo::RoadBlock>();
+    block->MyStatus = Brivo::ObjectStatus::Active;
+    block->MyBlockTemplate = blockTemplate;
+    block->MyBlockPromise = promise;
+    promise->roadBlock = block;
+    level->ActiveBlocks.push_back(promise);
+    tuning->ResumeRunCutOffDistance = 30;
+    Brivo::LaneObject* ahead = Crate({0, 0.5f, 10});
+    Brivo::LaneObject* far = Crate({0, 0.5f, 45});
+    block->MyLaneObjects = {ahead, far};
+    Frame();
+
+    SetLife(0);
+    player->ZeroEnergy(Situation::Collision);
+    Frames(50);
+    EXPECT_FALSE(MorvaneUI::UIManger::HasPanel<Brivo::RevivePanelMediator>()) << "not before its delay";
+    Frames(15);
+    ASSERT_TRUE(MorvaneUI::UIManger::HasPanel<Brivo::RevivePanelMediator>()) << log.All();
+
+    // The offer taken: the facade gives life and power back, the runner gets up and, a second
+    // later, runs on.
+    player->ContinueRun();
+    EXPECT_EQ(Life(), kReviveLife);
+    EXPECT_EQ(Power(), kMaxPower);
+    runner->Brivo::GeneralRunner::RunContinued();
+    Frames(50);
+    EXPECT_FALSE(player->IsInvulnerable());
+    EXPECT_FALSE(ahead->IsFlyingOff());
+    Frames(14);
+    EXPECT_TRUE(player->IsInvulnerable()) << "a shield for the restart";
+    EXPECT_TRUE(ahead->IsFlyingOff()) << "the obstacle ahead flies off";
+    EXPECT_FALSE(far->IsFlyingOff()) << "beyond the cut-off";
+    Frames(60);
+    EXPECT_FALSE(player->IsInvulnerable()) << "for a second";
 }
 
 }  // namespace
