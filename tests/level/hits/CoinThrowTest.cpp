@@ -118,7 +118,7 @@ TEST_F(CoinThrow, TheThrowStopsAtAFarTargetAndInSuperHeroMode) {
         int coins;
     };
     const Case cases[] = {
-        {"target 80 m away or more", 70, Brivo::Enums::GameMode::Default, 0},
+        {"target more than 80 m away", 70, Brivo::Enums::GameMode::Default, 0},
         // The eighth coin would land at 10 + 20 + 21 = 51 from about 2.5: the flights get longer.
         {"nearer targets", 10, Brivo::Enums::GameMode::Default, 10},
         {"super-hero mode", 10, Brivo::Enums::GameMode::SuperHero, 0},
