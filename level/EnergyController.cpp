@@ -58,6 +58,14 @@ std::u16string NextTargetWord() {
     return mission ? EnergyController::ToLetters(mission->GetNextTargetString()) : std::u16string();
 }
 
+// The top bar's power-decrease animation comes with the scene work; until the bar has it there is
+// nothing to play.
+template <class Bar>
+void PlayPowerDecrease(Bar* bar) {
+    if constexpr (requires { bar->PlayPowerDecreaseAnim(); })
+        if (bar) bar->PlayPowerDecreaseAnim();
+}
+
 void RecheckHidableCollectables() {
     if (LevelManager* level = LevelManager::Instance()) level->CheckHidableCollectablesVisibility(nullptr);
 }
@@ -242,8 +250,7 @@ void EnergyController::ProcessHeadOnCollisionEnergyLoss(Enums::LaneObjectType) {
     if (Tuning().CheckFlag(BOOLEANFLAGS::EnableInstakill)) {
         SetEnergyValue(EnergyType::Power, std::numeric_limits<std::int32_t>::min());
     } else {
-        if (Meter(EnergyType::Power).curValueInt > 0)
-            if (UIController* hud = UIController::Instance()) hud->PlayPowerDecreaseAnim();
+        if (Meter(EnergyType::Power).curValueInt > 0) PlayPowerDecrease(UIController::Instance());
         if (Varnel::MainBase::_instance && Varnel::MainBase::_instance->RuntimeStatisticsBaseValues)
             Varnel::RuntimeStatisticsBase::Add(RUNTIMESTAT::GlovesUsed, 1);
         AddToEnergyValue(EnergyType::Power, -1);

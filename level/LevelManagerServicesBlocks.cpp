@@ -19,7 +19,7 @@ void LevelManager::CheckLettersFromBlocks(const LaneObject* ignoreLaneObject) {
     if (!energy || energy->lettersLeft.empty()) return;
     for (const auto& promise : ActiveBlocks)
         if (RoadBlock* block = promise ? promise->roadBlock.Get() : nullptr)
-            block->CheckAlreadyCollectedLetters(std::vector<char>(energy->lettersLeft.begin(), energy->lettersLeft.end()), ignoreLaneObject);
+            block->CheckAlreadyCollectedLetters(energy->lettersLeft, ignoreLaneObject);
 }
 
 // The tip and arrow routines come with the stunt work; the facade never marks a missed stunt lane

@@ -208,7 +208,7 @@ public:
     // --- mission goals and the end of a run (MainCharacterControllerMission.cpp) ---
     // A reached mission goal completes a stage; true when it completed the mission and the
     // victory sequence started.
-    bool IsWinConditionReached(EndGameSituation situation);
+    virtual bool IsWinConditionReached(EndGameSituation situation);
     void WinConditionReached(EndGameSituation situation);
     void PlayMissionVictorySequence();
     engine::Routine MissionVictorySequence();

@@ -16,10 +16,6 @@ public:
 
     // "x" followed by max(0, count).
     void UpdatePowerCountText(std::int32_t count);
-
-    // The HUD's power-decrease animation; counts its plays until the animation comes.
-    void PlayPowerDecreaseAnim() { ++powerDecreaseAnimPlays; }
-    std::int32_t powerDecreaseAnimPlays = 0;
 };
 
 }  // namespace Brivo

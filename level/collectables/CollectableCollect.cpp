@@ -158,7 +158,8 @@ void Collectable::CollectedByPlayer() {
 
 bool Collectable::GiveReward() {
     LevelManager* level = LevelManager::Instance();
-    GamePanelMediator* hud = MorvaneUI::UIManger::GetPanel<GamePanelMediator>();
+    // Obtaining the UI manager would create one; without it there is no HUD.
+    GamePanelMediator* hud = MorvaneUI::UIManger::HasInstance() ? MorvaneUI::UIManger::GetPanel<GamePanelMediator>() : nullptr;
     switch (CollectableType) {
         case LaneObjectType::Collectable_Coin: {
             const std::shared_ptr<engine::Material> regular = level ? level->Effects.CoinMaterial : nullptr;

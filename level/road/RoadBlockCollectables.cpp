@@ -30,7 +30,7 @@ void RoadBlock::ChangeHidableCollectablesVisibility(const engine::SceneObject* i
     }
 }
 
-void RoadBlock::CheckAlreadyCollectedLetters(const std::vector<char>& letters, const LaneObject* ignoreLaneObject) {
+void RoadBlock::CheckAlreadyCollectedLetters(const std::vector<char16_t>& letters, const LaneObject* ignoreLaneObject) {
     // No letter is left to give.
     if (letters.empty() || !MyBlockTemplate) return;
     const auto& records = MyBlockTemplate->LaneObjects;
@@ -41,11 +41,11 @@ void RoadBlock::CheckAlreadyCollectedLetters(const std::vector<char>& letters, c
         if (!lo || lo == ignoreLaneObject || lo->ObjectType != Enums::LaneObjectType::Collectable_Letter) continue;
         Collectable* collectable = lo->gameObject()->GetComponent<Collectable>();
         if (!collectable) continue;
-        const bool stillMissing = std::find(letters.begin(), letters.end(), static_cast<char>(collectable->letter)) != letters.end();
+        const bool stillMissing = std::find(letters.begin(), letters.end(), collectable->letter) != letters.end();
         if (stillMissing) continue;
         // The engine's general source: seeded in headless runs, not one of the level's streams.
         const int pick = engine::Random::Range(0, static_cast<int>(letters.size()));
-        collectable->SetLetter(static_cast<char16_t>(static_cast<unsigned char>(letters[static_cast<std::size_t>(pick)])));
+        collectable->SetLetter(letters[static_cast<std::size_t>(pick)]);
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(Placement, PowerUpSlotsSpawnOnlyBeyondTheirGroupsLimitAndMoveIt) {
         block->ReturnCollectablesToPool(false);
         EXPECT_EQ(Taken(PoolOf(LaneObjectType::Collectable_Magnet)), 0);
     }
-    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
 TEST_F(Placement, TheVarianceMovesTheLimitWithinItsBandAndFollowsTheSeed) {
