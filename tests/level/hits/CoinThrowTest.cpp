@@ -83,6 +83,21 @@ TEST_F(CoinThrow, TenCoinsLandInLanesEveryThreeMetresFromTheSpawnDistanceOnTheBl
     }
 }
 
+TEST_F(CoinThrow, LaterCoinsFlyFasterByOneUnitOfTheModifierEach) {
+    level->SpawnCoinsFromObject(3, source);
+    Frames(6);
+    const std::vector<LaneObject*> coins = Thrown(block);
+    ASSERT_EQ(coins.size(), 3u);
+    const float step = engine::Time::maximumDeltaTime();  // the character stands still: no forward step
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Brivo::MoveTowardsTarget* mover = coins[i]->moveTowardsTarget.Get();
+        ASSERT_NE(mover, nullptr);
+        EXPECT_FLOAT_EQ(mover->movementSpeed, step * (kSpeedModifier + static_cast<float>(i)));
+        EXPECT_FLOAT_EQ(mover->targetPosition.z, 10 + kSpawnDistance + 3.0f * static_cast<float>(i));
+    }
+}
+
 TEST_F(CoinThrow, TheSameSeedThrowsTheSameSpray) {
     std::vector<glm::vec3> sprays[2];
     for (auto& spray : sprays) {
@@ -118,7 +133,7 @@ TEST_F(CoinThrow, TheThrowStopsAtAFarTargetAndInSuperHeroMode) {
         int coins;
     };
     const Case cases[] = {
-        {"target 80 m away or more", 70, Brivo::Enums::GameMode::Default, 0},
+        {"target more than 80 m away", 70, Brivo::Enums::GameMode::Default, 0},
         // The eighth coin would land at 10 + 20 + 21 = 51 from about 2.5: the flights get longer.
         {"nearer targets", 10, Brivo::Enums::GameMode::Default, 10},
         {"super-hero mode", 10, Brivo::Enums::GameMode::SuperHero, 0},
