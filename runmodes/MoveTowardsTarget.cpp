@@ -18,6 +18,8 @@ void MoveTowardsTarget::HandleDestroyComponent() {
 
 void MoveTowardsTarget::PerformMoveTowardsInParabola(glm::vec3 targetPos, float speed, float arcHeight, LaneObject*) {
     engine::StopAllRoutines(this);
+    targetPosition = targetPos;
+    movementSpeed = speed;
     isMovingTowardsTarget = true;
     engine::StartRoutine(this, MoveInParabola(targetPos, speed, arcHeight));
 }

@@ -18,6 +18,9 @@ public:
     // Set once the flight has been stopped.
     std::uint8_t cleaned = 0;
     std::uint8_t expectToBeKilled = 0;
+    // The last flight's target and the speed it flies at.
+    glm::vec3 targetPosition{0.0f};
+    float movementSpeed = 0;
 
     // Once only: stops the flight and removes the mover from its object.
     virtual void HandleDestroyComponent();

@@ -234,7 +234,7 @@ void BaseMovementController::DestroyObjectAndSpawnCoins(LaneObject* obj, std::sp
         if (coinPosition.y <= groundY) continue;
         const glm::vec3 target(LevelManager::GetLaneXPos(static_cast<::Enums::LANE>(level->GetRandomLane()), 1), groundY,
                                coinPosition.z + spawnDistance + 3.0f * static_cast<float>(i));
-        static_cast<void>(target);
+        level->FlyCoinToPosition(coin, target, 0, true);
     }
 }
 

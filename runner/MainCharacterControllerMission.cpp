@@ -21,7 +21,6 @@
 #include "app/tools/Tools.h"
 #include "app/utils/LaneAsset.h"
 #include "engine/animation/Animator.h"
-#include "engine/assets/AssetKey.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -67,6 +66,8 @@ constexpr const char* kWinClip = "Super_Zib_Comp_Mission_General_Phase_1";
 constexpr float kWinMusicFade = 0.1f;
 constexpr float kFinalSafetyWait = 2;
 constexpr int kFinalSweepHits = 8;
+// The confetti is not worth holding the run's end for longer than this.
+constexpr int kConfettiWaitFrames = 600;
 
 RuntimeStatisticsData* RunStats() {
     Main* root = Main::instance.Get();
@@ -99,17 +100,6 @@ void PlayWinMusic() {
 float CapsuleRadius(const BaseMovementController& mode) {
     const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(mode.ActiveCollider.Get());
     return capsule ? capsule->radius() : 0.5f;
-}
-
-// The cut-scene's template load; none, with the reason logged, when the key is not a content key.
-std::shared_ptr<Varnel::AsyncABLoader> LoadCutScene(const std::string& typeName) {
-    const std::string path = "Timeline/" + typeName;
-    std::string refused;
-    if (!engine::AssetKey::Check(path + ".prefab", &refused)) {
-        Varnel::Log::WriteError("No playable director found for " + typeName + ": " + refused);
-        return nullptr;
-    }
-    return Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(path, ".prefab", 0, 1, false);
 }
 
 void SetOnGround(MainCharacterController& player, const BaseMovementController& mode) {
@@ -228,7 +218,7 @@ engine::Routine MainCharacterController::MissionVictorySequence() {
         }
         // 3.-4. The mission's cut-scene, when its template loads.
         const std::string typeName = Enums::ToString(timelineType);
-        if (auto load = LoadCutScene(typeName)) {
+        if (auto load = TimelineController::LoadTimelineTemplate(typeName)) {
             while (!load->isDone()) co_await nullptr;
             const auto sequence = load->AssetAs<engine::TemplateAsset>();
             const engine::PlayableDirector* director = sequence ? TimelineController::PlayTimeline(timelineType, sequence) : nullptr;
@@ -302,7 +292,13 @@ engine::Routine MainCharacterController::MissionVictorySequence() {
     if (const CameraController* cameras = CameraController::Instance())
         if (const engine::VirtualCamera* active = cameras->ActiveCamera.Get())
             if (engine::Camera* camera = Varnel::MainBase::ActiveCamera.Get()) camera->transform()->setPosition(active->transform()->position());
-    while (jobCreateConfetti && !jobCreateConfetti->IsFinished()) co_await nullptr;
+    for (int frames = 0; jobCreateConfetti && !jobCreateConfetti->IsFinished(); ++frames) {
+        if (frames >= kConfettiWaitFrames) {
+            Varnel::Log::WriteError("MissionVictorySequence: the confetti did not load, the sequence goes on");
+            break;
+        }
+        co_await nullptr;
+    }
 
     // 9. Celebrate.
     level->PlayEffect(EffectTemplates::Effect_Win_Confetti_in_Game, transform()->position(), transform(), nullptr, 0, false);

@@ -1,11 +1,13 @@
-// Warping the character to a safe spot ahead: the nearest lane whose road is clear of obstacles
-// for a few metres, first at the character's z, then further on, up to distance metres.
+// Warping the character to a safe spot ahead: the nearest lane whose road is free of obstacles and
+// holes for a few metres, first at the character's z, then further on, up to distance metres.
 #include <array>
 #include <cstdlib>
 
 #include "app/config/GameConstant.h"
 #include "engine/physics/Physics.h"
 #include "level/LevelManager.h"
+#include "level/building/LevelTrigger.h"
+#include "engine/scene/SceneObject.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
 
@@ -17,11 +19,21 @@ constexpr float kStepZ = 6;
 constexpr float kClearLength = 6;
 
 bool LaneClear(glm::vec3 from) {
-    std::array<engine::RaycastHit, 4> hits{};
+    std::array<engine::RaycastHit, 8> hits{};
     const glm::vec3 half{0.4f * LevelManager::LaneWidth(), 1.0f, 0.5f};
-    const auto mask = static_cast<engine::LayerMask>(GameConstant::LayerMask_Obstacle);
-    return engine::Physics::BoxCastAll(from + glm::vec3(0, 1.0f, 0), half, {0, 0, 1}, hits, glm::quat(1, 0, 0, 0), kClearLength, mask,
-                                       engine::QueryTriggers::Ignore) == 0;
+    const auto obstacles = static_cast<engine::LayerMask>(GameConstant::LayerMask_Obstacle);
+    if (engine::Physics::BoxCastAll(from + glm::vec3(0, 1.0f, 0), half, {0, 0, 1}, hits, glm::quat(1, 0, 0, 0), kClearLength, obstacles,
+                                    engine::QueryTriggers::Ignore) > 0)
+        return false;
+    const auto triggers = static_cast<engine::LayerMask>(GameConstant::LayerMask_Trigger);
+    const int count = engine::Physics::BoxCastAll(from, half, {0, 0, 1}, hits, glm::quat(1, 0, 0, 0), kClearLength, triggers,
+                                                  engine::QueryTriggers::Collide);
+    for (int i = 0; i < count; ++i) {
+        const engine::Transform* t = hits[static_cast<std::size_t>(i)].transform();
+        const LevelTrigger* trigger = t ? t->gameObject()->GetComponentInParent<LevelTrigger>(true) : nullptr;
+        if (trigger && trigger->GlobalType == Enums::GLOBALTYPE::Hole) return false;
+    }
+    return true;
 }
 
 }  // namespace
