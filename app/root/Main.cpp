@@ -27,7 +27,7 @@ namespace Brivo {
 namespace {
 // Whole metres toward zero; a position far out of range reads as the nearest 32-bit value.
 std::string TruncatedText(float value) {
-    if (!(value == value)) return "0";
+    if (std::isnan(value)) return "0";
     const double clamped = std::clamp(static_cast<double>(value), -2147483648.0, 2147483647.0);
     return std::to_string(static_cast<std::int32_t>(clamped));
 }
