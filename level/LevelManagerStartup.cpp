@@ -16,6 +16,7 @@
 #include "app/root/Main.h"
 #include "app/tools/Tools.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/AssetKey.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/render/Material.h"
@@ -47,7 +48,7 @@
 #include "runmodes/MissionObject.h"
 #include "scenes/AnimatorExtensions.h"
 #include "scenes/CameraController.h"
-#include "app/input/EventHandlerBase.h"
+#include "scenes/EventHandler.h"
 #include "scenes/GameUtil.h"
 #include "scenes/MainMenuCamera.h"
 #include "scenes/TargetFollower.h"
@@ -372,14 +373,19 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
         InitializeState = 910;
         MissionTemplatePaths.clear();
         Mission* mission = GameUtil::GetCurrentMission();
-        if (mission && mission->MissionEvent != 0)
-            if (Varnel::Input::EventHandlerBase* events = Varnel::Input::EventHandlerBase::_instance.Get())
-                events->DefaultBehaviour(static_cast<Varnel::Input::ID>(mission->MissionEvent), "", transform());
+        // Mission data reaches only the commands a mission may raise.
+        if (mission && mission->MissionEvent != 0) EventHandler::RunMissionEvent(mission->MissionEvent, transform());
         if (!MissionTemplatePaths.empty()) {
             InitializeState = 920;
             const std::string folder = registry && registry->missionsAsset ? registry->missionsAsset->missionAssetsPath : "";
             const std::vector<std::string> paths = MissionTemplatePaths;
             for (const std::string& path : paths) {
+                // The path comes from mission data: refuse one that could leave the mission folder.
+                std::string refused;
+                if (!engine::AssetKey::Check(folder + path + ".prefab", &refused)) {
+                    Log::WriteError("Mission object template failed to load: " + path + " (" + refused + ")");
+                    continue;
+                }
                 auto load = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(folder + path, ".prefab", 0, 1, false);
                 for (std::int32_t frames = 0; LoadPending(load) && !WaitExpired(*this, frames, "a mission object"); ++frames) {
                     UpdateMyJobQueue(0);

@@ -10,6 +10,8 @@ public:
     virtual void CancelAllTutorials() {}
     // Starts the scripted glide lesson unless it runs; the lesson's routine comes with the run's tutorials.
     virtual void StartGlideTutorial() {}
+    // Starts the stunt lesson; its routine comes with the run's tutorials.
+    virtual void StartStuntTutorial() {}
 };
 
 }  // namespace Brivo

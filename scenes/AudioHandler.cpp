@@ -10,7 +10,9 @@ namespace Brivo {
 engine::Ref<AudioHandler> AudioHandler::Instance;
 
 void AudioHandler::Register() {
-    engine::RegisterComponent<AudioHandler>("AudioHandler").Field("FollowTarget", &AudioHandler::FollowTarget);
+    engine::RegisterComponent<AudioHandler>("AudioHandler")
+        .Field("FollowTarget", &AudioHandler::FollowTarget)
+        .Field("FollowOffset", &AudioHandler::FollowOffset);
 }
 
 void AudioHandler::Awake() {
@@ -23,7 +25,7 @@ void AudioHandler::Awake() {
 void AudioHandler::LateUpdate() {
     // After the character has moved this frame.
     if (engine::Transform* target = FollowTarget.Get(); target && MyTransform)
-        MyTransform->setPosition(target->position());
+        MyTransform->setPosition(target->position() + FollowOffset);
 }
 
 }  // namespace Brivo

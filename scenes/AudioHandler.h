@@ -1,6 +1,8 @@
 #pragma once
 // The object that hears: it carries the audio listener and follows a target (the character in a
 // run). It lives in the start-up scene; the start-up detaches it and keeps it across scene loads.
+#include <glm/glm.hpp>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -19,6 +21,8 @@ public:
     engine::Transform* MyTransform = nullptr;
     // The transform the listener follows; none: it stays where it is.
     engine::Ref<engine::Transform> FollowTarget;
+    // Where the listener sits relative to the target (serialised).
+    glm::vec3 FollowOffset{0.0f};
     engine::Ref<engine::AudioListener> listener;
 
     static void Register();

@@ -1,45 +1,89 @@
 #include "scenes/EventHandler.h"
 
+#include <array>
 #include <charconv>
-#include <limits>
 
-#include "app/config/GameConstant.h"
 #include "app/logging/Log.h"
-#include "app/root/Main.h"
-#include "app/resources/ResLoad.h"
-#include "app/logging/RuntimeStatisticsBase.h"
-#include "engine/scene/SceneObject.h"
-#include "level/LevelManager.h"
-#include "level/data/MissionDetailsSO.h"
-#include "level/data/MissionsAsset.h"
-#include "playerdata/data/IntValues.h"
-#include "playerdata/data/RuntimeStatisticsData.h"
-#include "playerdata/data/UserData.h"
-#include "scenes/MainMenuCamera.h"
 
 namespace Brivo {
 
 namespace {
 
-using Enums::GAMESTATE;
 using Varnel::Input::ID;
-using Varnel::UserDataHandling::IntValues;
+using DBehaviour = Varnel::Input::EventHandlerBase::DBehaviour;
 
-GAMESTATE CurrentGameState(const Main& root) {
-    return root.RuntimeStatisticsBaseValues ? root.RuntimeStatisticsBaseValues->GameState : GAMESTATE::DatabaseLoad;
-}
+// The commands a mission's start may raise: the tutorial starters. Nothing a mission names may buy,
+// quit or load a scene.
+constexpr std::array kMissionCommands{ID::Event_Mission_Collectable_Tutorial, ID::Event_Mission_Letter_Tutorial,
+                                      ID::Event_Mission_StuntTutorial};
 
-// The selected mission becomes the run's: its index, its type by its goal, one more attempt.
-void PrepareMission(RuntimeStatisticsData& stats, UserData* userData) {
-    if (!userData) return;
-    stats.CurrentMissionIndex = userData->getInt(IntValues::SelectedMissionIndex);
-    userData->setInt(IntValues::CurrentMissionAttempts, userData->getInt(IntValues::CurrentMissionAttempts) + 1);
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (!registry || !registry->missionsAsset || !registry->missionDetailsSo) return;
-    const auto& missions = registry->missionsAsset->Missions;
-    if (stats.CurrentMissionIndex < 0 || stats.CurrentMissionIndex >= static_cast<std::int32_t>(missions.size())) return;
-    const Mission& mission = missions[static_cast<std::size_t>(stats.CurrentMissionIndex)];
-    stats.MissionType = registry->missionDetailsSo->GetMissionType(mission.MissionGoal);
+// Bound so that the legacy buttons that still send them are accepted without a message.
+constexpr std::array kAcceptedWithoutEffect{
+    ID::Button_Settings, ID::Button_ClosePanel, ID::Event_ChangeCameraMore, ID::Button_ContinueRun_AdButton,
+    ID::Button_ContinueRun_Close, ID::Button_SelectMission, ID::Button_MissionsMenu,
+    ID::Event_MissionCompletePanelClicked, ID::Button_MissionPanelClose, ID::Button_MissionCompleted,
+    ID::Button_RunClicked, ID::Event_SkipBriefingAppear, ID::Event_CharacterMenuSelectClicked,
+    ID::Button_UpgradePowerUp, ID::Button_Chests, ID::Button_CloseJournal, ID::Button_FreeChest, ID::Button_BuyChest,
+    ID::Button_OpenNowChest, ID::Button_UnlockCharacter, ID::Button_CloseCharacterUpgrade, ID::Button_SelectCharacter,
+    ID::Button_ChangeJournalPage, ID::Button_ShowPauseMenu, ID::Button_ContinueRun, ID::Button_RateMeYes,
+    ID::Button_RateMeNo, ID::Button_Popup_OK, ID::Button_Joural_MissionClicked, ID::Button_Journal_Show_MissionArea,
+    ID::Button_ClosePopupClicked, ID::Button_RestartRunClicked, ID::Button_RestartRunCloseClicked,
+    ID::Button_SiteUnlockInfo, ID::Button_SelectAccessory, ID::Button_OpenChestPanel, ID::Event_ComicIntroPanelClicked,
+    ID::Button_ShowFreeMysteryChestPopup, ID::Button_OpenFreeMysteryChest, ID::Button_UnlockAccessory,
+    ID::Button_AccessoryUnlockInfo, ID::Button_Unlock_Cape, ID::Button_Journal_SelectMission, ID::Button_Menu_FreeRun,
+    ID::Button_Menu_Mission, ID::Button_UpgradeStunt, ID::Button_CharacterUnlockInfo,
+    ID::Button_CharacterSelect_CloseButton, ID::Button_Character, ID::Button_ChangeCharacter, ID::Button_ViewStunt,
+    ID::Button_OpenRuntimeBonus, ID::Button_GetForOneRun, ID::Button_PopupWatchAd, ID::Button_SpinWheelOfFortune,
+    ID::Button_DoubleCoinsWithAd, ID::Button_DoubleEnergyWithAd, ID::Button_Shop_SpecialOfferClicked,
+    ID::Button_Shop_FreeItemClicked, ID::Button_Shop_ShopItemClicked, ID::Button_RestorePurchases,
+    ID::Button_OfferBuyClicked, ID::Button_ChangeLanguage, ID::Button_Tos, ID::Button_UserData, ID::Button_AgeGate_Play,
+    ID::Button_AgeGate_Accept, ID::Button_AgeGate_Deny, ID::Button_SelectLanguage, ID::Button_MenuOffer,
+    ID::Button_Offer_RestorePurchases, ID::Button_Offer_PrivacyPolicy, ID::Button_Offer_ToS, ID::Button_GiveUp,
+};
+
+// Commands whose argument is read as a number and not used further.
+constexpr std::array kParseOnly{ID::Event_OpenPanel, ID::Event_ChangeStampCardVisibility, ID::Button_CancelDailyMission,
+                                ID::Button_Panel_CloseButton_Clicked};
+
+// The handler functions are made once and shared by every table.
+struct GameHandlers {
+    static DBehaviour Plain(void (*action)()) {
+        return [action](ID, const std::string&, engine::Transform*) { action(); };
+    }
+    static DBehaviour WithArg(void (*action)(const std::string&)) {
+        return [action](ID, const std::string& arg, engine::Transform*) { action(arg); };
+    }
+
+    std::array<DBehaviour, static_cast<std::size_t>(ID::LAST)> table{};
+
+    void Set(ID id, DBehaviour handler) { table[static_cast<std::size_t>(id)] = std::move(handler); }
+
+    GameHandlers() {
+        Set(ID::Button_Menu, WithArg(&EventHandler::Button_Menu));
+        Set(ID::Button_StartGame, WithArg(&EventHandler::Button_StartGame));
+        Set(ID::Button_ToggleMusic, Plain(&EventHandler::Button_ToggleMusic));
+        Set(ID::Button_ToggleEffects, Plain(&EventHandler::Button_ToggleEffects));
+        Set(ID::Button_BackToMenu, Plain(&EventHandler::Button_BackToMenu));
+        Set(ID::Event_Open_MissionsArea, Plain(&EventHandler::Event_Open_MissionsArea));
+        Set(ID::Event_FixMissionAsset, Plain(&EventHandler::Event_FixMissionAsset));
+        Set(ID::Event_MainMenuCharacterClicked, WithArg(&EventHandler::Event_MainMenuCharacterClicked));
+        Set(ID::Button_CloseApplication, Plain(&EventHandler::Button_CloseApplication));
+        Set(ID::Event_ClosePanel, WithArg(&EventHandler::Event_ClosePanel));
+        Set(ID::Button_TryToDoRepairs, Plain(&EventHandler::Button_TryToDoRepairs));
+        Set(ID::Event_Mission_Collectable_Tutorial, Plain(&EventHandler::Event_Mission_Tutorial));
+        Set(ID::Event_Mission_Letter_Tutorial, Plain(&EventHandler::Event_Mission_Tutorial));
+        Set(ID::Button_BuyResources, WithArg(&EventHandler::Button_BuyResources));
+        Set(ID::Event_Mission_StuntTutorial, Plain(&EventHandler::Event_Mission_StuntTutorial));
+        Set(ID::Button_ToggleNotifications, Plain(&EventHandler::Button_ToggleNotifications));
+        for (ID id : kParseOnly)
+            Set(id, [](ID, const std::string& arg, engine::Transform*) { (void)EventHandler::ParseInt(arg); });
+        for (ID id : kAcceptedWithoutEffect) Set(id, [](ID, const std::string&, engine::Transform*) {});
+    }
+};
+
+const GameHandlers& Handlers() {
+    static const GameHandlers handlers;
+    return handlers;
 }
 
 }  // namespace
@@ -59,60 +103,44 @@ void EventHandler::Start() {
 }
 
 void EventHandler::SetHandlers() {
-    auto set = [this](ID id, DBehaviour handler) { handlers[static_cast<std::size_t>(id)] = std::move(handler); };
-    set(ID::Button_StartGame, [this](ID, const std::string& arg, engine::Transform*) { Button_StartGame(arg); });
-    set(ID::Button_Menu, [this](ID, const std::string& arg, engine::Transform*) { Button_Menu(arg); });
-    set(ID::Button_BackToMenu, [this](ID, const std::string&, engine::Transform*) { Button_BackToMenu(); });
-    set(ID::Button_QuitGame, [](ID, const std::string&, engine::Transform*) { Varnel::MainBase::quit(); });
+    const auto& table = Handlers().table;
+    if (handlers.size() < table.size()) handlers.resize(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i]) handlers[i] = table[i];
 }
 
-void EventHandler::Button_StartGame(const std::string& arg) {
-    engine::Transform* player = GameConstant::PlayerTransform.Get();
-    if (!player || !player->gameObject()->activeInHierarchy()) return;
-    Main* root = Main::instance.Get();
-    if (!root || !root->runtimeStatisticsDataValues) return;
-    const GAMESTATE state = CurrentGameState(*root);
-    if (state != GAMESTATE::MainMenu) {
-        Varnel::Log::WriteError("Bad GameState to enter level " + std::to_string(static_cast<int>(state)) + " " +
-                                Enums::ToString(state));
-        return;
-    }
-    int playMode = 0;
-    const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), playMode);
-    if (error != std::errc() || end != arg.data() + arg.size()) {
-        Varnel::Log::WriteError("int parse failed " + arg);
-        playMode = 0;
-    }
-    RuntimeStatisticsData& stats = *root->runtimeStatisticsDataValues;
-    UserData* userData = Main::UserDataInstance();
-    stats.ClearMissionStatistics();
-    if (playMode == static_cast<int>(PLAYMODE::mission)) PrepareMission(stats, userData);
-    root->StartingGameMode = Enums::GameMode::Default;
-    stats.PlayMode = playMode == 0 ? PLAYMODE::free_run : static_cast<PLAYMODE>(playMode);
-    if (MainMenuCamera* menu = MainMenuCamera::instance.Get()) menu->ShowMenuCharacter(false);
-    stats.AddValue(Varnel::RuntimeStatisticsBase::RUNTIMESTAT::CountRuns, 1);
-    // Every later user event is refused until the teleport into the run lifts this.
-    inputPressDelay = std::numeric_limits<float>::infinity();
-    if (userData) stats.PlayerLeaderboardScoreBeforeRun = userData->getInt(IntValues::UserLeaderboard_Score);
-    root->loadLevel();
+bool EventHandler::AllowedFromMissionData(ID id) {
+    for (ID allowed : kMissionCommands)
+        if (allowed == id) return true;
+    return false;
 }
 
-void EventHandler::Button_Menu(const std::string& arg) {
-    Main* root = Main::instance.Get();
-    if (!root) return;
-    const GAMESTATE state = CurrentGameState(*root);
-    if (state == GAMESTATE::Game) {
-        if (LevelManager* level = LevelManager::Instance()) level->RunEnded();
+bool EventHandler::RunMissionEvent(std::int32_t id, engine::Transform* sender) {
+    const auto command = static_cast<ID>(id);
+    if (id < 0 || id >= kHandlerCount || !AllowedFromMissionData(command)) {
+        const std::string name = id >= 0 && id < kHandlerCount ? " " + Enums::ToString(command) : std::string();
+        Varnel::Log::WriteError("MissionEvent " + std::to_string(id) + name +
+                                " is not a mission command; the mission data names it and it is ignored");
+        return false;
     }
-    if (state == GAMESTATE::MainMenu) {
-        root->DestroyLoadingScreenObjects();
-        return;
+    EventHandler* table = instance.Get();
+    if (!table) {
+        Varnel::Log::WriteError("MissionEvent " + Enums::ToString(command) + " without a command table");
+        return false;
     }
-    root->loadMenu(arg, GAMESTATE::MainMenu);
+    table->DefaultBehaviour(command, "", sender);
+    return true;
 }
 
-void EventHandler::Button_BackToMenu() {
-    if (Main* root = Main::instance.Get()) root->loadMenu("", GAMESTATE::MainMenu);
+std::optional<std::int32_t> EventHandler::ParseInt(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    // A leading '+' reads as a sign, as the legacy texts write it.
+    if (last - first > 1 && *first == '+' && first[1] != '-') ++first;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last) return std::nullopt;
+    return value;
 }
 
 }  // namespace Brivo

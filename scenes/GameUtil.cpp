@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/logging/Log.h"
+#include "app/tools/Tools.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
+#include "app/root/MainBase.h"
 #include "engine/core/MathUtil.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "level/data/MissionDetailsSO.h"
 #include "level/data/MissionsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -46,6 +54,31 @@ engine::Routine DisableAfter(engine::Ref<engine::SceneObject> object, float dura
     }
 }
 
+// Real time: the menu's teleport slots go while the game may stand still.
+engine::Routine DestroyAfterRealTime(engine::Ref<engine::SceneObject> object, float duration) {
+    float elapsed = 0.0f;
+    for (;;) {
+        if (elapsed >= duration) {
+            if (engine::SceneObject* o = object.Get()) engine::SceneObject::DestroyImmediate(o);
+            co_return;
+        }
+        elapsed += engine::Time::unscaledDeltaTime();
+        co_await nullptr;
+    }
+}
+
+// The mission at the run's index, whatever the run's type.
+Mission* MissionAtRunIndex() {
+    Main* root = Main::instance.Get();
+    const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    ResLoad* registry = ResLoad::instance.Get();
+    if (!stats || !registry || !registry->missionsAsset) return nullptr;
+    auto& missions = registry->missionsAsset->Missions;
+    const std::int32_t index = stats->CurrentMissionIndex;
+    if (index < 0 || index >= static_cast<std::int32_t>(missions.size())) return nullptr;
+    return &missions[static_cast<std::size_t>(index)];
+}
+
 // Linear in real time, whatever time scale it sets; the last step hands back `returnScale`.
 engine::Routine SlowMotion(float duration, float startScale, float finalScale, float returnScale) {
     float elapsed = 0.0f;
@@ -68,12 +101,23 @@ Mission* GameUtil::GetCurrentMission() {
     Main* root = Main::instance.Get();
     const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
     if (!stats || stats->MissionType == Enums::MissionType::None) return nullptr;
+    return MissionAtRunIndex();
+}
+
+Enums::MissionGoal GameUtil::GetCurrentMissionGoal() {
+    if (const Mission* mission = MissionAtRunIndex()) return mission->MissionGoal;
+    Varnel::Log::WriteError("GameUtil: no mission at the run's mission index");
+    return Enums::MissionGoal::None;
+}
+
+Enums::MissionType GameUtil::GetCurrentMissionType() {
+    const Mission* mission = MissionAtRunIndex();
     ResLoad* registry = ResLoad::instance.Get();
-    if (!registry || !registry->missionsAsset) return nullptr;
-    auto& missions = registry->missionsAsset->Missions;
-    const std::int32_t index = stats->CurrentMissionIndex;
-    if (index < 0 || index >= static_cast<std::int32_t>(missions.size())) return nullptr;
-    return &missions[static_cast<std::size_t>(index)];
+    if (!mission || !registry || !registry->missionDetailsSo) {
+        Varnel::Log::WriteError("GameUtil: no mission at the run's mission index");
+        return Enums::MissionType::None;
+    }
+    return registry->missionDetailsSo->GetMissionType(mission->MissionGoal);
 }
 
 float GameUtil::GetBoxColliderHeight(const engine::Collider* collider) {
@@ -96,6 +140,15 @@ float GameUtil::GetBoxColliderLength(const engine::Collider* collider) {
         return -1.0f;
     }
     return box->size().z * TiltFactor(box->transform());
+}
+
+float GameUtil::GetBoxColliderWidth(const engine::Collider* collider) {
+    const engine::BoxCollider* box = AsBox(collider);
+    if (!box || box->isDestroying() || !box->transform()) {
+        Varnel::Log::WriteError(kNotABox);
+        return -1.0f;
+    }
+    return box->size().x * TiltFactor(box->transform());
 }
 
 LaneObject* GameUtil::GetLaneObjectFromCollider(const engine::Collider* collider) {
@@ -124,9 +177,58 @@ void GameUtil::TransitionToPosition(engine::Transform* transform, glm::vec3 targ
     }
 }
 
+glm::vec3 GameUtil::ResizeSpriteToCameraView(engine::SpriteRenderer* sr, bool keepAspectRatio) {
+    if (!sr) return glm::vec3(0.0f);
+    engine::Transform* t = sr->transform();
+    const engine::Camera* cam = Varnel::MainBase::ActiveCamera.Get();
+    if (!cam || !sr->sprite) return t->localScale();
+    const glm::vec3 size = sr->sprite->bounds().size();
+    const float w = size.x, h = size.y;
+    if (w <= 0.0f || h <= 0.0f) return t->localScale();
+    float viewHeight = 0.0f, viewWidth = 0.0f;
+    if (cam->orthographic) {
+        viewHeight = 2.0f * cam->orthographicSize;
+        viewWidth = viewHeight / static_cast<float>(engine::Screen::height()) * static_cast<float>(engine::Screen::width());
+    } else {
+        // 20 % over, so the edges never show while the camera sways.
+        const float distance = std::abs(t->position().z - cam->transform()->position().z);
+        viewHeight = distance * 1.2f * 2.0f * std::tan(glm::radians(cam->fieldOfView) / 2.0f);
+        viewWidth = viewHeight * cam->aspect();
+    }
+    float sx = viewWidth / w, sy = viewHeight / h;
+    if (keepAspectRatio) {
+        if (sx > sy)
+            sy = h / w * sx;
+        else
+            sx = w / h * sy;
+    }
+    const glm::vec3 scale(sx, sy, 1.0f);
+    t->setLocalScale(scale);
+    return scale;
+}
+
+std::int64_t GameUtil::GetCurrentTimeSpan() { return Varnel::Tools::getTicks() - Varnel::Tools::TicksEpoch; }
+
 void GameUtil::DisableObjectAfterDuration(engine::SceneObject* object, float duration) {
     if (!object) return;
     engine::RoutineScheduler::Shared().Start(DisableAfter(object, duration));
+}
+
+void GameUtil::DestroyObjUnscaledTime(engine::SceneObject* object, float duration) {
+    if (!object) return;
+    engine::RoutineScheduler::Shared().Start(DestroyAfterRealTime(object, duration));
+}
+
+void GameUtil::SwapChildren(engine::Transform* transform1, engine::Transform* transform2, bool worldPositionStays) {
+    if (!transform1 || !transform2 || transform1 == transform2) return;
+    // Snapshots first: re-parenting changes both child lists.
+    std::vector<engine::Transform*> first, second;
+    first.reserve(transform1->childCount());
+    second.reserve(transform2->childCount());
+    for (std::size_t i = 0; i < transform1->childCount(); ++i) first.push_back(transform1->GetChild(i));
+    for (std::size_t i = 0; i < transform2->childCount(); ++i) second.push_back(transform2->GetChild(i));
+    for (engine::Transform* child : first) child->SetParent(transform2, worldPositionStays);
+    for (engine::Transform* child : second) child->SetParent(transform1, worldPositionStays);
 }
 
 void GameUtil::PlaySlowMotion(float duration, float startingTimeScale, float finalTimeScale) {

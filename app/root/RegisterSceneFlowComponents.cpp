@@ -12,6 +12,8 @@
 #include "scenes/EventHandler.h"
 #include "scenes/MainMenuCamera.h"
 #include "scenes/MenuCharController.h"
+#include "scenes/RegisterLegacyUIComponents.h"
+#include "scenes/RegisterSceneHelpers.h"
 #include "scenes/ShadowController.h"
 #include "scenes/SimpleTargetFollower.h"
 #include "scenes/TargetFollower.h"
@@ -22,6 +24,7 @@ namespace Brivo {
 
 void RegisterSceneFlowComponents() {
     engine::RegisterAnimationComponents();
+    RegisterLegacyUIComponents();
     if (engine::ComponentRegistry::Find("LevelManager")) return;
     engine::RegisterComponent<EnergyController>("EnergyController");
     engine::RegisterComponent<LevelManager>("LevelManager")
@@ -46,6 +49,7 @@ void RegisterSceneFlowComponents() {
     ShadowController::Register();
     ViewPoint::Register();
     UIController::Register();
+    RegisterSceneHelpers();
     engine::RegisterComponent<CurveController>("CurveController");
     engine::RegisterComponent<TutorialSystem>("TutorialSystem");
     engine::RegisterComponent<EventHandler>("EventHandler");

@@ -10,6 +10,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandlerLookups.h"
 #include "playerdata/settings/SettingsBase.h"
+#include "scenes/UIController.h"
 
 namespace Brivo {
 
@@ -138,6 +139,7 @@ void DataHandler::EnergyGiven(std::int32_t amount, bool) {
     if (amount <= 0) return;
     const std::int32_t energy = userData->getInt(IntValues::Mission_Energy);
     userData->setInt(IntValues::Mission_Energy, std::min(energy + amount, std::max(MaxEnergy(), energy)));
+    if (UIController* bar = UIController::Instance()) bar->UpdateEnergyText();
 }
 
 double DataHandler::CheckMissionTimer() {

@@ -10,6 +10,7 @@
 #include "meta/messages/StandAloneMessages.h"
 #include "meta/messages/UIMessage.h"
 #include "playerdata/data/DataHandler.h"
+#include "scenes/UIController.h"
 
 namespace Brivo {
 
@@ -50,12 +51,19 @@ void DataHandler::CharSkinFragmentGiven(std::int32_t amount) {
 
 bool DataHandler::TrySpendCoins(std::int32_t amount) {
     if (NegativePrice("TrySpendCoins", amount)) return false;
+    UIController* bar = UIController::Instance();
     if (userData->getInt(IntValues::Coins) < amount) {
         Varnel::Log::WriteDebug("DataHandler", std::string("SDK： HasNoAds  ") + (HasNoAds() ? "True" : "False"));
+        if (bar && bar->StuntUp == 1) {
+            bar->StuntUp = 0;
+            bar->ShowTip(bar->NotEnoughCoinsTip);
+        }
         return false;
     }
+    if (bar) bar->StuntUp = 0;
     userData->modifyInt(IntValues::Coins, -amount);
     userData->modifyInt(IntValues::TotalCoinsSpent, amount);
+    if (bar) bar->UpdateCoinsText(true);
     return true;
 }
 
@@ -145,7 +153,7 @@ void DataHandler::PurchaseCurrency(const Structs::Value& cost, const Structs::Va
     if (TrySpendCurrency(cost)) GiveCurrency(bought.Type, bought.Amount, true);
 }
 
-void DataHandler::GiveCurrency(GLOBALTYPE type, std::int32_t amount, bool) {
+void DataHandler::GiveCurrency(GLOBALTYPE type, std::int32_t amount, bool updateUI) {
     if (amount <= 0) return;
     switch (type) {
         // The amount names what is unlocked.
@@ -164,6 +172,11 @@ void DataHandler::GiveCurrency(GLOBALTYPE type, std::int32_t amount, bool) {
     if (slot == IntValues::None) return;
     // The maximum energy is not applied here: bought energy may go past it.
     userData->modifyInt(slot, amount);
+    UIController* bar = updateUI ? UIController::Instance() : nullptr;
+    if (!bar) return;
+    if (type == GLOBALTYPE::Currency_Coins) bar->UpdateCoinsText(true);
+    else if (type == GLOBALTYPE::Currency_Energy) bar->UpdateEnergyText();
+    else if (type == GLOBALTYPE::Currency_CharacterToken) bar->UpdateCharacterTokensText();
 }
 
 }  // namespace Brivo

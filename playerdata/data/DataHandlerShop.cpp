@@ -8,6 +8,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/MissionFixesAsset.h"
 #include "playerdata/data/DataHandler.h"
+#include "scenes/UIController.h"
 
 namespace Brivo {
 
@@ -40,10 +41,12 @@ bool DataHandler::TryUseEvergy() {
 
 void DataHandler::UseOneEnergy() {
     userData->setInt(IntValues::Mission_Energy, std::max(0, GetEnergyAmount() - 1));
+    if (UIController* bar = UIController::Instance()) bar->UpdateEnergyText();
 }
 
 void DataHandler::FillEnergy() {
     if (GetEnergyAmount() < MaxEnergy()) userData->setInt(IntValues::Mission_Energy, MaxEnergy());
+    if (UIController* bar = UIController::Instance()) bar->UpdateEnergyText();
 }
 
 std::int32_t DataHandler::HasFreeRevievesCount() const { return userData->getInt(IntValues::FreeRevivesCount); }

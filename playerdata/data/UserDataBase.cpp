@@ -12,6 +12,7 @@
 #include "playerdata/db/AccountData.h"
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/SaveDataJobs.h"
+#include "scenes/UIController.h"
 
 namespace Varnel::UserDataHandling {
 namespace {
@@ -319,6 +320,7 @@ LoadSaveResult UserDataBase::LoadSave(std::int32_t version, std::int32_t timesta
         generationSaving_.reset();
         holdsStoredState_ = true;
     }
+    if (Brivo::UIController* bar = Brivo::UIController::Instance()) bar->UpdateEverything();
     if (Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get()) {
         handler->loadMissions();
         handler->SafetyCheckMissionUnlocks();

@@ -1,13 +1,17 @@
-// Trigger resets through the per-controller parameter cache, and clip lengths by name.
+// Trigger and parameter resets through the per-controller parameter cache, parameter tests, clip
+// lengths by name, and the override buffer edited by base clip name.
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "scenes/AnimationClipOverrides.h"
 #include "scenes/AnimatorExtensions.h"
+#include "tests/support/AllocationCounterScope.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {
@@ -112,6 +116,108 @@ TEST_F(AnimatorHelpers, ClipLengthByExactName) {
     EXPECT_FLOAT_EQ(AnimatorExtensions::GetAnimationClipLength(bare, "Death"), 0.0f);
     AnimatorExtensions::ResetAllTriggers(bare);
     EXPECT_TRUE(Logged(engine::LogType::Error, "No RuntimeAnimatorController /Bare"));
+}
+
+TEST_F(AnimatorHelpers, ResetAllParametersPutsEveryDefaultBack) {
+    auto* a = MakeAnimator("Repairable");
+    a->SetInteger("JumpType", 7);
+    a->SetFloat("Speed", 2.0f);
+    a->SetBool("OnGround", false);
+    a->SetTrigger("Slide");
+    AnimatorExtensions::ResetAllParameters(a);
+    EXPECT_EQ(a->GetInteger("JumpType"), 3);
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.5f);
+    EXPECT_TRUE(a->GetBool("OnGround"));
+    EXPECT_FALSE(a->GetTrigger("Slide"));
+}
+
+TEST_F(AnimatorHelpers, ParameterAndTriggerTests) {
+    auto* a = MakeAnimator("Player");
+    struct Case {
+        const char* name;
+        bool parameter;
+        bool trigger;
+    };
+    const Case cases[] = {
+        {"Jump", true, true},      {"Speed", true, false}, {"OnGround", true, false}, {"JumpType", true, false},
+        {"jump", false, false},    {"Run", false, false},  {"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AnimatorExtensions::ContainsParameter(a, c.name), c.parameter);
+        EXPECT_EQ(AnimatorExtensions::ContainsParameter(a, engine::Animator::StringToHash(c.name)), c.parameter);
+        EXPECT_EQ(AnimatorExtensions::ContainsTrigger(a, c.name), c.trigger);
+    }
+    auto* bare = engine::SceneObject::Create("Bare")->AddComponent<engine::Animator>();
+    EXPECT_FALSE(AnimatorExtensions::ContainsParameter(bare, "Jump"));
+    EXPECT_FALSE(AnimatorExtensions::ContainsTrigger(bare, "Jump"));
+    AnimatorExtensions::ResetAllParameters(bare);  // nothing to reset, nothing breaks
+    EXPECT_EQ(AnimatorExtensions::GetAnimatorData(bare).TotalParams(), 0);
+}
+
+TEST_F(AnimatorHelpers, TheCacheIsReadOnceAndLaterCallsAllocateNothing) {
+    auto* a = MakeAnimator("Player");
+    auto* b = MakeAnimator("Cape");
+    b->setRuntimeAnimatorController(a->runtimeAnimatorController());
+    AnimatorExtensions::ResetAllTriggers(a);
+    const AnimatorExtensions::AnimatorData* first = &AnimatorExtensions::GetAnimatorData(a);
+    const std::int32_t speed = engine::Animator::StringToHash("Speed");
+    long allocations = 0;
+    {
+        allocation_counter::CountedAllocations counted;
+        for (int i = 0; i < 10; ++i) {
+            AnimatorExtensions::ResetAllTriggers(a);
+            AnimatorExtensions::ResetAllTriggers(b);
+            AnimatorExtensions::ResetAllParameters(b);
+            (void)AnimatorExtensions::ContainsParameter(a, speed);
+        }
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(&AnimatorExtensions::GetAnimatorData(b), first) << "shared by both animators";
+    EXPECT_EQ(AnimatorExtensions::CachedCount(), 1u);
+}
+
+TEST_F(AnimatorHelpers, TheLengthOfTheStatePlaying) {
+    auto* a = MakeAnimator("Player");
+    EXPECT_FLOAT_EQ(AnimatorExtensions::GetCurrentAnimatorStateLength(a, 0), 0.625f);
+    a->Play("Death");
+    EXPECT_FLOAT_EQ(AnimatorExtensions::GetCurrentAnimatorStateLength(a, 0), 1.5f);
+    EXPECT_FLOAT_EQ(AnimatorExtensions::GetCurrentAnimatorStateLength(a, 3), 0.0f) << "no such layer";
+}
+
+TEST_F(AnimatorHelpers, OverridesAreEditedByBaseClipName) {
+    auto* a = MakeAnimator("Player");
+    auto table = std::make_shared<engine::AnimatorOverrideController>(a->runtimeAnimatorController());
+    Brivo::AnimationClipOverrides clips(table->overridesCount());
+    table->GetOverrides(clips);
+    ASSERT_EQ(clips.size(), 2u);
+    std::string error;
+    auto death = engine::AssetStore::Load<engine::AnimationClip>("Clips/Death.anim", &error);
+    ASSERT_TRUE(death) << error;
+
+    EXPECT_FALSE(static_cast<Brivo::AnimationClipOverrides::Clip>(clips["Run"])) << "nothing overridden yet";
+    clips["Run"] = death;
+    clips["run"] = death;  // names are exact: no such base clip
+    clips["Fly"] = death;
+    EXPECT_EQ(clips.size(), 2u);
+    struct Case {
+        const char* base;
+        bool overridden;
+    };
+    for (const Case& c : {Case{"Run", true}, Case{"Death", false}}) {
+        SCOPED_TRACE(c.base);
+        const Brivo::AnimationClipOverrides& view = clips;
+        EXPECT_EQ(view[c.base] == death, c.overridden);
+    }
+    EXPECT_EQ(clips[0].first->name(), "Run") << "the base clip stays";
+
+    table->ApplyOverrides(clips);
+    a->setRuntimeAnimatorController(table);
+    EXPECT_FLOAT_EQ(AnimatorExtensions::GetAnimationClipLength(a, "Death"), 1.5f);
+    EXPECT_EQ(table->Get("Run"), death);
+    clips["Run"] = nullptr;
+    EXPECT_FALSE(clips.Get("Run")) << "an override can be taken back";
 }
 
 }  // namespace

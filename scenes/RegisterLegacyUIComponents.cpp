@@ -1,0 +1,25 @@
+#include "scenes/RegisterLegacyUIComponents.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "scenes/BillboardSprite.h"
+#include "scenes/MissionFixes.h"
+#include "scenes/NotificationListener.h"
+#include "scenes/NotificationSystem.h"
+#include "scenes/TimerUpdater.h"
+
+namespace Brivo {
+
+void RegisterLegacyUIComponents() {
+    if (!engine::ComponentRegistry::Find("NotificationSystem")) {
+        NotificationSystem::Register();
+        NotificationListener::Register();
+        TimerUpdater::Register();
+        BillboardSprite::Register();
+        engine::RegisterComponent<MissionFixes>("MissionFixes");
+    }
+    // The store forgets its built-ins when it is reset: name the badge template every time.
+    engine::AssetStore::RegisterBuiltin(NotificationListener::kBadgeTemplate, "Prefabs/GUI/NotificationObject.prefab");
+}
+
+}  // namespace Brivo

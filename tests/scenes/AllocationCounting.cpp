@@ -1,0 +1,3 @@
+// The program's one replacement of operator new; the other files count through
+// AllocationCounterScope.h.
+#include "tests/support/AllocationCounter.h"
