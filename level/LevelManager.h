@@ -360,6 +360,12 @@ public:
     // them for more than 20 m is brought back once.
     void CheckPlayerOutOfBounds(std::int32_t moved);
     void PlayerOutsideOfBounds(Enums::Site site);
+
+    // --- coins thrown out of a destroyed obstacle (LevelManagerCoinThrow.cpp) ---
+public:
+    // Throws `amount` pooled coins from the player onto the track ahead of sourceTr, one every
+    // 0.03 s, each landing on a block of the current ground.
+    void SpawnCoinsFromObject(std::int32_t amount, engine::Transform* sourceTr);
 };
 
 }  // namespace Brivo

@@ -39,7 +39,6 @@ class SuperFlyer;
 class LaneObject;
 class LevelTrigger;
 class EnergyController;
-enum class BlockIdentifier : std::int32_t;
 
 class MainCharacterController : public engine::Component {
 public:
@@ -170,6 +169,10 @@ public:
     float GetDefaultModeBaseMovementSpeed() const;
     void SetSpeed(int step) { static_cast<void>(step); }
 
+    // --- warps ---
+    // Warps to a lane ahead of which the road is free; nothing in the wall-run modes.
+    void MoveToSafeLane(bool allowMoveForward, bool allowDoubleLaneChange);
+
     // --- other operations ---
     void Continue();
     bool IsLaneHeightChangeOngoing() const;
@@ -212,8 +215,6 @@ public:
     // True when the speed step already meets the mission's minimum; otherwise raises it there.
     bool CheckMinSpeedReached();
     void IncreaseSpeed(bool checkMinSpeed);
-    // An ending that runs the character into the given end block.
-    engine::Routine MoveToEndBlock(BlockIdentifier blockIdentifier);
     void LoadMissionCompletedMenu();
     // The settlement panel with this run's result; every run end goes through it.
     static void OpenSettlementPanel();
