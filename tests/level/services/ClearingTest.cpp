@@ -173,3 +173,27 @@ TEST_F(Clearing, NoSafeLaneMoveOnceTheRunIsEnding) {
 
 }  // namespace
 }  // namespace servicestest
+
+namespace servicestest {
+namespace {
+
+TEST_F(Clearing, EndingTheFlyOffsEndsEveryRunningOneAndEmptiesTheList) {
+    RoadBlock* under = Block(-10, 10);
+    LaneObject* first = Put(under, "first", {0, 0, 8}, LaneObjectType::Obstacle_H1);
+    LaneObject* second = Put(under, "second", {2.5f, 0, 12}, LaneObjectType::Obstacle_H1);
+    Frame();
+    first->FlyOff(false, true);
+    second->FlyOff(false, true);
+    Frame();
+    ASSERT_EQ(level->laneObjectsFlyingOff.size(), 2u);
+    level->ClearFlyingLaneObjects();
+    EXPECT_TRUE(level->laneObjectsFlyingOff.empty());
+    for (const LaneObject* lo : {first, second}) {
+        EXPECT_FALSE(lo->IsFlyingOff());
+        EXPECT_TRUE(lo->MyCollider->enabled()) << "back in its block, ready to be pooled";
+        EXPECT_LT(lo->transform()->position().z, player->transform()->position().z) << "parked behind the player";
+    }
+}
+
+}  // namespace
+}  // namespace servicestest
