@@ -27,7 +27,8 @@ std::string Shown(const std::string& value) { return engine::Utf8::Excerpt(value
 
 const char* CommandLine::Usage() {
     return "usage: brivo [--headless] [--data-dir DIR] [--frames N] [--fixed-dt S] [--seed N] [--input FILE]"
-           " [--content DIR] [--screenshot FILE] [--start-run] [--trace FILE]  (brivo --help describes them)\n";
+           " [--content DIR] [--screenshot FILE] [--start-run] [--trace FILE] [--host FILE]"
+           "  (brivo --help describes them)\n";
 }
 
 std::string CommandLine::Help(const std::string& defaultContent) {
@@ -56,6 +57,9 @@ std::string CommandLine::Help(const std::string& defaultContent) {
         "  --trace FILE      write the run frame by frame to FILE: a line naming the columns, one line\n"
         "                    per frame from the hand-over to the player until the run ends, and the\n"
         "                    FNV-1a 64 hash of those lines; a file that cannot be written fails the run\n"
+        "  --host FILE       play on the store channel with a stand-in for the phone's host app, which\n"
+        "                    answers from the scenario FILE and logs every call the game makes to it;\n"
+        "                    the format is in docs/host-scenario.md\n"
         "  --help, -h        this text\n"
         "\n"
         "Exit status: 0 after a normal run, 1 when the game stops on an error, 2 for a bad option or script.\n";
@@ -100,6 +104,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.startRun = true;
         } else if (a == "--trace") {
             if (!path(cl.trace)) return std::nullopt;
+        } else if (a == "--host") {
+            if (!path(cl.hostScenario)) return std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.frames) || cl.frames < 0) {

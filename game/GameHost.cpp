@@ -20,6 +20,7 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/FakeHost.h"
 #include "engine/platform/Files.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Seeding.h"
@@ -41,6 +42,7 @@
 #include "playerdata/data/IntValues.h"
 #include "playerdata/db/DatabaseWorker.h"
 #include "playerdata/db/SaveFailures.h"
+#include "sdk/config/AppConfig.h"
 #include "framework/archive/ArchiveStorage.h"
 #include "ui/UIManagerImpl.h"
 #include "ui/UIPanel.h"
@@ -122,7 +124,13 @@ bool PrintSaveFailures() {
 
 GameHost::GameHost(CommandLine options) : options_(std::move(options)) {}
 
-GameHost::~GameHost() { CloseWindow(); }
+GameHost::~GameHost() {
+    CloseWindow();
+    if (host_) {
+        host_->Detach();
+        engine::HostBridge::Install(nullptr);
+    }
+}
 
 int GameHost::Run() {
     if (const int failed = Start()) return failed;
@@ -205,6 +213,14 @@ int GameHost::Start() {
             return 2;
         }
     }
+    if (!options_.hostScenario.empty()) {
+        try {
+            host_ = engine::FakeHost::FromFile(options_.hostScenario);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "brivo: %s\n", e.what());
+            return 2;
+        }
+    }
     if (!options_.dataDir.empty()) {
         if (auto r = engine::AppInfo::SetPersistentDataPath(options_.dataDir); !r.ok) {
             std::fprintf(stderr, "brivo: cannot use the data folder %s: %s\n", options_.dataDir.c_str(), r.error.c_str());
@@ -251,6 +267,13 @@ int GameHost::Start() {
     } else {
         engine::Loop::SetTargetFrameRate(60);
     }
+    if (host_) {
+        // The store channel is built at the SDK's first use, on the host installed here.
+        engine::HostBridge::Install(host_);
+        host_->Attach();
+        Pellon::AppConfig::SetChannelOverride(Pellon::AppChannel::SarvoGoogle);
+        engine::Log::Info("brivo: store channel with the fake host, scenario " + options_.hostScenario);
+    }
     std::shared_ptr<engine::InputSource> source;
     if (script) source = std::make_shared<engine::InputScript>(std::move(*script));
     if (window_) source = std::make_shared<engine::WindowInput>(*window_, std::move(source));
@@ -278,6 +301,9 @@ int GameHost::Finish() {
                 scene->name().c_str(), scene->objects().size(), static_cast<long long>(engine::Time::frameCount()),
                 engine::Time::time(), engine::Frame::LiveComponents());
     const bool savesFailed = PrintSaveFailures();
+    if (host_)
+        std::printf("brivo: host answered %zu calls; %zu scenario messages never sent\n", host_->calls().size(),
+                    host_->pending());
     bool traceFailed = false;
     if (recorder_) {
         recorder_->Finish();

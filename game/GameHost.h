@@ -11,6 +11,7 @@
 #include "game/RunStarter.h"
 
 namespace engine {
+class FakeHost;
 class GLRenderBackend;
 class TextShaper;
 class Window;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<engine::TextShaper> shaper_;
     std::unique_ptr<RunStarter> starter_;
     std::unique_ptr<RunRecorder> recorder_;
+    std::shared_ptr<engine::FakeHost> host_;
 };
 
 }  // namespace Brivo

@@ -51,10 +51,15 @@ void LoadCloudConfigCommand::RequestFirebaseData() {
         std::string piece;
         engine::Log::Info("使用本地FireBase配置!");
         while (std::getline(pieces, piece, ',')) engine::Log::Info(piece);
-        OverrideABTest(cached);
-        engine::Log::Info("获取配置属性成功");
-        NoticeComplete();
-        return;
+        if (OverrideABTest(cached)) {
+            engine::Log::Info("获取配置属性成功");
+            NoticeComplete();
+            return;
+        }
+        // A broken copy would otherwise be used on every start and the channel never asked again.
+        engine::Log::Error("FireBase本地配置已损坏，删除后重新请求");
+        prefs.DeleteKey(kDataKey);
+        prefs.Save();
     }
     engine::Log::Info("FireBase本地未保存");
     completion_ = std::make_shared<Pellon::ActionHandler<>>([this] { NoticeComplete(); });

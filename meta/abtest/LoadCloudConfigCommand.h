@@ -1,7 +1,8 @@
 #pragma once
 // Start-up step: the remote A/B switches, on the overseas channels only (Google, Sarvo Google,
 // Velkor sea iOS): from the preferences cache, else from the channel with an 8 s time-out. Never
-// keeps start-up waiting longer; a configuration that is not a JSON object is logged and skipped.
+// keeps start-up waiting longer; a configuration that is not a JSON object is logged and skipped,
+// and a cached one that is not is dropped from the cache so the channel is asked instead.
 #include <memory>
 #include <string>
 

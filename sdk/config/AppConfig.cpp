@@ -19,7 +19,19 @@ std::string Secret(const char* field, const std::string& inAsset, const char* se
     return SdkSettings::Get(setting);
 }
 
+std::optional<AppChannel>& ChannelOverride() {
+    static std::optional<AppChannel> channel;
+    return channel;
+}
+
 }  // namespace
+
+AppChannel AppConfig::CHANNEL() {
+    if (const auto& forced = ChannelOverride()) return *forced;
+    return AppConfigAsset::Instance()->CHANNEL;
+}
+
+void AppConfig::SetChannelOverride(std::optional<AppChannel> channel) { ChannelOverride() = channel; }
 
 std::string AppConfig::KUAISHOU_GE_ACCESS_TOKEN() {
     return Secret("KUAISHOU_GE_ACCESS_TOKEN", AppConfigAsset::Instance()->legacyKuaishouGeAccessToken_,

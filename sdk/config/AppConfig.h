@@ -1,6 +1,7 @@
 #pragma once
 // Read-only front of the build configuration: one accessor per field, each reading the asset anew.
 // The three access tokens and keys come from settings instead (SdkSettings.h); never log them.
+#include <optional>
 #include <string>
 
 #include "sdk/config/AppConfigAsset.h"
@@ -9,7 +10,9 @@ namespace Pellon {
 
 class AppConfig {
 public:
-    static AppChannel CHANNEL() { return AppConfigAsset::Instance()->CHANNEL; }
+    // The build's channel; an override (the fake host's runs) takes the asset's place.
+    static AppChannel CHANNEL();
+    static void SetChannelOverride(std::optional<AppChannel> channel);
     static std::string BYTE_DANCE_VIDEO_AD_ID() { return AppConfigAsset::Instance()->BYTE_DANCE_VIDEO_AD_ID; }
     static std::string BYTE_DANCE_INTERS_AD_ID() { return AppConfigAsset::Instance()->BYTE_DANCE_INTERS_AD_ID; }
     static std::string VERSION() { return AppConfigAsset::Instance()->VERSION; }

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "sdk/channels/DemoSdk.h"
 #include "sdk/channels/PellonTestSdk.h"
+#include "sdk/channels/SarvoGoogleSdk.h"
 #include "sdk/cloud/LocalHostCloudArchiveServer.h"
 #include "sdk/config/AppConfig.h"
 #include "sdk/config/CommonTool.h"
@@ -96,6 +97,7 @@ void PellonSdk::RegisterSdkTypes() {
     std::call_once(once, [] {
         engine::RegisterType<PellonTestSdk>(PellonTestSdk::kClassFullName);
         engine::RegisterType<DemoSdk>(DemoSdk::kClassFullName);
+        engine::RegisterType<SarvoGoogleSdk>(SarvoGoogleSdk::kClassFullName);
         engine::RegisterType<PellonSdkPayResult>(PAY_RESULT_CLASS_NAME);
         engine::RegisterType<PellonSdkGiftResult>(GIFT_RESULT_CLASS_NAME);
         AppConfigAsset::Register();

@@ -1,8 +1,27 @@
 #include "sdk/net/AreaLookup.h"
 
+#include <cctype>
+
 #include "sdk/config/SdkSettings.h"
 
 namespace Pellon {
+
+std::string AreaLookup::EscapeQueryValue(const std::string& text) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (std::isalnum(byte) || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
 
 AreaData AreaLookup::OverseasArea() {
     AreaData area;
@@ -28,7 +47,7 @@ void AreaLookup::Run(bool overseas, const GetIp& getIp, const HttpGet& httpGet, 
                 return;
             }
             httpGet(
-                base + kPath + ip,
+                base + kPath + EscapeQueryValue(ip),
                 [success, fail](const HttpGetSuccessResult& answer) {
                     AreaData area;
                     try {

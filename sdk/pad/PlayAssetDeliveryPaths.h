@@ -1,0 +1,17 @@
+#pragma once
+// Where delivered asset packs land: the persistent data folder's "pad_assets". A pack's "assets"
+// folder maps onto it, so its asset-loading files (assets/aa/...) end up below RuntimePath on the
+// store build.
+#include <string>
+
+namespace Pellon {
+
+class PlayAssetDeliveryPaths {
+public:
+    static std::string RuntimePathRoot();
+    // RuntimePathRoot() + "/aa" on the store build (SarvoGoogle); elsewhere the asset store's own
+    // content folder.
+    static std::string RuntimePath();
+};
+
+}  // namespace Pellon
