@@ -2,6 +2,8 @@
 // The in-run meters: the character's power and one meter per kind of mission target.
 #include <cstdint>
 
+#include "app/enums/EnumNames.h"
+
 namespace Brivo {
 
 enum class EnergyType : std::int8_t {
@@ -17,3 +19,6 @@ enum class EnergyType : std::int8_t {
 };
 
 }  // namespace Brivo
+
+template <>
+struct Brivo::Enums::EnumRange<Brivo::EnergyType> : Brivo::Enums::EnumRangeOf<0, 8> {};

@@ -57,6 +57,7 @@ class SiteTemplate;
 class EffectPlayer;
 class MeshCombinerBriv;
 class MissionObject;
+class MoveTowardsTarget;
 enum class UsingPredefinedBlocks : std::uint8_t;
 namespace JobQueueJobs {
 class LevelController_CheckActivesForPooling;
@@ -186,6 +187,9 @@ public:
     static bool AlwaysTryOptionalSiteChangeFirst(Enums::Site site);
     // The player's z; minus infinity without a player.
     float PlayerZ() const;
+    // The block under the player and the next one ahead, for error reports; empty without a level,
+    // a player or a block under it.
+    static std::string GetCurrentBlockString();
 
     // --- commands ---
     void ChangeGroundYPos(float change) { currentGroundY_ += change; }
@@ -320,6 +324,51 @@ public:
     void ResetPowerUpLimits();
     // After a spawn of group g at worldZ: the next limit, its variance drawn from stream randomIndex.
     void MovePowerupSpawnLimit(POWERUPSPAWNGROUP g, float worldZ, std::uint8_t randomIndex);
+
+    // --- run services around the player (LevelManagerClearing.cpp, LevelManagerServices*.cpp) ---
+public:
+    // Objects flying off after destruction; the fly-off adds them and its end removes them.
+    std::vector<engine::Ref<LaneObject>> laneObjectsFlyingOff;
+
+    // Queued behind the site change of an out-of-bounds recovery: warps the player to a safe spot.
+    class MovePlayerBackToBounds : public Varnel::JobQueue::JobBase {
+    public:
+        UPDATE_STATUS Update(Varnel::JobQueue& jobQueue) override;
+        std::string ToString() const override { return "JobQueueJobs.MovePlayerBackToBounds"; }
+    };
+
+    // The block under the player's lane objects, then those of the activated blocks ahead on the
+    // route being run, up to the first block starting at or beyond cutOffZ. Empty without a block
+    // under the player.
+    std::vector<engine::Ref<LaneObject>> GetLaneObjectsInRange(float cutOffZ) const;
+    // Clears at once; true while every object in range could be cleared (Default or FlyOff).
+    bool DisableLaneObjectsInCurrentBlock(float cutOffZ, bool flyOff, bool force);
+    // The clearing spread over frames: colliders off first, a safe-lane move, then one object per
+    // 0.02 s, so many fly-offs never start in one frame.
+    engine::Routine DisableLaneObjectsAsync(std::vector<engine::Ref<LaneObject>> laneObjects, float cutOffZ, bool flyOff,
+                                            bool forceDestroy, bool allowMoveToSafeLane);
+    // Ends every running fly-off and empties the list (a lane-height change, a teleport).
+    void ClearFlyingLaneObjects();
+    void CheckHidableCollectablesVisibility(const engine::SceneObject* ignore);
+    // Letters already collected are taken off the queued blocks, except ignoreLaneObject.
+    void CheckLettersFromBlocks(const LaneObject* ignoreLaneObject);
+    // Flies a coin along an arc; a movementSpeed of 0.01 or less follows the player's speed.
+    MoveTowardsTarget* FlyCoinToPosition(LaneObject* coinLaneObj, glm::vec3 targetPos, float movementSpeed, bool checkLandingPos);
+    // A spot over a hole moves to another lane; a spot on a coin stacks or pairs with it.
+    glm::vec3 CheckLandingPosition(LaneObject* landingObj, glm::vec3 targetPos);
+    void ShowStuntJumpTip(RoadBlock* roadBlock);
+    void AddArrowsToStuntLanes(RoadBlock* roadBlock);
+    void ClearBonusLevel();
+    // First step of every forward move: a player below or far above the junction block under
+    // them for more than 20 m is brought back once.
+    void CheckPlayerOutOfBounds(std::int32_t moved);
+    void PlayerOutsideOfBounds(Enums::Site site);
+
+    // --- coins thrown out of a destroyed obstacle (LevelManagerCoinThrow.cpp) ---
+public:
+    // Throws `amount` pooled coins from the player onto the track ahead of sourceTr, one every
+    // 0.03 s, each landing on a block of the current ground.
+    void SpawnCoinsFromObject(std::int32_t amount, engine::Transform* sourceTr);
 };
 
 }  // namespace Brivo

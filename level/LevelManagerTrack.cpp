@@ -92,6 +92,7 @@ void LevelManager::ResetCheckPosDistanceCounter(float distanceAdded) {
 }
 
 void LevelManager::PlayerMovedForward(std::int32_t distance) {
+    CheckPlayerOutOfBounds(distance);
     checkPlayerPosDistanceCounter += distance;
     checkSiteChangeDistanceCounter += distance;
     checkActivesForPoolingDistanceCounter += distance;

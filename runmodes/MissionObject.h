@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "runner/LANE.h"
+#include "scenes/TimelineType.h"
 
 namespace Brivo {
 
@@ -16,6 +18,9 @@ public:
     std::vector<engine::Ref<engine::Transform>> startProps;
     engine::Ref<engine::Transform> prop;
     engine::Ref<engine::Component> autopilot;
+    // The cut-scene the mission's victory plays, in the lane the object runs in.
+    TimelineType missionEndTimeline = TimelineType::None;
+    ::Enums::LANE currentLane = ::Enums::LANE::Middle;
 };
 
 }  // namespace Brivo

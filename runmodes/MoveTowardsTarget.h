@@ -3,9 +3,14 @@
 // it: the mark that the flight was stopped and the one-time clean-up that removes the mover.
 #include <cstdint>
 
+#include <glm/glm.hpp>
+
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace Brivo {
+
+class LaneObject;
 
 class MoveTowardsTarget : public engine::Component {
 public:
@@ -13,9 +18,19 @@ public:
     // Set once the flight has been stopped.
     std::uint8_t cleaned = 0;
     std::uint8_t expectToBeKilled = 0;
+    // The last flight's target and the speed it flies at.
+    glm::vec3 targetPosition{0.0f};
+    float movementSpeed = 0;
 
     // Once only: stops the flight and removes the mover from its object.
     virtual void HandleDestroyComponent();
+
+    // Flies the object along an arc arcHeight above the straight line to targetPos, at speed
+    // metres per second along the ground; a flight already running is replaced.
+    void PerformMoveTowardsInParabola(glm::vec3 targetPos, float speed, float arcHeight, LaneObject* myLaneObject);
+
+private:
+    engine::Routine MoveInParabola(glm::vec3 targetPos, float speed, float arcHeight);
 };
 
 }  // namespace Brivo

@@ -98,15 +98,6 @@ void OverrideHitAnimation(MainCharacterController* player) {
     player->OverrideAnim("Super_Zib_Hit", engine::AssetStore::Load<engine::AnimationClip>(model->customHitAnim));
 }
 
-// Stand-in for the facade's speed increase: one step, up to the last.
-void IncreaseSpeedStep() {
-    Varnel::RuntimeStatisticsBase* stats = RunStatistics();
-    const GeneralConfigsAsset* configs = DataHandler::Configs();
-    if (!stats) return;
-    const std::int32_t last = (configs ? configs->SpeedIncreaseSteps : GeneralConfigsAsset::kDefaultSpeedIncreaseSteps) - 1;
-    stats->SetValue(RUNTIMESTAT::SpeedIncreaseCount, std::min(stats->GetValue(RUNTIMESTAT::SpeedIncreaseCount) + 1, last));
-}
-
 const GeneralConfigsAsset& Tuning() {
     if (const GeneralConfigsAsset* configs = DataHandler::Configs()) return *configs;
     static const GeneralConfigsAsset defaults;
@@ -482,16 +473,14 @@ void BaseMovementController::RunEnded() {
 }
 
 void BaseMovementController::EndRun() {
-    // The settlement panel is not built yet; the level's run is closed.
     if (LevelManager* level = LevelManager::Instance()) level->RunEnded();
+    MainCharacterController::OpenSettlementPanel();
 }
 
 void BaseMovementController::Continue() {
     ChangeMovementState(MOVEMENTSTATE::Running);
     ControlState = CONTROLSTATE::FullControl;
 }
-
-bool BaseMovementController::PerformPunch(LaneObject*) { return false; }
 
 // --- giant mode ---
 
@@ -547,11 +536,13 @@ engine::Routine BaseMovementController::PerformTransitionJump(glm::vec3 endPosit
 
 void BaseMovementController::CheckStartingBlockSpeedup() {
     LevelManager* level = LevelManager::Instance();
+    MainCharacterController* player = MainController.Get();
     if (level && level->nextStartBlockIncreasesSpeedPlayer > 0) {
         --level->nextStartBlockIncreasesSpeedPlayer;
-        IncreaseSpeedStep();
+        if (player) player->IncreaseSpeed(true);
+    } else if (player) {
+        player->CheckMinSpeedReached();
     }
-    // The mission's minimum-speed check comes with the mission play.
 }
 
 }  // namespace Brivo

@@ -5,11 +5,13 @@
 // transition jump between modes and the deferred start. The player facade drives whichever mode is
 // active through the virtual interface; exactly one mode is enabled at a time. Main thread only.
 #include <cstdint>
+#include <span>
 
 #include <glm/glm.hpp>
 
 #include "app/jobs/JobQueue.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/blocks/LAYER.h"
@@ -173,6 +175,14 @@ public:
     void CheckRampHit(const engine::RaycastHit& hit);
     void CheckCollectableHit(const engine::RaycastHit& hit);
     void CalculateRampMovement(const engine::RaycastHit& hit);
+
+    // --- the punch's shockwave (BaseMovementControllerPunch.cpp) ---
+    // Clears the destructible obstacles ahead in the character's lane up to `range`, as its effect
+    // travels there.
+    engine::Routine PerformShockwave(float range);
+    // One obstacle flies off and the coins lying on it are thrown down ahead; `hits` is scratch room
+    // for the cast.
+    static void DestroyObjectAndSpawnCoins(LaneObject* obj, std::span<engine::RaycastHit> hits);
 
 private:
     // The four steps both energy deaths share.

@@ -169,6 +169,10 @@ public:
     float GetDefaultModeBaseMovementSpeed() const;
     void SetSpeed(int step) { static_cast<void>(step); }
 
+    // --- warps ---
+    // Warps to a lane ahead of which the road is free; nothing in the wall-run modes.
+    void MoveToSafeLane(bool allowMoveForward, bool allowDoubleLaneChange);
+
     // --- other operations ---
     void Continue();
     bool IsLaneHeightChangeOngoing() const;
@@ -200,6 +204,23 @@ public:
     void SetLightingValuesLerpFromMenu(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor,
                                        float elapsed);
     void CharacterAppearanceAboutToChange();
+
+    // --- mission goals and the end of a run (MainCharacterControllerMission.cpp) ---
+    // A reached mission goal completes a stage; true when it completed the mission and the
+    // victory sequence started.
+    virtual bool IsWinConditionReached(EndGameSituation situation);
+    void WinConditionReached(EndGameSituation situation);
+    void PlayMissionVictorySequence();
+    engine::Routine MissionVictorySequence();
+    // True when the speed step already meets the mission's minimum; otherwise raises it there.
+    bool CheckMinSpeedReached();
+    void IncreaseSpeed(bool checkMinSpeed);
+    void LoadMissionCompletedMenu();
+    // The settlement panel with this run's result; every run end goes through it.
+    static void OpenSettlementPanel();
+    // Warps the active mode to the next free spot within distance metres ahead.
+    void MoveToSafeContinueSpot(float distance);
+    engine::RoutineHandle MissionVictoryHandle;
 
 private:
     static EnergyController* Energy();

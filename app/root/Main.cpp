@@ -1,8 +1,10 @@
 #include "app/root/Main.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
+#include "app/config/GameConstant.h"
 #include "app/input/InputHandler.h"
 #include "app/root/LocalNotificationsControllerBase.h"
 #include "app/logging/RenderTimeCollector.h"
@@ -10,7 +12,9 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/time/Time.h"
+#include "level/LevelManager.h"
 #include "playerdata/data/IntValues.h"
+#include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/SessionStatistics.h"
 #include "playerdata/data/UserData.h"
@@ -19,6 +23,15 @@
 #include "scenes/NotificationLog.h"
 
 namespace Brivo {
+
+namespace {
+// Whole metres toward zero; a position far out of range reads as the nearest 32-bit value.
+std::string TruncatedText(float value) {
+    if (std::isnan(value)) return "0";
+    const double clamped = std::clamp(static_cast<double>(value), -2147483648.0, 2147483647.0);
+    return std::to_string(static_cast<std::int32_t>(clamped));
+}
+}  // namespace
 
 engine::Ref<Main> Main::instance;
 
@@ -84,14 +97,35 @@ void Main::OnLowMemory() {
 }
 
 void Main::SetCustomMetadata(std::string& loadings) {
-    // No level manager or player exists yet: the block and position entries stay empty.
-    SetErrorLogMetaData("block", "");
-    SetErrorLogMetaData("positions", "");
+    const LevelManager* level = LevelManager::Instance();
+    SetErrorLogMetaData("block", instance.Get() ? LevelManager::GetCurrentBlockString() : std::string());
+
+    std::string positions;
+    if (const engine::Transform* player = GameConstant::PlayerTransform.Get()) {
+        const glm::vec3 p = player->position();
+        positions.append("p").append(TruncatedText(p.x)).append(",").append(TruncatedText(p.y)).append(",");
+        positions.append(TruncatedText(p.z)).append(" ");
+    }
+    if (level) positions.append("z").append(TruncatedText(level->zPosForNextBlock)).append(" ");
+    SetErrorLogMetaData("positions", positions);
+
     std::string misc("t");
     misc.append(std::to_string(static_cast<std::int64_t>(engine::Time::realtimeSinceStartupAsDouble())));
-    if (UserData* userData = UserDataInstance())
+    UserData* userData = UserDataInstance();
+    if (userData)
         misc.append(" sc").append(std::to_string(userData->getInt(Varnel::UserDataHandling::IntValues::SessionCount)));
+    if (const Mission* mission = GameUtil::GetCurrentMission()) {
+        misc.append(" m").append(std::to_string(runtimeStatisticsDataValues ? runtimeStatisticsDataValues->CurrentMissionIndex : -1));
+        misc.append(" mc").append(std::to_string(mission->completion));
+    }
+    // Read as stored: a report must not change the save, as the selection getter's repair would.
+    if (userData) misc.append(" c").append(std::to_string(userData->getInt(Varnel::UserDataHandling::IntValues::CurrentCharacter)));
     SetErrorLogMetaData("misc", misc);
+
+    if (level) {
+        loadings.append("re").append(level->RunEnding ? "1" : "0").append(" is");
+        loadings.append(std::to_string(level->InitializeState)).append(" ");
+    }
     if (Varnel::RenderTimeCollector* collector = Varnel::RenderTimeCollector::instance.Get()) {
         // Halves go to the even neighbour (58.5 shows 58, 59.5 shows 60).
         const int previous = std::fegetround();

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -283,8 +284,11 @@ void MainBase::SetCustomMetadataCallback() {
 }
 
 void MainBase::SetErrorLogMetaData(const std::string& key, const std::string& value) {
+    if (!IsLudraMainThread()) return;  // the store and the crash reporter's metadata are main-thread state
+    // The crash reporter's copy is what an exception's report file carries.
+    engine::CrashReporter::SetUserMetadata(key, value);
     MainBase* root = _instance.Get();
-    if (!root || !IsLudraMainThread()) return;  // the store is main-thread state
+    if (!root) return;
     for (auto& [k, v] : root->errorReportingMetaDatas) {
         if (k == key) {
             v = value;

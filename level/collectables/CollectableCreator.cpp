@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "app/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/tools/Tools.h"
@@ -13,9 +15,27 @@ namespace Brivo {
 
 using Enums::LaneObjectType;
 
+// Authored lists: absent keys keep their defaults.
+void from_json(const nlohmann::json& j, CollectableCreator::AvailableCollectable& a) {
+    a.CollectableType = static_cast<LaneObjectType>(j.value("CollectableType", static_cast<std::int16_t>(a.CollectableType)));
+    a.probability = j.value("probability", a.probability);
+}
+void to_json(nlohmann::json& j, const CollectableCreator::AvailableCollectable& a) {
+    j = {{"CollectableType", static_cast<std::int16_t>(a.CollectableType)}, {"probability", a.probability}};
+}
+void from_json(const nlohmann::json& j, CollectableCreator::MissionAvailableCollectables& m) {
+    m.MissionType = static_cast<Enums::MissionType>(j.value("MissionType", static_cast<std::int32_t>(m.MissionType)));
+    if (const auto it = j.find("Available"); it != j.end()) m.Available = it->get<std::vector<CollectableCreator::AvailableCollectable>>();
+}
+void to_json(nlohmann::json& j, const CollectableCreator::MissionAvailableCollectables& m) {
+    j = {{"MissionType", static_cast<std::int32_t>(m.MissionType)}, {"Available", m.Available}};
+}
+
 void CollectableCreator::RegisterComponentType() {
     if (engine::ComponentRegistry::Find("CollectableCreator")) return;
-    engine::RegisterComponent<CollectableCreator>("CollectableCreator").Field("PowerupSpawnGroup", &CollectableCreator::PowerupSpawnGroup);
+    engine::RegisterComponent<CollectableCreator>("CollectableCreator")
+        .Field("PowerupSpawnGroup", &CollectableCreator::PowerupSpawnGroup)
+        .Field("Collectables", &CollectableCreator::Collectables);
 }
 
 const std::vector<CollectableCreator::AvailableCollectable>* CollectableCreator::GetAvailableCollectables(

@@ -257,14 +257,8 @@ void LaneObject::ClearMoveTowards() {
 
 void LaneObject::AboutToReturnToPool(RoadBlock*) {
     ClearMoveTowards();
-    // The fly-off's own end belongs to the hit handling; without its routine there is nothing to end.
-    if (flyOffRoutineHandle.IsValid()) engine::StopRoutine(engine::Ref<engine::Component>(this), flyOffRoutineHandle);
-    flyOffRoutineHandle.Reset();
     // Ending a fly-off gives the object back to the block it flew off from.
-    if (RoadBlock* original = originalRoadBlock.Get()) {
-        myRoadBlock = original;
-        originalRoadBlock = {};
-    }
+    if (IsFlyingOff()) FlyOffEnd();
 
     if (isExtraCollectable != 0) {
         myRoadBlock = {};

@@ -145,11 +145,23 @@ public:
     // The authored distance grown with the current speed step over the starting speed.
     static float GetAdjustedReactToPlayerDist(float originalReactToPlayerDist);
 
-    // --- the character's hits (LaneObjectHits.cpp) ---
-    // A sweep hit of the character: a head-on or a side collision, called back on the controller.
+    // --- the character's hits and the obstacle's end (LaneObjectHits.cpp, LaneObjectFlyOff.cpp) ---
+    // A sweep hit of the character: ignored, a side collision or a head-on collision, called back on
+    // the controller; a head-on hit pushes the character back without power, else ends the obstacle.
     void ProcessHit(BaseMovementController& charController, const engine::RaycastHit& hit);
-    // Smashed by the giant character.
+    // Smashed by the giant character: its sound and the object's reaction.
     void ProcessHitOwnerByBrooster();
+    // Default or FlyOff, no ramp, neither a trigger volume nor the super-hero pick-up.
+    bool CanBeDestroyed() const;
+    void PlayDestroyEffect();
+    // The destruction coins, doubled while the double-coins power-up runs.
+    void SpawnCoinsFromThisObject();
+    // Tumbles off the track for 2 s out of its block with its colliders off; a second call while it
+    // flies does not restart it (silent with warnIfDouble, else logged).
+    void FlyOff(bool playDestroyEffect, bool warnIfDouble);
+    // Parks the object 100 behind the player, back in its block with its colliders on.
+    void FlyOffEnd();
+    bool IsFlyingOff() const { return !flyOffRoutineHandle.IsEmpty(); }
 
     // --- shape ---
     void RotateRampToScale(float scale);

@@ -241,12 +241,6 @@ void RoadBlock::RotateCollectables() {
     }
 }
 
-// Visibility by spawn group belongs to the collectables; a block without them has nothing to show.
-void RoadBlock::ChangeHidableCollectablesVisibility(const engine::SceneObject*) {}
-
-// Letters belong to the collectables; nothing to re-letter until they exist.
-void RoadBlock::CheckAlreadyCollectedLetters(const std::vector<char>&, const LaneObject*) {}
-
 std::int32_t RoadBlock::CountCollectables() const {
     if (!MyBlockTemplate) return 0;
     std::int32_t count = 0;

@@ -103,7 +103,7 @@ public:
     void FixAllItemPositionsInPool();
     void RotateCollectables();
     void ChangeHidableCollectablesVisibility(const engine::SceneObject* ignore);
-    void CheckAlreadyCollectedLetters(const std::vector<char>& letters, const LaneObject* ignoreLaneObject);
+    void CheckAlreadyCollectedLetters(const std::vector<char16_t>& letters, const LaneObject* ignoreLaneObject);
     // Collectables the template places: 1 per single object, ChildObjectCount per group.
     std::int32_t CountCollectables() const;
 };

@@ -2,8 +2,13 @@
 // The run's HUD, as far as the scene flow opens it and the run reports to it; its content comes with
 // the meta game's panels.
 #include <cstdint>
+#include <string>
 
 #include "ui/UIPanel.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
 
 namespace Brivo {
 
@@ -22,6 +27,18 @@ public:
     }
     float currentLifeRemain = 0;
     float fullLife = 0;
+
+    // The counters a collected object flies to; none until the HUD's widgets come.
+    engine::SceneObject* GetTargetRectTransformOfCharSkinFragment() { return nullptr; }
+    engine::SceneObject* GetTargetRectTransformOfEnergyBattery() { return nullptr; }
+    engine::SceneObject* GetTargetRectTransformOfCup(std::int32_t index) {
+        static_cast<void>(index);
+        return nullptr;
+    }
+    engine::SceneObject* GetTargetRectTransformOfWord(const std::string& letter) {
+        static_cast<void>(letter);
+        return nullptr;
+    }
 
 protected:
     void OnInitialize() override {}

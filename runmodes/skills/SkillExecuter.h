@@ -4,8 +4,14 @@
 // run modes.
 #include <memory>
 
+#include "app/enums/GLOBALTYPE.h"
+
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+
+namespace Brivo {
+class ItemAsset;
+}  // namespace Brivo
 
 namespace Varnel::Skills {
 
@@ -22,6 +28,16 @@ public:
 
     // Ends every running skill activation at once.
     virtual void KillAllSkills() {}
+
+    // A power-up picked up again while it runs restarts instead of stacking; until the skills come,
+    // nothing runs and an activation starts nothing.
+    virtual bool IsFirstSkillGroupRunning(Brivo::Enums::GLOBALTYPE globalType) const {
+        static_cast<void>(globalType);
+        return false;
+    }
+    // Sets the first skill's elapsed time back to 0 when it is 0 or more.
+    virtual void RestartFirstSkill(Brivo::Enums::GLOBALTYPE globalType) { static_cast<void>(globalType); }
+    virtual void ActivateNewItemAssetSkills(std::shared_ptr<Brivo::ItemAsset> itemAsset) { static_cast<void>(itemAsset); }
 
 private:
     std::unique_ptr<engine::RoutineScheduler> ownScheduler_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routines/ComponentRoutines.h"
 #include "level/EnergyController.h"
 #include "level/collectables/Collectable.h"
 #include "runmodes/skills/BroosterSkill.h"
@@ -78,7 +79,6 @@ TEST_F(Controller, GiantModeBreaksThroughObstaclesWithBreakPoints) {
         Varnel::Skills::BroosterSkill::BroosterActive = false;
 
         EXPECT_EQ(Collisions(*mode), c.breaks ? 0 : 1);
-        EXPECT_EQ(box->gameObject()->activeSelf(), !c.breaks);
         EXPECT_EQ(Stat(RUNTIMESTAT::CountBreakPoints), c.breaks ? 2 : 0);
         EXPECT_EQ(Stat(RUNTIMESTAT::CountMissionItemCollected), c.breaks ? 2 : 0);
         if (c.breaks) {
@@ -262,6 +262,10 @@ TEST_F(Controller, GiantModeResizesTheActiveColliderAndQuittingRestoresTheStandi
 }
 
 TEST_F(Controller, ReviveClearsTheRoadAheadAndGivesControlBackAfterASecond) {
+    // The clearing runs on the level's own routines: the level wakes, its start-up stopped.
+    Brivo::LevelManager::SetInstance(nullptr);
+    level->gameObject()->SetActive(true);
+    engine::StopRoutine(level, level->InitializeRoutine);
     level->MinimumDistanceAvailable = 10;
     SetRoadEnd(50);  // the block under the player
     engine::BoxCollider* obstacle = Box("Ahead", GameConstant::layer_Obstacle, {2.5f, 1, 20});
@@ -277,8 +281,10 @@ TEST_F(Controller, ReviveClearsTheRoadAheadAndGivesControlBackAfterASecond) {
     Frames(2);
     EXPECT_EQ(mode->ControlState, CONTROLSTATE::FullControl);
     EXPECT_EQ(mode->SpeedUpModifier, 1.0f);
-    EXPECT_FALSE(obstacle->gameObject()->activeSelf()) << "within the cut-off";
-    EXPECT_TRUE(far->gameObject()->activeSelf()) << "beyond the cut-off";
+    Frames(2);  // the clearing's first two frames
+    EXPECT_TRUE(obstacle->gameObject()->GetComponent<Brivo::LaneObject>()->IsFlyingOff()) << "within the cut-off";
+    EXPECT_FALSE(far->gameObject()->GetComponent<Brivo::LaneObject>()->IsFlyingOff()) << "beyond the cut-off";
+    EXPECT_TRUE(far->gameObject()->activeSelf());
 }
 
 TEST_F(Controller, RunEndedClosesTheLevelRunAfterTheEndClip) {

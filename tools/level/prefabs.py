@@ -345,12 +345,39 @@ COLLECTABLE_SHAPES = {
 }
 
 
+# What each power-up slot may become, per mission type (None 0 and the five mission types): the
+# slot's creator draws one entry by weight. Only kinds with a level pool are listed.
+POWER_UP_CHOICES = {
+    1: [("Collectable_Magnet", 30), ("Collectable_DoubleCoins", 30), ("Collectable_Pogostick", 25),
+        ("Collectable_EnergyBattery", 15)],
+}
+MISSION_TYPES = range(0, 6)
+
+
+def creator_lists(spawn_group):
+    choices = POWER_UP_CHOICES.get(spawn_group)
+    if not choices:
+        return []
+    available = [{"CollectableType": lane_object_type(t), "probability": w} for t, w in choices]
+    return [{"MissionType": m, "Available": available} for m in MISSION_TYPES]
+
+
+def distance_shine():
+    """The long-distance shine of a pick-up, played while it is out (a yellow halo behind it)."""
+    return node("DistanceShine", position=[0, 1, 0.3], components=[
+        {"type": "EffectPlayer", "fields": {}},
+    ], children=[mesh("Halo", CYLINDER, "Shine", [0, 0, 0], [1.4, 0.01, 1.4], rotation=[90, 0, 0])])
+
+
 def collectable(type_name, shape, material, spawn_group):
     meshes = COLLECTABLE_SHAPES[shape](material)
     # The coin materials are copied from the renderer on the template's first child, so a one-mesh
     # pick-up carries its mesh on the graphics node itself.
     graphics = dict(meshes[0], name="Graphics") if len(meshes) == 1 else node("Graphics", children=meshes)
     children = [graphics, shadow(0.8, 0.8, 0)]
+    # Coins show no shine; a power-up slot's template is only read for its creator.
+    if type_name not in ("Collectable_Coin", "Collectable_PowerUp"):
+        children.append(distance_shine())
     components = [{"type": "SphereCollider", "fields": {"center": [0, 1, 0], "radius": 0.6, "isTrigger": True}}]
     components.append({"type": "LaneObject", "fields": {
         "ObjectType": lane_object_type(type_name),
@@ -362,7 +389,11 @@ def collectable(type_name, shape, material, spawn_group):
     }})
     components.append({"type": "Collectable", "fields": {"CollectableType": lane_object_type(type_name)}})
     if spawn_group is not None:
-        components.append({"type": "CollectableCreator", "fields": {"PowerupSpawnGroup": spawn_group}})
+        fields = {"PowerupSpawnGroup": spawn_group}
+        lists = creator_lists(spawn_group)
+        if lists:
+            fields["Collectables"] = lists
+        components.append({"type": "CollectableCreator", "fields": fields})
     return node(type_name, layer=LAYER["Collectable"], components=components, children=children)
 
 

@@ -73,7 +73,7 @@ TEST_F(Placement, PowerUpSlotsSpawnOnlyBeyondTheirGroupsLimitAndMoveIt) {
         block->ReturnCollectablesToPool(false);
         EXPECT_EQ(Taken(PoolOf(LaneObjectType::Collectable_Magnet)), 0);
     }
-    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
 TEST_F(Placement, TheVarianceMovesTheLimitWithinItsBandAndFollowsTheSeed) {
@@ -348,7 +348,7 @@ TEST_F(Placement, ALetterShowsOneOfTheLettersLeft) {
     engine::SceneObject* energyObject = engine::SceneObject::Create("Energy");
     auto* energy = energyObject->AddComponent<Brivo::EnergyController>();
     level->energyController = energy;
-    for (const auto& [left, shown] : {std::pair{std::vector<char>{}, 0}, std::pair{std::vector<char>{'K'}, static_cast<int>('K')}}) {
+    for (const auto& [left, shown] : {std::pair{std::vector<char16_t>{}, 0}, std::pair{std::vector<char16_t>{u'K'}, static_cast<int>(u'K')}}) {
         SCOPED_TRACE(shown);
         energy->lettersLeft = left;
         MakeBlock({Single(LaneObjectType::Collectable_Letter, 5)});

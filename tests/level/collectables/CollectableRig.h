@@ -29,6 +29,7 @@
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 #include "tests/level/blocks/BlockTestKit.h"
+#include "tests/level/collectables/ShineChild.h"
 
 namespace collecttest {
 
@@ -112,6 +113,7 @@ protected:
         engine::SceneObject* graphics = engine::SceneObject::Create("Graphics");
         graphics->AddComponent<engine::MeshRenderer>();
         graphics->transform()->SetParent(templ->transform(), false);
+        AddShineChild(templ, type);
         auto pool = std::make_shared<Pool>(templ->transform(), Brivo::Enums::ToString(type), kPoolSize);
         for (int i = 0; i < kPoolSize; ++i) pool->AddItemToPool(true);
         const auto key = static_cast<std::int16_t>(type);

@@ -25,6 +25,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
 #include "level/objects/LaneObject.h"
+#include "tests/level/collectables/ShineChild.h"
 #include "tests/level/streaming/StreamRig.h"
 #include "tests/playerdata/LogCapture.h"
 
@@ -141,6 +142,7 @@ protected:
         engine::SceneObject* graphics = engine::SceneObject::Create("Graphics");
         graphics->AddComponent<engine::MeshRenderer>();
         graphics->transform()->SetParent(templ->transform(), false);
+        collecttest::AddShineChild(templ, kind);
         auto pool = std::make_shared<Pool>(templ->transform(), Brivo::Enums::ToString(kind), kPoolSize);
         for (int i = 0; i < kPoolSize; ++i) pool->AddItemToPool(true);
         rig->level().DictObjectPools.Add(static_cast<std::int16_t>(kind), pool);

@@ -1,0 +1,155 @@
+// Bringing back a player who fell out of the track, and the power-up spawn limits that keep a
+// group's pick-ups apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ServicesRig.h"
+#include "level/data/POWERUPSPAWNGROUP.h"
+
+namespace servicestest {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+class OutOfBounds : public ServicesRig {
+protected:
+    RoadBlock* JunctionBlock(float y) {
+        RoadBlock* b = Block(-10, 20);
+        b->transform()->setPosition({0, y, -10});
+        b->MyBlockPromise->MyJunction = std::make_shared<Brivo::BlockPromise::Junction>();
+        return b;
+    }
+    void RunQueue() {
+        for (int i = 0; i < 5; ++i) level->MyJobQueue->Update(1.0f);
+    }
+    int Recoveries() const { return log.Count("Player out of bounds"); }
+};
+
+TEST_F(OutOfBounds, APlayerFarBelowTheJunctionBlockIsBroughtBackOnceAfter20Metres) {
+    JunctionBlock(0);
+    player->transform()->setPosition({0, -15, 0});
+    for (int i = 0; i < 4; ++i) level->CheckPlayerOutOfBounds(5);
+    EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 20) << "20 m is not yet more than 20";
+    level->CheckPlayerOutOfBounds(5);
+    EXPECT_EQ(level->PlayerOutsideOfBoundsDistance, -kInf);
+    EXPECT_EQ(Recoveries(), 1);
+    EXPECT_TRUE(log.Has("Warping to ground"));
+
+    for (int i = 0; i < 10; ++i) level->CheckPlayerOutOfBounds(5);
+    EXPECT_EQ(Recoveries(), 1) << "no second recovery before the first has run";
+    EXPECT_EQ(level->PlayerOutsideOfBoundsDistance, -kInf);
+
+    RunQueue();
+    EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 0);
+    EXPECT_FLOAT_EQ(player->transform()->position().y, level->CurrentGroundY()) << "warped back to the ground";
+}
+
+TEST_F(OutOfBounds, OnlyAJunctionBlockThatIsNoTransitionIsWatched) {
+    struct Case {
+        const char* name;
+        bool junction, transition;
+        float playerY;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"below a junction block", true, false, -15, true},
+        {"just below it", true, false, -0.2f, true},
+        {"on it", true, false, 0, false},
+        {"10 m above it", true, false, 10, false},
+        {"more than 10 m above it", true, false, 10.5f, true},
+        {"below a plain block", false, false, -15, false},
+        {"below a transition block", true, true, -15, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTrack();
+        level->PlayerOutsideOfBoundsDistance = 0;
+        RoadBlock* b = JunctionBlock(0);
+        if (!c.junction) b->MyBlockPromise->MyJunction.reset();
+        b->MyBlockTemplate->TransitionBlock = c.transition;
+        player->transform()->setPosition({0, c.playerY, 0});
+        level->CheckPlayerOutOfBounds(7);
+        EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, c.counts ? 7 : 0);
+    }
+}
+
+TEST_F(OutOfBounds, BackWithinBoundsTheDistanceStartsAgainAndADeadPlayerIsLeftAlone) {
+    JunctionBlock(0);
+    player->transform()->setPosition({0, -15, 0});
+    level->CheckPlayerOutOfBounds(15);
+    player->transform()->setPosition({0, 0, 0});
+    level->CheckPlayerOutOfBounds(1);
+    EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 0);
+
+    player->transform()->setPosition({0, -15, 0});
+    player->MyState = MainCharacterController::CharacterState::Dead;
+    level->CheckPlayerOutOfBounds(50);
+    EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 0);
+    EXPECT_EQ(Recoveries(), 0);
+}
+
+TEST_F(OutOfBounds, WithNoBlockQueuedAtAllTheRecoveryStartsAtOnce) {
+    level->CheckPlayerOutOfBounds(1);
+    level->CheckPlayerOutOfBounds(1);
+    EXPECT_EQ(log.Count("No active blocks"), 1);
+    EXPECT_EQ(level->PlayerOutsideOfBoundsDistance, -kInf);
+    RunQueue();
+    EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 0);
+}
+
+class SpawnLimits : public ServicesRig {
+protected:
+    void SetUp() override {
+        ServicesRig::SetUp();
+        level->InitRandomGenerators();
+        tuning->DefaultSpawnGroupSettings.assign(static_cast<std::size_t>(Brivo::POWERUPSPAWNGROUP::COUNT) - 1, {});
+    }
+    Brivo::LevelManager::PowerupSpawnLimit& Limit(Brivo::POWERUPSPAWNGROUP g) {
+        return level->PowerupSpawnLimits[static_cast<std::size_t>(g)];
+    }
+};
+
+TEST_F(SpawnLimits, TheNextLimitKeepsTheGroupsSpacingMeasuredFromItsLastSpawn) {
+    using G = Brivo::POWERUPSPAWNGROUP;
+    struct Case {
+        const char* name;
+        float distance, variance;
+        float lastSpawn, spawnAt;
+        float limit, last;  // after the spawn
+    };
+    const Case cases[] = {
+        {"the group's first spawn", 100, 0, -kInf, 300, 400, 300},
+        {"on its spacing", 100, 0, 200, 300, 400, 300},
+        {"half the spacing since the last: twice as far", 100, 0, 250, 300, 500, 300},
+        {"long after the last: two thirds of it", 100, 0, 0, 300, 300 + 100 / 1.5f, 300},
+        {"a variance above the spacing counts as none", 100, 1e6f, 200, 300, 400, 300},
+        {"a spacing of 1 m or less moves nothing", 1, 0, 200, 300, 50, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& settings = tuning->DefaultSpawnGroupSettings[static_cast<std::size_t>(G::Default) - 1];
+        settings.PowerupSpawnDistance = c.distance;
+        settings.PowerupSpawnDistanceVariance = c.variance;
+        Limit(G::Default) = {50, c.lastSpawn};
+        level->MovePowerupSpawnLimit(G::Default, c.spawnAt, 0);
+        EXPECT_NEAR(Limit(G::Default).LimitWorldPosZ, c.limit, 1e-3f);
+        EXPECT_FLOAT_EQ(Limit(G::Default).LastSpawnWorldPosZ, c.last);
+    }
+    level->MovePowerupSpawnLimit(G::None, 10, 0);
+    EXPECT_TRUE(log.Has("MovePowerupSpawnLimit group oob 0"));
+}
+
+TEST_F(SpawnLimits, AResetLiftsEveryGroupsLimitAndCountsFromThePlayer) {
+    for (auto& limit : level->PowerupSpawnLimits) limit = {900, 800};
+    player->transform()->setPosition({0, 0, 321});
+    level->ResetPowerUpLimits();
+    for (const auto& limit : level->PowerupSpawnLimits) {
+        EXPECT_EQ(limit.LimitWorldPosZ, -kInf) << "the next block may place power-ups at once";
+        EXPECT_FLOAT_EQ(limit.LastSpawnWorldPosZ, 321);
+    }
+}
+
+}  // namespace
+}  // namespace servicestest
