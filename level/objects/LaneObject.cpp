@@ -244,7 +244,13 @@ void LaneObject::CheckIfNeedToUpdate() {
     if (!enabled()) return;
     if (ObstacleEffectType != EffectType::None) return;
     if (MovementDirection != Brivo::MovementDirection::None && MovementSpeed >= 0.001f) return;
+    SwitchOffUpdates();
+}
+
+void LaneObject::SwitchOffUpdates() {
+    switchingOffUpdates_ = true;
     setEnabled(false);
+    switchingOffUpdates_ = false;
 }
 
 void LaneObject::ClearMoveTowards() {
@@ -295,7 +301,10 @@ void LaneObject::AboutToReturnToPool(RoadBlock*) {
     RestoreAuthoredState();
 }
 
-void LaneObject::OnDisable() { ClearMoveTowards(); }
+void LaneObject::OnDisable() {
+    // Only a real switch-off ends a flight; the object idling its own step does not.
+    if (!switchingOffUpdates_) ClearMoveTowards();
+}
 
 void LaneObject::OnDestroy() {
     const auto& item = MyPoolItem;

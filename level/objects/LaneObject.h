@@ -218,8 +218,12 @@ private:
     void CaptureAuthoredState();
     void RestoreAuthoredState();
 
+    // Stops the object's own step; a flight already under way keeps its mover.
+    void SwitchOffUpdates();
+
     // Missing parts already reported in this use (bits by part).
     mutable std::uint32_t reportedMissing_ = 0;
+    bool switchingOffUpdates_ = false;
     // As authored, captured on creation: a use moves the graphics, rescales the holder, reshapes the
     // ramp and may switch the holder and the shadow off.
     struct Authored {

@@ -53,7 +53,7 @@ float LaneObject::DistanceToPlayer(float playerZ) const {
 
 void LaneObject::Update() {
     if (gameObject()->layer() == GameConstant::layer_Collectable && ObjectType != Enums::LaneObjectType::Collectable_SuperHero)
-        setEnabled(false);
+        SwitchOffUpdates();
 
     RoadBlock* block = myRoadBlock.Get();
     if (!block || block->MyStatus != ObjectStatus::Active) return;

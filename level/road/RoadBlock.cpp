@@ -173,7 +173,12 @@ std::int32_t RoadBlock::ReturnCollectablesToPool(bool checkMissedOnly) {
                                 " id " + std::to_string(item->Id) + " instanceId " + std::to_string(item->InstanceId));
                 continue;
             }
-            if (!checkMissedOnly) item->ReturnToPool(true);
+            if (checkMissedOnly) continue;
+            // The coin is reused as some block's own object: it must lose its thrown state here, or
+            // its next collect skips clearing that block's slot and the block returns it again.
+            if (LaneObject* laneObject = item->GetTransform()->gameObject()->GetComponent<LaneObject>())
+                laneObject->AboutToReturnToPool(*this);
+            item->ReturnToPool(true);
         }
         if (!checkMissedOnly) ExtraCollectables.reset();
     }

@@ -109,6 +109,37 @@ TEST_F(CoinThrow, TheSameSeedThrowsTheSameSpray) {
     EXPECT_EQ(sprays[0], sprays[1]);
 }
 
+// A thrown coin the block recycles is the pool's next coin; reused as another block's own coin,
+// collected and then that block recycled, it goes back exactly once.
+TEST_F(CoinThrow, ARecycledThrownCoinReusedByAnotherBlockGoesBackOnce) {
+    ThrowAndLand(1);
+    ASSERT_EQ(Thrown(block).size(), 1u);
+    const LaneObject* thrown = Thrown(block).front();
+    block->ReturnCollectablesToPool(false);
+    ASSERT_EQ(CoinsOut(), 0);
+    log.Clear();
+
+    RoadBlock* next = AddBlock(60, 10);
+    Brivo::BlockGroupSO::LaneObject record;
+    record.GroupType = Brivo::LaneObjectGroupType::SingleObject;
+    record.ObjectType = LaneObjectType::Collectable_Coin;
+    next->MyBlockTemplate->LaneObjects.push_back(record);
+    const Pool::ItemReference reference = coinPool->TakeItemReference(true);
+    LaneObject* coin = reference.MyItem->GetTransform()->gameObject()->GetComponent<LaneObject>();
+    ASSERT_EQ(coin, thrown) << "the pool hands out the coin parked last";
+    coin->MyPoolItem = reference.MyItem;
+    coin->Setup(next, 0, record, false, nullptr);
+    next->MyLaneObjects.assign(1, coin);
+    coin->Init(false);
+
+    coin->gameObject()->GetComponent<Brivo::Collectable>()->TryReturningToPool(false);
+    EXPECT_EQ(next->MyLaneObjects[0].Get(), nullptr) << "a collected coin leaves its block's slot";
+    next->ReturnCollectablesToPool(false);
+    EXPECT_EQ(CoinsOut(), 0);
+    EXPECT_FALSE(log.Has("AboutToReturnToPool called for object twice")) << log.All();
+    EXPECT_FALSE(log.Has("ReturnToPool called for inactive item")) << log.All();
+}
+
 TEST_F(CoinThrow, CoinsWithoutASuitableBlockVanishAndTheRestStillComeInTime) {
     // Block 0 ends at 36; then a lane entrance up to 48 and a block a layer higher up to 60.
     block->MyBlockTemplate->BlockLength = 6;
