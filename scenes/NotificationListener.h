@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/enums/NOTIFICATION_TYPE.h"
 #include "app/input/InputID.h"
 #include "app/resources/ResLoadImages.h"
 #include "engine/core/Ref.h"
@@ -21,14 +22,7 @@ class SceneObject;
 
 namespace Brivo {
 
-enum class NOTIFICATION_TYPE : std::uint8_t {
-    NONE = 0,
-    EXCLAMATION_MARK = 1,
-    AVAILABLE_COUNT = 2,
-    POINT_TO_CLICK = 3,
-    POINT_ONLY = 4,
-    HIGHLIGHT_ONLY = 5,
-};
+using NOTIFICATION_TYPE = Enums::NOTIFICATION_TYPE;
 
 class NotificationListener : public engine::Component {
 public:
@@ -72,6 +66,3 @@ private:
 };
 
 }  // namespace Brivo
-
-template <>
-struct Brivo::Enums::EnumRange<Brivo::NOTIFICATION_TYPE> : Brivo::Enums::EnumRangeOf<0, 6> {};
