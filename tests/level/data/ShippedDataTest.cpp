@@ -11,6 +11,7 @@
 #include "level/data/CurrenciesAsset.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/MissionFixesAsset.h"
+#include "level/data/MissionsAsset.h"
 #include "level/data/ThemeInfoAsset.h"
 #include "level/data/TutorialAsset.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
@@ -184,6 +185,31 @@ TEST_F(ShippedData, ABrokenFileOfEachKindFailsWithItsName) {
         const std::string error = engine::ContentCheck::CheckFile(key);
         EXPECT_NE(error.find(key), std::string::npos) << error;
     }
+}
+
+// A level that can be won: every stage has a target that grows, letter stages spell a word of
+// their target's length, and each stage pays something.
+TEST_F(ShippedData, EveryMissionHasWinnableStagesWithRewards) {
+    auto missions = Load<MissionsAsset>("MissionsAsset.asset");
+    ASSERT_TRUE(missions);
+    ASSERT_FALSE(missions->Missions.empty());
+    for (std::size_t i = 0; i < missions->Missions.size(); ++i) {
+        SCOPED_TRACE(i);
+        Mission& m = missions->Missions[i];
+        ASSERT_EQ(static_cast<std::int32_t>(m.targetMax.size()), missions->targetCountPerMission);
+        for (std::size_t s = 0; s < m.targetMax.size(); ++s) {
+            EXPECT_GT(m.targetMax[s], s == 0 ? 0 : m.targetMax[s - 1]) << "stage " << s;
+            if (m.MissionGoal == Enums::MissionGoal::Collect_Letters) {
+                EXPECT_EQ(static_cast<std::int32_t>(m.GetTargetString(static_cast<std::int32_t>(s)).size()), m.targetMax[s]);
+            }
+        }
+        ASSERT_EQ(m.MissionRewards.size(), m.targetMax.size());
+        for (const auto& stage : m.MissionRewards) {
+            ASSERT_FALSE(stage.TargetRewards.empty());
+            EXPECT_GT(stage.TargetRewards.front().RewardValue, 0);
+        }
+    }
+    EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
 }  // namespace
