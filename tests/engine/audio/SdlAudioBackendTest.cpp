@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,14 +55,19 @@ TEST_F(SdlAudioTest, ADeviceIsFedTheMix) {
     s->loop = true;
     s->Play();
     std::error_code ec;
-    // Wait for several device buffers (the device's own pace), then stop it.
-    for (int i = 0; i < 500 && std::filesystem::file_size(file, ec) < 64 * 1024; ++i)
+    // The device writes silence at its own pace until the source plays (many buffers on a busy
+    // machine): only what it wrote after Play counts.
+    std::uintmax_t playedAt = std::filesystem::file_size(file, ec);
+    if (ec) playedAt = 0;  // nothing written yet
+    // Wait for several device buffers, then stop it.
+    for (int i = 0; i < 500 && std::filesystem::file_size(file, ec) < playedAt + 64 * 1024; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     engine::AudioModule::SetBackend(nullptr);
     backend.reset();
 
     std::ifstream in(file, std::ios::binary);
-    std::vector<float> fed((std::filesystem::file_size(file, ec)) / sizeof(float));
+    in.seekg(static_cast<std::streamoff>(playedAt));
+    std::vector<float> fed((std::filesystem::file_size(file, ec) - playedAt) / sizeof(float));
     in.read(reinterpret_cast<char*>(fed.data()), static_cast<std::streamsize>(fed.size() * sizeof(float)));
     std::filesystem::remove(file, ec);
     ASSERT_GT(fed.size(), 4096u);
