@@ -27,6 +27,7 @@ void RegisterAppRootComponents() {
         .Field("LocalNotificationControllerBase", OfMain(&Varnel::MainBase::LocalNotificationControllerBase))
         .Field("skillExecuter", OfMain(&Varnel::MainBase::skillExecuter))
         .Field("skillExecuterNoKill", OfMain(&Varnel::MainBase::skillExecuterNoKill));
+    engine::RegisterComponent<Varnel::Skills::SkillExecuter>("SkillExecuter");
     engine::RegisterComponent<Varnel::RenderTimeCollector>("RenderTimeCollector")
         .Field("autoReset", &Varnel::RenderTimeCollector::autoReset)
         .Field("startDelay", &Varnel::RenderTimeCollector::startDelay);
