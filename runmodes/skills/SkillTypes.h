@@ -1,6 +1,6 @@
 #pragma once
 // The enumerations of items, skill groups and skills that are not shared with the rest of the game
-// (the skill kinds, stat kinds and item actions are in app/enums).
+// (the skill kinds and categories, stat kinds and item actions are in app/enums).
 #include <cstdint>
 
 #include "app/enums/EnumNames.h"
@@ -9,21 +9,6 @@ namespace Varnel::Skills {
 
 // How a levelable stat grows per level.
 enum class LEVELINGTYPE : std::uint8_t { Percentage = 0, Flat = 1, Exponential = 2 };
-
-// The category an authoring tool lists a skill class under.
-enum class SKILLGROUP : std::uint8_t {
-    None = 0,
-    Timing = 1,
-    Automation = 2,
-    FlowControl = 3,
-    Gameplay = 4,
-    Instance = 5,
-    SkillData = 6,
-    Stats = 7,
-    Visuals = 8,
-    Misc = 9,
-    COUNT = 10,
-};
 
 // The kinds of data a skill's activation record offers to the skills after it.
 enum class SkillData : std::int32_t {
@@ -53,7 +38,5 @@ constexpr bool HasAll(SkillData offered, SkillData wanted) {
 
 template <>
 struct Brivo::Enums::EnumRange<Varnel::Skills::LEVELINGTYPE> : Brivo::Enums::EnumRangeOf<0, 2> {};
-template <>
-struct Brivo::Enums::EnumRange<Varnel::Skills::SKILLGROUP> : Brivo::Enums::EnumRangeOf<0, 10> {};
 template <>
 struct Brivo::Enums::EnumRange<Varnel::Skills::SkillData> : Brivo::Enums::EnumRangeOf<0, 1024, true> {};
