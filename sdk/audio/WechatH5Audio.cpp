@@ -1,0 +1,14 @@
+#include "sdk/audio/WechatH5Audio.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Pellon {
+
+WechatH5Audio* WechatH5Audio::CreateInstance(IH5AudioLudraToJs* ludraToJs) {
+    auto* audio = engine::SceneObject::Create(kObjectName)->AddComponent<WechatH5Audio>();
+    audio->_ludraToJs = ludraToJs;
+    audio->Init();
+    return audio;
+}
+
+}  // namespace Pellon
