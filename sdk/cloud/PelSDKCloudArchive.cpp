@@ -17,9 +17,9 @@ constexpr const char* kTag = "[PelSDKCloudArchive] ";
 void Log(const std::string& text) { PellonSdk::Log(kTag + text); }
 
 // Empty text gives a new document; text that does not read throws.
-CloudArchiveData ReadDocument(const std::string& text) {
+PelSDKCloudArchive::CloudArchiveData ReadDocument(const std::string& text) {
     if (text.empty()) return {};
-    return PelJson::FromJson<CloudArchiveData>(text);
+    return PelJson::FromJson<PelSDKCloudArchive::CloudArchiveData>(text);
 }
 
 }  // namespace

@@ -23,59 +23,60 @@
 
 namespace Pellon {
 
-struct ArchiveDataItem {
-    std::string key;
-    std::int64_t version = 0;
-    std::string content;
-
-    template <class Self, class V>
-    static void Fields(Self& self, V&& field) {
-        field("key", self.key);
-        field("version", self.version);
-        field("content", self.content);
-    }
-};
-
-struct CloudArchiveData {
-    std::int64_t WriteTime = -1;  // Unix milliseconds of the last local write
-    std::vector<ArchiveDataItem> Items;
-
-    template <class Self, class V>
-    static void Fields(Self& self, V&& field) {
-        field("WriteTime", self.WriteTime);
-        field("Items", self.Items);
-    }
-};
-
-struct GetGameArchiveRsp {
-    struct Data {
-        std::string archive;
-        bool hasArchive = false;
-
-        template <class Self, class V>
-        static void Fields(Self& self, V&& field) {
-            field("archive", self.archive);
-            field("hasArchive", self.hasArchive);
-        }
-    };
-    bool succeed = false;
-    std::int64_t code = 0;
-    std::string codeMsg;
-    Data data;
-
-    template <class Self, class V>
-    static void Fields(Self& self, V&& field) {
-        field("succeed", self.succeed);
-        field("code", self.code);
-        field("codeMsg", self.codeMsg);
-        field("data", self.data);
-    }
-};
-
 enum class ComparisonStatus { None = 0, InComparison = 1, Success = 2 };
 
 class PelSDKCloudArchive : public engine::Component, public ICloudArchive {
 public:
+    // The document and the fetch answer (the store channel has an ArchiveDataItem of its own).
+    struct ArchiveDataItem {
+        std::string key;
+        std::int64_t version = 0;
+        std::string content;
+
+        template <class Self, class V>
+        static void Fields(Self& self, V&& field) {
+            field("key", self.key);
+            field("version", self.version);
+            field("content", self.content);
+        }
+    };
+
+    struct CloudArchiveData {
+        std::int64_t WriteTime = -1;  // Unix milliseconds of the last local write
+        std::vector<ArchiveDataItem> Items;
+
+        template <class Self, class V>
+        static void Fields(Self& self, V&& field) {
+            field("WriteTime", self.WriteTime);
+            field("Items", self.Items);
+        }
+    };
+
+    struct GetGameArchiveRsp {
+        struct Data {
+            std::string archive;
+            bool hasArchive = false;
+
+            template <class Self, class V>
+            static void Fields(Self& self, V&& field) {
+                field("archive", self.archive);
+                field("hasArchive", self.hasArchive);
+            }
+        };
+        bool succeed = false;
+        std::int64_t code = 0;
+        std::string codeMsg;
+        Data data;
+
+        template <class Self, class V>
+        static void Fields(Self& self, V&& field) {
+            field("succeed", self.succeed);
+            field("code", self.code);
+            field("codeMsg", self.codeMsg);
+            field("data", self.data);
+        }
+    };
+
     using ApiGetDelegate = std::function<void(const std::string& url, std::function<void(const HttpGetSuccessResult&)> success,
                                               std::function<void(const std::string&)> fail)>;
     using ApiPostDelegate =
