@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mp3Reader.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Loop.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Hash.h"

@@ -14,7 +14,13 @@ namespace S = H5AudioStrings;
 VivoH5Audio* VivoH5Audio::CreateInstance(IH5AudioLudraToJs* ludraToJs) {
     auto* audio = engine::SceneObject::Create(kObjectName)->AddComponent<VivoH5Audio>();
     audio->_ludraToJs = ludraToJs;
-    audio->Init();
+    try {
+        audio->Init();
+    } catch (...) {
+        // A host without its audio layer: leave no half-made back end behind.
+        engine::SceneObject::DestroyImmediate(audio->gameObject());
+        throw;
+    }
     return audio;
 }
 

@@ -7,7 +7,13 @@ namespace Pellon {
 WechatH5Audio* WechatH5Audio::CreateInstance(IH5AudioLudraToJs* ludraToJs) {
     auto* audio = engine::SceneObject::Create(kObjectName)->AddComponent<WechatH5Audio>();
     audio->_ludraToJs = ludraToJs;
-    audio->Init();
+    try {
+        audio->Init();
+    } catch (...) {
+        // A host without its audio layer: leave no half-made back end behind.
+        engine::SceneObject::DestroyImmediate(audio->gameObject());
+        throw;
+    }
     return audio;
 }
 

@@ -90,15 +90,26 @@ TEST_F(HostAudioTest, TheChannelPicksTheBackEnd) {
     }
 }
 
-TEST_F(HostAudioTest, AWeChatPelSdkBuildHasNoBackEnd) {
-    SetChannel(AppChannel::WeChat_PelSDK);
-    try {
-        PellonH5Audio::Instance();
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "未处理的渠道，无法创建H5Audio");
+TEST_F(HostAudioTest, AChannelWithoutABackEndMakesNoFacade) {
+    struct Case {
+        AppChannel channel;
+        bool hostLayer;
+        const char* error;
+    };
+    for (const Case& c : {Case{AppChannel::WeChat_PelSDK, true, "未处理的渠道，无法创建H5Audio"},
+                          Case{AppChannel::VivoMini, false, "找不到：PellonH5Audio_CallMethod"}}) {
+        SCOPED_TRACE(c.error);
+        H5AudioScriptBridge::Install(c.hostLayer ? bridge : nullptr);
+        SetChannel(c.channel);
+        try {
+            PellonH5Audio::Instance();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(engine::SceneObject::Find("PellonH5Audio"), nullptr);
+        EXPECT_EQ(engine::SceneObject::Find("_PELLON_H5_AUDIO"), nullptr);
     }
-    EXPECT_EQ(engine::SceneObject::Find("PellonH5Audio"), nullptr);
 }
 
 TEST_F(HostAudioTest, EveryOperationBecomesItsCommandWithItsJson) {
