@@ -1,0 +1,13 @@
+#pragma once
+// The web-audio back end of WeChat mini games.
+#include "sdk/audio/H5AudioHostBackend.h"
+
+namespace Pellon {
+
+class WechatH5Audio : public H5AudioHostBackend {
+public:
+    // A new object "_PELLON_H5_AUDIO" with the back end, which sends "INIT".
+    static WechatH5Audio* CreateInstance(IH5AudioLudraToJs* ludraToJs);
+};
+
+}  // namespace Pellon
