@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "sdk/audio/IH5AudioLudraToJs.h"
 #include "sdk/audio/IPellonH5Audio.h"
 
@@ -48,6 +49,21 @@ public:
     IH5AudioLudraToJs* _ludraToJs = nullptr;
 
 protected:
+    // A back end on its own object, initialised; a host without its audio layer leaves no
+    // half-made back end behind (the error goes on to the caller).
+    template <class T>
+    static T* CreateOn(IH5AudioLudraToJs* ludraToJs) {
+        auto* audio = engine::SceneObject::Create(kObjectName)->AddComponent<T>();
+        audio->_ludraToJs = ludraToJs;
+        try {
+            audio->Init();
+        } catch (...) {
+            engine::SceneObject::DestroyImmediate(audio->gameObject());
+            throw;
+        }
+        return audio;
+    }
+
     void CallUrl(const char* command, const std::string& url);
 };
 

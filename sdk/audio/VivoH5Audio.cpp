@@ -11,18 +11,7 @@ namespace Pellon {
 
 namespace S = H5AudioStrings;
 
-VivoH5Audio* VivoH5Audio::CreateInstance(IH5AudioLudraToJs* ludraToJs) {
-    auto* audio = engine::SceneObject::Create(kObjectName)->AddComponent<VivoH5Audio>();
-    audio->_ludraToJs = ludraToJs;
-    try {
-        audio->Init();
-    } catch (...) {
-        // A host without its audio layer: leave no half-made back end behind.
-        engine::SceneObject::DestroyImmediate(audio->gameObject());
-        throw;
-    }
-    return audio;
-}
+VivoH5Audio* VivoH5Audio::CreateInstance(IH5AudioLudraToJs* ludraToJs) { return CreateOn<VivoH5Audio>(ludraToJs); }
 
 void VivoH5Audio::Awake() {
     H5AudioHostBackend::Awake();

@@ -4,17 +4,6 @@
 
 namespace Pellon {
 
-WechatH5Audio* WechatH5Audio::CreateInstance(IH5AudioLudraToJs* ludraToJs) {
-    auto* audio = engine::SceneObject::Create(kObjectName)->AddComponent<WechatH5Audio>();
-    audio->_ludraToJs = ludraToJs;
-    try {
-        audio->Init();
-    } catch (...) {
-        // A host without its audio layer: leave no half-made back end behind.
-        engine::SceneObject::DestroyImmediate(audio->gameObject());
-        throw;
-    }
-    return audio;
-}
+WechatH5Audio* WechatH5Audio::CreateInstance(IH5AudioLudraToJs* ludraToJs) { return CreateOn<WechatH5Audio>(ludraToJs); }
 
 }  // namespace Pellon
