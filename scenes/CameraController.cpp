@@ -196,14 +196,15 @@ float CameraController::GetBlendDuration(const engine::VirtualCamera* fromCamera
 }
 
 engine::ImpulseSource* CameraController::ShakeSource() const {
-    engine::Transform* character = nullptr;
+    const MainCharacterController* character = nullptr;
     if (LevelManager* level = LevelManager::Instance()) {
-        if (MainCharacterController* c = level->MainCharacterController.Get()) character = c->transform();
-    } else {
-        character = GameConstant::PlayerTransform.Get();
+        character = level->MainCharacterController.Get();
+    } else if (engine::Transform* player = GameConstant::PlayerTransform.Get()) {
+        character = player->gameObject()->GetComponent<MainCharacterController>();
     }
     if (character)
-        if (auto* source = character->gameObject()->GetComponent<engine::ImpulseSource>()) return source;
+        if (engine::ImpulseSource* source = character->cameraImpulseSource.Get()) return source;
+    // A rig without a player (menus, tests) shakes from its own source.
     if (engine::ImpulseSource* own = impulseSource.Get()) return own;
     return gameObject()->GetComponent<engine::ImpulseSource>();
 }
@@ -261,31 +262,25 @@ engine::Routine CameraController::CameraOffset(glm::vec3 offset, float duration)
     const engine::Ref<engine::VirtualCamera> camera = ActiveCamera;
     if (!camera.Get()) co_return;
     const glm::vec3 origin = camera.Get()->transform()->position();
-    const glm::vec3 goal = origin + offset;
     const float third = duration / 3.0f;
-    // Each frame starts from where the camera is, so the motion eases out.
-    for (float elapsed = 0.0f;;) {
-        co_await nullptr;
-        engine::VirtualCamera* c = camera.Get();
-        if (!c) co_return;
+    // Each frame starts from where the camera is, so the motion eases out; a phase's last frame
+    // lands on its goal.
+    auto step = [&](float& elapsed, glm::vec3 goal) {
         elapsed += engine::Time::deltaTime();
-        const float t = third > 0.0f ? std::clamp(elapsed / third, 0.0f, 1.0f) : 1.0f;
-        c->transform()->setPosition(glm::mix(c->transform()->position(), goal, t));
-        if (elapsed >= third) break;
+        engine::Transform* t = camera.Get()->transform();
+        const float f = third > 0.0f ? std::clamp(elapsed / third, 0.0f, 1.0f) : 1.0f;
+        t->setPosition(f >= 1.0f ? goal : glm::mix(t->position(), goal, f));
+        return elapsed >= third;
+    };
+    float out = 0.0f;
+    while (!step(out, origin + offset)) {
+        co_await nullptr;
+        if (!camera.Get()) co_return;
     }
     co_await engine::WaitForSeconds(third);
-    for (float elapsed = 0.0f;;) {
-        co_await nullptr;
-        engine::VirtualCamera* c = camera.Get();
-        if (!c) co_return;
-        elapsed += engine::Time::deltaTime();
-        const float t = third > 0.0f ? std::clamp(elapsed / third, 0.0f, 1.0f) : 1.0f;
-        c->transform()->setPosition(glm::mix(c->transform()->position(), origin, t));
-        if (elapsed >= third) {
-            c->transform()->setPosition(origin);
-            co_return;
-        }
-    }
+    float back = 0.0f;
+    while (camera.Get() && !step(back, origin)) co_await nullptr;
+    if (engine::VirtualCamera* c = camera.Get()) c->transform()->setPosition(origin);
 }
 
 void CameraController::SetMainCameraClearFlags(engine::CameraClearFlags cameraClearFlags) {

@@ -13,8 +13,8 @@ void ViewPoint::Register() { engine::RegisterComponent<ViewPoint>("ViewPoint"); 
 void ViewPoint::Start() { MyTransform = transform(); }
 
 void ViewPoint::LateUpdate() {
+    if (!MyTransform.Get()) MyTransform = transform();
     const engine::Transform* t = MyTransform.Get();
-    if (!t) return;
     const glm::vec3 p = t->position();
     // A hair ahead, so the bend at the point itself is never exactly zero distance.
     engine::Shader::SetGlobalVector(ShaderId_ViewPoint, {p.x, p.y, p.z + 0.01f, 0.0f});
