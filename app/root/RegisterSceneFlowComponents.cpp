@@ -7,11 +7,15 @@
 #include "runmodes/TutorialSystem.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
+#include "scenes/BackgroundHander.h"
 #include "scenes/CameraController.h"
 #include "scenes/CurveController.h"
+#include "scenes/CutsceneCameraController.h"
 #include "scenes/EventHandler.h"
 #include "scenes/MainMenuCamera.h"
+#include "scenes/MenuCameras.h"
 #include "scenes/MenuCharController.h"
+#include "scenes/ObjectGlobalInfo.h"
 #include "scenes/RegisterLegacyUIComponents.h"
 #include "scenes/RegisterSceneHelpers.h"
 #include "scenes/ShadowController.h"
@@ -40,13 +44,17 @@ void RegisterSceneFlowComponents() {
     MenuCharController::Register();
     MainMenuCamera::Register();
     CameraController::Register();
+    MenuCameras::Register();
+    BackgroundHander::Register();
+    CutsceneCameraController::Register();
+    ObjectGlobalInfo::Register();
     TargetFollower::Register();
     SimpleTargetFollower::Register();
     ShadowController::Register();
     ViewPoint::Register();
     UIController::Register();
     RegisterSceneHelpers();
-    engine::RegisterComponent<CurveController>("CurveController");
+    CurveController::Register();
     engine::RegisterComponent<TutorialSystem>("TutorialSystem");
     engine::RegisterComponent<EventHandler>("EventHandler");
 }
