@@ -41,12 +41,8 @@ void RegisterSceneFlowComponents() {
     // The player template wires its three movement modes to the facade.
     MainCharacterController::Register();
     GeneralRunner::Register();
-    engine::RegisterComponent<MenuCharController>("MenuCharController")
-        .Field("characterTeleportSlots", &MenuCharController::characterTeleportSlots);
-    engine::RegisterComponent<MainMenuCamera>("MainMenuCamera")
-        .Field("MenuCharacterController", &MainMenuCamera::MenuCharacterController)
-        .Field("ZibBase", &MainMenuCamera::ZibBase)
-        .Field("ZibBaseZDepth", &MainMenuCamera::ZibBaseZDepth);
+    MenuCharController::Register();
+    MainMenuCamera::Register();
     CameraController::Register();
     MenuCameras::Register();
     BackgroundHander::Register();

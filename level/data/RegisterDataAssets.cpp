@@ -200,7 +200,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CA::Chest, ChestType, ClosedImag
                                                 ChestPredefinedRewards, ChestGuaranteedRewards, ChestRandomRewards)
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionFixesAsset::Fixable, AssetName, FixableAsset, minFixesDoneCount,
-                                                maxFixedDoneCount, AddedTransform)
+                                                maxFixedDoneCount)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionFixesAsset::RepairTarget, RepairableType, RepairAction)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionFixesAsset::RepairableLevel, description, missionsRequired, Costs,
                                                 LevelActions)
