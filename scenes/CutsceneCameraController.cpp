@@ -41,7 +41,17 @@ void CutsceneCameraController::Register() {
 }
 
 void CutsceneCameraController::Awake() {
+    // The sequence's signal markers call these by name.
+    RegisterMethod("SetBindings", [this] { SetBindings(); });
+    RegisterMethod("ActivateSuperHeroCutScene", [this] { ActivateSuperHeroCutScene(); });
+    RegisterMethod("ChangeBGImage", [this] { ChangeBGImage(); });
+    RegisterMethod("ChangeCamera", [this] { ChangeCamera(); });
     RegisterMethod("CameraTwoFollow", [this] { CameraTwoFollow(); });
+    RegisterMethod("FlipCamera", [this] { FlipCamera(); });
+    RegisterMethod("EndSuperHeroCutScene", [this] { EndSuperHeroCutScene(); });
+    if (engine::PlayableDirector* director = TimelineDirector.Get())
+        for (const engine::PlayableBinding& output : director->outputs())
+            if (output.streamName != kAnimationStream) director->SetGenericBinding(output, gameObject());
     engine::MeshRenderer* effect = BGEffectRenderer.Get();
     if (!effect) return;
     BGEffectMat = Varnel::ResLoadBase::InstantiateMaterial(effect->sharedMaterial());

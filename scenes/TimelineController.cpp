@@ -57,6 +57,9 @@ engine::PlayableDirector* TimelineController::PlayTimeline(TimelineType type, co
             standIn->gameObject()->SetActive(true);
             playerAnimator->setEnabled(false);
             playerAnimator->gameObject()->SetActive(false);
+            // The celebration plays on the stand-in now carrying the model.
+            for (const engine::PlayableBinding& output : director->outputs())
+                if (output.streamName == kAnimationStream) director->SetGenericBinding(output, standIn->gameObject());
         }
         const float delay = AnimatorExtensions::GetAnimationClipLength(playerAnimator, kCelebrationClip1) +
                             AnimatorExtensions::GetAnimationClipLength(playerAnimator, kCelebrationClip2);

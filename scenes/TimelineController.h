@@ -26,6 +26,7 @@ public:
     // scene's end.
     static constexpr const char* kCelebrationClip1 = "Super_Zib_Complete_Mission_Phase_1_Airings";
     static constexpr const char* kCelebrationClip2 = "Super_Zib_Complete_Mission_Phase_2_Dance_Loop";
+    static constexpr const char* kAnimationStream = "Animation Track";
     // Tilt of the scene once its end events run, degrees about its own x axis.
     static constexpr float kEndTiltDegrees = 15.0f;
 

@@ -37,7 +37,8 @@ void RegisterSceneFlowComponents() {
         .Field("JunctionRotator", &LevelManager::JunctionRotator)
         .Field("MainCharacterController", &LevelManager::MainCharacterController)
         .Field("energyController", &LevelManager::energyController)
-        .Field("BlockObjectTemplate", &LevelManager::BlockObjectTemplate);
+        .Field("BlockObjectTemplate", &LevelManager::BlockObjectTemplate)
+        .Field("backgroundHander", &LevelManager::backgroundHander);
     // The player template wires its three movement modes to the facade.
     MainCharacterController::Register();
     GeneralRunner::Register();

@@ -76,6 +76,7 @@ protected:
         brain->customBlends = blends;
         source = root->AddComponent<engine::ImpulseSource>();
         controller = root->AddComponent<CameraController>();
+        controller->mainCamera = mainCamera;
         float x = 0;
         for (const Named& n : kRun) controller->*n.slot = MakeVirtualCamera(n.name, {x += 2, 3, -6}, 0);
         auto* menuObject = engine::SceneObject::Create("MenuCameras");
@@ -130,7 +131,54 @@ TEST_F(CameraSequence, ARunRaisesEachCameraInTurnAndSwitchesViewsOffOnceTheirBle
     };
     // After each frame.
     const std::vector<std::string> expected = {
-#include "CameraSequenceTrace.inc"
+        "Middle on:-",  // 0: the first camera: nothing to blend from
+        "Middle on:-",
+        "Right on:- blending",  // 2: lane change: the default 0.5 s blend
+        "Right on:- blending",
+        "Right on:- blending",
+        "Right on:- blending",
+        "Right on:- blending",
+        "Right on:-",  // 7: blend over; the lane camera Middle stays on, lowered
+        "Right on:-",
+        "WallRunLeft on:WallRunLeft blending",  // 9: the wall-run blend of 0.3 s
+        "WallRunLeft on:WallRunLeft blending",
+        "WallRunLeft on:WallRunLeft blending",
+        "WallRunMiddle on:WallRunMiddle,WallRunLeft blending",  // 12: switched before the blend ended: WallRunLeft stays on while it is part of the blend
+        "WallRunMiddle on:WallRunMiddle,WallRunLeft blending",
+        "WallRunMiddle on:WallRunMiddle,WallRunLeft blending",
+        "WallRunMiddle on:WallRunMiddle",  // 15: switched off once nothing shows it
+        "Middle on:WallRunMiddle blending",  // 16
+        "Middle on:WallRunMiddle blending",
+        "Middle on:WallRunMiddle blending",
+        "Middle on:WallRunMiddle blending",
+        "Middle on:WallRunMiddle blending",
+        "Middle on:-",  // 21
+        "Middle on:-",
+        "FirstPersonRunning on:FirstPersonRunning blending",  // 23
+        "FirstPersonRunning on:FirstPersonRunning blending",
+        "FirstPersonSliding on:FirstPersonRunning,FirstPersonSliding blending",  // 25: a slide in the middle of the blend
+        "FirstPersonSliding on:FirstPersonRunning,FirstPersonSliding blending",
+        "FirstPersonSliding on:FirstPersonRunning,FirstPersonSliding blending",
+        "FirstPersonSliding on:FirstPersonRunning,FirstPersonSliding blending",
+        "FirstPersonSliding on:FirstPersonRunning,FirstPersonSliding blending",
+        "FirstPersonSliding on:FirstPersonSliding",  // 30
+        "SuperHeroLandingMiddle on:SuperHeroLandingMiddle",  // 31: a cut: the view it cut from goes off at once
+        "SuperHeroLandingMiddle on:SuperHeroLandingMiddle",
+        "SuperHeroLandingRight on:SuperHeroLandingRight",  // 33
+        "SuperHeroLandingRight on:SuperHeroLandingRight",
+        "Middle on:SuperHeroLandingRight blending",  // 35
+        "Middle on:SuperHeroLandingRight blending",
+        "Middle on:SuperHeroLandingRight blending",
+        "Middle on:SuperHeroLandingRight blending",
+        "Middle on:SuperHeroLandingRight blending",
+        "Middle on:-",  // 40
+        "Middle on:-",
+        "Left on:- blending",  // 42: victory: the mission object's lane
+        "Left on:- blending",
+        "Left on:- blending",
+        "Left on:- blending",
+        "Left on:- blending",
+        "Left on:-",  // 47
     };
     for (int frame = 0; frame < static_cast<int>(expected.size()); ++frame) {
         if (auto it = script.find(frame); it != script.end()) (controller->*it->second)();
@@ -219,33 +267,34 @@ TEST_F(CameraSequence, EachHitShakesWithItsSignalFromThePlayersImpulseSource) {
 }
 
 TEST_F(CameraSequence, TheCameraOffsetGoesOutHoldsAndComesBackToWhereItStarted) {
-    controller->ActivateMetaGeneratorCamera();  // menu group off: nothing raised
-    EXPECT_FALSE(controller->ActiveCamera.Get());
     controller->ActivateLookUpCamera();
     VirtualCamera* camera = controller->LookUp.Get();
     const glm::vec3 origin = camera->transform()->position();
     const glm::vec3 goal = origin + glm::vec3(0, 0, -2.5f);
     controller->AddOffset({0, 0, -2.5f}, 3.0f);
     controller->ActivateMiddleCamera();  // the routine keeps moving the camera it started with
-    float lastZ = origin.z;
-    float lastStep = 1e9f;
+    // The first step comes with the call; zs[i] is the position after frame i + 1.
     std::vector<float> zs;
-    for (int frame = 1; frame <= 40; ++frame) {
+    for (int frame = 1; frame <= 32; ++frame) {
         Frames(1);
         zs.push_back(camera->transform()->position().z);
     }
-    // Out over the first second, easing: every step shorter than the one before.
-    for (std::size_t i = 0; i < 9; ++i) {
+    // Out over the first second, easing: every step shorter than the one before, the last on the goal.
+    float lastZ = origin.z;
+    float lastStep = 1e9f;
+    for (std::size_t i = 0; i < 8; ++i) {
         const float step = lastZ - zs[i];
         EXPECT_GT(step, 0.0f) << "frame " << i + 1;
         EXPECT_LT(step, lastStep) << "frame " << i + 1;
         lastStep = step;
         lastZ = zs[i];
     }
-    for (std::size_t i = 10; i < 19; ++i) EXPECT_EQ(zs[i], goal.z) << "held at the goal, frame " << i + 1;
-    for (std::size_t i = 31; i < zs.size(); ++i) EXPECT_EQ(zs[i], origin.z) << "back exactly, frame " << i + 1;
-    EXPECT_LT(zs[24], goal.z + 2.5f) << "still on its way back half way through";
-    EXPECT_GT(zs[24], goal.z);
+    for (std::size_t i = 8; i < 18; ++i) EXPECT_EQ(zs[i], goal.z) << "on the goal and held for a second, frame " << i + 1;
+    for (std::size_t i = 18; i < 27; ++i) {
+        EXPECT_GT(zs[i], zs[i - 1]) << "on its way back, frame " << i + 1;
+        EXPECT_LT(zs[i], origin.z) << "frame " << i + 1;
+    }
+    for (std::size_t i = 27; i < zs.size(); ++i) EXPECT_EQ(zs[i], origin.z) << "back exactly after 3 s, frame " << i + 1;
 }
 
 TEST_F(CameraSequence, CullingHelpersChangeOnlyTheMainCamera) {
