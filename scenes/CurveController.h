@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "app/root/ComponentSingletonEx.h"
 #include "app/utils/RangedFloat.h"
 #include "app/utils/RangedInt.h"
@@ -38,6 +40,9 @@ public:
 
         bool operator==(const CurveSettings& other) const;
     };
+    // Authored in a movement mode's tuning record; fields left out keep their defaults.
+    friend void to_json(nlohmann::json& j, const CurveSettings& s);
+    friend void from_json(const nlohmann::json& j, CurveSettings& s);
 
     // Property ids of the globals, looked up once.
     static const int ShaderId_ConstantHCurveStrength;

@@ -42,6 +42,10 @@ engine::PlayableDirector* TimelineController::PlayTimeline(TimelineType type, co
     }
     LevelManager* level = LevelManager::Instance();
     MainCharacterController* character = level ? level->MainCharacterController.Get() : nullptr;
+    // Placed before the hand-over: the model keeps its world pose under the stand-in, so the scene
+    // must already stand where it plays or the model would move with it.
+    const float z = character ? character->transform()->position().z : 0.0f;
+    director->transform()->setPosition({0.0f, level ? level->CurrentGroundY() : 0.0f, z});
     if (type == TimelineType::Mission_1_Saving_Vuzedav) {
         if (level)
             if (MissionObject* chase = level->missionObject.Get()) chase->gameObject()->SetActive(false);
@@ -65,8 +69,6 @@ engine::PlayableDirector* TimelineController::PlayTimeline(TimelineType type, co
                             AnimatorExtensions::GetAnimationClipLength(playerAnimator, kCelebrationClip2);
         engine::RoutineScheduler::Shared().Start(TimelineEndEvents(type, director, delay));
     }
-    const float z = character ? character->transform()->position().z : 0.0f;
-    director->transform()->setPosition({0.0f, level ? level->CurrentGroundY() : 0.0f, z});
     director->Play();
     return director;
 }

@@ -14,6 +14,7 @@
 #include "scenes/EventHandler.h"
 #include "scenes/MainMenuCamera.h"
 #include "scenes/MenuCameras.h"
+#include "scenes/ModelPreviewSceneController.h"
 #include "scenes/MenuCharController.h"
 #include "scenes/ObjectGlobalInfo.h"
 #include "scenes/RegisterLegacyUIComponents.h"
@@ -56,6 +57,7 @@ void RegisterSceneFlowComponents() {
     UIController::Register();
     RegisterSceneHelpers();
     CurveController::Register();
+    ModelPreviewSceneController::Register();
     engine::RegisterComponent<TutorialSystem>("TutorialSystem");
     engine::RegisterComponent<EventHandler>("EventHandler");
 }
