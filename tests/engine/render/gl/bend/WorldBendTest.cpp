@@ -1,5 +1,6 @@
 // The bent world as the window's mesh shader draws it: the arithmetic on a table of points, then a
-// frame on a virtual display where a row of boxes bends sideways and fades into the fog.
+// frame on a virtual display where a row of boxes bends sideways and fades into the fog. A program
+// of its own: a second display in one program would meet the first one's window system state.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -172,14 +173,14 @@ TEST_F(WorldBendFrame, BoxesAheadAreDrawnWhereTheBendPutsThemAndFadeIntoTheFog) 
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = {0, 0, 0, 1};
     camera->farClipPlane = 500;
-    // Green markers at 30 m and 40 m ahead, a far one at 200 m.
+    // Green markers at 30 m and 40 m ahead, a far one at 120 m.
     Box({0, 0, 30}, {1, 1, 1}, {0, 1, 0, 1});
     Box({0, 0, 40}, {1, 1, 1}, {0, 1, 0, 1});
-    Box({0, 0, 200}, {20, 20, 1}, {0, 1, 0, 1});
+    Box({0, 0, 120}, {10, 10, 1}, {0, 1, 0, 1});
 
     WorldBend bend;
     bend.bend = true;
-    bend.constantH = 0.004f;  // 1.8 m aside at 30 m, 3.2 m at 40 m
+    bend.constantH = 0.004f;  // 1.8 m aside at 30 m, 3.2 m at 40 m, 28.6 m at 120 m
     Shader::SetGlobalFloat("_ConstantHCurveStrength", bend.constantH);
     Shader::SetGlobalVector("_ViewPoint", {0, 0, 0, 0});
     Shader::SetGlobalFloat("_FogOffset", 50);
@@ -196,7 +197,7 @@ TEST_F(WorldBendFrame, BoxesAheadAreDrawnWhereTheBendPutsThemAndFadeIntoTheFog) 
         {"30 m marker, moved aside", bend.Apply({0, 0, 29.5f}), 0, 255, 0},
         {"40 m marker, moved further", bend.Apply({0, 0, 39.5f}), 0, 255, 0},
         {"where the 40 m marker stood straight", {0, 0, 39.5f}, 0, 0, 0},
-        {"200 m: all fog", bend.Apply({0, 0, 199.5f}), 255, 0, 0},
+        {"120 m: all but gone in the fog", bend.Apply({0, 0, 119.5f}), 247, 8, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
