@@ -79,7 +79,7 @@ RepairableObject* MissionFixes::PlacedInstance(Brivo::RepairableType type) const
 }
 
 std::string MissionFixes::GetRepairEffectPath(RepairEffectType effect) {
-    return "Prefabs/Effects/Repair/" + Enums::ToString(effect);
+    return "Prefabs/Repairables/Effects/" + Enums::ToString(effect);
 }
 
 bool MissionFixes::CheckMetaCamera() {
