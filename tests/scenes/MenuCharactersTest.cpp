@@ -137,8 +137,10 @@ protected:
         for (int i = 0; i < 200 && (!menu.AllowInput() || menu.menuTemplateLoadHandle.IsValid()); ++i) Frames(1);
     }
 
+    // Errors are logged as exceptions while the error reports are on (a harness left them so).
     int ErrorCount(const std::string& part) const {
-        const auto errors = Messages(engine::LogType::Error);
+        auto errors = Messages(engine::LogType::Error);
+        for (std::string& e : Messages(engine::LogType::Exception)) errors.push_back(std::move(e));
         return static_cast<int>(std::count_if(errors.begin(), errors.end(),
                                               [&](const std::string& e) { return e.find(part) != std::string::npos; }));
     }

@@ -345,6 +345,18 @@ TEST_F(TownRepair, TheFixablesFollowTheTargetCountWithDustWhileFixing) {
     EXPECT_TRUE(town->MissionFixesAsset->FixablesFirstPos[0].AddedTransform);
 }
 
+TEST_F(TownRepair, ClosingTheStampCardWithEveryMissionClaimedChangesNothing) {
+    SetLevelsDone(5);
+    data().setInt(IntValues::MissionsCompletedCount, 3);
+    data().setInt(IntValues::MissionsClaimedCount, 3);
+    MissionFixes* town = OpenTown();
+    town->StampCardClosed();
+    EXPECT_FALSE(town->Building);
+    EXPECT_FALSE(town->Fixing);
+    EXPECT_EQ(town->TargetFixesCount, 5);
+    EXPECT_EQ(data().getInt(IntValues::MissionsClaimedCount), 3);
+}
+
 TEST_F(TownRepair, RepairEffectsPlayOnlyForAnObjectAndAType) {
     MissionFixes* town = OpenTown();
     RepairableObject* rubble = town->PlacedInstance(RepairableType::Stage_1_House_Clean_Up);
