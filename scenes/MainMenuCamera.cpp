@@ -8,7 +8,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "scenes/CameraController.h"
+#include "scenes/MenuCameras.h"
 
 namespace Brivo {
 
@@ -50,8 +52,16 @@ void MainMenuCamera::GetLightValues() {
 }
 
 void MainMenuCamera::ShowMenuCharacter(bool show) {
-    if (CameraController* cameras = CameraController::Instance())
+    if (CameraController* cameras = CameraController::Instance()) {
+        cameras->ActivateMainMenuCamera();
+        // Off and on again restarts the camera, so its blend starts anew.
+        if (MenuCameras* menu = cameras->menuCameras.Get())
+            if (engine::VirtualCamera* camera = menu->MainMenuCamera.Get()) {
+                camera->setEnabled(false);
+                camera->setEnabled(true);
+            }
         Varnel::MainBase::ActiveCamera = cameras->mainCamera;
+    }
     MenuCharController* characters = MenuCharacterController.Get();
     if (!characters) return;
     characters->LoadMenuCharacter();

@@ -57,6 +57,8 @@ void MissionFixes::Start() {
     CheckMetaCamera();
     if (LevelsDone() >= kBasementLevel)
         if (RepairableObject* ground = groundAnimator.Get()) ground->AppearInstantly();
+    // Nothing else lays the town out before a purchase: a new visit shows what the bought levels built.
+    if (LevelCount() > 0) CheckRepairables(false, nullptr);
 }
 
 void MissionFixes::OnDestroy() {
@@ -79,7 +81,7 @@ RepairableObject* MissionFixes::PlacedInstance(Brivo::RepairableType type) const
 }
 
 std::string MissionFixes::GetRepairEffectPath(RepairEffectType effect) {
-    return "Prefabs/Effects/Repair/" + Enums::ToString(effect);
+    return "Prefabs/Repairables/Effects/" + Enums::ToString(effect);
 }
 
 bool MissionFixes::CheckMetaCamera() {
