@@ -298,6 +298,8 @@ public:
     // Per frame: the coin flip-book before the level's steps, the fog fade after them.
     void UpdateCoinMaterials();
     void UpdateFogFade();
+    // A tunnel block dips the world: the first vertical section spans the block.
+    void SetTunnelCurve(const RoadBlock* roadBlock);
 
     // --- start-up (LevelManagerStartup*.cpp, LevelManagerPlayer.cpp) ---
 public:

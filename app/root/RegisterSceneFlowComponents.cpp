@@ -1,6 +1,8 @@
 #include "app/root/RegisterSceneFlowComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/cameras/Cameras.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
@@ -31,6 +33,9 @@ void RegisterSceneFlowComponents() {
     engine::RegisterAnimationComponents();
     RegisterLegacyUIComponents();
     if (engine::ComponentRegistry::Find("LevelManager")) return;
+    // The level scene's cut scene carries virtual cameras and a sequence player.
+    engine::RegisterCameraTypes();
+    engine::RegisterTimelineComponents();
     engine::RegisterComponent<EnergyController>("EnergyController");
     engine::RegisterComponent<LevelManager>("LevelManager")
         .Field("Level", &LevelManager::Level)

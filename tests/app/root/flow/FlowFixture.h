@@ -68,6 +68,10 @@ inline const char* const kPlayerTemplateFiles[] = {"Prefabs/MainCharacter.prefab
 inline const char* const kMenuSceneFiles[] = {"Animation/Menu/CharacterTeleportSlot.controller",
                                               "Animation/Menu/Clips/char_select-teleport.anim", "Materials/Town/Metal.mat"};
 
+// What the level scene names: its backdrop's mesh and materials, the cut scene's sequence.
+inline const char* const kLevelSceneFiles[] = {"Meshes/Backdrop/Sky.obj", "Materials/Backdrop/Sky.mat", "Materials/Backdrop/City.mat",
+                                               "Materials/Backdrop/Cloud.mat", "Animation/Cutscenes/SuperHero_Cutscene.playable"};
+
 inline std::string BundledSceneKey(const std::string& name) {
     return std::string(Varnel::ResLoadBase::kBundledScenesAsyncFolder) + name + Varnel::ResLoadBase::kSceneExtension;
 }
@@ -85,6 +89,7 @@ protected:
         for (const char* name : {"MainMenu", "LoadingScreen", "Level"}) files[BundledSceneKey(name)] = ReadGameScene(name);
         for (const char* key : kPlayerTemplateFiles) files[key] = ReadGameContent(key);
         for (const char* key : kMenuSceneFiles) files[key] = ReadGameContent(key);
+        for (const char* key : kLevelSceneFiles) files[key] = ReadGameContent(key);
         content_ = std::make_unique<apptest::TempContent>(files);
         engine::AssetStore::SetContentRoot(content_->root());
         engine::AssetStore::SetDeterministicFrames(2);
