@@ -84,8 +84,8 @@ TEST_F(MissionCompleteSequence, TheSceneRunsItsLengthBeforeTheSettlementIsAskedF
     int frames = 0;
     for (; frames < 600 && !director; ++frames) {
         Frame();
-        for (engine::SceneObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-            if (auto* d = root->GetComponent<engine::PlayableDirector>(); d && d->state() == engine::PlayState::Playing) director = d;
+        for (engine::SceneObject* top : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            if (auto* d = top->GetComponent<engine::PlayableDirector>(); d && d->state() == engine::PlayState::Playing) director = d;
     }
     ASSERT_TRUE(director) << "the shipped scene loads and plays\n" << log.All();
     EXPECT_FLOAT_EQ(director->duration(), 7.5f);
