@@ -285,7 +285,11 @@ engine::Routine MenuCharController::SwapPositionHandler(Enums::Character char1, 
     }
     if (!charModels || charModels->empty()) {
         Varnel::Log::WriteError(this, "charModels list was null during SwapPositionHandler");
+        // The reset cancels this swap; the handle is cleared first so that it does not stop the
+        // routine it is running in, and the swap ends here instead.
+        swapPositionHandle.Reset();
         ResetCharacters();
+        co_return;
     }
     const int i1 = GetCharacterID(char1);
     const int i2 = GetCharacterID(char2);
