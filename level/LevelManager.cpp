@@ -23,6 +23,8 @@
 #include "level/streaming/LevelController_CheckActivesForPooling.h"
 #include "level/streaming/LoadAndActivateStartingBlock.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "scenes/BackgroundHander.h"
+#include "scenes/CameraController.h"
 
 namespace Brivo {
 
@@ -75,6 +77,16 @@ void LevelManager::AwakeDelayed() {
     ActiveBlocks.reserve(10);
     InitRandomGenerators();
     MyJobCheckActivesForPooling = std::make_shared<JobQueueJobs::LevelController_CheckActivesForPooling>(false, false);
+    // The backdrops as the scenes author them: the site holder here, the run and space ones on the camera rig.
+    if (const BackgroundHander* backdrop = backgroundHander.Get()) {
+        Effects.siteBackground = backdrop->transform();
+        Effects.backgroundYPos = backdrop->backgroundYPos;
+        Effects.backgroundZPos = backdrop->backgroundZPos;
+    }
+    if (const CameraController* cameras = CameraController::Instance()) {
+        if (!Effects.runBackground) Effects.runBackground = cameras->runBackground;
+        if (!Effects.spaceBackground) Effects.spaceBackground = cameras->spaceBackground;
+    }
     Effects.AwakeDelayed(transform());
 }
 

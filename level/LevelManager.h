@@ -50,6 +50,7 @@ namespace Brivo {
 
 enum class MovementDirection : std::int32_t;
 enum class LAYER : std::uint8_t;
+class BackgroundHander;
 class BlockPromise;
 class LaneObject;
 class RoadBlock;
@@ -278,6 +279,8 @@ private:
     // --- presentation and mesh combining (LevelManagerEffects.cpp) ---
 public:
     LevelEffects Effects;
+    // The site backdrop the scene authors; the run start hands it to Effects.
+    engine::Ref<BackgroundHander> backgroundHander;
     engine::Ref<MeshCombinerBriv> MyMeshCombiner;
     EffectPlayer* PlayEffect(EffectTemplates effectType, glm::vec3 pos, engine::Transform* followTarget,
                              engine::Component* laneObject, float duration, bool fixedPos);
@@ -295,6 +298,8 @@ public:
     // Per frame: the coin flip-book before the level's steps, the fog fade after them.
     void UpdateCoinMaterials();
     void UpdateFogFade();
+    // A tunnel block dips the world: the first vertical section spans the block.
+    void SetTunnelCurve(const RoadBlock* roadBlock);
 
     // --- start-up (LevelManagerStartup*.cpp, LevelManagerPlayer.cpp) ---
 public:

@@ -1,11 +1,14 @@
 // The level manager's presentation services: they hold no generation state, so they live in
 // LevelEffects and the manager only supplies what it knows of the run.
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "level/combine/MeshCombinerBriv.h"
 #include "level/effects/EffectPlayer.h"
+#include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"
+#include "scenes/CurveController.h"
 
 namespace Brivo {
 
@@ -61,5 +64,12 @@ void LevelManager::ChangeToSpaceBackground() { Effects.ChangeToSpaceBackground()
 void LevelManager::UpdateCoinMaterials() { Effects.AdvanceCoinMaterials(engine::Time::deltaTime(), InitializeDone()); }
 
 void LevelManager::UpdateFogFade() { Effects.AdvanceFog(engine::Time::deltaTime()); }
+
+void LevelManager::SetTunnelCurve(const RoadBlock* roadBlock) {
+    CurveController* curves = CurveController::Instance();
+    if (!curves || !roadBlock) return;
+    curves->VCurve1Range = {static_cast<std::int32_t>(roadBlock->transform()->position().z), static_cast<std::int32_t>(zPosForNextBlock)};
+    curves->VCurve1Strength = -10.0f;
+}
 
 }  // namespace Brivo

@@ -48,6 +48,7 @@
 #include "runmodes/MissionObject.h"
 #include "scenes/AnimatorExtensions.h"
 #include "scenes/CameraController.h"
+#include "scenes/CurveController.h"
 #include "scenes/EventHandler.h"
 #include "scenes/GameUtil.h"
 #include "scenes/MainMenuCamera.h"
@@ -280,6 +281,12 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
     co_await nullptr;
 
     // 3: curves and containers
+    if (CurveController* curves = CurveController::Instance())
+        if (Brivo::MainCharacterController* character = MainCharacterController.Get())
+            if (Brivo::BaseMovementController* mode = character->ActiveController.Get()) {
+                curves->ChangeCurveSettings(mode->GetCurveSettings());
+                curves->CurveStrength = 1.0f;
+            }
     AwakeDelayed();
     co_await nullptr;
 

@@ -1,5 +1,7 @@
 #include "scenes/CameraController.h"
 
+#include <algorithm>
+
 #include "app/logging/Log.h"
 #include "app/resources/AsyncABLoader.h"
 #include "app/resources/ResLoadBase.h"
@@ -11,13 +13,20 @@
 #include "engine/cameras/ImpulseSource.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Log.h"
+#include "engine/routines/ComponentRoutines.h"
+#include "engine/routines/Waits.h"
+#include "engine/time/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
 #include "runner/MainCharacterController.h"
+#include "scenes/MenuCameras.h"
 #include "scenes/TargetFollower.h"
+#include "scenes/TransformLerp.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Brivo {
 namespace {
@@ -59,6 +68,9 @@ void CameraController::Register() {
         .Field("defaultCustomBlends", &CameraController::defaultCustomBlends)
         .Field("runBackground", &CameraController::runBackground)
         .Field("spaceBackground", &CameraController::spaceBackground)
+        .Field("earthPreparationLerp", &CameraController::earthPreparationLerp)
+        .Field("spacePreparationLerp", &CameraController::spacePreparationLerp)
+        .Field("earthMovementLerp", &CameraController::earthMovementLerp)
         .Field("menuCameras", &CameraController::menuCameras)
         .Field("lowPrio", &CameraController::lowPrio)
         .Field("highPrio", &CameraController::highPrio)
@@ -131,26 +143,42 @@ void CameraController::ActivateSuperHeroLandingMiddleCamera() { SetCameraActive(
 void CameraController::ActivateSuperHeroLandingRightCamera() { SetCameraActive(SuperHeroLandingRight.Get()); }
 void CameraController::ActivateSuperHeroLandingLeftCamera() { SetCameraActive(SuperHeroLandingLeft.Get()); }
 
+void CameraController::ActivateMainMenuCamera() { SetMenuCameraActive(&MenuCameras::MainMenuCamera); }
+void CameraController::ActivateMenuCharacterCamera() { SetMenuCameraActive(&MenuCameras::MenuCharacterCamera); }
+void CameraController::ActivateMenuMissionCompleteCamera() { SetMenuCameraActive(&MenuCameras::MenuMissionCompleteCamera); }
+void CameraController::ActivateMetaSurfaceCamera() { SetMenuCameraActive(&MenuCameras::MetaSurface); }
+void CameraController::ActivateMetaBasementCamera() { SetMenuCameraActive(&MenuCameras::MetaBasement); }
+void CameraController::ActivateMetaGeneratorCamera() { SetMenuCameraActive(&MenuCameras::MetaGenerator); }
+
+void CameraController::SetMenuCameraActive(engine::Ref<engine::VirtualCamera> MenuCameras::*camera) {
+    MenuCameras* menu = menuCameras.Get();
+    if (!menu) {
+        Varnel::Log::WriteError(this, "No menu cameras for a menu camera");
+        return;
+    }
+    SetCameraActive((menu->*camera).Get());
+}
+
 void CameraController::ResetPriority() {
     for (const RunCameraSlot& slot : kRunCameras)
         if (engine::VirtualCamera* camera = (this->*slot.member).Get()) camera->setPriority(lowPrio);
+    if (MenuCameras* menu = menuCameras.Get())
+        if (menu->gameObject()->activeSelf()) menu->ResetPriority();
 }
 
 void CameraController::DisableAllCameras() {
     ResetPriority();
     for (std::size_t i = kLaneCameraCount; i < std::size(kRunCameras); ++i)
         if (engine::VirtualCamera* camera = (this->*kRunCameras[i].member).Get()) camera->gameObject()->SetActive(false);
-    if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(false);
+    DisableMenuCameras();
 }
 
 void CameraController::EnableMenuCameras() {
-    menuCamerasEnabled = true;
-    if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(true);
+    if (MenuCameras* menu = menuCameras.Get()) menu->gameObject()->SetActive(true);
 }
 
 void CameraController::DisableMenuCameras() {
-    menuCamerasEnabled = false;
-    if (engine::SceneObject* menu = menuCameras.Get()) menu->SetActive(false);
+    if (MenuCameras* menu = menuCameras.Get()) menu->gameObject()->SetActive(false);
 }
 
 float CameraController::GetDefaultBlendDuration() const {
@@ -168,14 +196,15 @@ float CameraController::GetBlendDuration(const engine::VirtualCamera* fromCamera
 }
 
 engine::ImpulseSource* CameraController::ShakeSource() const {
-    engine::Transform* character = nullptr;
+    const MainCharacterController* character = nullptr;
     if (LevelManager* level = LevelManager::Instance()) {
-        if (MainCharacterController* c = level->MainCharacterController.Get()) character = c->transform();
-    } else {
-        character = GameConstant::PlayerTransform.Get();
+        character = level->MainCharacterController.Get();
+    } else if (engine::Transform* player = GameConstant::PlayerTransform.Get()) {
+        character = player->gameObject()->GetComponent<MainCharacterController>();
     }
     if (character)
-        if (auto* source = character->gameObject()->GetComponent<engine::ImpulseSource>()) return source;
+        if (engine::ImpulseSource* source = character->cameraImpulseSource.Get()) return source;
+    // A rig without a player (menus, tests) shakes from its own source.
     if (engine::ImpulseSource* own = impulseSource.Get()) return own;
     return gameObject()->GetComponent<engine::ImpulseSource>();
 }
@@ -222,6 +251,60 @@ engine::Routine CameraController::LoadSignalSources() {
         co_await nullptr;
         if (allDone) co_return;
     }
+}
+
+void CameraController::AddOffset(glm::vec3 offset, float duration) {
+    engine::StartRoutine(this, CameraOffset(offset, duration));
+}
+
+engine::Routine CameraController::CameraOffset(glm::vec3 offset, float duration) {
+    // The camera active at the start moves, whatever is raised meanwhile.
+    const engine::Ref<engine::VirtualCamera> camera = ActiveCamera;
+    if (!camera.Get()) co_return;
+    const glm::vec3 origin = camera.Get()->transform()->position();
+    const float third = duration / 3.0f;
+    // Each frame starts from where the camera is, so the motion eases out; a phase's last frame
+    // lands on its goal.
+    auto step = [&](float& elapsed, glm::vec3 goal) {
+        elapsed += engine::Time::deltaTime();
+        engine::Transform* t = camera.Get()->transform();
+        const float f = third > 0.0f ? std::clamp(elapsed / third, 0.0f, 1.0f) : 1.0f;
+        t->setPosition(f >= 1.0f ? goal : glm::mix(t->position(), goal, f));
+        return elapsed >= third;
+    };
+    float out = 0.0f;
+    while (!step(out, origin + offset)) {
+        co_await nullptr;
+        if (!camera.Get()) co_return;
+    }
+    co_await engine::WaitForSeconds(third);
+    float back = 0.0f;
+    while (camera.Get() && !step(back, origin)) co_await nullptr;
+    if (engine::VirtualCamera* c = camera.Get()) c->transform()->setPosition(origin);
+}
+
+void CameraController::SetMainCameraClearFlags(engine::CameraClearFlags cameraClearFlags) {
+    if (engine::Camera* camera = mainCamera.Get()) camera->clearFlags = cameraClearFlags;
+}
+
+void CameraController::AddLayerToCullingMask(int layer) {
+    if (engine::Camera* camera = mainCamera.Get()) camera->cullingMask |= 1u << (static_cast<unsigned>(layer) & 31u);
+}
+
+void CameraController::RemoveLayerFromCullingMask(int layer) {
+    if (engine::Camera* camera = mainCamera.Get()) camera->cullingMask &= ~(1u << (static_cast<unsigned>(layer) & 31u));
+}
+
+void CameraController::SetNewCullingMatrixSize(float size) {
+    engine::Camera* camera = mainCamera.Get();
+    if (!camera) return;
+    const glm::mat4 box = glm::ortho(-size, size, -size, size, 0.001f, size);
+    camera->setCullingMatrix(box * glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -size / 2.0f)) *
+                             camera->worldToCameraMatrix());
+}
+
+void CameraController::ResetCullingMatrix() {
+    if (engine::Camera* camera = mainCamera.Get()) camera->ResetCullingMatrix();
 }
 
 }  // namespace Brivo

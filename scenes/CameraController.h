@@ -5,7 +5,10 @@
 // SetCameraActive or one of the named activators, and the controller lowers the previous one and
 // switches off cameras (other than the lane cameras) once nothing shows them any more.
 #include <array>
+#include <cstdint>
 #include <memory>
+
+#include <glm/vec3.hpp>
 
 #include "app/root/ComponentSingletonEx.h"
 #include "engine/core/Ref.h"
@@ -25,7 +28,9 @@ class VirtualCamera;
 
 namespace Brivo {
 
+class MenuCameras;
 class TargetFollower;
+class TransformLerp;
 
 class CameraController : public Varnel::ComponentSingletonEx<CameraController> {
 public:
@@ -55,9 +60,14 @@ public:
     std::shared_ptr<engine::Material> mainCamOriginalBgMat;
     engine::Ref<engine::SceneObject> runBackground;
     engine::Ref<engine::SceneObject> spaceBackground;
-    // The object holding the menu's own cameras; may be absent.
-    engine::Ref<engine::SceneObject> menuCameras;
-    std::int32_t lowPrio = -256;
+    // Backdrop motions of the super-hero flight, driven by its progress.
+    engine::Ref<TransformLerp> earthPreparationLerp;
+    engine::Ref<TransformLerp> spacePreparationLerp;
+    engine::Ref<TransformLerp> earthMovementLerp;
+    // The menu's and the town's cameras; may be absent.
+    engine::Ref<MenuCameras> menuCameras;
+    static constexpr std::int32_t kDefaultLowPrio = -256;
+    std::int32_t lowPrio = kDefaultLowPrio;
     std::int32_t highPrio = 256;
     // Seconds added to a signal's duration for the shake envelope.
     float sustainTime = 0.1f;
@@ -74,7 +84,6 @@ public:
     engine::Ref<engine::CameraBrain> cameraBrain;
     // One per shake type, filled by LoadSignalSources; an empty entry makes that shake silent.
     std::array<std::shared_ptr<engine::ImpulseSignal>, kSignalCount> signalSources{};
-    bool menuCamerasEnabled = false;
 
     static void Register();
 
@@ -98,8 +107,15 @@ public:
     void ActivateSuperHeroLandingMiddleCamera();
     void ActivateSuperHeroLandingRightCamera();
     void ActivateSuperHeroLandingLeftCamera();
+    // The menu group's cameras; nothing without the group.
+    void ActivateMainMenuCamera();
+    void ActivateMenuCharacterCamera();
+    void ActivateMenuMissionCompleteCamera();
+    void ActivateMetaSurfaceCamera();
+    void ActivateMetaBasementCamera();
+    void ActivateMetaGeneratorCamera();
 
-    // Every run camera to lowPrio.
+    // Every run camera to lowPrio, and the menu group's while that group is on.
     void ResetPriority();
     // ResetPriority, then every run camera but the lane ones and the menu cameras off.
     void DisableAllCameras();
@@ -116,7 +132,21 @@ public:
     // Loads the missing signal assets, one step per frame.
     engine::Routine LoadSignalSources();
 
+    // Moves the camera active now by `offset` and back again over `duration` seconds (a third out,
+    // a third held, a third back).
+    void AddOffset(glm::vec3 offset, float duration);
+    engine::Routine CameraOffset(glm::vec3 offset, float duration);
+
+    void SetMainCameraClearFlags(engine::CameraClearFlags cameraClearFlags);
+    // Bit (layer & 31) of the main camera's culling mask.
+    void AddLayerToCullingMask(int layer);
+    void RemoveLayerFromCullingMask(int layer);
+    // Culls through an orthographic box of half-size `size` ahead of the main camera.
+    void SetNewCullingMatrixSize(float size);
+    void ResetCullingMatrix();
+
 private:
+    void SetMenuCameraActive(engine::Ref<engine::VirtualCamera> MenuCameras::*camera);
     engine::ImpulseSource* ShakeSource() const;
     bool IsLaneCamera(const engine::VirtualCamera* camera) const;
 };

@@ -3,9 +3,11 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "scenes/BillboardSprite.h"
+#include "scenes/LanguageSelect.h"
 #include "scenes/MissionFixes.h"
 #include "scenes/NotificationListener.h"
 #include "scenes/NotificationSystem.h"
+#include "scenes/RepairableObject.h"
 #include "scenes/TimerUpdater.h"
 
 namespace Brivo {
@@ -16,7 +18,9 @@ void RegisterLegacyUIComponents() {
         NotificationListener::Register();
         TimerUpdater::Register();
         BillboardSprite::Register();
-        engine::RegisterComponent<MissionFixes>("MissionFixes");
+        MissionFixes::Register();
+        RepairableObject::Register();
+        LanguageSelect::Register();
     }
     // The store forgets its built-ins when it is reset: name the badge template every time.
     engine::AssetStore::RegisterBuiltin(NotificationListener::kBadgeTemplate, "Prefabs/GUI/NotificationObject.prefab");

@@ -57,7 +57,7 @@ void RegisterAssetRegistryTypes() {
         .Field("currenciesAsset", &ResLoad::currenciesAsset)
         .Field("accessoriesAsset", &ResLoad::accessoriesAsset)
         .Field("audioBase", &ResLoad::audioBase);
-    engine::RegisterComponent<LudraMatrixVSetter>("LudraMatrixVSetter");
+    LudraMatrixVSetter::Register();
     engine::AssetStore::RegisterLoader(Varnel::ResLoadBase::kSceneExtension, engine::SceneAsset::Loader());
     RegisterSceneFlowComponents();
 }

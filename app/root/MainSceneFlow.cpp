@@ -154,7 +154,7 @@ engine::Routine Main::LevelLoading_StartRoutine(bool loadLevelAfterAnims) {
     controller->CancelSwap();
     controller->CancelEntranceAnims();
     engine::SceneObject::DontDestroyOnLoad(controller->gameObject());
-    while (controller && controller->loadCharactersRoutine.IsValid()) co_await nullptr;
+    while (controller && controller->menuTemplateLoadHandle.IsValid()) co_await nullptr;
     if (!loadLevelAfterAnims)
         while (!LevelManager::Instance()) co_await nullptr;
     co_await nullptr;

@@ -126,18 +126,18 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::GameplayUiSettings, delayAft
                                                 teleporter_wormholeFadeOutDuration)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::MissionSettings, defaultMinSpeed1, defaultMaxSpeed1, defaultMinSpeed2,
                                                 defaultMaxSpeed2, defaultMinSpeed3, defaultMaxSpeed3)
-// The curved-world settings and the speeds stored by overrides are not authored.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralRunner::BasicRunnerSettings, MovementSpeed, MaxMovementSpeed,
+// The speeds stored by overrides are not authored.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralRunner::BasicRunnerSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
                                                 CharacterForwardRotation, LaneChangeDuration, LaneChangeJumpHeight,
                                                 LaneChangeMovementCurve, LaneChangeJumpCurve, SlideDistance,
                                                 SlideChangeDistance, JumpDistance, JumpCurve, JumpHeight, DropSpeed,
                                                 QuickLandingSpeed, QuickLandingRollDistance, SafeEdgeThreshold,
                                                 PogostickJumpDistance, PogostickJumpCurve, PogostickJumpHeight, GlideSpeed)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WallClimber::WallRunSettings, MovementSpeed, MaxMovementSpeed,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WallClimber::WallRunSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
                                                 CharacterForwardRotation)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SuperFlyer::SuperHeroSettings, MovementSpeed, MaxMovementSpeed,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SuperFlyer::SuperHeroSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
                                                 CharacterForwardRotation)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::FreeRunOpponent, OpponentName, OpponentIcon, OpponentScore,
@@ -200,7 +200,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CA::Chest, ChestType, ClosedImag
                                                 ChestPredefinedRewards, ChestGuaranteedRewards, ChestRandomRewards)
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionFixesAsset::Fixable, AssetName, FixableAsset, minFixesDoneCount,
-                                                maxFixedDoneCount, AddedTransform)
+                                                maxFixedDoneCount)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionFixesAsset::RepairTarget, RepairableType, RepairAction)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionFixesAsset::RepairableLevel, description, missionsRequired, Costs,
                                                 LevelActions)

@@ -152,6 +152,12 @@ void GLRenderBackend::CreatePrograms() {
     mu_.fogColor = u("uFogColor");
     mu_.fogParams = u("uFogParams");
     mu_.fogMode = u("uFogMode");
+    mu_.bend = u("uBend");
+    mu_.viewPoint = u("uViewPoint");
+    mu_.constantBend = u("uConstantBend");
+    mu_.sections = u("uSections");
+    mu_.worldFogColor = u("uWorldFogColor");
+    mu_.worldFog = u("uWorldFog");
     uiScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
     uiTexture_ = glGetUniformLocation(uiProgram_, "uTexture");
     glUseProgram(uiProgram_);
@@ -445,6 +451,7 @@ void GLRenderBackend::SetMeshUniforms(const MeshDraw& d) {
 }
 
 void GLRenderBackend::BeginCamera(const CameraPass& pass) {
+    SetWorldBendUniforms();
     BindTarget(pass.target);
     const Rect r = pass.pixelRect;
     glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));

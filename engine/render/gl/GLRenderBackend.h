@@ -3,7 +3,7 @@
 // main thread (engine/window/Window.h makes one).
 //   - cameras clear and draw their renderers into the screen or their target texture: meshes with
 //     the material's colour and main texture lit by the main directional light and the ambient,
-//     fogged as RenderSettings says; sprites as textured quads; transparent queues blended; then
+//     fogged as RenderSettings says, bent and fogged by the world's shader globals (WorldBend.h); sprites as textured quads; transparent queues blended; then
 //     the particles of the systems the camera sees, in one draw;
 //   - after the cameras, the canvases (CanvasBatcher: one vertex stream, one draw per batch), then
 //     the immediate-mode GUI commands (textures stretched over their rect, labels shaped by the
@@ -101,6 +101,8 @@ private:
     void SetScissor(const CanvasClip& clip);
     void SetStencil(const CanvasStencil& stencil);
     void SetMeshUniforms(const MeshDraw& d);
+    // The bend and fog of the world's shader globals, once per camera.
+    void SetWorldBendUniforms();
     void DrawGuiCommands();
     void DrawParticles(const CameraPass& pass);
     void SyncAtlas();
@@ -149,6 +151,7 @@ private:
     struct MeshUniforms {
         int model = -1, viewProjection = -1, color = -1, texture = -1, lightDir = -1, lightColor = -1, ambient = -1,
             lit = -1, fogColor = -1, fogParams = -1, fogMode = -1;
+        int bend = -1, viewPoint = -1, constantBend = -1, sections = -1, worldFogColor = -1, worldFog = -1;
     } mu_;
     int uiScreen_ = -1, uiTexture_ = -1;
 };

@@ -9,12 +9,37 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+// The bent world (WorldBend.h does the same sums on the CPU).
+uniform int uBend;
+uniform vec3 uViewPoint;
+uniform vec2 uConstantBend;  // sideways, upwards
+uniform vec3 uSections[4];   // start, length, strength: two sideways, then two upwards
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vDepth;
+float Bent(float k, float a, float b, float from, float z) {
+    float lo = max(a, from);
+    float hi = min(b, z);
+    if (hi <= lo) return 0.0;
+    return k * ((z - lo) * (z - lo) - (z - hi) * (z - hi)) * 0.5;
+}
+float SectionOffset(vec3 s, float from, float z) {
+    float middle = s.x + s.y * 0.5;
+    return Bent(s.z, s.x, middle, from, z) - Bent(s.z, middle, s.x + s.y, from, z);
+}
+vec3 BendWorld(vec3 w) {
+    if (uBend == 0) return w;
+    float from = uViewPoint.z;
+    float ahead = max(w.z - from, 0.0);
+    float steady = ahead * ahead * 0.5;
+    float x = uConstantBend.x * steady + SectionOffset(uSections[0], from, w.z) + SectionOffset(uSections[1], from, w.z);
+    float y = uConstantBend.y * steady + SectionOffset(uSections[2], from, w.z) + SectionOffset(uSections[3], from, w.z);
+    return w + vec3(x, y, 0.0);
+}
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    world.xyz = BendWorld(world.xyz);
     gl_Position = uViewProjection * world;
     vNormal = mat3(uModel) * aNormal;
     vUv = aUv;
@@ -37,6 +62,8 @@ uniform int uLit;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams; // density, start, end
 uniform int uFogMode;    // 0 none, 1 linear, 2 exp, 3 exp2
+uniform vec4 uWorldFogColor;
+uniform vec2 uWorldFog;  // offset, density
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * uColor * vColor;
@@ -52,6 +79,8 @@ void main() {
         else { float d = uFogParams.x * vDepth; f = exp(-d * d); }
         c.rgb = mix(uFogColor.rgb, c.rgb, f);
     }
+    float worldFog = 1.0 - exp(-uWorldFog.y * max(vDepth - uWorldFog.x, 0.0));
+    c.rgb = mix(c.rgb, uWorldFogColor.rgb, worldFog);
     fragColor = c;
 }
 )";

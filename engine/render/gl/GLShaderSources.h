@@ -2,6 +2,7 @@
 // The GLSL 3.30 programs of the GL back end.
 //   - mesh: model and view-projection matrices, colour times texture times vertex colour, lit by
 //     one directional light and the ambient when asked, fogged linear, exponential or squared;
+//     bent and fogged by the world's shader globals as WorldBend.h describes;
 //   - canvas: screen-pixel positions, the batch's texture or (per vertex) the glyph atlas on unit 1.
 namespace engine {
 

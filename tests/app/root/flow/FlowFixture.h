@@ -22,6 +22,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RegisterUIComponents.h"
+#include "app/input/RegisterInputComponents.h"
 #include "playerdata/data/DataHandler.h"
 #include "scenes/EventHandler.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
@@ -62,6 +64,14 @@ inline std::string ReadGameScene(const std::string& name) { return ReadGameConte
 inline const char* const kPlayerTemplateFiles[] = {"Prefabs/MainCharacter.prefab", "Prefabs/MainCharacterShadow.prefab",
                                                    "Meshes/Characters/Shadow_Blob.obj", "Materials/Characters/Shadow.mat"};
 
+// What the menu scene itself names: its slots' animator, the clip it plays, its pads' material.
+inline const char* const kMenuSceneFiles[] = {"Animation/Menu/CharacterTeleportSlot.controller",
+                                              "Animation/Menu/Clips/char_select-teleport.anim", "Materials/Town/Metal.mat"};
+
+// What the level scene names: its backdrop's mesh and materials, the cut scene's sequence.
+inline const char* const kLevelSceneFiles[] = {"Meshes/Backdrop/Sky.obj", "Materials/Backdrop/Sky.mat", "Materials/Backdrop/City.mat",
+                                               "Materials/Backdrop/Cloud.mat", "Animation/Cutscenes/SuperHero_Cutscene.playable"};
+
 inline std::string BundledSceneKey(const std::string& name) {
     return std::string(Varnel::ResLoadBase::kBundledScenesAsyncFolder) + name + Varnel::ResLoadBase::kSceneExtension;
 }
@@ -70,11 +80,16 @@ class Flow : public apptest::AssetTest {
 protected:
     void SetUp() override {
         AssetTest::SetUp();
+        // The menu scene holds a canvas with the language buttons.
+        engine::RegisterUIComponents();
+        Varnel::Input::RegisterInputComponents();
         engine::Time::ResetForTests();
         Varnel::MainBase::ResetStaticsForTests();
         std::map<std::string, std::string> files;
         for (const char* name : {"MainMenu", "LoadingScreen", "Level"}) files[BundledSceneKey(name)] = ReadGameScene(name);
         for (const char* key : kPlayerTemplateFiles) files[key] = ReadGameContent(key);
+        for (const char* key : kMenuSceneFiles) files[key] = ReadGameContent(key);
+        for (const char* key : kLevelSceneFiles) files[key] = ReadGameContent(key);
         content_ = std::make_unique<apptest::TempContent>(files);
         engine::AssetStore::SetContentRoot(content_->root());
         engine::AssetStore::SetDeterministicFrames(2);

@@ -1,0 +1,12 @@
+#pragma once
+// Marks the stand-in character of a cut-scene that takes over the player's model.
+#include "app/resources/ObjectGlobalInfoBase.h"
+
+namespace Brivo {
+
+class ObjectGlobalInfo : public Varnel::ObjectGlobalInfoBase {
+public:
+    static void Register();
+};
+
+}  // namespace Brivo
