@@ -31,6 +31,7 @@ class LaneAsset;
 namespace engine {
 class AnimationClip;
 class CapsuleCollider;
+class Collider;
 class Material;
 class Renderer;
 class Transform;
@@ -257,6 +258,14 @@ public:
     void TryReleasingStuntCoins();
     engine::Routine ReleaseStuntCoins();
     void OverrideStuntClips(const std::vector<std::shared_ptr<engine::AnimationClip>>& clips);
+    // Trigger StuntTrigger: the area of the trigger box `trigger` (a box collider inside `roadBlock`)
+    // is entered, and the scooter waiting on it starts the stunt sequence once loaded.
+    void HandleTrigger_StuntTrigger(engine::Collider* trigger, RoadBlock* roadBlock);
+    // Trigger StuntEndTrigger: a running stunt ends and clears the obstacles ahead on landing.
+    void HandleTrigger_StuntEndTrigger();
+    // Starts lifting the coins within range ahead that lie below flyHeight up to it, remembering
+    // them for the release after landing.
+    void PullStuntCoins(float range, float flyHeight);
 
 private:
     // Starts a routine of this runner on the component scheduler.
