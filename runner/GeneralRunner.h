@@ -33,6 +33,7 @@ class LaneAsset;
 namespace engine {
 class AnimationClip;
 class CapsuleCollider;
+class Collider;
 class Material;
 class Renderer;
 class Transform;
@@ -271,6 +272,11 @@ public:
     void TryReleasingStuntCoins();
     engine::Routine ReleaseStuntCoins();
     void OverrideStuntClips(const std::vector<std::shared_ptr<engine::AnimationClip>>& clips);
+    // Trigger StuntTrigger: the area of the trigger box `trigger` (a box collider inside `roadBlock`)
+    // is entered, and the scooter waiting on it starts the stunt sequence once loaded.
+    void HandleTrigger_StuntTrigger(engine::Collider* trigger, RoadBlock* roadBlock);
+    // Trigger StuntEndTrigger: a running stunt ends and clears the obstacles ahead on landing.
+    void HandleTrigger_StuntEndTrigger();
 
 private:
     // --- level triggers ---

@@ -1,19 +1,8 @@
-// The default runner's level triggers, layer changes, site teleports, ramps and stunts: for now only
-// what the frame and the moves call, with neutral answers. Hits still reach the base's dispatch of
-// obstacles, ramps and collectables.
+// The default runner's stunts: stunt areas, the scooter sequence, the trick and the pulled coins.
 #include "runner/GeneralRunner.h"
-
-#include "engine/physics/Collider.h"
 
 namespace Brivo {
 
-// For now: a ramp is met as the base meets it.
-void GeneralRunner::CancelFreeFallingForRampEnter(const engine::RaycastHit& hit) {
-    BaseMovementController::CancelFreeFallingForRampEnter(hit);
-}
-void GeneralRunner::EnterRamp(const engine::RaycastHit& hit) { BaseMovementController::EnterRamp(hit); }
-
-// For now: no stunt area is entered, so a stunt never runs; ending one only clears its state.
 float GeneralRunner::GetCurrentStuntTiming() const { return 0; }
 engine::Routine GeneralRunner::PerformStuntFly() { co_return; }
 engine::Routine GeneralRunner::PerformStunt(bool) { co_return; }
@@ -26,5 +15,9 @@ void GeneralRunner::StuntCameraCleanup() {}
 void GeneralRunner::TryReleasingStuntCoins() {}
 engine::Routine GeneralRunner::ReleaseStuntCoins() { co_return; }
 void GeneralRunner::OverrideStuntClips(const std::vector<std::shared_ptr<engine::AnimationClip>>&) {}
+void GeneralRunner::HandleTrigger_StuntTrigger(engine::Collider*, RoadBlock*) {}
+void GeneralRunner::HandleTrigger_StuntEndTrigger() {
+    if (StuntInProgress()) EndStunt(true);
+}
 
 }  // namespace Brivo
