@@ -53,13 +53,13 @@ bool GeneralRunner::DispatchTrigger(const engine::RaycastHit& hit) {
     if ((GameConstant::LayerMask_TriggerStunt & (1 << collider->gameObject()->layer())) == 0) return true;
 
     LevelTrigger* trigger = hitTransform->gameObject()->GetComponent<LevelTrigger>();
-    LaneObject* laneObject = Tools::FindComponentInParentHierarchy<LaneObject>(hitTransform, kParentSearchDepth);
-    RoadBlock* roadBlock = Tools::FindComponentInParentHierarchy<RoadBlock>(hitTransform, kParentSearchDepth);
+    LaneObject* laneObject = Varnel::Tools::FindComponentInParentHierarchy<LaneObject>(hitTransform, kParentSearchDepth);
+    RoadBlock* roadBlock = Varnel::Tools::FindComponentInParentHierarchy<RoadBlock>(hitTransform, kParentSearchDepth);
     auto* box = dynamic_cast<engine::BoxCollider*>(collider);
     if (!trigger || !roadBlock || !box || !roadBlock->MyBlockTemplate) {
         Varnel::Log::WriteError(std::string("Trigger hit without ") +
                                 (!trigger ? "a LevelTrigger" : !roadBlock ? "a road block above it" : !box ? "a box collider" : "a block template") +
-                                ", ignored: path " + Tools::getFullPath(hitTransform));
+                                ", ignored: path " + Varnel::Tools::getFullPath(hitTransform));
         return true;
     }
 
@@ -87,7 +87,7 @@ bool GeneralRunner::DispatchTrigger(const engine::RaycastHit& hit) {
             ControlState = CS::NoControl;
             // Obstacles are ignored until the turn resets this.
             CollidedOnThisFrame = INT_MAX;
-            if (level) level->JunctionEntered(type, roadBlock->MyBlockPromise, site);
+//PENDING            if (level) level->JunctionEntered(type, roadBlock->MyBlockPromise, site);
             break;
         case GT::Lane_Down:
         case GT::Lane_Up:
@@ -150,7 +150,7 @@ bool GeneralRunner::DispatchTrigger(const engine::RaycastHit& hit) {
         }
         case GT::Trigger_SiteChangeTeleport: StartOwned(PerformSiteChangeTeleport(site, PreviousLane, laneObject)); break;
         default:
-            Varnel::Log::WriteError("Unhandled trigger hit " + Enums::ToString(type) + " path " + Tools::getFullPath(hitTransform));
+            Varnel::Log::WriteError("Unhandled trigger hit " + Enums::ToString(type) + " path " + Varnel::Tools::getFullPath(hitTransform));
             break;
     }
     return true;
