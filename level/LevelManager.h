@@ -16,6 +16,7 @@
 #include "app/collections/SmallDictionary.h"
 #include "app/enums/BlockDifficulty.h"
 #include "app/enums/Character.h"
+#include "app/enums/GLOBALTYPE.h"
 #include "app/enums/GameMode.h"
 #include "app/enums/SiteFlags.h"
 #include "app/enums/Site.h"
@@ -61,6 +62,9 @@ class MoveTowardsTarget;
 enum class UsingPredefinedBlocks : std::uint8_t;
 namespace JobQueueJobs {
 class LevelController_CheckActivesForPooling;
+class LevelController_ChangeSite;
+class RestartLevelGeneration;
+class SuperHeroLanding;
 }
 
 class LevelManager : public Varnel::ComponentSingletonEx<LevelManager> {
@@ -363,6 +367,35 @@ public:
     // them for more than 20 m is brought back once.
     void CheckPlayerOutOfBounds(std::int32_t moved);
     void PlayerOutsideOfBounds(Enums::Site site);
+
+    // --- site changes and junctions (LevelManagerSite.cpp) ---
+public:
+    // Every 20 m of running: once the site's distance is used up and generation is not held, the
+    // site-change decision (stream 2). A held quick-change rest is added first, and that try allows
+    // no forced change.
+    void CheckChangeSiteTimer();
+    // A layer changer or site trigger was crossed: the fog fades to the new site, a site-change job
+    // is queued (stream 3) and the block is left through its transition. Returns the job; none
+    // without a queue.
+    std::shared_ptr<JobQueueJobs::LevelController_ChangeSite> ChangeSite(Enums::Site newSite, bool resetBlockGenerationLimit,
+                                                                          bool endOfRoad, float heightChange, RoadBlock* roadBlock,
+                                                                          bool insertAfterCurrent);
+    // The player turned into a junction's side route (Junction_Right or Junction_Left): the player
+    // stops, generation is held and the turn is queued (stream 3). Anything else, or a turn while
+    // one is under way, is logged and ignored.
+    void JunctionEntered(Enums::GLOBALTYPE JunctionDirection, const std::shared_ptr<BlockPromise>& blockPromise, Enums::Site site);
+    // Holds the rebuild until the flight reaches half way and queues the landing (stream 3).
+    std::shared_ptr<JobQueueJobs::SuperHeroLanding> StartSuperHeroLanding();
+    // Rebuilds the whole track at the current site (the site teleport, once it has switched the site
+    // and the ground): queued on stream 1. NaN leaves the look-ahead grid's follow target alone.
+    // Wait for RestartLevelGenerationDone::Done and AllBlocksActivated() before handing back control.
+    std::shared_ptr<JobQueueJobs::RestartLevelGeneration> QueueRestartLevelGeneration(
+        float followTargetZOverride = std::numeric_limits<float>::quiet_NaN());
+    // The player passed a finite generation hold without turning: the hold ends and the side
+    // routes and the blocks far behind are disabled.
+    void GenerationHoldPassed();
+    // The look-ahead grid started again at ground height y (after a turn or a site change).
+    void ResetLookAheadGrid(float y);
 
     // --- coins thrown out of a destroyed obstacle (LevelManagerCoinThrow.cpp) ---
 public:

@@ -2,6 +2,7 @@
 
 #include "app/enums/EnumNames.h"
 #include "app/logging/Log.h"
+#include "level/site/SiteTemplate.h"
 
 namespace Brivo::JobQueueJobs {
 
@@ -17,5 +18,17 @@ void LevelController_CheckChangeSite::showSiteEntrance(Varnel::JobQueue&, std::u
     Varnel::Log::WriteError("Site entrance not laid, site changes missing: " +
                             (blockTemplate ? Enums::ToString(blockTemplate->BlockIdentifier) : std::string("none")));
 }
+
+Varnel::JobQueue::UPDATE_STATUS LevelController_CheckChangeSite::Update(Varnel::JobQueue&, std::uint8_t, bool) {
+    return Varnel::JobQueue::UPDATE_STATUS::Done;
+}
+
+void LevelController_CheckChangeSite::AddWeight(std::int32_t) {}
+float LevelController_CheckChangeSite::GetTotalWeight(const std::vector<Enums::Site>&, std::int32_t) { return 0; }
+std::shared_ptr<SiteTemplate> LevelController_CheckChangeSite::GetWeightedRandomSite(float, float, const std::vector<Enums::Site>&,
+                                                                                     std::int32_t) {
+    return nullptr;
+}
+std::shared_ptr<SiteTemplate> LevelController_CheckChangeSite::TemplateOf(Enums::Site) { return nullptr; }
 
 }  // namespace Brivo::JobQueueJobs
