@@ -54,7 +54,7 @@ bool FirstPerson() { return Varnel::Skills::FirstPersonSkill::FirstPersonActive;
 void SetAlpha(engine::Material* material, float alpha) {
     if (!material) return;
     engine::Color c = material->color();
-    c.a = alpha;
+    c.w = alpha;
     material->setColor(c);
 }
 

@@ -87,7 +87,7 @@ bool GeneralRunner::DispatchTrigger(const engine::RaycastHit& hit) {
             ControlState = CS::NoControl;
             // Obstacles are ignored until the turn resets this.
             CollidedOnThisFrame = INT_MAX;
-//PENDING            if (level) level->JunctionEntered(type, roadBlock->MyBlockPromise, site);
+            if (level) level->JunctionEntered(type, roadBlock->MyBlockPromise, site);
             break;
         case GT::Lane_Down:
         case GT::Lane_Up:
