@@ -105,14 +105,14 @@ void LevelManager::Update() {
 
     const float z = PlayerZ();
     if (blockGenerationOnHoldUntil != -std::numeric_limits<float>::infinity() && z > blockGenerationOnHoldUntil &&
-        CurrentGameMode != Enums::GameMode::SuperHero) {
-        // The junction clean-up pass that follows comes with the site changes.
-        blockGenerationOnHoldUntil = -std::numeric_limits<float>::infinity();
-    }
+        CurrentGameMode != Enums::GameMode::SuperHero)
+        GenerationHoldPassed();
     const bool pastHold = z > blockGenerationOnHoldUntil;
-    // The site-change decision that this period paces comes with the site changes.
-    if (checkSiteChangeDistanceCounter >= PlayerCheckDistanceInterval && pastHold)
+    if (checkSiteChangeDistanceCounter >= PlayerCheckDistanceInterval && pastHold) {
         checkSiteChangeDistanceCounter -= PlayerCheckDistanceInterval;
+        const FeatureOnOff* features = FeatureOnOff::Current();
+        if (!features || !features->NoTransitionBlocks) CheckChangeSiteTimer();
+    }
     // At most one forward block per frame; a larger deficit is worked off frame by frame.
     if (checkPlayerPosDistanceCounter >= PlayerCheckDistanceInterval && pastHold) CheckPlayerPosition();
     UpdateFogFade();

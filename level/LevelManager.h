@@ -396,6 +396,9 @@ public:
     void GenerationHoldPassed();
     // The look-ahead grid started again at ground height y (after a turn or a site change).
     void ResetLookAheadGrid(float y);
+    // After a rebuild: the grid starts again at height y and z 0, held until enough track lies
+    // ahead; a NaN follow-target override leaves the grid's own.
+    void RestartLookAheadGrid(float y, float followTargetZOverride);
 
     // --- coins thrown out of a destroyed obstacle (LevelManagerCoinThrow.cpp) ---
 public:

@@ -114,4 +114,6 @@ void LevelManager::GenerationHoldPassed() {
 
 void LevelManager::ResetLookAheadGrid(float) {}
 
+void LevelManager::RestartLookAheadGrid(float, float) {}
+
 }  // namespace Brivo

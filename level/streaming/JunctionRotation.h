@@ -1,7 +1,8 @@
 #pragma once
 // Turns the whole built track about the junction pivot once the player has entered a side route, so
 // that the route taken runs along +z again. Waits for every queued block first; a wait that does not
-// end within kMaxWaitFrames gives up with an error and lets the run go on unturned.
+// end within kMaxWaitFrames is logged and the turn goes on with the blocks that are built, so the
+// run never stands still for ever.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,8 +53,6 @@ private:
     UPDATE_STATUS Begin(Varnel::JobQueue& jobQueue);
     UPDATE_STATUS Finish(Varnel::JobQueue& jobQueue);
     void PlaceBlocks(const glm::quat& q, bool storePositions);
-    // Ends a turn that could not start: the hold and the player are released.
-    UPDATE_STATUS GiveUp(const std::string& why);
 };
 
 }  // namespace Brivo::JobQueueJobs

@@ -27,6 +27,8 @@ public:
     float zMin = std::numeric_limits<float>::infinity();
     float zMax = -std::numeric_limits<float>::infinity();
     float playerPosZ = 0;
+    // x of the turn's pivot: where the junction block itself is put back.
+    float pivotX = 0;
 
     UPDATE_STATUS Update(Varnel::JobQueue& jobQueue) override;
     std::string ToString() const override { return "JobQueueJobs.JunctionRotationDone"; }
