@@ -9,6 +9,8 @@ namespace Brivo {
 class LevelTrigger : public engine::Component {
 public:
     Enums::GLOBALTYPE GlobalType = Enums::GLOBALTYPE::None;
+    // The look-ahead grid does not see this trigger.
+    bool sliceBuilderIgnore = false;
 
     // Registers "LevelTrigger" with its type, so authored triggers can say what they are.
     static void RegisterComponentType();
