@@ -11,6 +11,7 @@
 #include "app/logging/Log.h"
 #include "app/tools/Tools.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
