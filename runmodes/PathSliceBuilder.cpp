@@ -123,8 +123,14 @@ void PathSliceBuilder::Advance(float deltaTime, float speedMultiplier) {
         CurrentRow = 0;
         if (++CurrentCol < CountCols) continue;
         CurrentCol = 0;
-        if (!std::isnan(FollowTargetZOverride)) LimitNearZ = FollowTargetZOverride;
-        else if (const engine::Transform* target = FollowTargetZ.Get()) LimitNearZ = target->position().z;
+        if (!std::isnan(FollowTargetZOverride)) {
+            LimitNearZ = FollowTargetZOverride;
+            continue;
+        }
+        // The running camera may come up after the level scene.
+        if (!FollowTargetZ)
+            if (const engine::Camera* camera = engine::Camera::main()) FollowTargetZ = camera->transform();
+        if (const engine::Transform* target = FollowTargetZ.Get()) LimitNearZ = target->position().z;
     }
 }
 
