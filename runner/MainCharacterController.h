@@ -6,6 +6,7 @@
 // main thread only. The operations the input layer and tests stand behind are virtual.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/enums/Character.h"
 #include "app/enums/SWIPETYPE.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Task.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/Transform.h"
 #include "level/data/AccessoryType.h"
 #include "level/data/VehicleType.h"
+#include "runmodes/PathSlice.h"
 #include "runner/BaseMovementController.h"
 
 namespace engine {
@@ -169,9 +172,43 @@ public:
     float GetDefaultModeBaseMovementSpeed() const;
     void SetSpeed(int step) { static_cast<void>(step); }
 
-    // --- warps ---
-    // Warps to a lane ahead of which the road is free; nothing in the wall-run modes.
+    // --- safe lanes and warps (MainCharacterControllerSafeLane.cpp, ...SafeSpot.cpp, ...Warp.cpp) ---
+    // The lane queries' answer: the lane to take, or, when none is free, whether the obstacle ahead
+    // is to be jumped or slid under; isBad marks a blocked lane.
+    struct SafeLane {
+        ::Enums::LANE lane = ::Enums::LANE::Middle;
+        bool needToJump = false;
+        bool needToSlide = false;
+        bool isBad = false;
+        SafeLane() = default;
+        SafeLane(::Enums::LANE laneValue, bool needToJumpValue, bool needToSlideValue, bool isBadValue)
+            : lane(laneValue), needToJump(needToJumpValue), needToSlide(needToSlideValue), isBad(isBadValue) {}
+    };
+    // Metres of good ground left ahead of posZ in a grid cell (for rows 1 and 2 with allowSearchBelow
+    // no more than in the row-0 cell beneath); -1 outside the grid or without a slice there. A free
+    // slice that ends at a trigger counts as at least minDistanceOnTrigger.
+    static float LaneSafeDistanceLeft(int row, int col, float posZ, bool allowSearchBelow, float minDistanceOnTrigger);
+    // Metres left in whatever slice holds posZ, with its kinds; -infinity (Bad, None) when none does.
+    float GetSliceDistanceLeft(int row, int col, float posZ, PathSliceFieldType& fieldType, PathSliceForceChange& forceChange) const;
+    // Index and value of the largest element, the lowest index on ties; -1 for an empty span.
+    static int GetBestIndex(std::span<const float> arr, float& bestValue);
+    // Warps to the best nearby cell with free road ahead (sideways, above, or a little behind); a
+    // logged error and no move when there is none. Nothing in the wall-run modes or during a
+    // lane-height change.
     void MoveToSafeLane(bool allowMoveForward, bool allowDoubleLaneChange);
+    // Warps to the first spot ahead with 20 m of free road (on the ground or on top of a solid
+    // obstacle); each repetition after landing on a hole lowers safetyCounter.
+    void MoveToSafeContinueSpot(int safetyCounter);
+    // Puts the character on the ground found below pos in lane col - 1 (row is not used); only in
+    // the Default and RailSlide modes.
+    void WarpToPos(glm::vec3 pos, int row, int col, int safetyCounter);
+    // Lane advice for the autopilot.
+    SafeLane GetSafestLane(engine::Transform* transformObj, ::Enums::LANE currentLane, float minDistance);
+    // What lies ahead on the ground mask in a lane; no collider when nothing.
+    engine::RaycastHit RaycastObjectInLane(::Enums::LANE lane, glm::vec3 pos, float distance) const;
+    SafeLane GetSafeLaneBoxCast(float checkDistance);
+    // The active collectables ahead in all lanes within range, each once, in hit order.
+    std::vector<LaneObject*> GetCollectablesInFront(float range);
 
     // --- other operations ---
     void Continue();
@@ -218,8 +255,6 @@ public:
     void LoadMissionCompletedMenu();
     // The settlement panel with this run's result; every run end goes through it.
     static void OpenSettlementPanel();
-    // Warps the active mode to the next free spot within distance metres ahead.
-    void MoveToSafeContinueSpot(float distance);
     engine::RoutineHandle MissionVictoryHandle;
 
 private:
