@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/enums/Character.h"
 #include "app/enums/GLOBALTYPE.h"
@@ -432,6 +433,11 @@ private:
     std::int32_t FindSpecialOffer(IAPPlacement placement, bool checkAvailability);
     std::int32_t FindSubscription(IAPPlacement placement, bool checkAvailability) const;
 };
+
+// The authored form of a shop item, shared by the shop lists and the A/B groups' replacements
+// (GeneralConfigsAssetOffers.cpp). Members left out keep their defaults.
+void to_json(nlohmann::json& j, const GeneralConfigsAsset::ShopItem& item);
+void from_json(const nlohmann::json& j, GeneralConfigsAsset::ShopItem& item);
 
 }  // namespace Brivo
 

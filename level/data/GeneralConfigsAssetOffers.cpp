@@ -2,6 +2,8 @@
 // of offers that are available for a number of hours from the first time they are found.
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "app/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "level/data/GeneralConfigsAsset.h"
@@ -41,7 +43,69 @@ void StartWindow(const GeneralConfigsAsset::ShopItem& offer) {
 
 bool InRange(std::int32_t index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 
+template <class T>
+void ReadIf(const nlohmann::json& j, const char* key, T& field) {
+    if (const auto it = j.find(key); it != j.end()) it->get_to(field);
+}
+
+nlohmann::json ValueJson(const Structs::Value& v) { return {{"Type", v.Type}, {"Amount", v.Amount}}; }
+Structs::Value ValueOf(const nlohmann::json& j) {
+    Structs::Value v;
+    ReadIf(j, "Type", v.Type);
+    ReadIf(j, "Amount", v.Amount);
+    return v;
+}
+
 }  // namespace
+
+void to_json(nlohmann::json& j, const GeneralConfigsAsset::ShopItem& item) {
+    nlohmann::json values = nlohmann::json::array();
+    for (const Structs::Value& v : item.itemValues) values.push_back(ValueJson(v));
+    j = {{"shopID", item.shopID},
+         {"itemName", item.itemName},
+         {"nonConsumableSaveValue", item.nonConsumableSaveValue},
+         {"itemValues", std::move(values)},
+         {"offerDescription", item.offerDescription},
+         {"secondOfferDescription", item.secondOfferDescription},
+         {"itemImages", item.itemImages},
+         {"itemNames", item.itemNames},
+         {"offlinePrice", item.offlinePrice},
+         {"showValueStamp", item.showValueStamp},
+         {"valueStampText", item.valueStampText},
+         {"valueStampTextArg", item.valueStampTextArg},
+         {"availabilityInHours", item.availabilityInHours},
+         {"availability", item.availability},
+         {"availabilityHoursSaveValue", item.availabilityHoursSaveValue},
+         {"blockingSaveValues", item.blockingSaveValues},
+         {"placements", item.placements},
+         {"runtimePlacement", item.runtimePlacement},
+         {"isSubscription", item.isSubscription}};
+}
+
+void from_json(const nlohmann::json& j, GeneralConfigsAsset::ShopItem& item) {
+    ReadIf(j, "shopID", item.shopID);
+    ReadIf(j, "itemName", item.itemName);
+    ReadIf(j, "nonConsumableSaveValue", item.nonConsumableSaveValue);
+    if (const auto it = j.find("itemValues"); it != j.end()) {
+        item.itemValues.clear();
+        for (const nlohmann::json& v : *it) item.itemValues.push_back(ValueOf(v));
+    }
+    ReadIf(j, "offerDescription", item.offerDescription);
+    ReadIf(j, "secondOfferDescription", item.secondOfferDescription);
+    ReadIf(j, "itemImages", item.itemImages);
+    ReadIf(j, "itemNames", item.itemNames);
+    ReadIf(j, "offlinePrice", item.offlinePrice);
+    ReadIf(j, "showValueStamp", item.showValueStamp);
+    ReadIf(j, "valueStampText", item.valueStampText);
+    ReadIf(j, "valueStampTextArg", item.valueStampTextArg);
+    ReadIf(j, "availabilityInHours", item.availabilityInHours);
+    ReadIf(j, "availability", item.availability);
+    ReadIf(j, "availabilityHoursSaveValue", item.availabilityHoursSaveValue);
+    ReadIf(j, "blockingSaveValues", item.blockingSaveValues);
+    ReadIf(j, "placements", item.placements);
+    ReadIf(j, "runtimePlacement", item.runtimePlacement);
+    ReadIf(j, "isSubscription", item.isSubscription);
+}
 
 IAPAvailability GeneralConfigsAsset::GetSpecialOfferAvailabilityWithSaveValue(IntValueFlag saveValue) const {
     const std::int32_t i = GetSpecialOfferIndexWithSaveValue(saveValue);

@@ -106,11 +106,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::DestructionRange, character,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::DestructionRangeSettings, destructionRanges)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::UiSettings, MenuLoadingScreenFadeDuration, MissionWinFlashOnDuration,
                                                 MissionWinFlashOffDuration, TutorialInputDisableTime, MinimumPanelDisplayTime)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::ShopItem, shopID, itemName, nonConsumableSaveValue, itemValues,
-                                                offerDescription, secondOfferDescription, itemImages, itemNames,
-                                                offlinePrice, showValueStamp, valueStampText, valueStampTextArg,
-                                                availabilityInHours, availability, availabilityHoursSaveValue,
-                                                blockingSaveValues, placements, runtimePlacement, isSubscription)
+// Shop items read and write through GeneralConfigsAssetOffers.cpp, which the A/B groups share.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::Benefit, itemName, itemImage, itemValue, benefitSaveValueFlag)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::SubscriberBenefits, requiredSaveValue, subscriberBenefits)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::Shop, daysOffersAreForced, offersForcedDaysSaveValue, SpecialOffers,
