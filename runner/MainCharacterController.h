@@ -224,7 +224,44 @@ public:
     // of its end.
     engine::Routine RunRoutine(engine::Routine routine, engine::TaskSource<> completion);
 
-    // --- appearance, as far as the run needs it so far ---
+    // --- appearance (MainCharacterControllerAppearance.cpp, MainCharacterControllerVehicle.cpp) ---
+    // The material slots: body, head accessory, antenna, the two pogostick items' renderers, the
+    // weapon and the worn accessory's renderer.
+    static constexpr int kMaterialSlots = 7;
+    // The equipped vehicle's root under VehicleParent; empty without one.
+    engine::Ref<engine::Transform> CurrentVehicle;
+
+    // Dresses the character from its model asset; None means the selected character.
+    void HandleCharacterAppearance(int missionGoal, Enums::Character character, AccessoryType accessoryType,
+                                   bool checkMainModelMaterial);
+    void SetAnimatorStatesForAccessory(AccessoryType accessoryType);
+    void InitMaterials();
+    void GetMaterialFromTransform(int index, engine::Transform* tr);
+    // The copy made for the first slot whose source is originalMaterial; null when none.
+    std::shared_ptr<engine::Material> TryGetAlreadyInstantiatedMaterial(
+        const std::shared_ptr<engine::Material>& originalMaterial) const;
+    void CharacterAppearanceAboutToChange();
+
+    // The direction is negated before it reaches the shader.
+    void SetLightingValues(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor);
+    void SetLightingValuesMenu();
+    // Blends from the menu light to the given one by elapsed (clamped for the light only).
+    void SetLightingValuesLerpFromMenu(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor,
+                                       float elapsed);
+
+    // Asset keys of the loaders: "Accessories/" and "Vehicles/" + the member name.
+    static std::string AccessoryKey(AccessoryType type);
+    static std::string VehicleKey(VehicleType type);
+    void LoadAccessory(AccessoryType type);
+    engine::Routine AccessoryLoader(AccessoryType type);
+    void LoadVehicle(VehicleType vehicleType, engine::Transform* parent, glm::vec3 position);
+    engine::Routine VehicleLoader(VehicleType vehicleType, engine::Ref<engine::Transform> parent, glm::vec3 position);
+    // The vehicle inside a placed holder: its first child's first child; null when absent.
+    static engine::Transform* GetVehicleFromHolder(engine::Transform* holder);
+    void EquipVehicle(engine::Transform* vehicle, VehicleType vehicleType);
+    void HandleVehicleAppearance(engine::Transform* vehicle, VehicleType vehicleType);
+    void DestroyVehicle();
+
     void SetCapeTrigger(std::int32_t triggerID);
     void SetCapeTrigger(const std::string& triggerName);
     void SetCapeBool(std::int32_t boolID, bool boolValue);
@@ -235,12 +272,7 @@ public:
     void EnableShadow(glm::vec3 shadowPos);
     void DisableShadow();
     void OverrideAnim(const std::string& clipToOverride, std::shared_ptr<engine::AnimationClip> newClip);
-    void HandleCharacterAppearance(int missionGoal, Enums::Character character, AccessoryType accessoryType,
-                                   bool checkMainModelMaterial);
-    void LoadAccessory(AccessoryType type);
-    void SetLightingValuesLerpFromMenu(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor,
-                                       float elapsed);
-    void CharacterAppearanceAboutToChange();
+    void OverrideAnimatorClips(Enums::Character character);
 
     // --- mission goals and the end of a run (MainCharacterControllerMission.cpp) ---
     // A reached mission goal completes a stage; true when it completed the mission and the
