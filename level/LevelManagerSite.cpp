@@ -22,6 +22,7 @@
 #include "level/streaming/SuperHeroLanding.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "runmodes/PathSliceBuilder.h"
 
 namespace Brivo {
 
@@ -112,8 +113,18 @@ void LevelManager::GenerationHoldPassed() {
     MyJobQueue->AddToQueue(job, false);
 }
 
-void LevelManager::ResetLookAheadGrid(float) {}
+void LevelManager::ResetLookAheadGrid(float y) {
+    if (PathSliceBuilder* grid = PathSliceBuilder::Instance.Get()) grid->ResetToNewYHeight(y);
+}
 
-void LevelManager::RestartLookAheadGrid(float, float) {}
+void LevelManager::RestartLookAheadGrid(float y, float followTargetZOverride) {
+    PathSliceBuilder* grid = PathSliceBuilder::Instance.Get();
+    if (!grid) return;
+    grid->setEnabled(true);
+    grid->ResetToNewYHeightAndZPos(y, 0);
+    grid->DelaySeconds = std::numeric_limits<float>::infinity();
+    CheckEnablePathSliceBuilder();
+    grid->FollowTargetZOverride = followTargetZOverride;
+}
 
 }  // namespace Brivo

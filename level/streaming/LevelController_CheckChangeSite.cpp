@@ -149,10 +149,14 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_CheckChangeSite::Update(Varnel::
         if (mission && !mission->PredefinedBlocks.empty() && T.predefinedBlocksUsed == UsingPredefinedBlocks::Yes) return Status::Done;
         if (mission && mission->SiteRestrictions != Enums::SiteFlags::None) restrictions = static_cast<std::int32_t>(mission->SiteRestrictions);
     }
-    restrictions &= static_cast<std::int32_t>(level->unlockedSitesFlag);
+    // Without unlock flags (no player data) every site counts as unlocked. A mask left empty by
+    // them allows no site: passed on as 0 it would read as every site.
+    const auto unlocked = static_cast<std::int32_t>(level->unlockedSitesFlag);
+    if (unlocked != 0) restrictions &= unlocked;
+    const bool anyAllowed = restrictions != 0;
 
     const float r = LevelManager::RandomFloat(RandomIndex);
-    AddWeight(restrictions);
+    if (anyAllowed) AddWeight(restrictions);
 
     const bool optionalFirst = LevelManager::AlwaysTryOptionalSiteChangeFirst(T.site);
     bool chosen = true;
@@ -177,7 +181,7 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_CheckChangeSite::Update(Varnel::
 
     BlockTemplatePtr b;
     std::shared_ptr<SiteTemplate> S;
-    if (chosen) {
+    if (chosen && anyAllowed) {
         auto draw = [&](bool useForced) {
             const auto& sites = useForced ? T.TransitionsToSitesForced : T.TransitionsToSitesOptional;
             const auto& indexes = useForced ? T.ForcedSiteChangeIndexes : T.OptionalSiteChangeIndexes;
