@@ -202,7 +202,9 @@ TEST_P(MissionMask, DecidesWhereTheMissionAndTheUnlocksAllow) {
     for (const Site s : {kA, kB, kC}) SetWeight(Of(s).WeightPickByRandom, 100, 0);
     const std::int32_t laid = Decide(true);
     EXPECT_EQ(laid != 0, c.changes) << laid << log.All();
-    if (c.changes && c.missionMask != SiteFlags::None) EXPECT_EQ(laid, 312) << "only B is allowed";
+    if (c.changes && c.missionMask != SiteFlags::None) {
+        EXPECT_EQ(laid, 312) << "only B is allowed";
+    }
     EXPECT_EQ(log.Has("No BlockTemplate found for site MiniScene_MiniTown"), c.logged) << log.All();
     stats.PlayMode = Brivo::PLAYMODE::None;
     stats.MissionType = Brivo::Enums::MissionType::None;

@@ -139,6 +139,7 @@ TEST_F(Junction, TurningRightAtTwentyMetresASecondTurnsTheWorldKeepsTheRouteAndL
     ASSERT_FALSE(route.empty());
     float routeLength = 0;
     for (const auto& p : route) routeLength += p->Template->Length();
+    const float jz = j->Position.z;
 
     const int frames = EnterAndTurn(rig, j, GLOBALTYPE::Junction_Right);
     ASSERT_GT(frames, 0) << log.All();
@@ -160,10 +161,10 @@ TEST_F(Junction, TurningRightAtTwentyMetresASecondTurnsTheWorldKeepsTheRouteAndL
         const Brivo::RoadBlock& b = *p->roadBlock;
         EXPECT_FALSE(b.gameObject()->activeSelf());
         EXPECT_EQ(b.MyStatus, ObjectStatus::ToBeDestoyed) << "of the site left";
-        EXPECT_LT(b.transform()->position().z, j->Position.z) << "now behind the junction";
+        EXPECT_LT(b.transform()->position().z, jz) << "now behind the junction";
     }
     // The route runs on along +z from the junction's start, straight, as main track.
-    float z = j->Position.z;
+    float z = jz;
     for (const auto& p : route) {
         SCOPED_TRACE(testing::Message() << "route block " << Id(*p));
         const Brivo::RoadBlock& b = *p->roadBlock;
@@ -174,10 +175,10 @@ TEST_F(Junction, TurningRightAtTwentyMetresASecondTurnsTheWorldKeepsTheRouteAndL
         EXPECT_NEAR(p->Position.z, z, 1e-3f);
         z += p->Template->Length();
     }
-    EXPECT_NEAR(z, j->Position.z + routeLength, 1e-3f);
+    EXPECT_NEAR(z, jz + routeLength, 1e-3f);
 
     // The track goes on behind the route's end with the new site's blocks, without a gap.
-    rig.stream.DriveTo(rig.playerZ() + 400);
+    rig.stream.DriveTo(rig.playerZ() + 150);
     std::vector<std::shared_ptr<BlockPromise>> after;
     for (const auto& p : level.ActiveBlocks)
         if (p->MyJunctionRoot.expired() && p->Position.z >= z - 1e-3f && p->Position.x == 0) after.push_back(p);
@@ -189,6 +190,7 @@ TEST_F(Junction, TurningRightAtTwentyMetresASecondTurnsTheWorldKeepsTheRouteAndL
         EXPECT_NEAR(after[i]->Position.z, after[i - 1]->Position.z + after[i - 1]->Template->Length(), 1e-3f);
         EXPECT_EQ(after[i]->Template->Site, Site::MiniScene_SweetTown);
     }
+    rig.stream.DriveTo(rig.playerZ() + 300);
     EXPECT_GE(level.LastActiveBlockPosZ() - rig.playerZ(), LevelManager::MinimumDistanceAvailableDefault);
     EXPECT_FALSE(log.Has("Pause, something went wrong")) << log.All();
 }
@@ -215,9 +217,11 @@ TEST_P(TurnTime, TakesTheSidewaysOffsetOverTheBaseSpeed) {
     EXPECT_LE(frames * kFrame, c.seconds + 4 * kFrame);
     EXPECT_EQ(log.Has("Pause, something went wrong. InTime: "), c.pauseError) << log.All();
     // Either way the route ends up straight ahead.
-    for (const auto& p : rig.level().ActiveBlocks)
-        if (!p->MyJunctionRoot.expired() && p != j && p->roadBlock->gameObject()->activeSelf())
+    for (const auto& p : rig.level().ActiveBlocks) {
+        if (!p->MyJunctionRoot.expired() && p != j && p->roadBlock->gameObject()->activeSelf()) {
             EXPECT_NEAR(p->roadBlock->transform()->forward().z, 1, 1e-4f) << Id(*p);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, TurnTime,

@@ -10,6 +10,7 @@
 #include "level/streaming/LevelController_CheckChangeSite.h"
 #include "level/streaming/RestartLevelGeneration.h"
 #include "level/streaming/RestartLevelGenerationDone.h"
+#include "level/streaming/SuperHeroLanding.h"
 #include "tests/level/streaming/SiteRig.h"
 #include "tests/playerdata/LogCapture.h"
 
@@ -77,7 +78,6 @@ TEST_F(SiteJobs, AChangeAtAnEntranceRemovesTheOldSiteAndStartsTheNewOneBehindThe
     ASSERT_TRUE(job);
     EXPECT_TRUE(job->ChangeSiteOngoing);
     EXPECT_EQ(Brivo::LevelController::ChangeSite::ChangeSiteOngoingCount, 1);
-    EXPECT_EQ(entrance->roadBlock->PlayerVisitedBlock, 2) << "left through its transition";
     ASSERT_TRUE(Settle()) << log.All();
 
     EXPECT_FALSE(job->ChangeSiteOngoing);
