@@ -4,7 +4,9 @@
 
 #include "app/utils/LaneAsset.h"
 #include "level/collectables/Collectable.h"
+#include "level/data/CharacterInfoAsset.h"
 #include "level/objects/LaneObject.h"
+#include "runmodes/MoveTowardsTarget.h"
 #include "tests/runner/GeneralRunnerRig.h"
 #include "tests/playerdata/LogCapture.h"
 
@@ -35,6 +37,25 @@ protected:
         auto* box = o->AddComponent<engine::BoxCollider>();
         box->setSize({1.0f, length, 0.2f});
         return box;
+    }
+
+    // A coin on the collectable layer with its lane object.
+    Brivo::LaneObject* Coin(glm::vec3 at) {
+        engine::SceneObject* o = engine::SceneObject::Create("Coin");
+        o->setLayer(Brivo::GameConstant::layer_Collectable);
+        o->transform()->setPosition(at);
+        auto* box = o->AddComponent<engine::BoxCollider>();
+        box->setSize({0.5f, 0.5f, 0.5f});
+        auto* lane = o->AddComponent<Brivo::LaneObject>();
+        lane->MyCollider = box;
+        lane->MyColliderHolder = o->transform();
+        lane->CustomShape = true;
+        o->AddComponent<Brivo::Collectable>()->CollectableType = Brivo::Enums::LaneObjectType::Collectable_Coin;
+        return lane;
+    }
+    // Frames until the scooter sequence is over.
+    bool RunStuntToTheEnd() {
+        return RunUntil([&] { return !runner->StuntFlyHandle.IsValid() && !runner->StuntRoutineHandle.IsValid(); }, 2000);
     }
 
     struct StuntAreaObjects {
@@ -275,6 +296,207 @@ TEST_F(Stunts, FlightLastsItsDurationAndOneFrame) {
     EXPECT_GE(setUp, 1) << "the trail's frame";
     EXPECT_EQ(flightFrames[1], setUp + static_cast<int>(1.0 / kExactFrame) + 1);
     EXPECT_EQ(flightFrames[2], setUp + static_cast<int>(2.0 / kExactFrame) + 1);
+}
+
+TEST_F(Stunts, TakeOffPullsTheCoinsBelowUpToFlightHeightAndLandingCollectsTheRest) {
+    const float z0 = Pos().z;
+    const auto& s = tuning->stuntVehicleSettings;
+    const float takeOff = z0 + s.stuntRampLength;
+    const float flyY = s.stuntFlyHeight;
+    std::vector<Brivo::LaneObject*> below;
+    for (const float ahead : {4.0f, 8.0f, 12.0f, 16.0f}) below.push_back(Coin({kLaneWidth, 0.5f, takeOff + 1 + ahead}));
+    Brivo::LaneObject* outOfRange = Coin({kLaneWidth, 0.5f, takeOff + s.coinCheckRange + 15});
+    Brivo::LaneObject* above = Coin({-kLaneWidth, flyY + 1, takeOff + 6});
+    StuntAreaObjects a = StuntArea(0, z0, z0 + 30, true);
+    runner->HandleTrigger_StuntTrigger(a.box, nullptr);
+
+    ASSERT_TRUE(RunUntil([&] { return runner->StuntState == SS::PerformingStunt; }, 500));
+    ASSERT_EQ(runner->stuntCoins.size(), below.size()) << "every coin below flight height within range";
+    for (std::size_t i = 0; i < below.size(); ++i) {
+        EXPECT_EQ(runner->stuntCoins[i].laneObj.Get(), below[i]);
+        ASSERT_TRUE(below[i]->moveTowardsTarget.Get());
+        EXPECT_TRUE(below[i]->moveTowardsTarget.Get()->isMovingTowardsTarget);
+        EXPECT_FLOAT_EQ(below[i]->moveTowardsTarget.Get()->targetPosition.y, flyY + 0.1f);
+    }
+    EXPECT_FALSE(outOfRange->moveTowardsTarget.Get());
+    EXPECT_FALSE(above->moveTowardsTarget.Get());
+    // Nearer coins start faster: after a few frames they are higher.
+    Frames(10);
+    EXPECT_GT(below[0]->transform()->position().y, below[3]->transform()->position().y);
+    EXPECT_GT(below[0]->transform()->position().y, 0.5f);
+
+    const int coinsBefore = level->currentLevelGetCoinNum;
+    ASSERT_TRUE(RunStuntToTheEnd());
+    Frames(20);
+    EXPECT_TRUE(runner->stuntCoins.empty());
+    EXPECT_GE(level->currentLevelGetCoinNum - coinsBefore, static_cast<int>(below.size()))
+        << "pulled coins are collected in the air or fly to the character after landing";
+}
+
+// After landing, the pulled coins still ahead fly to the character; those behind it, inactive, or
+// whose pooled object was reused meanwhile are left alone.
+TEST_F(Stunts, ReleaseSendsOnlyTheCoinsStillAheadToTheCharacter) {
+    const float z = Pos().z;
+    Brivo::LaneObject* ahead = Coin({kLaneWidth, 3, z + 6});
+    Brivo::LaneObject* pulledBehind = Coin({kLaneWidth, 3, z + 8});
+    Brivo::LaneObject* nowBehind = Coin({-kLaneWidth, 3, z - 2});
+    Brivo::LaneObject* reused = Coin({-kLaneWidth, 3, z + 7});
+    nowBehind->moveTowardsTarget = nowBehind->gameObject()->AddComponent<Brivo::MoveTowardsTarget>();
+    using Entry = GeneralRunner::StuntCollectable;
+    runner->stuntCoins = {
+        Entry{ahead, ahead->transform()->position(), {}},
+        Entry{pulledBehind, {kLaneWidth, 3, z - 5}, {}},
+        Entry{nowBehind, {-kLaneWidth, 3, z + 4}, {}},
+        // A reference made for an earlier use of the pooled object.
+        Entry{reused, reused->transform()->position(), Varnel::Base::ObjectPool::ItemReference(7, nullptr)},
+    };
+    const int coinsBefore = level->currentLevelGetCoinNum;
+    runner->TryReleasingStuntCoins();
+    EXPECT_TRUE(runner->stuntCoins.empty()) << "the release owns the list";
+    Frames(60);
+
+    EXPECT_EQ(level->currentLevelGetCoinNum - coinsBefore, 1);
+    EXPECT_FALSE(ahead->gameObject()->activeInHierarchy() && ahead->transform()->position().z > Pos().z) << "collected";
+    EXPECT_EQ(pulledBehind->transform()->position(), glm::vec3(kLaneWidth, 3, z + 8));
+    EXPECT_EQ(reused->transform()->position(), glm::vec3(-kLaneWidth, 3, z + 7));
+    EXPECT_FALSE(nowBehind->moveTowardsTarget.Get()) << "its flight is cleared";
+}
+
+TEST_F(Stunts, StuntTriggerIsEnteredOnlyAheadOutsideAnAreaWithItsScooterLoaded) {
+    struct Case {
+        const char* what;
+        float startAhead;
+        bool scooterLoaded;
+        bool alreadyInArea;
+        bool entered;
+        bool collidersOff;
+    };
+    const Case cases[] = {
+        {"ready", 0, true, false, true, true},
+        {"scooter still loading", 0, false, false, false, true},
+        {"already passed", -40, true, false, false, false},
+        {"inside another area", 0, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float z0 = Pos().z + c.startAhead;
+        StuntAreaObjects a = StuntArea(0, z0, z0 + 30, c.scooterLoaded);
+        runner->InStuntArea = c.alreadyInArea ? Area::Yes : Area::No;
+        runner->HandleTrigger_StuntTrigger(a.box, nullptr);
+        EXPECT_EQ(runner->StuntFlyHandle.IsValid(), c.entered);
+        EXPECT_EQ(runner->InStuntArea, c.entered || c.alreadyInArea ? Area::Yes : Area::No);
+        EXPECT_EQ(player->currentVehicleType, c.entered ? Brivo::VehicleType::Scooter : Brivo::VehicleType::None);
+        EXPECT_EQ(a.box->enabled(), !c.collidersOff);
+        EXPECT_EQ(a.marker->enabled(), !c.collidersOff);
+        if (c.entered) {
+            EXPECT_EQ(runner->currentStuntTrigger.Get(), a.lane);
+            ASSERT_TRUE(RunStuntToTheEnd());
+        }
+        runner->InStuntArea = Area::No;
+        engine::SceneObject::DestroyImmediate(a.lane->gameObject());
+    }
+}
+
+// An area entered without a stunt (a second area met while a trick ran) that the character runs
+// through: past its end it waits for a late jump until the late end, then counts as missed; a
+// late jump ends it at once.
+TEST_F(Stunts, AreaPassedWithoutAStuntWaitsForALateJumpThenExpires) {
+    for (const bool lateJump : {false, true}) {
+        SCOPED_TRACE(lateJump);
+        testing_support::LogCapture errors;
+        const float z0 = Pos().z;
+        StuntAreaObjects a = StuntArea(0, z0, z0 + 10, true);
+        runner->InStuntArea = Area::Yes;
+        runner->StuntAreaStart = z0;
+        runner->StuntAreaEnd = z0 + 10;
+        runner->StuntAreaEndLate = z0 + 20;
+        runner->StuntAreaX = 0;
+        runner->currentStuntTrigger = a.lane;
+
+        ASSERT_TRUE(RunUntil([&] { return runner->InStuntArea != Area::Yes; }, 200));
+        EXPECT_EQ(runner->InStuntArea, Area::WaitingForLateAnalytics);
+        EXPECT_GE(Pos().z, z0 + 10);
+        EXPECT_EQ(a.lane->used, 0) << "a late jump may still take it";
+        if (lateJump) {
+            ASSERT_TRUE(RunUntil([&] { return Pos().z >= z0 + 14; }, 100));
+            runner->Jump(1);
+            Frame();
+            EXPECT_EQ(runner->InStuntArea, Area::No);
+            EXPECT_LT(Pos().z, z0 + 20);
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return runner->InStuntArea == Area::No; }, 200));
+            EXPECT_GE(Pos().z, z0 + 20);
+        }
+        EXPECT_EQ(a.lane->used, 1);
+        EXPECT_EQ(runner->StuntState, SS::None);
+        EXPECT_FALSE(errors.Has("unexpected stunt timing")) << "a jump in the late half times at 100 or more";
+        RunUntil([&] { return runner->MovementState == MS::Running; }, 300);
+        engine::SceneObject::DestroyImmediate(a.lane->gameObject());
+    }
+}
+
+TEST_F(Stunts, StuntEndTriggerMidFlightEndsEverythingAndLandsQuickly) {
+    const float z0 = Pos().z;
+    StuntAreaObjects a = StuntArea(0, z0, z0 + 30, true);
+    runner->HandleTrigger_StuntTrigger(a.box, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return runner->StuntState == SS::StuntFly; }, 1000));
+    Frames(5);
+    runner->HandleTrigger_StuntEndTrigger();
+
+    EXPECT_EQ(runner->StuntState, SS::None);
+    EXPECT_EQ(runner->InStuntArea, Area::No);
+    EXPECT_FALSE(runner->StuntFlyHandle.IsValid());
+    EXPECT_FALSE(runner->StuntRoutineHandle.IsValid());
+    EXPECT_TRUE(runner->destroyObstaclesOnLanding);
+    EXPECT_EQ(runner->MovementState, MS::QuickLanding);
+    EXPECT_EQ(player->currentVehicleType, Brivo::VehicleType::None);
+    EXPECT_FLOAT_EQ(runner->SpeedUpModifier, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return Pos().y <= 0.01f; }, 500)) << "comes down";
+    // Another end trigger with no stunt running changes nothing.
+    runner->HandleTrigger_StuntEndTrigger();
+    EXPECT_NE(runner->MovementState, MS::QuickLanding);
+}
+
+// The trick draws from the character's stunt list; with nothing to draw from it is reported and the
+// trick still flies, so the sequence goes on.
+TEST_F(Stunts, TrickWithoutADrawableStuntIsReportedAndStillFlies) {
+    struct Case {
+        const char* what;
+        bool table;
+        int stunts;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no character table", false, 0, "No stunts listed for character"},
+        {"empty stunt list", true, 0, "No stunts listed for character"},
+        {"only locked stunts", true, 3, "No stunts unlocked for character"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture errors;
+        registry->characterInfoAsset.reset();
+        if (c.table) {
+            auto info = std::make_shared<Brivo::CharacterInfoAsset>();
+            Brivo::CharacterInfoAsset::CharacterInfo character;
+            character.Character = Brivo::Enums::Character::Yolvar;
+            for (int i = 0; i < c.stunts; ++i) {
+                Brivo::CharacterInfoAsset::Stunt stunt;
+                stunt.StuntType = static_cast<Brivo::StuntType>(i + 1);
+                character.Stunts.push_back(stunt);
+            }
+            info->Characters.push_back(character);
+            registry->characterInfoAsset = info;
+        }
+        player->currentCharacter = Brivo::Enums::Character::Yolvar;
+        const float z0 = Pos().z;
+        StuntAreaObjects a = StuntArea(0, z0, z0 + 30, true);
+        runner->HandleTrigger_StuntTrigger(a.box, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return runner->StuntState == SS::StuntFly; }, 1000));
+        EXPECT_TRUE(errors.Has(c.logged));
+        ASSERT_TRUE(RunStuntToTheEnd());
+        engine::SceneObject::DestroyImmediate(a.lane->gameObject());
+    }
+    registry->characterInfoAsset.reset();
 }
 
 }  // namespace
