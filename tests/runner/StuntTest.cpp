@@ -3,6 +3,10 @@
 #include <cstdio>
 
 #include "app/utils/LaneAsset.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/TemplateAsset.h"
+#include "game/RegisterGameTypes.h"
+#include "level/building/LevelTrigger.h"
 #include "level/collectables/Collectable.h"
 #include "level/data/CharacterInfoAsset.h"
 #include "level/objects/LaneObject.h"
@@ -497,6 +501,49 @@ TEST_F(Stunts, TrickWithoutADrawableStuntIsReportedAndStillFlies) {
         engine::SceneObject::DestroyImmediate(a.lane->gameObject());
     }
     registry->characterInfoAsset.reset();
+}
+
+// The authored stunt lane start and scooter fit what the runner reads: the trigger box with its
+// type and layer under the stunt lane, the scooter placed on it as the trigger's own load places it.
+TEST_F(Stunts, AuthoredStuntLaneAndScooterStartTheSequence) {
+    Brivo::RegisterGameTypes();
+    UseGameContent();
+    std::string error;
+    auto lanePart = engine::AssetStore::Load<engine::TemplateAsset>("Prefabs/LaneParts/MiniScene_MiniTown/08.prefab", &error);
+    ASSERT_TRUE(lanePart) << error;
+    auto scooter = engine::AssetStore::Load<engine::TemplateAsset>("Vehicles/Scooter.prefab", &error);
+    ASSERT_TRUE(scooter) << error;
+    for (const char* key : {"Vehicles/Scooter_Motor.prefab", "Misc/Stunt_Jump_Tip.prefab", "Misc/Stunt_Jump_Arrow.prefab"}) {
+        SCOPED_TRACE(key);
+        auto other = engine::AssetStore::Load<engine::TemplateAsset>(key, &error);
+        EXPECT_TRUE(other && other->root()) << error;
+    }
+
+    engine::SceneObject* lane = lanePart->Instantiate(glm::vec3(0, 0, Pos().z), glm::quat(1, 0, 0, 0));
+    ASSERT_TRUE(lane);
+    const LaneAsset* asset = lane->GetComponent<LaneAsset>();
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->LaneType, ::Enums::LaneType::Stunt);
+    Brivo::LevelTrigger* trigger = lane->GetComponentInChildren<Brivo::LevelTrigger>(true);
+    ASSERT_TRUE(trigger);
+    EXPECT_EQ(trigger->GlobalType, Brivo::Enums::GLOBALTYPE::StuntTrigger);
+    EXPECT_EQ(trigger->gameObject()->layer(), Brivo::GameConstant::layer_StuntTrigger);
+    auto* box = trigger->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(trigger->transform()->childCount(), 1u) << "the loaded scooter becomes the second child";
+    engine::SceneObject* placed = scooter->Instantiate(trigger->transform(), false);
+    ASSERT_TRUE(placed);
+    // The rider's body: the holder's first child's first child.
+    const engine::Transform* mount = placed->transform()->GetChild(0);
+    const engine::Transform* body = mount ? mount->GetChild(0) : nullptr;
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->gameObject()->layer(), Brivo::GameConstant::layer_MainCharacter);
+
+    runner->HandleTrigger_StuntTrigger(box, nullptr);
+    EXPECT_EQ(runner->InStuntArea, Area::Yes);
+    EXPECT_EQ(runner->currentStuntTrigger.Get(), asset);
+    EXPECT_TRUE(runner->StuntFlyHandle.IsValid());
+    EXPECT_TRUE(RunStuntToTheEnd());
 }
 
 }  // namespace
