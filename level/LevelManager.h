@@ -47,6 +47,8 @@ namespace Varnel {
 class AsyncABLoader;
 }
 
+class LaneAsset;
+
 namespace Brivo {
 
 enum class MovementDirection : std::int32_t;
@@ -362,8 +364,12 @@ public:
     MoveTowardsTarget* FlyCoinToPosition(LaneObject* coinLaneObj, glm::vec3 targetPos, float movementSpeed, bool checkLandingPos);
     // A spot over a hole moves to another lane; a spot on a coin stacks or pairs with it.
     glm::vec3 CheckLandingPosition(LaneObject* landingObj, glm::vec3 targetPos);
+    // The jump tip over the first of a block's stunt areas, shown once the character is near and
+    // removed when passed or when a stunt starts (LevelManagerStuntTips.cpp).
     void ShowStuntJumpTip(RoadBlock* roadBlock);
     void AddArrowsToStuntLanes(RoadBlock* roadBlock);
+    engine::Routine StuntJumpTipHandler(std::vector<engine::Ref<LaneAsset>> stuntAreas);
+    engine::Routine AddArrowsToStuntLanesHandler(std::vector<engine::Ref<LaneAsset>> stuntAreas);
     void ClearBonusLevel();
     // First step of every forward move: a player below or far above the junction block under
     // them for more than 20 m is brought back once.

@@ -126,6 +126,8 @@ def write_templates(w):
     for type_name, asset, shape, material, group in prefabs.COLLECTABLES:
         w.put(f"Prefabs/LaneObjects/Collectables/{type_name}/{number(asset)}.prefab",
               prefabs.collectable(type_name, shape, material, group))
+    for key, template in prefabs.stunt_templates():
+        w.put(key, template)
 
 
 def write_meshes(w):

@@ -403,3 +403,109 @@ def all_props():
     for site, props in SITE_PROPS.items():
         out += [(site, name, shape) for name, shape in props]
     return out
+
+
+# ---------------------------------------------------------------------------------------------
+# Stunts: the start of a stunt lane with its stunt trigger and the ramp it shows, the lane end with
+# the trigger that ends a running stunt, the scooter the trigger loads, its rocket motor, the
+# stunt-jump tip and the stunt-lane arrow.
+
+STUNT_TRIGGER_LAYER = 20
+MAIN_CHARACTER_LAYER = 12
+GLOBALTYPE_STUNT_TRIGGER = 29
+GLOBALTYPE_STUNT_END_TRIGGER = 30
+# The virtual ramp the scooter climbs (the tuning's stuntRampLength and stuntRampHeight).
+STUNT_RAMP_LENGTH = 18.0
+STUNT_RAMP_HEIGHT = 4.6
+
+LANE_PART_STUNT_START = 7
+LANE_PART_STUNT_END = 8
+STUNT_LANE_PARTS = [
+    # (file number, name, kind)
+    (LANE_PART_STUNT_START, "StuntLaneStart", "start"),
+    (LANE_PART_STUNT_END, "StuntLaneEnd", "end"),
+]
+# Stunt lane parts look the same mirrored.
+LANE_PART_MIRROR += [LANE_PART_STUNT_START, LANE_PART_STUNT_END]
+
+
+def stunt_trigger(global_type, length, children):
+    # The trigger's first child is authored; the scooter the trigger loads becomes its second, which
+    # is where the runner looks for it.
+    return node("StuntTrigger" if global_type == GLOBALTYPE_STUNT_TRIGGER else "StuntEndTrigger",
+                position=[0, 1, length / 2], layer=STUNT_TRIGGER_LAYER, components=[
+                    box_collider([LANE_WIDTH * 0.8, 2, length], [0, 0, 0], trigger=True),
+                    {"type": "LevelTrigger", "fields": {"GlobalType": global_type}},
+                ], children=children)
+
+
+def stunt_lane_part(site, kind):
+    site_material = f"{SITES[site]['palette']}_StuntLane"
+    children = [mesh("Surface", BOX, site_material, [0, -0.1, PIECE / 2], [LANE_WIDTH, 0.2, PIECE])]
+    if kind == "start":
+        # The ramp drawn where the scooter climbs; it has no collider: the climb follows the tuning.
+        ramp = mesh("StuntRamp", RAMP_MESH, "Ramp", [0, 0, 0], [LANE_WIDTH * 0.8, STUNT_RAMP_HEIGHT, STUNT_RAMP_LENGTH])
+        marker = node("Marker", position=[0, -1, 0], children=[
+            mesh("Arrow", BOX, "Barrier", [0, 0.03, 1.5], [0.5, 0.02, 2.0]),
+        ])
+        children += [ramp, stunt_trigger(GLOBALTYPE_STUNT_TRIGGER, PIECE, [marker])]
+    else:
+        children.append(stunt_trigger(GLOBALTYPE_STUNT_END_TRIGGER, PIECE, [node("Marker")]))
+    components = [{"type": "LaneAsset", "fields": {
+        "LaneType": 8,
+        "CannotOptimizeInstantiate": True,
+        "Renderers": ["Surface"] + (["StuntRamp"] if kind == "start" else []),
+    }}]
+    name = dict((n, nm) for n, nm, _k in STUNT_LANE_PARTS)[LANE_PART_STUNT_START if kind == "start" else LANE_PART_STUNT_END]
+    return node(name, layer=LAYER["Terrain"], components=components, children=children)
+
+
+def scooter():
+    # Holder, then the body the character rides: the body is found as the holder's first child's
+    # first child and is on the character's layer once loaded.
+    # Its animator takes the vehicle's trick triggers; the motor mounts under its first child.
+    body = node("Scooter", layer=MAIN_CHARACTER_LAYER, components=[{"type": "Animator", "fields": {}}], children=[
+        mesh("Deck", BOX, "Car", [0, 0.15, 0], [0.4, 0.08, 1.2], layer=MAIN_CHARACTER_LAYER),
+        mesh("Stem", CYLINDER, "Barrier_Dark", [0, 0.6, 0.5], [0.06, 0.45, 0.06], layer=MAIN_CHARACTER_LAYER),
+        mesh("Bar", CYLINDER, "Barrier_Dark", [0, 1.05, 0.5], [0.05, 0.3, 0.05], rotation=[0, 0, 90],
+             layer=MAIN_CHARACTER_LAYER),
+        mesh("WheelFront", CYLINDER, "Barrier_Dark", [0, 0.1, 0.5], [0.2, 0.04, 0.2], rotation=[0, 0, 90],
+             layer=MAIN_CHARACTER_LAYER),
+        mesh("WheelBack", CYLINDER, "Barrier_Dark", [0, 0.1, -0.5], [0.2, 0.04, 0.2], rotation=[0, 0, 90],
+             layer=MAIN_CHARACTER_LAYER),
+    ])
+    return node("Scooter_Holder", children=[node("Mount", children=[body])])
+
+
+def scooter_motor():
+    # The fire trail is parented to the first child, the nozzle.
+    return node("Scooter_Motor", children=[
+        node("Nozzle", position=[0, 0, -0.4]),
+        mesh("Tank", CYLINDER, "Tower", [0, 0, 0], [0.3, 0.4, 0.3], rotation=[90, 0, 0]),
+    ])
+
+
+def stunt_jump_tip():
+    return node("Stunt_Jump_Tip", children=[
+        mesh("Sign", BOX, "Letter", [0, 3, 0], [1.6, 0.8, 0.05]),
+        mesh("Up", BOX, "Barrier", [0, 3, -0.04], [0.25, 0.6, 0.02]),
+    ])
+
+
+def stunt_jump_arrow():
+    return node("Stunt_Jump_Arrow", children=[mesh("Arrow", BOX, "Barrier", [0, 0.03, 1.5], [0.5, 0.02, 2.0])])
+
+
+def stunt_templates():
+    """(content key, template) of every stunt template."""
+    out = []
+    for site in SITES:
+        for index, _name, kind in STUNT_LANE_PARTS:
+            out.append((f"Prefabs/LaneParts/{site}/{index + 1:02d}.prefab", stunt_lane_part(site, kind)))
+    out += [
+        ("Vehicles/Scooter.prefab", scooter()),
+        ("Vehicles/Scooter_Motor.prefab", scooter_motor()),
+        ("Misc/Stunt_Jump_Tip.prefab", stunt_jump_tip()),
+        ("Misc/Stunt_Jump_Arrow.prefab", stunt_jump_arrow()),
+    ]
+    return out
