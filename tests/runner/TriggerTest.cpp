@@ -15,6 +15,9 @@
 #include "app/loading/LoadingScreenBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/utils/LaneAsset.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/TemplateAsset.h"
+#include "game/RegisterGameTypes.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routines/ComponentRoutines.h"
@@ -732,6 +735,92 @@ TEST(Teleport, RebuildsTheLookAheadOfTheNewSiteFromZeroBeforeTheRunGoesOn) {
     }
     EXPECT_TRUE(logs.Has("wormhole not found")) << logs.All();  // no lane object here
     EXPECT_FALSE(logs.Has("Gave up")) << logs.All();
+}
+
+// --- the trigger itself ---
+
+TEST_F(TriggerRig, OnItsFirstFrameATriggerMovesToTheTriggerLayerUnlessItIsAStuntTrigger) {
+    struct Case {
+        const char* name;
+        int layer;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the default layer", 0, Brivo::GameConstant::layer_Trigger},
+        {"the obstacle layer", Brivo::GameConstant::layer_Obstacle, Brivo::GameConstant::layer_Trigger},
+        {"the trigger layer", Brivo::GameConstant::layer_Trigger, Brivo::GameConstant::layer_Trigger},
+        {"the stunt trigger layer", Brivo::GameConstant::layer_StuntTrigger, Brivo::GameConstant::layer_StuntTrigger},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SceneObject* o = engine::SceneObject::Create("Trigger");
+        o->setLayer(c.layer);
+        o->AddComponent<LevelTrigger>()->GlobalType = GT::Hole;
+        Frame();
+        EXPECT_EQ(o->layer(), c.expected);
+    }
+}
+
+// The shipped trigger lane objects carry what the runner looks for: a lane object above a box on
+// the trigger layer with its LevelTrigger, the ramp's length and target, and the teleport's
+// wormhole canvas as the last child with its image first under it.
+class TriggerContent : public apptest::AssetTest {
+protected:
+    void SetUp() override {
+        AssetTest::SetUp();
+        Brivo::RegisterGameTypes();
+        UseGameContent();
+    }
+};
+
+TEST_F(TriggerContent, EveryTriggerTemplateIsALaneObjectWithItsTriggerBox) {
+    struct Case {
+        int asset;
+        GT type;
+        std::int32_t customValue;
+        Site targetSite;
+        bool wormhole;
+    };
+    std::vector<Case> cases = {
+        {0, GT::Junction_Right, 0, Site::None, false},         {1, GT::Junction_Left, 0, Site::None, false},
+        {2, GT::StartingBlockTrigger, 0, Site::None, false},   {3, GT::CameraLookUpTrigger, 0, Site::None, false},
+        {4, GT::CameraReturnTrigger, 0, Site::None, false},    {5, GT::CameraDownTrigger, 0, Site::None, false},
+        {6, GT::Trigger_SiteChangeTeleport, 0, Site::None, true},
+    };
+    for (int s = 1; s < static_cast<int>(Site::COUNT); ++s) {
+        cases.push_back({10 + s, GT::Lane_Up, 8, static_cast<Site>(s), false});
+        cases.push_back({20 + s, GT::Lane_Down, 8, static_cast<Site>(s), false});
+    }
+    for (const Case& c : cases) {
+        char key[128];
+        std::snprintf(key, sizeof key, "Prefabs/LaneObjects/Obstacles/MiniScene/Shared/Obstacle_Trigger/%02d.prefab", c.asset + 1);
+        SCOPED_TRACE(key);
+        std::string error;
+        auto templ = engine::AssetStore::Load<engine::TemplateAsset>(key, &error);
+        ASSERT_TRUE(templ) << error;
+        engine::Transform* root = templ->root();
+        auto* laneObject = root->gameObject()->GetComponent<Brivo::LaneObject>();
+        ASSERT_TRUE(laneObject);
+        EXPECT_EQ(laneObject->ObjectType, Brivo::Enums::LaneObjectType::Obstacle_Trigger);
+        auto triggers = root->gameObject()->GetComponentsInChildren<LevelTrigger>(true);
+        ASSERT_EQ(triggers.size(), 1u);
+        const LevelTrigger& t = *triggers[0];
+        EXPECT_EQ(t.GlobalType, c.type);
+        EXPECT_EQ(t.CustomValue, c.customValue);
+        EXPECT_EQ(t.TargetSite, c.targetSite);
+        EXPECT_EQ(t.gameObject()->layer(), Brivo::GameConstant::layer_Trigger);
+        const auto* box = t.gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->isTrigger());
+        EXPECT_EQ(root->childCount() > 1, c.wormhole);
+        if (c.wormhole) {
+            engine::Transform* canvas = root->GetChild(root->childCount() - 1);
+            EXPECT_TRUE(canvas->gameObject()->GetComponent<engine::Canvas>());
+            EXPECT_FALSE(canvas->gameObject()->activeSelf());
+            ASSERT_GT(canvas->childCount(), 0u);
+            EXPECT_TRUE(canvas->GetChild(0)->gameObject()->GetComponent<engine::Image>());
+        }
+    }
 }
 
 }  // namespace
