@@ -23,6 +23,7 @@
 #include "level/streaming/LevelController_CheckActivesForPooling.h"
 #include "level/streaming/LoadAndActivateStartingBlock.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "runmodes/PathSliceBuilder.h"
 
 namespace Brivo {
 
@@ -92,9 +93,16 @@ void LevelManager::UpdateMyJobQueue(float secondsUsed) {
     MyJobQueue->Update(budget);
 }
 
+void LevelManager::CheckEnablePathSliceBuilder() {
+    PathSliceBuilder* builder = PathSliceBuilder::Instance.Get();
+    if (builder && builder->DelaySeconds == std::numeric_limits<float>::infinity() && zPosForNextBlock > builder->MaxDistanceAfterTarget)
+        builder->DelaySeconds = 0;
+}
+
 void LevelManager::Update() {
     const double stepStart = Varnel::JobQueue::RealtimeNow();
     UpdateCoinMaterials();
+    CheckEnablePathSliceBuilder();
     if (!InitializeDone()) return;
 
     checkCurrentBlockDelay -= engine::Time::deltaTime();

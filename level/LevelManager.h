@@ -232,6 +232,8 @@ public:
     // True once this run's end has been reported and its stunt score paid.
     bool StuntCoinsPaid() const { return stuntCoinsPaid_; }
 
+    // Starts the paused look-ahead grid once the built track reaches beyond its start distance.
+    void CheckEnablePathSliceBuilder();
     // Runs the level queue within this frame's budget, less what the caller already used.
     void UpdateMyJobQueue(float secondsUsed);
     // The budget the level queue gets for a frame of unscaledDeltaTime seconds; 0 means it does

@@ -277,6 +277,9 @@ public:
     void HandleTrigger_StuntTrigger(engine::Collider* trigger, RoadBlock* roadBlock);
     // Trigger StuntEndTrigger: a running stunt ends and clears the obstacles ahead on landing.
     void HandleTrigger_StuntEndTrigger();
+    // Starts lifting the coins within range ahead that lie below flyHeight up to it, remembering
+    // them for the release after landing.
+    void PullStuntCoins(float range, float flyHeight);
 
 private:
     // --- level triggers ---

@@ -66,18 +66,27 @@ void MainCharacterController::DisableShadow() {
 }
 
 void MainCharacterController::OverrideAnim(const std::string&, std::shared_ptr<engine::AnimationClip>) {}
+void MainCharacterController::OverrideAnimatorClips(Enums::Character) {}
 
 void MainCharacterController::HandleCharacterAppearance(int, Enums::Character character, AccessoryType accessoryType, bool) {
     currentCharacter = character;
     currentAccessoryType = accessoryType;
 }
-
+void MainCharacterController::SetAnimatorStatesForAccessory(AccessoryType) {}
+void MainCharacterController::InitMaterials() {}
+void MainCharacterController::GetMaterialFromTransform(int, engine::Transform*) {}
+std::shared_ptr<engine::Material> MainCharacterController::TryGetAlreadyInstantiatedMaterial(
+    const std::shared_ptr<engine::Material>&) const {
+    return nullptr;
+}
+void MainCharacterController::SetLightingValues(glm::vec4, glm::vec4, glm::vec4) {}
+void MainCharacterController::SetLightingValuesMenu() {}
+void MainCharacterController::SetLightingValuesLerpFromMenu(glm::vec4, glm::vec4, glm::vec4, float) {}
+std::string MainCharacterController::AccessoryKey(AccessoryType type) { return "Accessories/" + Enums::ToString(type); }
 void MainCharacterController::LoadAccessory(AccessoryType type) {
     if (type != AccessoryType::COUNT) currentAccessoryType = type;
 }
-
-void MainCharacterController::SetLightingValuesLerpFromMenu(glm::vec4, glm::vec4, glm::vec4, float) {}
-
+engine::Routine MainCharacterController::AccessoryLoader(AccessoryType) { co_return; }
 void MainCharacterController::CharacterAppearanceAboutToChange() { AccessoryLoaderHandle.Reset(); }
 
 }  // namespace Brivo
