@@ -7,7 +7,7 @@ and the pick-ups read (LaneAsset, Prop, LaneObject, Collectable, CollectableCrea
 import math
 
 from catalog import (
-    LANE_WIDTH, LAYER_HEIGHT, PIECE, LAYER, SITES, SHARED_PROPS, SITE_PROPS,
+    LANE_WIDTH, LAYER_HEIGHT, PIECE, LAYER, SITES, SITE_VALUES, SHARED_PROPS, SITE_PROPS,
     lane_object_type, MATERIAL_DIR,
 )
 
@@ -508,4 +508,84 @@ def stunt_templates():
         ("Misc/Stunt_Jump_Tip.prefab", stunt_jump_tip()),
         ("Misc/Stunt_Jump_Arrow.prefab", stunt_jump_arrow()),
     ]
+    return out
+
+
+# Level triggers: Obstacle_Trigger lane objects whose child box on the Trigger layer carries a
+# LevelTrigger. The runner finds the lane object and its road block above the box it hit, so every
+# trigger is a lane object of its own. Asset indexes of the shared Obstacle_Trigger folder:
+#   0 Junction_Right, 1 Junction_Left       across the three lanes, where the turn is taken
+#   2 StartingBlockTrigger                  across the lanes: owed speed step, the site's fog
+#   3 CameraLookUpTrigger, 4 CameraReturnTrigger, 5 CameraDownTrigger
+#   6 Trigger_SiteChangeTeleport            across the lanes, with its wormhole canvas last
+#   10 + site: Lane_Up, 20 + site: Lane_Down one lane wide (its x picks the lane), at the ramp's
+#                                           foot; the ramp is RAMP_PIECES lane pieces long
+
+TRIGGER_TYPE = 34  # LaneObjectType.Obstacle_Trigger
+GLOBAL_TYPES = {
+    "Junction_Right": 2, "Junction_Left": 3, "Lane_Down": 4, "Lane_Up": 5, "StartingBlockTrigger": 12,
+    "CameraLookUpTrigger": 13, "CameraReturnTrigger": 14, "CameraDownTrigger": 31, "Trigger_SiteChangeTeleport": 32,
+}
+# The lane-entrance blocks climb or drop one layer per piece over eight pieces.
+RAMP_PIECES = 8
+TRIGGER_DEPTH = 1.0
+TRIGGER_HEIGHT = 2.5
+WORMHOLE_SIZE = 8.0
+FULL_WIDTH_TRIGGERS = [
+    # (asset index, global type)
+    (0, "Junction_Right"),
+    (1, "Junction_Left"),
+    (2, "StartingBlockTrigger"),
+    (3, "CameraLookUpTrigger"),
+    (4, "CameraReturnTrigger"),
+    (5, "CameraDownTrigger"),
+    (6, "Trigger_SiteChangeTeleport"),
+]
+LANE_UP_BASE = 10
+LANE_DOWN_BASE = 20
+
+
+def trigger_box(global_type, width, fields=None):
+    level_trigger = {"GlobalType": GLOBAL_TYPES[global_type]}
+    level_trigger.update(fields or {})
+    return node("Trigger", layer=LAYER["Trigger"], components=[
+        box_collider([width, TRIGGER_HEIGHT, TRIGGER_DEPTH], [0, TRIGGER_HEIGHT / 2, TRIGGER_DEPTH / 2], trigger=True),
+        {"type": "LevelTrigger", "fields": level_trigger},
+    ])
+
+
+def wormhole():
+    # Inactive until the teleport shows it; the image fades in from clear white.
+    image = node("Image", components=[
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
+                                             "sizeDelta": [0, 0], "pivot": [0.5, 0.5]}},
+        {"type": "Image", "fields": {"color": [1, 1, 1, 0], "raycastTarget": False}},
+    ])
+    return node("Wormhole", position=[0, WORMHOLE_SIZE / 2, WORMHOLE_SIZE], active=False, components=[
+        {"type": "RectTransform", "fields": {"sizeDelta": [WORMHOLE_SIZE, WORMHOLE_SIZE], "pivot": [0.5, 0.5]}},
+        {"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 100}},
+    ], children=[image])
+
+
+def trigger_object(name, box, width, extra=None):
+    components = [{"type": "LaneObject", "fields": {
+        "ObjectType": TRIGGER_TYPE,
+        "LaneObjectWidth": width,
+        "CustomShape": True,
+    }}]
+    return node(name, layer=LAYER["Trigger"], components=components, children=[box] + (extra or []))
+
+
+def trigger_templates():
+    """(asset index, template) of every trigger lane object."""
+    out = []
+    full = LANE_WIDTH * 3
+    for asset, global_type in FULL_WIDTH_TRIGGERS:
+        extra = [wormhole()] if global_type == "Trigger_SiteChangeTeleport" else None
+        out.append((asset, trigger_object(global_type, trigger_box(global_type, full), 3, extra)))
+    for site in SITES:
+        value = SITE_VALUES[site]
+        for base, global_type in ((LANE_UP_BASE, "Lane_Up"), (LANE_DOWN_BASE, "Lane_Down")):
+            box = trigger_box(global_type, LANE_WIDTH * 0.9, {"CustomValue": RAMP_PIECES, "TargetSite": value})
+            out.append((base + value, trigger_object(f"{global_type}_{site}", box, 1)))
     return out
