@@ -1,6 +1,7 @@
 #include "level/streaming/JunctionRotation.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "app/enums/EnumNames.h"
@@ -39,9 +40,13 @@ Varnel::JobQueue::UPDATE_STATUS JunctionRotation::Update(Varnel::JobQueue& jobQu
 
 Varnel::JobQueue::UPDATE_STATUS JunctionRotation::Begin(Varnel::JobQueue& jobQueue) {
     LevelManager* level = LevelManager::Instance();
-    if (!level || !blockPromise || !blockPromise->MyJunction) {
+    if (!level || !blockPromise || !blockPromise->MyJunction || !blockPromise->Template) {
         Varnel::Log::WriteError("Junction turn without a level or a junction");
-        if (level) level->RotatingWithJunction = false;
+        if (!level) return UPDATE_STATUS::Done;
+        // Nothing to turn: the hold and the player are released, or the run would stand for ever.
+        level->RotatingWithJunction = false;
+        level->SetBlockGenerationOnHoldUntil(-std::numeric_limits<float>::infinity());
+        if (Brivo::MainCharacterController* player = level->MainCharacterController.Get()) player->Continue();
         return UPDATE_STATUS::Done;
     }
     if (!level->AllBlocksActivated()) {

@@ -271,6 +271,17 @@ TEST_F(Junction, ATurnWhoseBlocksNeverFinishGivesUpWaitingAndTurnsWithWhatIsBuil
     EXPECT_EQ(rig.runner->calls.back(), "running");
 }
 
+TEST_F(Junction, ATurnAtABlockWithoutRoutesEndsAtOnceAndReleasesThePlayer) {
+    SiteRig rig(17, Sites({7.5f, 0, 21}), kSpeed);
+    ASSERT_TRUE(rig.stream.Start()) << log.All();
+    LevelManager& level = rig.level();
+    level.JunctionEntered(GLOBALTYPE::Junction_Right, level.ActiveBlocks.front(), Site::MiniScene_SweetTown);
+    EXPECT_TRUE(rig.FinishTurn(10)) << log.All();
+    EXPECT_TRUE(log.Has("Junction turn without a level or a junction"));
+    EXPECT_EQ(level.BlockGenerationOnHoldUntil(), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(rig.runner->calls.back(), "running");
+}
+
 TEST_F(Junction, EnteringIsRefusedForAnotherDirectionAndWhileATurnIsUnderWay) {
     SiteRig rig(16, Sites({7.5f, 0, 21}), kSpeed);
     const auto j = LayJunction(rig, kRightJunction);

@@ -39,10 +39,15 @@ protected:
         shop.Subscriptions = {Item("sub", IntValueFlag::Subscribed_Product_1, {})};
         Brivo::GeneralConfigsAsset::SubscriberBenefits benefits;
         benefits.requiredSaveValue = IntValueFlag::Subscribed_Product_1;
-        benefits.subscriberBenefits = {{IntValueFlag::SubEnabled_NoAds}, {IntValueFlag::None}};
+        const auto benefit = [](IntValueFlag flag) {
+            Brivo::GeneralConfigsAsset::Benefit b;
+            b.benefitSaveValueFlag = flag;
+            return b;
+        };
+        benefits.subscriberBenefits = {benefit(IntValueFlag::SubEnabled_NoAds), benefit(IntValueFlag::None)};
         Brivo::GeneralConfigsAsset::SubscriberBenefits other;
         other.requiredSaveValue = IntValueFlag::No_Ads_Bought;
-        other.subscriberBenefits = {{IntValueFlag::LoginRewardCollected}};
+        other.subscriberBenefits = {benefit(IntValueFlag::LoginRewardCollected)};
         shop.subscriberBenefits = {benefits, other};
     }
 };
