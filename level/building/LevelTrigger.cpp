@@ -5,6 +5,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "level/LevelManager.h"
+#include "level/data/VehicleType.h"
+#include "runner/MainCharacterController.h"
 
 namespace Brivo {
 
@@ -14,6 +17,11 @@ void LevelTrigger::Start() {
     const std::int32_t layer = object->layer();
     if (layer != GameConstant::layer_Trigger && layer != GameConstant::layer_StuntTrigger)
         object->setLayer(GameConstant::layer_Trigger);
+    // The scooter waits on the stunt area's trigger, so the stunt need not wait for its load.
+    if (layer == GameConstant::layer_StuntTrigger && GlobalType == Enums::GLOBALTYPE::StuntTrigger)
+        if (const LevelManager* level = LevelManager::Instance())
+            if (MainCharacterController* player = level->MainCharacterController.Get())
+                player->LoadVehicle(VehicleType::Scooter, transform(), transform()->position());
 }
 
 void LevelTrigger::RegisterComponentType() {
