@@ -65,6 +65,7 @@ void MainCharacterController::WarpToPos(glm::vec3 pos, int, int col, int safetyC
     float y = pos.y;
     float z = pos.z;
     bool onHole = false;
+    bool grounded = false;
     for (int i = 0; i < count; ++i) {
         const engine::Collider* collider = hits[static_cast<std::size_t>(i)].collider.Get();
         if (!collider) continue;
@@ -79,8 +80,12 @@ void MainCharacterController::WarpToPos(glm::vec3 pos, int, int col, int safetyC
         if (SkippedAsGround(*collider)) continue;
         y = GameUtil::GetBoxColliderHeight(collider) + active->CharacterHeight() + kAboveGround;
         z += kAboveGround;
+        grounded = true;
         break;
     }
+    // The road itself has no collider: with nothing to stand on below, the character stands on the
+    // level's ground instead of hanging a layer up and dropping from there.
+    if (!grounded && !onHole) y = level->CurrentGroundY();
 
     const float oldZ = transform()->position().z;
     active->ForceStopAllMovement();

@@ -31,7 +31,8 @@ struct Piece {
 };
 
 // The facade with a grid of row heights 0.5, 1.5, 6.5, 11.5, 16.5 m whose cells are laid by hand,
-// 2.5 m lanes and 5 m layers, and a standing capsule of radius 0.5 centred 1 m up: the probe lies
+// 2.5 m lanes and 5 m layers, a road without floor colliders (a warp stands on the level's ground
+// unless a test lays something to stand on), and a standing capsule of radius 0.5 centred 1 m up: the probe lies
 // 0.9 m ahead of the character, the continue spot's 0.6 m.
 class SafeLanes : public FacadeRig {
 protected:
@@ -120,17 +121,17 @@ struct WarpCase {
 TEST_F(SafeLanes, TheSafeLaneWarpPicksItsCellInOrderAndBreaksTiesToTheRight) {
     const std::vector<WarpCase> cases = {
         // Still warped with the whole distance free ahead: snapped to the lane and lifted 1 m.
-        {"own lane free", false, false, {{1, 1, 30}}, {0, 6, 0}},
-        {"equal sides go right", false, false, {{1, 0, 30}, {1, 2, 30}}, {2.5f, 5, 0}},
-        {"the longer side", false, false, {{1, 0, 30}, {1, 2, 25}}, {-2.5f, 5, 0}},
-        {"only the left", false, false, {{1, 0, 20}}, {-2.5f, 5, 0}},
-        {"the row above, lifted", false, false, {{2, 1, 25}}, {0, 6, 0}},
-        {"the best short side", false, false, {{1, 0, 5}, {1, 2, 10}}, {2.5f, 5, 0}},
-        {"short sides tie to the left", false, false, {{1, 0, 10}, {1, 2, 10}}, {-2.5f, 5, 0}},
-        {"short side, not moving forward", false, false, {{1, 0, 10}, {2, 0, 15}}, {-2.5f, 5, 0}},
-        {"moving forward: the longer cell above wins", true, false, {{1, 0, 10}, {2, 0, 15}}, {-2.5f, 6, 0}},
-        {"moving forward: equal cells above go up-right", true, false, {{2, 0, 25}, {2, 2, 25}}, {2.5f, 6, 0}},
-        {"moving forward: two rows up", true, false, {{3, 1, 25}}, {0, 11, 0}},
+        {"own lane free", false, false, {{1, 1, 30}}, {0, 0, 0}},
+        {"equal sides go right", false, false, {{1, 0, 30}, {1, 2, 30}}, {2.5f, 0, 0}},
+        {"the longer side", false, false, {{1, 0, 30}, {1, 2, 25}}, {-2.5f, 0, 0}},
+        {"only the left", false, false, {{1, 0, 20}}, {-2.5f, 0, 0}},
+        {"the row above", false, false, {{2, 1, 25}}, {0, 0, 0}},
+        {"the best short side", false, false, {{1, 0, 5}, {1, 2, 10}}, {2.5f, 0, 0}},
+        {"short sides tie to the left", false, false, {{1, 0, 10}, {1, 2, 10}}, {-2.5f, 0, 0}},
+        {"short side, not moving forward", false, false, {{1, 0, 10}, {2, 2, 15}}, {-2.5f, 0, 0}},
+        {"moving forward: the longer cell above wins", true, false, {{1, 0, 10}, {2, 2, 15}}, {2.5f, 0, 0}},
+        {"moving forward: equal cells above go up-right", true, false, {{2, 0, 25}, {2, 2, 25}}, {2.5f, 0, 0}},
+        {"moving forward: two rows up", true, false, {{3, 1, 25}}, {0, 0, 0}},
     };
     for (const WarpCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,7 +157,7 @@ TEST_F(SafeLanes, TheFarLaneIsReachedOnlyWithADoubleChangeOtherwiseNothingIsFoun
         Place({-2.5f, 0, 0});
         player->MoveToSafeLane(false, allowDouble);
         if (allowDouble) {
-            ExpectAt(Where(), {2.5f, 5, 0});
+            ExpectAt(Where(), {2.5f, 0, 0});
             EXPECT_FALSE(log.Has("No safe")) << log.All();
         } else {
             ExpectAt(Where(), {-2.5f, 0, 0});
@@ -171,7 +172,7 @@ TEST_F(SafeLanes, WithNothingAheadTheWarpGoesBackToAFreeSideLaneAndTheLevelCount
     Lay(0, 0, {{-30, 100}});
     const std::int32_t before = level->checkPlayerPosDistanceCounter;
     player->MoveToSafeLane(false, false);
-    ExpectAt(Where(), {-2.5f, 5, -5});
+    ExpectAt(Where(), {-2.5f, 0, -5});
     EXPECT_EQ(level->checkPlayerPosDistanceCounter - before, -5);
 }
 
@@ -186,15 +187,16 @@ TEST_F(SafeLanes, TheWarpHappensOnlyInTheRunningModes) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         BlockAll();
         Free(1, 0, 30);
-        Place({0, 0, 0});
+        Place({0.3f, 0, 0});
         level->CurrentGameMode = c.mode;
         player->MoveToSafeLane(false, false);
-        ExpectAt(Where(), c.moved ? glm::vec3(-2.5f, 5, 0) : glm::vec3(0, 0, 0));
+        ExpectAt(Where(), c.moved ? glm::vec3(-2.5f, 0, 0) : glm::vec3(0.3f, 0, 0));
     }
     level->CurrentGameMode = Brivo::Enums::GameMode::Default;
     runner->LaneHeightChangeInProgress = true;
+    Place({0.3f, 0, 0});
     player->MoveToSafeLane(false, false);
-    ExpectAt(Where(), {0, 0, 0});
+    ExpectAt(Where(), {0.3f, 0, 0});
     runner->LaneHeightChangeInProgress = false;
 }
 
@@ -223,7 +225,7 @@ TEST_F(SafeLanes, AWarpOntoAHoleTriesAgainAheadUntilItsSafetyCounterTrips) {
 
     player->WarpToPos({0, 5, 10}, 1, 1, 100);
     EXPECT_EQ(log.Count("Tried to warp on top of a hole. This is bad. Need to warp again."), 1) << log.All();
-    ExpectAt(Where(), {-2.5f, 5, 12.6f});
+    ExpectAt(Where(), {-2.5f, 0, 12.6f});
 
     log.Clear();
     Place({0, 0, 0});
@@ -241,9 +243,9 @@ TEST_F(SafeLanes, TheContinueSpotIsTheFirstFreeStretchAheadLeftOnTies) {
         glm::vec3 expected;
     };
     for (const Case& c : {
-             Case{"all lanes free: the left", {{1, 0, -10}, {1, 1, -10}, {1, 2, -10}}, {-2.5f, 5, 0.6f}},
-             Case{"the right lane from 30 m", {{1, 2, 30}}, {2.5f, 5, 30.6f}},
-             Case{"on top of a long solid obstacle", {{2, 1, -10}}, {0, 5, 0.6f}},
+             Case{"all lanes free: the left", {{1, 0, -10}, {1, 1, -10}, {1, 2, -10}}, {-2.5f, 0, 0.6f}},
+             Case{"the right lane from 30 m", {{1, 2, 30}}, {2.5f, 0, 30.6f}},
+             Case{"on top of a long solid obstacle", {{2, 1, -10}}, {0, 0, 0.6f}},
          }) {
         SCOPED_TRACE(c.what);
         BlockAll();
@@ -271,7 +273,7 @@ TEST_F(SafeLanes, ATriggerOnTheWayMovesTheContinueSpotBeforeIt) {
     trigger->GetComponent<engine::BoxCollider>()->setIsTrigger(true);
     player->MoveToSafeContinueSpot(100);
     // The trigger begins at 20: the spot is 4 m before it, in the freest lane there.
-    ExpectAt(Where(), {2.5f, 5, 16});
+    ExpectAt(Where(), {2.5f, 0, 16});
 }
 
 TEST_F(SafeLanes, ASpotBeyondTheBuiltTrackIsTakenBackToItsEnd) {
@@ -283,7 +285,7 @@ TEST_F(SafeLanes, ASpotBeyondTheBuiltTrackIsTakenBackToItsEnd) {
     const std::int32_t before = level->checkPlayerPosDistanceCounter;
     player->MoveToSafeContinueSpot(100);
     EXPECT_TRUE(log.Has("Warping player backwards from 300 to 250")) << log.All();
-    ExpectAt(Where(), {2.5f, 5, 250.6f});
+    ExpectAt(Where(), {2.5f, 0, 250.6f});
     EXPECT_EQ(level->checkPlayerPosDistanceCounter - before, -49);
 }
 
@@ -292,7 +294,7 @@ TEST_F(SafeLanes, WithoutAnySpotTheCharacterIsLiftedOverItsOwnCell) {
     Place({2.5f, 0, 7});
     player->MoveToSafeContinueSpot(100);
     EXPECT_TRUE(log.Has("No safe continue spot found. Warping from (2.50, 0.00, 7.00) to (2.50, 8.00, 7.00)")) << log.All();
-    ExpectAt(Where(), {2.5f, 8, 7});
+    ExpectAt(Where(), {2.5f, 0, 7});
     log.Clear();
     runner->LaneHeightChangeInProgress = true;
     player->MoveToSafeContinueSpot(100);
