@@ -13,6 +13,7 @@
 #include "level/building/LevelTrigger.h"
 #include "runmodes/PathSliceBuilder.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/runmodes/pathslice/LookAheadGrid.h"
 #include "tests/runner/FacadeRig.h"
 
 namespace facadetest {
@@ -49,9 +50,9 @@ protected:
         engine::SceneObject* o = engine::SceneObject::Create("PathSliceBuilder");
         o->SetActive(false);
         builder = o->AddComponent<PathSliceBuilder>();
-        const float heights[] = {0.5f, 1.5f, 6.5f, 11.5f, 16.5f};
         for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 3; ++c) builder->LaneInfos[static_cast<std::size_t>(r * 3 + c)].Offset = {(c - 1) * 2.5f, heights[r]};
+            for (int c = 0; c < 3; ++c)
+                builder->LaneInfos[static_cast<std::size_t>(r * 3 + c)].Offset = {(c - 1) * 2.5f, pathslicetest::kLevelRowHeights[r]};
         builder->LimitNearZ = -kInf;
         PathSliceBuilder::Instance = builder;
         level->zPosForNextBlock = 1000;
