@@ -82,9 +82,13 @@ void PathSliceBuilder::Register() {
 
 void PathSliceBuilder::Awake() {
     Instance = this;
-    for (std::int32_t r = 1; r < CountRows; ++r)
-        if (LaneInfos[static_cast<std::size_t>(r * CountCols)].Offset.y <= LaneInfos[static_cast<std::size_t>((r - 1) * CountCols)].Offset.y)
-            Varnel::Log::WriteError("PathSliceBuilder - row heights of column 0 do not ascend at row " + std::to_string(r));
+    // The cell of a height is the first row above it, so the rows must be authored bottom up.
+    for (std::int32_t r = 1; r < CountRows; ++r) {
+        if (LaneInfos[static_cast<std::size_t>(r * CountCols)].Offset.y > LaneInfos[static_cast<std::size_t>((r - 1) * CountCols)].Offset.y)
+            continue;
+        Varnel::Log::WriteError("PathSliceBuilder - row heights of column 0 do not ascend at row " + std::to_string(r));
+        break;
+    }
 }
 
 void PathSliceBuilder::Start() {

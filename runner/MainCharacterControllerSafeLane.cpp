@@ -290,7 +290,9 @@ MainCharacterController::SafeLane MainCharacterController::GetSafestLane(engine:
 
     if (left > kFreeForAdvice && left > cur && left > right) answer.lane = ::Enums::LANE::Left;
     else if (right > kFreeForAdvice && right > cur && right > left) answer.lane = ::Enums::LANE::Right;
-    else if (cur > kFreeForAdvice && cur > right && cur > left) answer.lane = ::Enums::LANE::Middle;
+    // The own lane is the one the character is in; naming the middle here would send it inwards
+    // from an outer lane.
+    else if (cur > kFreeForAdvice && cur > right && cur > left) answer.lane = currentLane;
     else if (obstacle && obstacle->HoleSize != HOLESIZE::NoHole) answer.needToSlide = true;
     else if (obstacle && obstacle->ObjectType == Enums::LaneObjectType::Obstacle_H1) answer.needToJump = true;
     else if (up <= kFreeForAdvice) answer.needToJump = true;

@@ -62,7 +62,7 @@ void MainCharacterController::MoveToSafeContinueSpot(int safetyCounter) {
     std::int32_t spotCol = -1;
     std::array<float, 3> lower{};
     std::array<float, 3> values{};
-    for (int attempt = 0; attempt < kAttempts && spotRow < 0; ++attempt, probe += kAttemptStep) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt, probe += kAttemptStep) {
         float best = 0;
         for (int c = 0; c < 3; ++c) lower[static_cast<std::size_t>(c)] = LaneSafeDistanceLeft(1, c, probe, true, 0);
         int bestCol = GetBestIndex(lower, best);
@@ -86,6 +86,7 @@ void MainCharacterController::MoveToSafeContinueSpot(int safetyCounter) {
             }
             lower = values;
         }
+        if (spotRow >= 0) break;
     }
 
     if (spotRow < 0) {

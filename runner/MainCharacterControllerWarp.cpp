@@ -2,6 +2,7 @@
 // level's distance counters and the running camera following the jump.
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <cmath>
 #include <string>
 
@@ -61,10 +62,13 @@ void MainCharacterController::WarpToPos(glm::vec3 pos, int, int col, int safetyC
     const int count = engine::Physics::BoxCastAll(centre, glm::vec3(0.4f * laneWidth, 6 * laneWidth, kGroundCastAhead), glm::vec3(0, -1, 0),
                                                   hits, glm::quat(1, 0, 0, 0), kGroundCastDistance, mask, engine::QueryTriggers::Collide);
     // The engine reports hits in no set order; nearest first keeps the choice the same every run.
-    std::sort(hits.begin(), hits.begin() + count, [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && hits[static_cast<std::size_t>(j)].distance < hits[static_cast<std::size_t>(j - 1)].distance; --j)
+            std::swap(hits[static_cast<std::size_t>(j)], hits[static_cast<std::size_t>(j - 1)]);
     float y = pos.y;
     float z = pos.z;
     bool onHole = false;
+    bool grounded = false;
     for (int i = 0; i < count; ++i) {
         const engine::Collider* collider = hits[static_cast<std::size_t>(i)].collider.Get();
         if (!collider) continue;
@@ -79,8 +83,12 @@ void MainCharacterController::WarpToPos(glm::vec3 pos, int, int col, int safetyC
         if (SkippedAsGround(*collider)) continue;
         y = GameUtil::GetBoxColliderHeight(collider) + active->CharacterHeight() + kAboveGround;
         z += kAboveGround;
+        grounded = true;
         break;
     }
+    // The road itself has no collider: with nothing to stand on below, the character stands on the
+    // level's ground instead of hanging a layer up and dropping from there.
+    if (!grounded && !onHole) y = level->CurrentGroundY();
 
     const float oldZ = transform()->position().z;
     active->ForceStopAllMovement();

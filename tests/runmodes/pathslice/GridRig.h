@@ -19,14 +19,13 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "runmodes/PathSliceBuilder.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/runmodes/pathslice/LookAheadGrid.h"
 
 namespace gridtest {
 
 using Brivo::PathSliceBuilder;
 using FieldType = PathSliceBuilder::FieldType;
 using ForceChange = PathSliceBuilder::ForceChange;
-
-inline constexpr float kRowHeights[PathSliceBuilder::CountRows] = {0.5f, 1.5f, 6.5f, 11.5f, 16.5f};
 
 class GridRig : public ::testing::Test {
 protected:
@@ -50,7 +49,7 @@ protected:
         builder = builderObject->AddComponent<PathSliceBuilder>();
         for (int r = 0; r < PathSliceBuilder::CountRows; ++r)
             for (int c = 0; c < PathSliceBuilder::CountCols; ++c)
-                builder->LaneInfos[static_cast<std::size_t>(r * 3 + c)].Offset = {(c - 1) * 2.5f, kRowHeights[r]};
+                builder->LaneInfos[static_cast<std::size_t>(r * 3 + c)].Offset = {(c - 1) * 2.5f, pathslicetest::kLevelRowHeights[r]};
         PathSliceBuilder::Instance = builder;
         builder->LimitNearZ = 0;
         builder->ResetToNewYHeight(0);
