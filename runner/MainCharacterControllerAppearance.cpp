@@ -105,10 +105,11 @@ void MainCharacterController::HandleCharacterAppearance(int, Enums::Character ch
     const CharacterModelAsset* model = info.characterModelAsset.get();
     const bool onYolvarsModel = character == Enums::Character::Yolvar || info.CopyValuesFrom == Enums::Character::Yolvar;
 
-    SetAnimatorStatesForAccessory(accessoryType);
     if (model && !model->runController.empty())
         if (engine::Animator* animator = MyAnimator.Get())
             if (auto controller = LoadController(model->runController)) animator->setRuntimeAnimatorController(controller);
+    // After the controller: setting one puts its parameters back to their defaults.
+    SetAnimatorStatesForAccessory(accessoryType);
 
     if (!onYolvarsModel) {
         if (engine::Transform* antenna = Antenna.Get()) {
