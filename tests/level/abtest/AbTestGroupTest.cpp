@@ -10,6 +10,7 @@
 
 #include "app/config/FeatureOnOffAssetBase.h"
 #include "app/resources/SerializedDataAsset.h"
+#include "engine/assets/AssetStore.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/data/AbTestGroup.h"
 #include "level/data/MissionsAsset.h"
@@ -414,6 +415,33 @@ TEST_F(AbTest, BrokenMissionsTextAndAShortRestoreListAreReported) {
     loaded->PostSerialize({restored});
     EXPECT_EQ(loaded->AbTestGroups[0]->missionsAsset, restored);
     EXPECT_TRUE(log.Has("invalid modifications given. Count 1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AbTest, EveryShippedGroupAppliesCleanlyToACopyOfTheShippedTuning) {
+    engine::AssetStore::SetContentRoot(BRIVO_SOURCE_DIR "/content");
+    std::string error;
+    auto shipped = engine::AssetStore::Load<GeneralConfigsAsset>("ScriptObjectAssets/GeneralConfigs.asset", &error);
+    ASSERT_TRUE(shipped) << error;
+    ASSERT_FALSE(shipped->GetAbTestGroups().empty());
+    ASSERT_FALSE(shipped->shop.SpecialOffers.empty());
+    ASSERT_FALSE(shipped->shop.Subscriptions.empty());
+    int shares = 0;
+    for (const auto& group : shipped->GetAbTestGroups()) {
+        ASSERT_TRUE(group);
+        SCOPED_TRACE(group->groupName);
+        shares += group->percentageOfUsers;
+        auto copy = shipped->MakeRuntimeCopy();
+        ASSERT_TRUE(copy);
+        copy->ApplyAbTestGroup(*group, *res);
+        EXPECT_TRUE(copy->AbTestApplied);
+        EXPECT_FALSE(shipped->AbTestApplied);
+    }
+    EXPECT_LE(shares, 100) << "a group past 100 per cent is never taken";
+    EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
 }  // namespace
