@@ -31,6 +31,7 @@ class Animator;
 class AnimationClip;
 class ImpulseSource;
 class Material;
+class RuntimeAnimatorController;
 class SceneObject;
 }  // namespace engine
 
@@ -42,6 +43,7 @@ class SuperFlyer;
 class LaneObject;
 class LevelTrigger;
 class EnergyController;
+class CharacterModelAsset;
 
 class MainCharacterController : public engine::Component {
 public:
@@ -230,6 +232,11 @@ public:
     static constexpr int kMaterialSlots = 7;
     // The equipped vehicle's root under VehicleParent; empty without one.
     engine::Ref<engine::Transform> CurrentVehicle;
+
+    // The character's model record; null (without a message) when the registry has none.
+    static const CharacterModelAsset* ModelAssetOf(Enums::Character character);
+    // An animator controller by content key; a key that does not load is reported, null.
+    static std::shared_ptr<engine::RuntimeAnimatorController> LoadController(const std::string& key);
 
     // Dresses the character from its model asset; None means the selected character.
     void HandleCharacterAppearance(int missionGoal, Enums::Character character, AccessoryType accessoryType,

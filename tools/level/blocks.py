@@ -479,7 +479,7 @@ def height_change(ids, site, suffix, block_type, seed, target, end_of_road):
 
 
 def make_checkpoint(ids, site, seed):
-    b = make_block(ids, site, "FRCP", "FreeRunCheckpoint", 3, seed, target=site)
+    b = make_block(ids, site, "FRCP", "FreeRunCheckpoint", 3, seed)
     b.decorate()
     b.trigger(TRIGGER_STARTING_BLOCK, 0.5)
     b.single("Collectable_EnergyBattery", 0, 9.0)

@@ -460,23 +460,6 @@ def stunt_lane_part(site, kind):
     return node(name, layer=LAYER["Terrain"], components=components, children=children)
 
 
-def scooter():
-    # Holder, then the body the character rides: the body is found as the holder's first child's
-    # first child and is on the character's layer once loaded.
-    # Its animator takes the vehicle's trick triggers; the motor mounts under its first child.
-    body = node("Scooter", layer=MAIN_CHARACTER_LAYER, components=[{"type": "Animator", "fields": {}}], children=[
-        mesh("Deck", BOX, "Car", [0, 0.15, 0], [0.4, 0.08, 1.2], layer=MAIN_CHARACTER_LAYER),
-        mesh("Stem", CYLINDER, "Barrier_Dark", [0, 0.6, 0.5], [0.06, 0.45, 0.06], layer=MAIN_CHARACTER_LAYER),
-        mesh("Bar", CYLINDER, "Barrier_Dark", [0, 1.05, 0.5], [0.05, 0.3, 0.05], rotation=[0, 0, 90],
-             layer=MAIN_CHARACTER_LAYER),
-        mesh("WheelFront", CYLINDER, "Barrier_Dark", [0, 0.1, 0.5], [0.2, 0.04, 0.2], rotation=[0, 0, 90],
-             layer=MAIN_CHARACTER_LAYER),
-        mesh("WheelBack", CYLINDER, "Barrier_Dark", [0, 0.1, -0.5], [0.2, 0.04, 0.2], rotation=[0, 0, 90],
-             layer=MAIN_CHARACTER_LAYER),
-    ])
-    return node("Scooter_Holder", children=[node("Mount", children=[body])])
-
-
 def scooter_motor():
     # The fire trail is parented to the first child, the nozzle.
     return node("Scooter_Motor", children=[
@@ -497,13 +480,13 @@ def stunt_jump_arrow():
 
 
 def stunt_templates():
-    """(content key, template) of every stunt template."""
+    """(content key, template) of every stunt template. The scooter itself comes with the character
+    content (tools/characters), which owns the vehicles."""
     out = []
     for site in SITES:
         for index, _name, kind in STUNT_LANE_PARTS:
             out.append((f"Prefabs/LaneParts/{site}/{index + 1:02d}.prefab", stunt_lane_part(site, kind)))
     out += [
-        ("Vehicles/Scooter.prefab", scooter()),
         ("Vehicles/Scooter_Motor.prefab", scooter_motor()),
         ("Misc/Stunt_Jump_Tip.prefab", stunt_jump_tip()),
         ("Misc/Stunt_Jump_Arrow.prefab", stunt_jump_arrow()),
