@@ -167,6 +167,7 @@ void BaseMovementController::Update() { BaseMovementObject::Update(); }
 void BaseMovementController::LateUpdate() {
     if (IsOnRamp && engine::Time::timeScale() > 0 && MyTransform.Get() && MyTransform.Get()->position().y >= rampHeight)
         ExitRamp();
+    LeaveVanishedRamp();
     BaseMovementObject::LateUpdate();
 }
 

@@ -99,6 +99,16 @@ void BaseMovementController::CalculateRampMovement(const engine::RaycastHit& hit
         if (TargetFollower* dolly = GeneralRunnerSupport::RunningCameraDolly()) dolly->TriggerY(layerY, false);
 }
 
+void BaseMovementController::LeaveVanishedRamp() {
+    if (!IsOnRamp) return;
+    const engine::Collider* ramp = rampCollider.Get();
+    if (ramp && ramp->enabled() && ramp->gameObject()->activeInHierarchy()) return;
+    ExitRamp();
+    const engine::Transform* t = MyTransform.Get();
+    if (MovementState == MOVEMENTSTATE::ClimbingRamp && t && t->position().y <= LevelManager::GetGroundYPos() + 0.01f)
+        ChangeMovementState(MOVEMENTSTATE::Running);
+}
+
 void BaseMovementController::CancelFreeFallingForRampEnter(const engine::RaycastHit&) {
     ChangeMovementState(MOVEMENTSTATE::ClimbingRamp);
     // The fall is over: the revive offer that was waiting for it must not open.

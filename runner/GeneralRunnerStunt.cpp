@@ -81,7 +81,7 @@ void StopLoopingSound() {
 void RestoreCoinTexture() {
     if (FirstPersonSkill::FirstPersonActive) return;
     LevelManager* level = LevelManager::Instance();
-    if (level && level->Effects.CoinMaterial) level->Effects.CoinMaterial->setMainTexture(level->DefaultCoinTex);
+    if (level && level->Effects.CoinMaterial && level->DefaultCoinTex) level->Effects.CoinMaterial->setMainTexture(level->DefaultCoinTex);
 }
 
 // An effect that was stopped is dropped; a private copy (the trail) goes with its object.

@@ -205,6 +205,25 @@ TEST_F(Stunts, LaneChangeClimbsOnlyTheRampOfTheTargetLane) {
     }
 }
 
+// A ramp that goes from under the character (broken, or its block put away) must not leave it
+// climbing for ever: the next ramp would keep the old one's height.
+TEST_F(Stunts, RampThatVanishesUnderTheCharacterIsLeft) {
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "deactivated");
+        engine::BoxCollider* ramp = Ramp(0, Pos().z + 0.5f, 10, 20);
+        ASSERT_TRUE(RunUntil([&] { return runner->IsOnRamp; }, 50));
+        if (destroyed)
+            engine::SceneObject::DestroyImmediate(ramp->gameObject());
+        else
+            ramp->gameObject()->SetActive(false);
+        Frame();
+        EXPECT_FALSE(runner->IsOnRamp);
+        EXPECT_EQ(runner->rampHeight, 0.0f);
+        ASSERT_TRUE(RunUntil([&] { return runner->MovementState == MS::Running; }, 100));
+        if (!destroyed) engine::SceneObject::DestroyImmediate(ramp->gameObject());
+    }
+}
+
 TEST_F(Stunts, FallingCharacterThatMeetsARampIsRescued) {
     Place({0, 1.0f, Pos().z});
     runner->DropDownDeath();
