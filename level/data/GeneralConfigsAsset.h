@@ -273,11 +273,12 @@ public:
         IAPPlacement runtimePlacement = IAPPlacement::None;
         bool isSubscription = false;
     };
+    // The flag first, so that a benefit written as {flag} stays the flag.
     struct Benefit {
+        Varnel::UserDataHandling::IntValueFlag benefitSaveValueFlag = Varnel::UserDataHandling::IntValueFlag::None;
         Varnel::Loc::ID itemName = Varnel::Loc::ID::loc_none;
         ResLoadImages itemImage = ResLoadImages::None;
-        Structs::Value itemValue;
-        Varnel::UserDataHandling::IntValueFlag benefitSaveValueFlag = Varnel::UserDataHandling::IntValueFlag::None;
+        Structs::Value itemValue{};
     };
     struct SubscriberBenefits {
         Varnel::UserDataHandling::IntValueFlag requiredSaveValue = Varnel::UserDataHandling::IntValueFlag::None;
