@@ -404,7 +404,7 @@ public:
     // Applies one group to this run-time copy and to the registry's missions and site templates.
     // The loaded asset itself is refused; a second application only warns.
     void ApplyAbTestGroup(const AbTestGroup& group, ResLoad& resload);
-    // A fresh run-time copy of this asset (groups shared, missions assets shared), ready for a group.
+    // A fresh run-time copy of this asset, made through its authored form, ready for a group.
     std::shared_ptr<GeneralConfigsAsset> MakeRuntimeCopy() const;
     // Serialising the tuning keeps each group's missions asset as JSON text; PreSerialize hands
     // back the assets it took out, PostSerialize puts them back.
