@@ -273,11 +273,12 @@ public:
         IAPPlacement runtimePlacement = IAPPlacement::None;
         bool isSubscription = false;
     };
+    // The flag first, so that a benefit written as {flag} stays the flag.
     struct Benefit {
+        Varnel::UserDataHandling::IntValueFlag benefitSaveValueFlag = Varnel::UserDataHandling::IntValueFlag::None;
         Varnel::Loc::ID itemName = Varnel::Loc::ID::loc_none;
         ResLoadImages itemImage = ResLoadImages::None;
-        Structs::Value itemValue;
-        Varnel::UserDataHandling::IntValueFlag benefitSaveValueFlag = Varnel::UserDataHandling::IntValueFlag::None;
+        Structs::Value itemValue{};
     };
     struct SubscriberBenefits {
         Varnel::UserDataHandling::IntValueFlag requiredSaveValue = Varnel::UserDataHandling::IntValueFlag::None;
@@ -403,7 +404,7 @@ public:
     // Applies one group to this run-time copy and to the registry's missions and site templates.
     // The loaded asset itself is refused; a second application only warns.
     void ApplyAbTestGroup(const AbTestGroup& group, ResLoad& resload);
-    // A fresh run-time copy of this asset (groups shared, missions assets shared), ready for a group.
+    // A fresh run-time copy of this asset, made through its authored form, ready for a group.
     std::shared_ptr<GeneralConfigsAsset> MakeRuntimeCopy() const;
     // Serialising the tuning keeps each group's missions asset as JSON text; PreSerialize hands
     // back the assets it took out, PostSerialize puts them back.

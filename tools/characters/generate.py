@@ -201,29 +201,32 @@ def model_prefab(character):
     }
 
 
-def accessory_prefab(name, parts):
+def accessory_prefab(name):
     mesh, material = f"Meshes/Accessories/{name}.obj", f"Materials/Accessories/{name}.mat"
+    # Worn under the character, so on its layer.
     if name == "Cape":
         return {
             "name": name,
+            "layer": LAYER_MAIN_CHARACTER,
             "components": [{"type": "Animator"}],
-            "children": [{"name": "Pivot"}, mesh_child("Cape_Mesh", mesh, material)],
+            "children": [{"name": "Pivot", "layer": LAYER_MAIN_CHARACTER}, mesh_child("Cape_Mesh", mesh, material)],
         }
-    root = mesh_child(name, mesh, material)
-    del root["layer"]
-    return root
+    return mesh_child(name, mesh, material)
 
 
 def scooter_prefab():
+    # The ridden part is on the character's layer, as the character is.
     return {
         "name": "Scooter_Holder",
         "children": [{
             "name": "Scooter_Root",
             "children": [{
                 "name": "Scooter",
+                "layer": LAYER_MAIN_CHARACTER,
                 "components": [{"type": "Animator"}],
                 "children": [{
                     "name": "Scooter_Mesh",
+                    "layer": LAYER_MAIN_CHARACTER,
                     "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": SCOOTER_MESH, "materials": [SCOOTER_MAT]}}],
                 }],
             }],
@@ -303,7 +306,7 @@ def files():
     for name, (parts, colour) in ACCESSORIES.items():
         out[f"Meshes/Accessories/{name}.obj"] = obj_of_boxes(name, "Accessory, written by tools/characters/generate.py.", parts)
         out[f"Materials/Accessories/{name}.mat"] = dump({"shader": "Standard", "values": {"_Color": colour}})
-        out[f"Accessories/{name}.prefab"] = dump(accessory_prefab(name, parts))
+        out[f"Accessories/{name}.prefab"] = dump(accessory_prefab(name))
     out[SCOOTER_MESH] = scooter_obj()
     out[SCOOTER_MAT] = dump({"shader": "Standard", "values": {"_Color": [0.2, 0.8, 0.75, 1]}})
     out["Vehicles/Scooter.prefab"] = dump(scooter_prefab())
