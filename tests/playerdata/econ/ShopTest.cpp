@@ -39,15 +39,10 @@ protected:
         shop.Subscriptions = {Item("sub", IntValueFlag::Subscribed_Product_1, {})};
         Brivo::GeneralConfigsAsset::SubscriberBenefits benefits;
         benefits.requiredSaveValue = IntValueFlag::Subscribed_Product_1;
-        const auto benefit = [](IntValueFlag flag) {
-            Brivo::GeneralConfigsAsset::Benefit b;
-            b.benefitSaveValueFlag = flag;
-            return b;
-        };
-        benefits.subscriberBenefits = {benefit(IntValueFlag::SubEnabled_NoAds), benefit(IntValueFlag::None)};
+        benefits.subscriberBenefits = {{IntValueFlag::SubEnabled_NoAds}, {IntValueFlag::None}};
         Brivo::GeneralConfigsAsset::SubscriberBenefits other;
         other.requiredSaveValue = IntValueFlag::No_Ads_Bought;
-        other.subscriberBenefits = {benefit(IntValueFlag::LoginRewardCollected)};
+        other.subscriberBenefits = {{IntValueFlag::LoginRewardCollected}};
         shop.subscriberBenefits = {benefits, other};
     }
 };
