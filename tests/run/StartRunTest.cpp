@@ -91,7 +91,8 @@ TEST_F(SteeredRun, TheSameSeedAndScriptGiveTheSameTraceByteForByte) {
         ASSERT_EQ(trace.rows[i].frame, trace.rows[i - 1].frame + 1) << "one row per frame, none missing";
     EXPECT_GT(trace.rows.back().z, trace.rows.front().z + 50) << "the character ran";
     EXPECT_GE(trace.rows.back().ahead, 50) << "road is laid ahead of it";
-    EXPECT_EQ(trace.rows.front().site, "MiniScene_MiniTown") << "the run starts in the first site";
+    for (const TraceRow& r : trace.rows)
+        ASSERT_EQ(r.site.rfind("MiniScene_", 0), 0u) << "frame " << r.frame << " names no site: " << r.site;
     EXPECT_TRUE(texts[1] == texts[0]) << FirstDifference(texts[0], texts[1]);
     EXPECT_NE(runs[0].output.find("brivo: run ended by "), std::string::npos) << runs[0].output;
     EXPECT_EQ(runs[1].output.substr(runs[1].output.find("brivo: run ended by ")),

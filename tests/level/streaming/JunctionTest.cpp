@@ -276,7 +276,7 @@ TEST_F(Junction, ATurnAtABlockWithoutRoutesEndsAtOnceAndReleasesThePlayer) {
     ASSERT_TRUE(rig.stream.Start()) << log.All();
     LevelManager& level = rig.level();
     level.JunctionEntered(GLOBALTYPE::Junction_Right, level.ActiveBlocks.front(), Site::MiniScene_SweetTown);
-    EXPECT_TRUE(rig.FinishTurn(10)) << log.All();
+    EXPECT_TRUE(rig.FinishTurn()) << log.All();
     EXPECT_TRUE(log.Has("Junction turn without a level or a junction"));
     EXPECT_EQ(level.BlockGenerationOnHoldUntil(), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(rig.runner->calls.back(), "running");
