@@ -353,8 +353,9 @@ TEST_F(Appearance, MountingAVehicleSwapsControllerAndHeightAndRemovingItRestores
     EXPECT_EQ(animator->runtimeAnimatorController(), MainCharacterController::LoadController(kOtherController));
     EXPECT_FLOAT_EQ(player->Visuals->localPosition().y, 0.35f);
     EXPECT_NEAR(glm::degrees(glm::eulerAngles(player->Visuals->rotation()).x), -10.0f, 1e-3f);
+    const engine::Ref<engine::SceneObject> shellRef(shell);
     Frame();
-    EXPECT_FALSE(engine::Ref<engine::SceneObject>(shell)) << "the empty shell goes at the end of the frame";
+    EXPECT_FALSE(shellRef) << "the empty shell goes at the end of the frame";
 
     player->DestroyVehicle();
     EXPECT_EQ(player->currentVehicleType, VehicleType::None);
