@@ -108,6 +108,7 @@ void RunRecorder::Sample(LevelManager& level) {
         row.y = p.y;
         row.z = p.z;
         row.ahead = level.LastActiveBlockPosZ() - p.z;
+        row.site = level.CurrentSite();
         row.speed = character->GetMovementSpeed();
     }
     if (mode) {

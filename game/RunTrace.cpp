@@ -23,6 +23,8 @@ std::uint64_t RunTrace::Fnv1a64(std::uint64_t hash, const char* bytes, std::size
 }
 
 RunTrace::RunTrace(std::string path) : path_(std::move(path)) {
+    for (std::size_t i = 0; i < siteNames_.size(); ++i) siteNames_[i] = Enums::ToString(static_cast<Enums::Site>(i));
+    siteNames_[0] = "-";
     text_.reserve(kReservedRows * kTypicalRowBytes);
     Append(kHeader, std::char_traits<char>::length(kHeader));
     Append("\n", 1);
@@ -35,8 +37,10 @@ void RunTrace::Append(const char* bytes, std::size_t size) {
 
 void RunTrace::Add(const Row& r) {
     char line[kRowBytes];
-    const int n = std::snprintf(line, sizeof line, "%" PRId64 " %.3f %.3f %.3f %d %s %d %.3f %d %.3f %d %.3f\n", r.frame,
-                                r.z, r.x, r.y, r.lane, r.state, r.step, r.speed, r.power, r.life, r.coins, r.ahead);
+    const auto siteIndex = static_cast<std::size_t>(r.site);
+    const char* site = siteIndex < siteNames_.size() ? siteNames_[siteIndex].c_str() : "?";
+    const int n = std::snprintf(line, sizeof line, "%" PRId64 " %.3f %.3f %.3f %d %s %d %.3f %d %.3f %d %.3f %s\n", r.frame,
+                                r.z, r.x, r.y, r.lane, r.state, r.step, r.speed, r.power, r.life, r.coins, r.ahead, site);
     if (n <= 0) return;
     // A cut line still ends the row: the reader sees one row per frame.
     std::size_t size = static_cast<std::size_t>(n);

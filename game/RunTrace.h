@@ -7,8 +7,11 @@
 // file is written once, when the game stops, through the atomic file write (old content or new, never
 // through a symbolic link). Write answers why the file could not be written, naming it.
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "app/enums/Site.h"
 
 namespace Brivo {
 
@@ -25,9 +28,10 @@ public:
         float life = 0;
         int coins = 0;
         float ahead = 0;  // metres of road laid ahead of the character
+        Enums::Site site = Enums::Site::None;  // the site whose blocks are laid now; "-" for none
     };
 
-    static constexpr const char* kHeader = "frame z x y lane state step speed power life coins ahead";
+    static constexpr const char* kHeader = "frame z x y lane state step speed power life coins ahead site";
     // Room for this many rows is reserved at once; a longer run grows the buffer by doubling.
     static constexpr std::size_t kReservedRows = 20000;
 
@@ -52,6 +56,8 @@ private:
     std::string text_;
     std::uint64_t hash_ = kFnvOffset;
     std::size_t rows_ = 0;
+    // Named once, so a row formats without building a string.
+    std::array<std::string, static_cast<std::size_t>(Enums::Site::COUNT)> siteNames_;
 };
 
 }  // namespace Brivo

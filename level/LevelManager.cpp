@@ -23,6 +23,7 @@
 #include "level/streaming/LevelController_CheckActivesForPooling.h"
 #include "level/streaming/LoadAndActivateStartingBlock.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "runmodes/PathSliceBuilder.h"
 #include "scenes/BackgroundHander.h"
 #include "scenes/CameraController.h"
 
@@ -104,9 +105,16 @@ void LevelManager::UpdateMyJobQueue(float secondsUsed) {
     MyJobQueue->Update(budget);
 }
 
+void LevelManager::CheckEnablePathSliceBuilder() {
+    PathSliceBuilder* builder = PathSliceBuilder::Instance.Get();
+    if (builder && builder->DelaySeconds == std::numeric_limits<float>::infinity() && zPosForNextBlock > builder->MaxDistanceAfterTarget)
+        builder->DelaySeconds = 0;
+}
+
 void LevelManager::Update() {
     const double stepStart = Varnel::JobQueue::RealtimeNow();
     UpdateCoinMaterials();
+    CheckEnablePathSliceBuilder();
     if (!InitializeDone()) return;
 
     checkCurrentBlockDelay -= engine::Time::deltaTime();
@@ -117,14 +125,14 @@ void LevelManager::Update() {
 
     const float z = PlayerZ();
     if (blockGenerationOnHoldUntil != -std::numeric_limits<float>::infinity() && z > blockGenerationOnHoldUntil &&
-        CurrentGameMode != Enums::GameMode::SuperHero) {
-        // The junction clean-up pass that follows comes with the site changes.
-        blockGenerationOnHoldUntil = -std::numeric_limits<float>::infinity();
-    }
+        CurrentGameMode != Enums::GameMode::SuperHero)
+        GenerationHoldPassed();
     const bool pastHold = z > blockGenerationOnHoldUntil;
-    // The site-change decision that this period paces comes with the site changes.
-    if (checkSiteChangeDistanceCounter >= PlayerCheckDistanceInterval && pastHold)
+    if (checkSiteChangeDistanceCounter >= PlayerCheckDistanceInterval && pastHold) {
         checkSiteChangeDistanceCounter -= PlayerCheckDistanceInterval;
+        const FeatureOnOff* features = FeatureOnOff::Current();
+        if (!features || !features->NoTransitionBlocks) CheckChangeSiteTimer();
+    }
     // At most one forward block per frame; a larger deficit is worked off frame by frame.
     if (checkPlayerPosDistanceCounter >= PlayerCheckDistanceInterval && pastHold) CheckPlayerPosition();
     UpdateFogFade();

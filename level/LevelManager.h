@@ -16,6 +16,7 @@
 #include "app/collections/SmallDictionary.h"
 #include "app/enums/BlockDifficulty.h"
 #include "app/enums/Character.h"
+#include "app/enums/GLOBALTYPE.h"
 #include "app/enums/GameMode.h"
 #include "app/enums/SiteFlags.h"
 #include "app/enums/Site.h"
@@ -46,6 +47,8 @@ namespace Varnel {
 class AsyncABLoader;
 }
 
+class LaneAsset;
+
 namespace Brivo {
 
 enum class MovementDirection : std::int32_t;
@@ -62,6 +65,9 @@ class MoveTowardsTarget;
 enum class UsingPredefinedBlocks : std::uint8_t;
 namespace JobQueueJobs {
 class LevelController_CheckActivesForPooling;
+class LevelController_ChangeSite;
+class RestartLevelGeneration;
+class SuperHeroLanding;
 }
 
 class LevelManager : public Varnel::ComponentSingletonEx<LevelManager> {
@@ -229,6 +235,8 @@ public:
     // True once this run's end has been reported and its stunt score paid.
     bool StuntCoinsPaid() const { return stuntCoinsPaid_; }
 
+    // Starts the paused look-ahead grid once the built track reaches beyond its start distance.
+    void CheckEnablePathSliceBuilder();
     // Runs the level queue within this frame's budget, less what the caller already used.
     void UpdateMyJobQueue(float secondsUsed);
     // The budget the level queue gets for a frame of unscaledDeltaTime seconds; 0 means it does
@@ -361,13 +369,49 @@ public:
     MoveTowardsTarget* FlyCoinToPosition(LaneObject* coinLaneObj, glm::vec3 targetPos, float movementSpeed, bool checkLandingPos);
     // A spot over a hole moves to another lane; a spot on a coin stacks or pairs with it.
     glm::vec3 CheckLandingPosition(LaneObject* landingObj, glm::vec3 targetPos);
+    // The jump tip over the first of a block's stunt areas, shown once the character is near and
+    // removed when passed or when a stunt starts (LevelManagerStuntTips.cpp).
     void ShowStuntJumpTip(RoadBlock* roadBlock);
     void AddArrowsToStuntLanes(RoadBlock* roadBlock);
+    engine::Routine StuntJumpTipHandler(std::vector<engine::Ref<LaneAsset>> stuntAreas);
+    engine::Routine AddArrowsToStuntLanesHandler(std::vector<engine::Ref<LaneAsset>> stuntAreas);
     void ClearBonusLevel();
     // First step of every forward move: a player below or far above the junction block under
     // them for more than 20 m is brought back once.
     void CheckPlayerOutOfBounds(std::int32_t moved);
     void PlayerOutsideOfBounds(Enums::Site site);
+
+    // --- site changes and junctions (LevelManagerSite.cpp) ---
+public:
+    // Every 20 m of running: once the site's distance is used up and generation is not held, the
+    // site-change decision (stream 2). A held quick-change rest is added first, and that try allows
+    // no forced change.
+    void CheckChangeSiteTimer();
+    // A layer changer or site trigger was crossed: the fog fades to the new site, a site-change job
+    // is queued (stream 3) and the block is left through its transition. Returns the job; none
+    // without a queue.
+    std::shared_ptr<JobQueueJobs::LevelController_ChangeSite> ChangeSite(Enums::Site newSite, bool resetBlockGenerationLimit,
+                                                                          bool endOfRoad, float heightChange, RoadBlock* roadBlock,
+                                                                          bool insertAfterCurrent);
+    // The player turned into a junction's side route (Junction_Right or Junction_Left): the player
+    // stops, generation is held and the turn is queued (stream 3). Anything else, or a turn while
+    // one is under way, is logged and ignored.
+    void JunctionEntered(Enums::GLOBALTYPE JunctionDirection, const std::shared_ptr<BlockPromise>& blockPromise, Enums::Site site);
+    // Holds the rebuild until the flight reaches half way and queues the landing (stream 3).
+    std::shared_ptr<JobQueueJobs::SuperHeroLanding> StartSuperHeroLanding();
+    // Rebuilds the whole track at the current site (the site teleport, once it has switched the site
+    // and the ground): queued on stream 1. NaN leaves the look-ahead grid's follow target alone.
+    // Wait for RestartLevelGenerationDone::Done and AllBlocksActivated() before handing back control.
+    std::shared_ptr<JobQueueJobs::RestartLevelGeneration> QueueRestartLevelGeneration(
+        float followTargetZOverride = std::numeric_limits<float>::quiet_NaN());
+    // The player passed a finite generation hold without turning: the hold ends and the side
+    // routes and the blocks far behind are disabled.
+    void GenerationHoldPassed();
+    // The look-ahead grid started again at ground height y (after a turn or a site change).
+    void ResetLookAheadGrid(float y);
+    // After a rebuild: the grid starts again at height y and z 0, held until enough track lies
+    // ahead; a NaN follow-target override leaves the grid's own.
+    void RestartLookAheadGrid(float y, float followTargetZOverride);
 
     // --- coins thrown out of a destroyed obstacle (LevelManagerCoinThrow.cpp) ---
 public:

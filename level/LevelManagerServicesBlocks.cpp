@@ -1,5 +1,5 @@
-// Services over the queued blocks: collectables kept consistent with the run, the stunt-lane tips
-// and the bonus level's clean-up.
+// Services over the queued blocks: collectables kept consistent with the run and the bonus level's
+// clean-up.
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -20,16 +20,6 @@ void LevelManager::CheckLettersFromBlocks(const LaneObject* ignoreLaneObject) {
     for (const auto& promise : ActiveBlocks)
         if (RoadBlock* block = promise ? promise->roadBlock.Get() : nullptr)
             block->CheckAlreadyCollectedLetters(energy->lettersLeft, ignoreLaneObject);
-}
-
-// The tip and arrow routines come with the stunt work; the facade never marks a missed stunt lane
-// yet, so nothing asks for a tip in a run.
-void LevelManager::ShowStuntJumpTip(RoadBlock* roadBlock) {
-    if (!roadBlock || !roadBlock->stuntAreas || roadBlock->stuntAreas->empty()) return;
-}
-
-void LevelManager::AddArrowsToStuntLanes(RoadBlock* roadBlock) {
-    if (!roadBlock || !roadBlock->stuntAreas || roadBlock->stuntAreas->empty()) return;
 }
 
 void LevelManager::ClearBonusLevel() {

@@ -18,8 +18,8 @@ namespace {
 constexpr float kRecovering = -std::numeric_limits<float>::infinity();
 // Metres out of bounds before the recovery starts.
 constexpr float kOutOfBoundsDistance = 20;
-// How far ahead the warp looks for a safe spot.
-constexpr float kSafeSpotSearchDistance = 100;
+// Repeated warps the search may make after landing on a hole.
+constexpr std::int32_t kSafeSpotSafetyCounter = 100;
 
 std::string PositionText(glm::vec3 p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
@@ -31,7 +31,7 @@ Varnel::JobQueue::JobBase::UPDATE_STATUS LevelManager::MovePlayerBackToBounds::U
     if (LevelManager* level = LevelManager::Instance()) {
         level->PlayerOutsideOfBoundsDistance = 0;
         if (Brivo::MainCharacterController* player = level->MainCharacterController.Get())
-            player->MoveToSafeContinueSpot(kSafeSpotSearchDistance);
+            player->MoveToSafeContinueSpot(kSafeSpotSafetyCounter);
     }
     return UPDATE_STATUS::Done;
 }

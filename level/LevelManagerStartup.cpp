@@ -46,6 +46,7 @@
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/MissionObject.h"
+#include "runmodes/PathSliceBuilder.h"
 #include "scenes/AnimatorExtensions.h"
 #include "scenes/CameraController.h"
 #include "scenes/CurveController.h"
@@ -427,8 +428,10 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
         co_await nullptr;
     }
 
-    // 11: the first track
+    // 11: the first track, and the look-ahead grid on its ground
     FillFirstTrack();
+    if (PathSliceBuilder* builder = PathSliceBuilder::Instance.Get()) builder->ResetToNewYHeight(CurrentGroundY());
+    CheckEnablePathSliceBuilder();
     std::shared_ptr<Varnel::AsyncABLoader> landingEffectLoad;
     if (startType == LevelStartType::TeleportToTargetSite)
         landingEffectLoad = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>("Prefabs/Effects/Effect_SuperHero_Landing_Land",

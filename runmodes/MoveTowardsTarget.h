@@ -8,6 +8,10 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace Brivo {
 
 class LaneObject;
@@ -28,9 +32,16 @@ public:
     // Flies the object along an arc arcHeight above the straight line to targetPos, at speed
     // metres per second along the ground; a flight already running is replaced.
     void PerformMoveTowardsInParabola(glm::vec3 targetPos, float speed, float arcHeight, LaneObject* myLaneObject);
+    // Unless a flight runs: an accelerating flight to the point, which starts with a small hop of
+    // jumpHeightModifier metres; the speed grows every frame from its start value, so a start of 0 or
+    // below first holds the object or backs it off. Arriving collects it.
+    void PerformMoveTowardsTarget(glm::vec3 targetPos, float speed, float jumpHeightModifier);
+    // The same, following a moving target; a target already ahead of the object only cleans up.
+    void PerformMoveTowardsTarget(engine::Transform* target, float speed, float jumpHeightModifier);
 
 private:
     engine::Routine MoveInParabola(glm::vec3 targetPos, float speed, float arcHeight);
+    engine::Routine MoveAccelerating(engine::Transform* target, glm::vec3 targetPos, float speed, float jumpHeightModifier);
 };
 
 }  // namespace Brivo

@@ -1,5 +1,6 @@
 #pragma once
 // The in-run tutorials (a component singleton), as far as the menu loading needs them.
+#include "app/enums/GLOBALTYPE.h"
 #include "app/root/ComponentSingletonEx.h"
 
 namespace Brivo {
@@ -12,6 +13,10 @@ public:
     virtual void StartGlideTutorial() {}
     // Starts the stunt lesson; its routine comes with the run's tutorials.
     virtual void StartStuntTutorial() {}
+    // A swipe prompt trigger (WaitForSwipe*) was reached; the lessons come with the run's tutorials.
+    virtual void StartWaitingForInput(Enums::GLOBALTYPE /*type*/, bool /*show*/) {}
+    // A stage trigger (TutorialStart/DoneTriggerStage0) was reached.
+    virtual void TriggerTutorialDone(Enums::GLOBALTYPE /*type*/) {}
 };
 
 }  // namespace Brivo

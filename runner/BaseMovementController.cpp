@@ -167,6 +167,7 @@ void BaseMovementController::Update() { BaseMovementObject::Update(); }
 void BaseMovementController::LateUpdate() {
     if (IsOnRamp && engine::Time::timeScale() > 0 && MyTransform.Get() && MyTransform.Get()->position().y >= rampHeight)
         ExitRamp();
+    LeaveVanishedRamp();
     BaseMovementObject::LateUpdate();
 }
 
@@ -367,20 +368,6 @@ bool BaseMovementController::CheckBroosterState(LaneObject* obstacle) {
     return true;
 }
 
-void BaseMovementController::CheckRampHit(const engine::RaycastHit& hit) {
-    engine::Collider* collider = hit.collider.Get();
-    if (!collider || collider->gameObject()->layer() != GameConstant::layer_Ramp) return;
-    if (CollidedOnThisFrame >= 1) return;
-    CollidedOnThisFrame = 1;
-    if (MovementState == MOVEMENTSTATE::FreeFalling) CancelFreeFallingForRampEnter(hit);
-    if (!IsOnRamp && MovementState != MOVEMENTSTATE::FreeFalling && MovementState != MOVEMENTSTATE::Dead) {
-        rampHeight = GameUtil::GetBoxColliderHeight(collider);
-        rampEnterPosZ = MyTransform.Get() ? MyTransform.Get()->position().z : 0.0f;
-        EnterRamp(hit);
-    }
-    CalculateRampMovement(hit);
-}
-
 void BaseMovementController::CheckCollectableHit(const engine::RaycastHit& hit) {
     engine::Collider* collider = hit.collider.Get();
     if (!collider || collider->gameObject()->layer() != GameConstant::layer_Collectable) return;
@@ -396,27 +383,6 @@ void BaseMovementController::CheckCollectableHit(const engine::RaycastHit& hit) 
     Varnel::Log::WriteError("Hit inactive collider " + Varnel::Tools::getFullPath(object) + " myPos " + VectorText(mine) + " collectablePos " +
                             VectorText(object->transform()->position()));
 }
-
-// --- ramps: the slope itself comes with the ramp work ---
-
-void BaseMovementController::CancelFreeFallingForRampEnter(const engine::RaycastHit&) {
-    ChangeMovementState(MOVEMENTSTATE::ClimbingRamp);
-    ControlState = CONTROLSTATE::FullControl;
-    IsOnRamp = false;
-}
-
-void BaseMovementController::EnterRamp(const engine::RaycastHit&) {
-    IsOnRamp = true;
-    ChangeMovementState(MOVEMENTSTATE::ClimbingRamp);
-}
-
-void BaseMovementController::ExitRamp() {
-    IsOnRamp = false;
-    rampCollider = engine::Ref<engine::Collider>();
-    rampHeight = 0;
-}
-
-void BaseMovementController::CalculateRampMovement(const engine::RaycastHit& hit) { rampCollider = hit.collider; }
 
 // --- life and end of run ---
 

@@ -175,6 +175,11 @@ public:
     void CheckRampHit(const engine::RaycastHit& hit);
     void CheckCollectableHit(const engine::RaycastHit& hit);
     void CalculateRampMovement(const engine::RaycastHit& hit);
+    // The climbing direction of a ramp object, from its local scale z and Euler x.
+    static glm::vec3 RampSlope(const engine::Transform& ramp);
+    // A ramp destroyed or put away under the character (broken, its block recycled) is left; on the
+    // ground the character runs on.
+    void LeaveVanishedRamp();
 
     // --- the punch's shockwave (BaseMovementControllerPunch.cpp) ---
     // Clears the destructible obstacles ahead in the character's lane up to `range`, as its effect

@@ -9,12 +9,14 @@
 // lane snapping and the take-off lift of a jump set the transform directly. Main thread only; the
 // routines allocate nothing per frame.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "app/enums/Site.h"
+#include "app/loading/LoadingScreenReason.h"
 #include "app/pool/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
@@ -31,6 +33,7 @@ class LaneAsset;
 namespace engine {
 class AnimationClip;
 class CapsuleCollider;
+class Collider;
 class Material;
 class Renderer;
 class Transform;
@@ -41,8 +44,12 @@ namespace Brivo {
 
 class EffectPlayer;
 class LaneObject;
+class LevelTrigger;
 class RoadBlock;
 class SiteTemplate;
+namespace JobQueueJobs {
+class LevelController_ChangeSite;
+}
 
 class GeneralRunner : public BaseMovementController {
 public:
@@ -231,6 +238,14 @@ public:
     engine::Routine NearMissTracker(LaneObject* laneObj, glm::vec3 collisionPoint);
 
     // --- level triggers, layer changes and site teleports ---
+    // Seconds of unscaled time a layer change or a teleport waits for the level (blocks activated,
+    // the site job, the restart, track ahead) before it logs an error and goes on, so a level that
+    // never gets ready cannot hold the run behind the loading overlay for ever.
+    float LevelWaitLimit = 30;
+    // Seconds of unscaled time the teleport's restart may take before the overlay shows.
+    static constexpr float TeleportOverlayDelay = 5;
+    // Metres of track beyond the character an end-of-road ramp waits for.
+    static constexpr float RampTrackAhead = 50;
     void EnteredLayerChanger(::Enums::LANE targetLane, Enums::Site targetSite, std::int32_t lanePieceCountForTransition,
                              float edgeZPosition, LaneObject* laneObject);
     engine::Routine PerformLaneHeightChange(Enums::Site targetSite, ::Enums::LANE currentLane, ::Enums::LANE targetLane,
@@ -257,8 +272,31 @@ public:
     void TryReleasingStuntCoins();
     engine::Routine ReleaseStuntCoins();
     void OverrideStuntClips(const std::vector<std::shared_ptr<engine::AnimationClip>>& clips);
+    // Trigger StuntTrigger: the area of the trigger box `trigger` (a box collider inside `roadBlock`)
+    // is entered, and the scooter waiting on it starts the stunt sequence once loaded.
+    void HandleTrigger_StuntTrigger(engine::Collider* trigger, RoadBlock* roadBlock);
+    // Trigger StuntEndTrigger: a running stunt ends and clears the obstacles ahead on landing.
+    void HandleTrigger_StuntEndTrigger();
+    // Starts lifting the coins within range ahead that lie below flyHeight up to it, remembering
+    // them for the release after landing.
+    void PullStuntCoins(float range, float flyHeight);
 
 private:
+    // --- level triggers ---
+    // The trigger half of OnEnter; false when the hit is done with (an invulnerable character moved
+    // off a hole), so the base's handling must not run.
+    bool DispatchTrigger(const engine::RaycastHit& hit);
+    // False when the base's handling must not run for this hit.
+    bool HandleHoleTrigger(const LevelTrigger& trigger, const RoadBlock& roadBlock, float changeDistance);
+    // Waits frame by frame until ready() answers true. The transparent loading overlay shows for
+    // reason once showAfter seconds of unscaled time have passed and hides when the wait ends;
+    // after LevelWaitLimit seconds the wait logs "what" as an error and ends anyway.
+    engine::Routine WaitForLevel(std::function<bool()> ready, Varnel::Base::LoadingScreenReason reason, float showAfter,
+                                 const char* what);
+    // The ramp's loading check: the site job, or track ahead for an end-of-road ramp.
+    engine::Routine RampLoadingCheck(const JobQueueJobs::LevelController_ChangeSite* changeSiteJob, bool endOfRoad,
+                                     const glm::vec3& currentPosition, float heightChange);
+
     // Starts a routine of this runner on the component scheduler.
     engine::RoutineHandle StartOwned(engine::Routine routine);
     void KillOwned(engine::RoutineHandle& handle);

@@ -22,6 +22,7 @@
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
+#include "runmodes/PathSliceBuilder.h"
 #include "runmodes/SuperFlyer.h"
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
@@ -90,6 +91,7 @@ void MainCharacterController::Register() {
         .Field("HitDuration", &M::HitDuration);
     engine::RegisterComponent<WallClimber>("WallClimber");
     SuperFlyer::Register();
+    PathSliceBuilder::Register();
 }
 
 EnergyController* MainCharacterController::Energy() {

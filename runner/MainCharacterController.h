@@ -6,6 +6,7 @@
 // main thread only. The operations the input layer and tests stand behind are virtual.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/enums/Character.h"
 #include "app/enums/SWIPETYPE.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Task.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/Transform.h"
 #include "level/data/AccessoryType.h"
 #include "level/data/VehicleType.h"
+#include "runmodes/PathSlice.h"
 #include "runner/BaseMovementController.h"
 
 namespace engine {
@@ -28,6 +31,7 @@ class Animator;
 class AnimationClip;
 class ImpulseSource;
 class Material;
+class RuntimeAnimatorController;
 class SceneObject;
 }  // namespace engine
 
@@ -39,6 +43,7 @@ class SuperFlyer;
 class LaneObject;
 class LevelTrigger;
 class EnergyController;
+class CharacterModelAsset;
 
 class MainCharacterController : public engine::Component {
 public:
@@ -169,9 +174,43 @@ public:
     float GetDefaultModeBaseMovementSpeed() const;
     void SetSpeed(int step) { static_cast<void>(step); }
 
-    // --- warps ---
-    // Warps to a lane ahead of which the road is free; nothing in the wall-run modes.
+    // --- safe lanes and warps (MainCharacterControllerSafeLane.cpp, ...SafeSpot.cpp, ...Warp.cpp) ---
+    // The lane queries' answer: the lane to take, or, when none is free, whether the obstacle ahead
+    // is to be jumped or slid under; isBad marks a blocked lane.
+    struct SafeLane {
+        ::Enums::LANE lane = ::Enums::LANE::Middle;
+        bool needToJump = false;
+        bool needToSlide = false;
+        bool isBad = false;
+        SafeLane() = default;
+        SafeLane(::Enums::LANE laneValue, bool needToJumpValue, bool needToSlideValue, bool isBadValue)
+            : lane(laneValue), needToJump(needToJumpValue), needToSlide(needToSlideValue), isBad(isBadValue) {}
+    };
+    // Metres of good ground left ahead of posZ in a grid cell (for rows 1 and 2 with allowSearchBelow
+    // no more than in the row-0 cell beneath); -1 outside the grid or without a slice there. A free
+    // slice that ends at a trigger counts as at least minDistanceOnTrigger.
+    static float LaneSafeDistanceLeft(int row, int col, float posZ, bool allowSearchBelow, float minDistanceOnTrigger);
+    // Metres left in whatever slice holds posZ, with its kinds; -infinity (Bad, None) when none does.
+    float GetSliceDistanceLeft(int row, int col, float posZ, PathSliceFieldType& fieldType, PathSliceForceChange& forceChange) const;
+    // Index and value of the largest element, the lowest index on ties; -1 for an empty span.
+    static int GetBestIndex(std::span<const float> arr, float& bestValue);
+    // Warps to the best nearby cell with free road ahead (sideways, above, or a little behind); a
+    // logged error and no move when there is none. Nothing in the wall-run modes or during a
+    // lane-height change.
     void MoveToSafeLane(bool allowMoveForward, bool allowDoubleLaneChange);
+    // Warps to the first spot ahead with 20 m of free road (on the ground or on top of a solid
+    // obstacle); each repetition after landing on a hole lowers safetyCounter.
+    void MoveToSafeContinueSpot(int safetyCounter);
+    // Puts the character on the ground found below pos in lane col - 1 (row is not used); only in
+    // the Default and RailSlide modes.
+    void WarpToPos(glm::vec3 pos, int row, int col, int safetyCounter);
+    // Lane advice for the autopilot.
+    SafeLane GetSafestLane(engine::Transform* transformObj, ::Enums::LANE currentLane, float minDistance);
+    // What lies ahead on the ground mask in a lane; no collider when nothing.
+    engine::RaycastHit RaycastObjectInLane(::Enums::LANE lane, glm::vec3 pos, float distance) const;
+    SafeLane GetSafeLaneBoxCast(float checkDistance);
+    // The active collectables ahead in all lanes within range, each once, in hit order.
+    std::vector<LaneObject*> GetCollectablesInFront(float range);
 
     // --- other operations ---
     void Continue();
@@ -187,7 +226,49 @@ public:
     // of its end.
     engine::Routine RunRoutine(engine::Routine routine, engine::TaskSource<> completion);
 
-    // --- appearance, as far as the run needs it so far ---
+    // --- appearance (MainCharacterControllerAppearance.cpp, MainCharacterControllerVehicle.cpp) ---
+    // The material slots: body, head accessory, antenna, the two pogostick items' renderers, the
+    // weapon and the worn accessory's renderer.
+    static constexpr int kMaterialSlots = 7;
+    // The equipped vehicle's root under VehicleParent; empty without one.
+    engine::Ref<engine::Transform> CurrentVehicle;
+
+    // The character's model record; null (without a message) when the registry has none.
+    static const CharacterModelAsset* ModelAssetOf(Enums::Character character);
+    // An animator controller by content key; a key that does not load is reported, null.
+    static std::shared_ptr<engine::RuntimeAnimatorController> LoadController(const std::string& key);
+
+    // Dresses the character from its model asset; None means the selected character.
+    void HandleCharacterAppearance(int missionGoal, Enums::Character character, AccessoryType accessoryType,
+                                   bool checkMainModelMaterial);
+    void SetAnimatorStatesForAccessory(AccessoryType accessoryType);
+    void InitMaterials();
+    void GetMaterialFromTransform(int index, engine::Transform* tr);
+    // The copy made for the first slot whose source is originalMaterial; null when none.
+    std::shared_ptr<engine::Material> TryGetAlreadyInstantiatedMaterial(
+        const std::shared_ptr<engine::Material>& originalMaterial) const;
+    void CharacterAppearanceAboutToChange();
+
+    // The direction is negated before it reaches the shader.
+    void SetLightingValues(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor);
+    void SetLightingValuesMenu();
+    // Blends from the menu light to the given one by elapsed (clamped for the light only).
+    void SetLightingValuesLerpFromMenu(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor,
+                                       float elapsed);
+
+    // Asset keys of the loaders: "Accessories/" and "Vehicles/" + the member name.
+    static std::string AccessoryKey(AccessoryType type);
+    static std::string VehicleKey(VehicleType type);
+    void LoadAccessory(AccessoryType type);
+    engine::Routine AccessoryLoader(AccessoryType type);
+    void LoadVehicle(VehicleType vehicleType, engine::Transform* parent, glm::vec3 position);
+    engine::Routine VehicleLoader(VehicleType vehicleType, engine::Ref<engine::Transform> parent, glm::vec3 position);
+    // The vehicle inside a placed holder: its first child's first child; null when absent.
+    static engine::Transform* GetVehicleFromHolder(engine::Transform* holder);
+    void EquipVehicle(engine::Transform* vehicle, VehicleType vehicleType);
+    void HandleVehicleAppearance(engine::Transform* vehicle, VehicleType vehicleType);
+    void DestroyVehicle();
+
     void SetCapeTrigger(std::int32_t triggerID);
     void SetCapeTrigger(const std::string& triggerName);
     void SetCapeBool(std::int32_t boolID, bool boolValue);
@@ -198,12 +279,7 @@ public:
     void EnableShadow(glm::vec3 shadowPos);
     void DisableShadow();
     void OverrideAnim(const std::string& clipToOverride, std::shared_ptr<engine::AnimationClip> newClip);
-    void HandleCharacterAppearance(int missionGoal, Enums::Character character, AccessoryType accessoryType,
-                                   bool checkMainModelMaterial);
-    void LoadAccessory(AccessoryType type);
-    void SetLightingValuesLerpFromMenu(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor,
-                                       float elapsed);
-    void CharacterAppearanceAboutToChange();
+    void OverrideAnimatorClips(Enums::Character character);
 
     // --- mission goals and the end of a run (MainCharacterControllerMission.cpp) ---
     // A reached mission goal completes a stage; true when it completed the mission and the
@@ -218,8 +294,6 @@ public:
     void LoadMissionCompletedMenu();
     // The settlement panel with this run's result; every run end goes through it.
     static void OpenSettlementPanel();
-    // Warps the active mode to the next free spot within distance metres ahead.
-    void MoveToSafeContinueSpot(float distance);
     engine::RoutineHandle MissionVictoryHandle;
 
 private:

@@ -1,64 +1,121 @@
-// Warping the character to a safe spot ahead: the nearest lane whose road is free of obstacles and
-// holes for a few metres, first at the character's z, then further on, up to distance metres.
+// The warp to the first spot ahead where the character can run on: after a fall into a hole while
+// invulnerable, out of the track's bounds, or a revive with a hole ahead.
 #include <array>
-#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "app/config/GameConstant.h"
+#include "app/logging/Log.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
-#include "level/building/LevelTrigger.h"
-#include "engine/scene/SceneObject.h"
+#include "runmodes/PathSliceBuilder.h"
+#include "runmodes/WallClimber.h"
 #include "runner/BaseMovementController.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 
 namespace Brivo {
 
 namespace {
 
-constexpr float kStepZ = 6;
-constexpr float kClearLength = 6;
+constexpr float kSafeDistance = 20.0f;
+constexpr int kAttempts = 40;
+constexpr float kAttemptStep = 2.0f;
+constexpr float kProbeRadiusFactor = 1.2f;
+// A solid obstacle to stand on is at least this long.
+constexpr float kMinSolidLength = 10.0f;
+constexpr float kCellLift = 0.66f;
+constexpr float kFallbackLift = 3.0f;
+// A spot behind a trigger moves this far before it, one metre of that back again.
+constexpr float kBeforeTrigger = 5.0f;
 
-bool LaneClear(glm::vec3 from) {
-    std::array<engine::RaycastHit, 8> hits{};
-    const glm::vec3 half{0.4f * LevelManager::LaneWidth(), 1.0f, 0.5f};
-    const auto obstacles = static_cast<engine::LayerMask>(GameConstant::LayerMask_Obstacle);
-    if (engine::Physics::BoxCastAll(from + glm::vec3(0, 1.0f, 0), half, {0, 0, 1}, hits, glm::quat(1, 0, 0, 0), kClearLength, obstacles,
-                                    engine::QueryTriggers::Ignore) > 0)
-        return false;
-    const auto triggers = static_cast<engine::LayerMask>(GameConstant::LayerMask_Trigger);
-    const int count = engine::Physics::BoxCastAll(from, half, {0, 0, 1}, hits, glm::quat(1, 0, 0, 0), kClearLength, triggers,
-                                                  engine::QueryTriggers::Collide);
-    for (int i = 0; i < count; ++i) {
-        const engine::Transform* t = hits[static_cast<std::size_t>(i)].transform();
-        const LevelTrigger* trigger = t ? t->gameObject()->GetComponentInParent<LevelTrigger>(true) : nullptr;
-        if (trigger && trigger->GlobalType == Enums::GLOBALTYPE::Hole) return false;
-    }
-    return true;
-}
+std::string Vec(glm::vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 
 }  // namespace
 
-void MainCharacterController::MoveToSafeContinueSpot(float distance) {
-    BaseMovementController* mode = ActiveController.Get();
-    LevelManager* level = LevelManager::Instance();
-    if (!mode || !level) return;
-    const glm::vec3 start = transform()->position();
-    const int current = static_cast<int>(mode->CurrentLane);
-    for (float dz = 0; dz <= distance; dz += kStepZ) {
-        // The own lane first, then the nearer side lanes.
-        for (const int offset : {0, -1, 1, -2, 2}) {
-            const int lane = current + offset;
-            if (lane < -1 || lane > 1) continue;
-            const auto target = static_cast<::Enums::LANE>(lane);
-            const glm::vec3 at{LevelManager::GetLaneXPos(target, 1), level->CurrentGroundY(), start.z + dz};
-            if (!LaneClear(at)) continue;
-            transform()->setPosition(at);
-            mode->WarpToLane(target, 0);
-            return;
-        }
+void MainCharacterController::MoveToSafeContinueSpot(int safetyCounter) {
+    const BaseMovementController* active = ActiveController.Get();
+    if (!active || active == WallRunner.Get()) return;
+    if (IsLaneHeightChangeOngoing()) {
+        Varnel::Log::WriteError("MoveToSafeContinueSpot bad call. Lane height change ongoing");
+        return;
     }
-    // Nothing clear within reach: stand on the ground where the character is.
-    transform()->setPosition({start.x, level->CurrentGroundY(), start.z});
+    const LevelManager* level = LevelManager::Instance();
+    const PathSliceBuilder* builder = PathSliceBuilder::Instance.Get();
+    if (!level || !builder) return;
+
+    const glm::vec3 p = transform()->position();
+    float z = p.z;
+    if (z > level->zPosForNextBlock) {
+        Varnel::Log::WriteError(fmt::format("Warping player backwards from {} to {}", z, level->zPosForNextBlock));
+        z = level->zPosForNextBlock;
+    }
+    const GeneralRunner* runner = generalRunner.Get();
+    const engine::CapsuleCollider* stand = runner ? runner->StandCollider.Get() : nullptr;
+    float probe = z + (stand ? stand->center().z + kProbeRadiusFactor * stand->radius() : 0.0f);
+
+    std::int32_t spotRow = -1;
+    std::int32_t spotCol = -1;
+    std::array<float, 3> lower{};
+    std::array<float, 3> values{};
+    for (int attempt = 0; attempt < kAttempts; ++attempt, probe += kAttemptStep) {
+        float best = 0;
+        for (int c = 0; c < 3; ++c) lower[static_cast<std::size_t>(c)] = LaneSafeDistanceLeft(1, c, probe, true, 0);
+        int bestCol = GetBestIndex(lower, best);
+        if (best >= kSafeDistance) {
+            spotRow = 1;
+            spotCol = bestCol;
+            break;
+        }
+        // Higher up: on top of a solid obstacle at least kMinSolidLength long in the row beneath.
+        // A blocked cell measures below zero, so "not free" is what the row beneath must show.
+        for (std::int32_t r = 2; r <= 3 && spotRow < 0; ++r) {
+            for (int c = 0; c < 3; ++c) values[static_cast<std::size_t>(c)] = LaneSafeDistanceLeft(r, c, probe, false, 0);
+            bestCol = GetBestIndex(values, best);
+            PathSliceFieldType type = PathSliceFieldType::Good;
+            PathSliceForceChange kind = PathSliceForceChange::None;
+            const float solid = GetSliceDistanceLeft(r - 1, bestCol, probe, type, kind);
+            if (best >= kSafeDistance && lower[static_cast<std::size_t>(bestCol)] <= 0 && type == PathSliceFieldType::Bad &&
+                solid >= kMinSolidLength) {
+                spotRow = r;
+                spotCol = bestCol;
+            }
+            lower = values;
+        }
+        if (spotRow >= 0) break;
+    }
+
+    if (spotRow < 0) {
+        std::int32_t row = 1;
+        std::int32_t col = 1;
+        builder->GetRowColFromWorldPos(p.x, p.y + kCellLift, z, row, col);
+        const glm::vec3 target = PathSliceBuilder::WorldPositionFromRowCol(row, col, z) + glm::vec3(0, kFallbackLift, 0);
+        Varnel::Log::WriteError(fmt::format("No safe continue spot found. Warping from {} to {} limitNear {} limitFar {} followOverride {}",
+                                            Vec({p.x, p.y, z}), Vec(target), builder->LimitNearZ, builder->LimitFarZ(),
+                                            builder->FollowTargetZOverride));
+        WarpToPos(target, row, col, safetyCounter - 1);
+        return;
+    }
+
+    glm::vec3 target = PathSliceBuilder::WorldPositionFromRowCol(spotRow, spotCol, probe);
+    // A trigger on the way would fire behind the character: the spot moves in front of it.
+    engine::RaycastHit hit;
+    const glm::vec3 from(p.x, target.y, z);
+    if (engine::Physics::Raycast(from, glm::vec3(0, 0, 1), hit, target.z - z + 1, static_cast<engine::LayerMask>(GameConstant::LayerMask_Trigger),
+                                 engine::QueryTriggers::Collide)) {
+        const float z2 = hit.point.z - kBeforeTrigger;
+        std::array<float, 3> ground{};
+        for (int c = 0; c < 3; ++c) ground[static_cast<std::size_t>(c)] = LaneSafeDistanceLeft(1, c, z2, false, 0);
+        float best = 0;
+        spotCol = GetBestIndex(ground, best);
+        spotRow = 1;
+        target = PathSliceBuilder::WorldPositionFromRowCol(1, spotCol, z2 + 1);
+    }
+    WarpToPos(target, spotRow, spotCol, safetyCounter - 1);
 }
 
 }  // namespace Brivo

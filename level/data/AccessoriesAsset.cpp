@@ -6,8 +6,10 @@
 namespace Brivo {
 
 const AccessoriesAsset::Accessory* AccessoriesAsset::Find(Brivo::AccessoryType t) const {
-    if (t == Brivo::AccessoryType::None) return nullptr;
-    return &Accessories[static_cast<std::size_t>(t) - 1];
+    // Outside the list (COUNT, a short authored list) there is no record to read.
+    const auto index = static_cast<std::size_t>(t);
+    if (t == Brivo::AccessoryType::None || index > Accessories.size()) return nullptr;
+    return &Accessories[index - 1];
 }
 
 Varnel::UserDataHandling::IntValueFlag AccessoriesAsset::GetAccessoryUnlockSaveValue(Brivo::AccessoryType t) const {

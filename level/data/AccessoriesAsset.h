@@ -1,6 +1,6 @@
 #pragma once
 // The wearable accessories with their unlock rule, mechanics and appearance flags. Entry k belongs
-// to the accessory of value k + 1; None answers without reading.
+// to the accessory of value k + 1; None and types past the list answer without reading.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,7 +35,7 @@ public:
 
     std::vector<Accessory> Accessories;
 
-    // None: "Invalid accessoryType" and None.
+    // None or a type without a record: "Invalid accessoryType" and None.
     Varnel::UserDataHandling::IntValueFlag GetAccessoryUnlockSaveValue(Brivo::AccessoryType t) const;
     Enums::UnlockType GetAccessoryUnlockType(Brivo::AccessoryType t) const;
     std::int32_t GetAccessoryUnlockPrice(Brivo::AccessoryType t) const;

@@ -7,6 +7,7 @@
 // Nested records are values that start at their defaults, so a reader never meets a missing one;
 // an authored file that leaves one out keeps those defaults. Fields no code reads yet keep their
 // place so that authored files load unchanged. Main thread only.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,12 +15,14 @@
 #include <vector>
 
 #include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/enums/Character.h"
 #include "app/enums/GLOBALTYPE.h"
 #include "app/enums/RunBonusType.h"
 #include "app/enums/Site.h"
 #include "app/enums/UnlockType.h"
+#include "app/loc/Loc.h"
 #include "app/resources/ResLoadImages.h"
 #include "app/resources/SerializedDataAsset.h"
 #include "app/structs/Value.h"
@@ -30,6 +33,7 @@
 #include "level/data/StuntType.h"
 #include "level/data/VehicleType.h"
 #include "level/site/SiteTemplate.h"
+#include "playerdata/data/IAPPlacement.h"
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
 #include "runmodes/SuperFlyer.h"
@@ -37,6 +41,13 @@
 #include "runner/GeneralRunner.h"
 
 namespace Brivo {
+
+class AbTestGroup;
+class MissionsAsset;
+class ResLoad;
+
+// Whether a shop item can be bought now.
+enum class IAPAvailability : std::int32_t { UnAvailable = 0, RestorableOnly = 1, Available = 2, AvailableForHours = 3 };
 
 struct StuntLevel {
     std::int32_t UpgradePrice = 0;
@@ -237,16 +248,37 @@ public:
         std::int32_t RewardWhenPassed = 0;
     };
 
-    // The runner's own shop: what each product gives and which flags record it.
+    // The runner's own shop: what each product gives, which flags record it, where and when an offer
+    // shows. runtimePlacement and isSubscription are filled in by the offer queries.
     struct ShopItem {
         std::string shopID;
+        Varnel::Loc::ID itemName = Varnel::Loc::ID::loc_none;
         Varnel::UserDataHandling::IntValueFlag nonConsumableSaveValue = Varnel::UserDataHandling::IntValueFlag::None;
         std::vector<Structs::Value> itemValues;
+        Varnel::Loc::ID offerDescription = Varnel::Loc::ID::loc_none;
+        Varnel::Loc::ID secondOfferDescription = Varnel::Loc::ID::loc_none;
+        std::vector<ResLoadImages> itemImages;
+        std::vector<Varnel::Loc::ID> itemNames;
+        float offlinePrice = 0;
+        bool showValueStamp = false;
+        Varnel::Loc::ID valueStampText = Varnel::Loc::ID::loc_none;
+        std::string valueStampTextArg;
         std::int32_t availabilityInHours = 0;
+        IAPAvailability availability = IAPAvailability::UnAvailable;
+        // Holds the epoch second at which a timed offer was first found; 0: not started.
         Varnel::UserDataHandling::IntValues availabilityHoursSaveValue = Varnel::UserDataHandling::IntValues::None;
+        // Any one set hides the offer.
+        std::vector<Varnel::UserDataHandling::IntValueFlag> blockingSaveValues;
+        std::vector<IAPPlacement> placements;
+        IAPPlacement runtimePlacement = IAPPlacement::None;
+        bool isSubscription = false;
     };
+    // The flag first, so that a benefit written as {flag} stays the flag.
     struct Benefit {
         Varnel::UserDataHandling::IntValueFlag benefitSaveValueFlag = Varnel::UserDataHandling::IntValueFlag::None;
+        Varnel::Loc::ID itemName = Varnel::Loc::ID::loc_none;
+        ResLoadImages itemImage = ResLoadImages::None;
+        Structs::Value itemValue{};
     };
     struct SubscriberBenefits {
         Varnel::UserDataHandling::IntValueFlag requiredSaveValue = Varnel::UserDataHandling::IntValueFlag::None;
@@ -361,6 +393,54 @@ public:
     bool SetSpeedIncreaseSteps(std::int32_t steps, const std::string& source);
     // An authored value below 2 is reported naming `source` and replaced by the default; false then.
     bool CheckSpeedIncreaseSteps(const std::string& source);
+
+    // --- A/B groups (GeneralConfigsAssetAbTest.cpp) and shop offers (GeneralConfigsAssetOffers.cpp) ---
+    std::vector<std::shared_ptr<AbTestGroup>> AbTestGroups;
+    std::vector<std::shared_ptr<AbTestGroup>> AbTestGroupsAndroid;
+    std::vector<std::shared_ptr<AbTestGroup>> AbTestGroupsIos;
+
+    // The Android list when it has a group, else the generic one; the iOS list is never answered.
+    const std::vector<std::shared_ptr<AbTestGroup>>& GetAbTestGroups() const;
+    // Applies one group to this run-time copy and to the registry's missions and site templates.
+    // The loaded asset itself is refused; a second application only warns.
+    void ApplyAbTestGroup(const AbTestGroup& group, ResLoad& resload);
+    // A fresh run-time copy of this asset, made through its authored form, ready for a group.
+    std::shared_ptr<GeneralConfigsAsset> MakeRuntimeCopy() const;
+    // Serialising the tuning keeps each group's missions asset as JSON text; PreSerialize hands
+    // back the assets it took out, PostSerialize puts them back.
+    std::vector<std::shared_ptr<MissionsAsset>> PreSerialize();
+    void PostSerialize(const std::vector<std::shared_ptr<MissionsAsset>>& list);
+    std::any PreDeserialize() override { return {}; }
+    void PostDeserialize(std::any state) override;
+
+    IAPAvailability GetSpecialOfferAvailabilityWithSaveValue(Varnel::UserDataHandling::IntValueFlag saveValue) const;
+    std::int32_t GetSpecialOfferIndexWithSaveValue(Varnel::UserDataHandling::IntValueFlag saveValue) const;
+    // Out of the list: reported, and true (so nothing is offered).
+    bool IsSpecialOfferBought(std::int32_t offerIndex) const;
+    // Out of the list: reported, and false.
+    bool CanSubscriptionBeBought(std::int32_t subscriptionIndex) const;
+    std::int32_t GetUsableSubscriptionIndexWithSaveValue(Varnel::UserDataHandling::IntValueFlag saveValue) const;
+    // The first special offer shown at the placement; with checkAvailability only one that is not
+    // bought and is available (a timed window starts the first time it is found). A matching offer
+    // with a blocking flag set ends the search with nothing.
+    bool IsSpecialOfferAvailableWithPlacement(IAPPlacement placement, bool checkAvailability, bool checkSubscriptions);
+    // A copy of it with runtimePlacement set; an all-default item when none.
+    ShopItem GetSpecialOfferWithPlacement(IAPPlacement placement, bool checkAvailability, bool checkSubscriptions);
+    bool IsSubscriptionAvailableWithPlacement(IAPPlacement placement, bool checkAvailability) const;
+    ShopItem GetSubscriptionWithPlacement(IAPPlacement placement, bool checkAvailability) const;
+
+private:
+    // Index of the found offer, -1 for none, -2 when a blocking flag ended the search.
+    std::int32_t FindSpecialOffer(IAPPlacement placement, bool checkAvailability);
+    std::int32_t FindSubscription(IAPPlacement placement, bool checkAvailability) const;
 };
 
+// The authored form of a shop item, shared by the shop lists and the A/B groups' replacements
+// (GeneralConfigsAssetOffers.cpp). Members left out keep their defaults.
+void to_json(nlohmann::json& j, const GeneralConfigsAsset::ShopItem& item);
+void from_json(const nlohmann::json& j, GeneralConfigsAsset::ShopItem& item);
+
 }  // namespace Brivo
+
+template <>
+struct Brivo::Enums::EnumRange<Brivo::IAPAvailability> : Brivo::Enums::EnumRangeOf<0, 3> {};

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/DataAssetRegistry.h"
+#include "level/data/AbTestGroup.h"
 #include "level/data/AccessoriesAsset.h"
 #include "level/data/FeatureOnOff.h"
 #include "level/data/AudioDetailsSO.h"
@@ -105,9 +106,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::DestructionRange, character,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::DestructionRangeSettings, destructionRanges)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::UiSettings, MenuLoadingScreenFadeDuration, MissionWinFlashOnDuration,
                                                 MissionWinFlashOffDuration, TutorialInputDisableTime, MinimumPanelDisplayTime)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::ShopItem, shopID, nonConsumableSaveValue, itemValues,
-                                                availabilityInHours, availabilityHoursSaveValue)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::Benefit, benefitSaveValueFlag)
+// Shop items read and write through GeneralConfigsAssetOffers.cpp, which the A/B groups share.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::Benefit, itemName, itemImage, itemValue, benefitSaveValueFlag)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::SubscriberBenefits, requiredSaveValue, subscriberBenefits)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::Shop, daysOffersAreForced, offersForcedDaysSaveValue, SpecialOffers,
                                                 PossibleFreeItems, ShopItems, Subscriptions, subscriberBenefits)
@@ -301,7 +301,10 @@ void RegisterGeneralConfigs() {
         .Field("reviveLife", &A::reviveLife)
         .Field("headCollisonDamage", &A::headCollisonDamage)
         .Field("sideCollisonDamage", &A::sideCollisonDamage)
-        .Field("shop", &A::shop);
+        .Field("shop", &A::shop)
+        .Field("AbTestGroups", &A::AbTestGroups)
+        .Field("AbTestGroupsAndroid", &A::AbTestGroupsAndroid)
+        .Field("AbTestGroupsIos", &A::AbTestGroupsIos);
 }
 
 }  // namespace

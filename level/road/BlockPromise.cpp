@@ -58,6 +58,7 @@ void BlockPromise::CreateAlternativeRoute(MovementDirection direction, float sta
         return;
     }
     route->StartingZPos = startingZPos;
+    route->JunctionZPos = Position.z;
     if (direction == MovementDirection::Right) {
         route->DirectionAngle = 90;
         route->StartingXPos = startingXPos;
@@ -139,8 +140,10 @@ float BlockPromise::Junction::AlternativeRouteTaken(MovementDirection direction)
         Log::WriteError("Tried to take route with status: " + Enums::ToString(r->ObjectStatus));
         return 0;
     }
-    BlockPromiseLevel::SetNextBlockZ(r->StartingZPos + std::fabs(r->XDistance - r->StartingXPos));
-    return r->StartingZPos - std::fabs(r->StartingXPos);
+    // The turn maps the route onto +z from the junction's start, so its end lies the route's
+    // length further on, whatever the sideways and forward offsets of the route's start.
+    BlockPromiseLevel::SetNextBlockZ(r->JunctionZPos + std::fabs(r->XDistance));
+    return r->JunctionZPos;
 }
 
 }  // namespace Brivo

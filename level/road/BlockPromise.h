@@ -30,6 +30,9 @@ public:
             // Signed: grows for a right route, shrinks for a left one.
             float XDistance = 0;
             float BlockGenY = 0;
+            // z of the junction's start: the turn's pivot stands level with it, so the route
+            // starts there once the world is turned.
+            float JunctionZPos = 0;
         };
 
         std::vector<AltRoute> AlternativeRoutes;
@@ -43,7 +46,7 @@ public:
         void SetBlockGenY(MovementDirection direction, float blockGenY);
         void AlternativeRouteExtended(MovementDirection direction, float distance);
         // Moves the level's next forward block behind the route's end; the z where the route starts
-        // after the world is turned, 0 when the route is not active.
+        // after the world is turned (the junction's start), 0 when the route is not active.
         float AlternativeRouteTaken(MovementDirection direction);
 
     private:

@@ -22,7 +22,7 @@ using brivo_test::RunResult;
 using brivo_test::Trace;
 using brivo_test::TraceRow;
 
-constexpr const char* kHeader = "frame z x y lane state step speed power life coins ahead";
+constexpr const char* kHeader = "frame z x y lane state step speed power life coins ahead site";
 
 fs::path Scratch(const std::string& name) {
     return fs::temp_directory_path() / ("brivo-startrun-" + std::to_string(::getpid()) + "-" + name);
@@ -91,6 +91,8 @@ TEST_F(SteeredRun, TheSameSeedAndScriptGiveTheSameTraceByteForByte) {
         ASSERT_EQ(trace.rows[i].frame, trace.rows[i - 1].frame + 1) << "one row per frame, none missing";
     EXPECT_GT(trace.rows.back().z, trace.rows.front().z + 50) << "the character ran";
     EXPECT_GE(trace.rows.back().ahead, 50) << "road is laid ahead of it";
+    for (const TraceRow& r : trace.rows)
+        ASSERT_EQ(r.site.rfind("MiniScene_", 0), 0u) << "frame " << r.frame << " names no site: " << r.site;
     EXPECT_TRUE(texts[1] == texts[0]) << FirstDifference(texts[0], texts[1]);
     EXPECT_NE(runs[0].output.find("brivo: run ended by "), std::string::npos) << runs[0].output;
     EXPECT_EQ(runs[1].output.substr(runs[1].output.find("brivo: run ended by ")),

@@ -37,7 +37,7 @@ Trace ParseTrace(const std::string& text) {
         std::istringstream in(line);
         TraceRow r;
         if (!(in >> r.frame >> r.z >> r.x >> r.y >> r.lane >> r.state >> r.step >> r.speed >> r.power >> r.life >> r.coins >>
-              r.ahead)) {
+              r.ahead >> r.site)) {
             t.error = "a row that does not read: " + line;
             return t;
         }

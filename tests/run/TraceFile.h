@@ -18,6 +18,7 @@ struct TraceRow {
     float life = 0;
     int coins = 0;
     float ahead = 0;
+    std::string site;
 };
 
 struct Trace {

@@ -156,7 +156,7 @@ TEST_F(Controller, RampMetFromTheSideIsSteppedOntoOrCollidedWith) {
     engine::Loop::SetFixedFrameTime(0.05);  // 1 m forward a frame
     for (const Case c : {Case{"low step", 1.0f, {1.2f, 0, 0.5f}, 0.5f, true, false},
                          Case{"high step", 1.0f, {1.2f, 0, 0.5f}, 3.0f, false, true},
-                         Case{"not moving sideways", 0.0f, {0, 0, 2.0f}, 3.0f, false, false}}) {
+                         Case{"not moving sideways", 0.0f, {0, 0, 2.5f}, 3.0f, false, false}}) {
         SCOPED_TRACE(c.what);
         mode->events.clear();
         mode->ExitRamp();
@@ -164,8 +164,11 @@ TEST_F(Controller, RampMetFromTheSideIsSteppedOntoOrCollidedWith) {
         mode->MovementState = MOVEMENTSTATE::Running;
         playerObject->transform()->setPosition({0, 0, 0});
         mode->extraMovement = {c.lateral, 0, 0};
+        // A flat ramp (scale z 1 less a 90 degree tilt about x, the box turned to match), so only the
+        // step onto its side lifts the character.
         engine::BoxCollider* ramp =
-            Box("Ramp", GameConstant::layer_Ramp, c.center + glm::vec3(0, c.height / 2, 0), {1, c.height, 4});
+            Box("Ramp", GameConstant::layer_Ramp, c.center + glm::vec3(0, c.height / 2, 0), {1, 4, c.height});
+        ramp->transform()->setRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0))));
         engine::Loop::RunFrame();
 
         const glm::vec3 p = playerObject->transform()->position();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the run's character content: the player template "MainCharacter", its blob shadow
-"MainCharacterShadow", a low-poly figure mesh and one coloured model per character, and points each
-character's model record at its model.
+"MainCharacterShadow", a low-poly figure mesh and one coloured model per character with its
+attachment markers and pogostick items, the wearable accessories, the scooter the character rides,
+and points each character's model record at its model, controller and materials.
 
     tools/characters/generate.py              # into content/ of this repository
     tools/characters/generate.py --out DIR    # into another folder (the content test compares)
@@ -34,8 +35,48 @@ CHARACTERS = {
 }
 SKIN = [0.96, 0.8, 0.65, 1]
 
-# The models carry no attachment-point markers yet: a marker is a game component, and the data
-# records that name the models load them with every registry, game components or not.
+# Attachment markers of every model: (node name, GLOBALTYPE value, local position). The player
+# set-up stores each marker's node as the attachment point and removes the marker.
+MARKERS = [
+    ("BackpackBone", 166, [0, 1.1, -0.15]),
+    ("RightHand", 167, [0.34, 0.72, 0]),
+    ("LeftHand", 169, [-0.34, 0.72, 0]),
+    ("GasMaskParent", 170, [0, 1.57, 0.17]),
+    ("CapeParent", 171, [0, 1.3, -0.15]),
+    ("VehicleParent", 172, [0, 0, 0]),
+]
+# The pogostick items sit under their markers at the feet; each is an animator whose second child
+# carries the renderer (the set-up hides them until the power-up shows them).
+ITEMS = [("ItemHighJumpLeft", 164, [-0.12, 0, 0], "Item_High_Jump_Left"),
+         ("ItemHighJumpRight", 168, [0.12, 0, 0], "Item_High_Jump_Right")]
+ITEM_MESH = "Meshes/Characters/Item_High_Jump.obj"
+ITEM_MAT = "Materials/Characters/Item_High_Jump.mat"
+
+# Yolvar's model wears these body materials with the crown and with the cape.
+YOLVAR_GOLDEN = [0.95, 0.78, 0.2, 1]
+YOLVAR_CAPE = [0.75, 0.1, 0.15, 1]
+
+# The accessories by their member name: box parts (centre, size) in the wearer's attachment point,
+# and a colour. The cape is an animator whose second child carries the renderer; the gas mask goes
+# to its own point, every other accessory to the cape point.
+ACCESSORIES = {
+    "Cape": ([(0, -0.35, -0.02, 0.5, 0.7, 0.04)], [0.75, 0.1, 0.15, 1]),
+    "Light_Helmet": ([(0, 0.3, 0.17, 0.38, 0.14, 0.36)], [0.95, 0.85, 0.3, 1]),
+    "Sunglasses": ([(0, 0.3, 0.33, 0.3, 0.06, 0.02)], [0.05, 0.05, 0.05, 1]),
+    "Gas_Mask": ([(0, -0.05, 0.02, 0.24, 0.16, 0.1)], [0.3, 0.35, 0.3, 1]),
+    "Crown": ([(0, 0.45, 0.15, 0.26, 0.1, 0.26)], [0.95, 0.78, 0.2, 1]),
+    "Aeon_Visor": ([(0, 0.32, 0.33, 0.34, 0.08, 0.03)], [0.3, 0.8, 0.95, 1]),
+    "Fire_Zib": ([(0, 0, 0, 0.3, 0.3, 0.06)], [0.95, 0.35, 0.1, 1]),
+    "Earth_Zib": ([(0, 0, 0, 0.3, 0.3, 0.06)], [0.45, 0.3, 0.15, 1]),
+    "Ice_Zib": ([(0, 0, 0, 0.3, 0.3, 0.06)], [0.7, 0.9, 1, 1]),
+    "Wind_Zib": ([(0, 0, 0, 0.3, 0.3, 0.06)], [0.8, 0.95, 0.85, 1]),
+    "Zib_Bet_X": ([(0, 0.3, 0.3, 0.36, 0.1, 0.1)], [0.6, 0.2, 0.8, 1]),
+}
+
+# The scooter: a holder whose first child's first child is the vehicle, an animator with the
+# skinned renderer the character's scooter texture goes on.
+SCOOTER_MESH = "Meshes/Vehicles/Scooter.obj"
+SCOOTER_MAT = "Materials/Vehicles/Scooter.mat"
 
 # The standing capsule the giant mode restores, and the low one of slides and rolls.
 STAND_CAPSULE = {"center": [0, 0.5, 0], "radius": 0.52, "height": 1}
@@ -120,17 +161,87 @@ def mesh_child(name, mesh, material):
     }
 
 
+def marker(name, global_type, position, children=None):
+    node = {
+        "name": name,
+        "layer": LAYER_MAIN_CHARACTER,
+        "transform": {"position": position},
+        "components": [{"type": "ObjectGlobalInfoBase", "fields": {"globalType": global_type}}],
+    }
+    if children:
+        node["children"] = children
+    return node
+
+
+def item_node(name):
+    return {
+        "name": name,
+        "layer": LAYER_MAIN_CHARACTER,
+        "components": [{"type": "Animator"}],
+        "children": [
+            {"name": "Pivot", "layer": LAYER_MAIN_CHARACTER},
+            mesh_child("Spring", ITEM_MESH, ITEM_MAT),
+        ],
+    }
+
+
 def model_prefab(character):
+    children = [
+        # The first child is the main model the appearance code dresses.
+        dict(mesh_child("Body", FIGURE_BODY, f"Materials/Characters/{character}.mat"),
+             children=[mesh_child("Head", FIGURE_HEAD, "Materials/Characters/Skin.mat")]),
+    ]
+    children += [marker(name, t, pos) for name, t, pos in MARKERS]
+    children += [marker(name, t, pos, [item_node(item)]) for name, t, pos, item in ITEMS]
     return {
         "name": f"{character}_Model",
         "layer": LAYER_MAIN_CHARACTER,
         "components": [{"type": "Animator", "fields": {"runtimeAnimatorController": CONTROLLER, "avatar": "Brennic"}}],
-        # The first child is the main model the appearance code dresses.
-        "children": [
-            dict(mesh_child("Body", FIGURE_BODY, f"Materials/Characters/{character}.mat"),
-                 children=[mesh_child("Head", FIGURE_HEAD, "Materials/Characters/Skin.mat")]),
-        ],
+        "children": children,
     }
+
+
+def accessory_prefab(name):
+    mesh, material = f"Meshes/Accessories/{name}.obj", f"Materials/Accessories/{name}.mat"
+    # Worn under the character, so on its layer.
+    if name == "Cape":
+        return {
+            "name": name,
+            "layer": LAYER_MAIN_CHARACTER,
+            "components": [{"type": "Animator"}],
+            "children": [{"name": "Pivot", "layer": LAYER_MAIN_CHARACTER}, mesh_child("Cape_Mesh", mesh, material)],
+        }
+    return mesh_child(name, mesh, material)
+
+
+def scooter_prefab():
+    # The ridden part is on the character's layer, as the character is.
+    return {
+        "name": "Scooter_Holder",
+        "children": [{
+            "name": "Scooter_Root",
+            "children": [{
+                "name": "Scooter",
+                "layer": LAYER_MAIN_CHARACTER,
+                "components": [{"type": "Animator"}],
+                "children": [{
+                    "name": "Scooter_Mesh",
+                    "layer": LAYER_MAIN_CHARACTER,
+                    "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": SCOOTER_MESH, "materials": [SCOOTER_MAT]}}],
+                }],
+            }],
+        }],
+    }
+
+
+def scooter_obj():
+    return obj_of_boxes("Scooter", "Kick scooter, written by tools/characters/generate.py.", [
+        (0, 0.08, 0, 0.16, 0.05, 0.8),     # deck
+        (0, 0.05, 0.38, 0.06, 0.1, 0.1),   # front wheel
+        (0, 0.05, -0.38, 0.06, 0.1, 0.1),  # rear wheel
+        (0, 0.55, 0.38, 0.04, 0.95, 0.04),  # stem
+        (0, 1.02, 0.38, 0.5, 0.04, 0.04),  # handlebar
+    ])
 
 
 def main_character_prefab():
@@ -187,11 +298,24 @@ def files():
     for character, colour in CHARACTERS.items():
         out[f"Materials/Characters/{character}.mat"] = dump({"shader": "Standard", "values": {"_Color": colour}})
         out[f"Prefabs/Characters/Models/{character}.prefab"] = dump(model_prefab(character))
+    out["Materials/Characters/Yolvar_Golden.mat"] = dump({"shader": "Standard", "values": {"_Color": YOLVAR_GOLDEN}})
+    out["Materials/Characters/Yolvar_Cape.mat"] = dump({"shader": "Standard", "values": {"_Color": YOLVAR_CAPE}})
+    out[ITEM_MESH] = obj_of_boxes("Item_High_Jump", "Pogostick spring, written by tools/characters/generate.py.",
+                                  [(0, 0.1, 0, 0.08, 0.2, 0.08)])
+    out[ITEM_MAT] = dump({"shader": "Standard", "values": {"_Color": [0.6, 0.6, 0.65, 1]}})
+    for name, (parts, colour) in ACCESSORIES.items():
+        out[f"Meshes/Accessories/{name}.obj"] = obj_of_boxes(name, "Accessory, written by tools/characters/generate.py.", parts)
+        out[f"Materials/Accessories/{name}.mat"] = dump({"shader": "Standard", "values": {"_Color": colour}})
+        out[f"Accessories/{name}.prefab"] = dump(accessory_prefab(name))
+    out[SCOOTER_MESH] = scooter_obj()
+    out[SCOOTER_MAT] = dump({"shader": "Standard", "values": {"_Color": [0.2, 0.8, 0.75, 1]}})
+    out["Vehicles/Scooter.prefab"] = dump(scooter_prefab())
     return out
 
 
 def model_records(content):
-    """Each character's model record with its model set; other fields as they are."""
+    """Each character's model record with its model, controller and materials set; other fields as
+    they are. No vehicle controller is authored: riding keeps the run controller."""
     out = {}
     for character in CHARACTERS:
         key = f"ScriptObjectAssets/CharacterModels/{character}.asset"
@@ -202,6 +326,12 @@ def model_records(content):
         except (OSError, ValueError) as e:
             raise SystemExit(f"{path}: {e}")
         record["model"] = f"Prefabs/Characters/Models/{character}.prefab"
+        record["runController"] = CONTROLLER
+        record["vehicleController"] = ""
+        record["defaultMat"] = f"Materials/Characters/{character}.mat"
+        golden = character == "Yolvar"
+        record["goldenMat"] = "Materials/Characters/Yolvar_Golden.mat" if golden else None
+        record["capeMat"] = "Materials/Characters/Yolvar_Cape.mat" if golden else None
         out[key] = dump(record)
     return out
 

@@ -14,9 +14,17 @@ from catalog import (
     GROUP_SINGLE, GROUP_GROUP, L_BOTTOM, L_MIDDLE, MOVE_NONE, MOVE_TOWARDS, MOVE_LEFT, MOVE_RIGHT,
     CURVE_NONE, CURVE_FULL_JUMP,
 )
-from prefabs import LANE_PART_STUNT, LANE_PART_SLOPE_UP, LANE_PART_SLOPE_DOWN, RAMP_RUN, OBSTACLE_LENGTH
+from prefabs import (
+    LANE_PART_STUNT, LANE_PART_STUNT_START, LANE_PART_SLOPE_UP, LANE_PART_SLOPE_DOWN, RAMP_RUN, OBSTACLE_LENGTH,
+    LANE_DOWN_BASE, LANE_UP_BASE, RAMP_PIECES,
+)
 
 LANES = (-1, 0, 1)
+# Asset indexes of the shared level-trigger lane objects (prefabs.trigger_templates).
+TRIGGER_JUNCTION_RIGHT, TRIGGER_JUNCTION_LEFT, TRIGGER_STARTING_BLOCK, TRIGGER_TELEPORT = 0, 1, 2, 6
+# z in a junction block where the turn is taken: a piece before its side route leaves (the
+# site's junction offset, 3.5 pieces).
+JUNCTION_TURN_Z = PIECE * 2.5
 COIN_SPACING = 2.5
 SIDE_X = LANE_WIDTH * 1.5 + 1.75  # props stand beside the outer lanes
 
@@ -93,6 +101,10 @@ class Block:
         z = max(0.0, z)  # a lead-in row never starts before the block
         self.lane_object("Collectable_Coin", lane, z, layer=layer, group=GROUP_GROUP, child_type="Collectable_Coin",
                          child_count=count, curve=curve, children_z=COIN_SPACING)
+
+    def trigger(self, asset, z, lane=0, width=3):
+        # A level trigger lane object; the full-width ones span the three lanes from the middle one.
+        self.lane_object("Obstacle_Trigger", lane, z, width=width, asset=asset)
 
     def single(self, object_type, lane, z, layer=L_BOTTOM, asset=0):
         self.lane_object(object_type, lane, z, layer=layer, asset=asset)
@@ -351,8 +363,10 @@ def level_blocks(ids, site):
         return text
 
     for variant in ("A", "B") if full else ("A",):
-        b = make_block(ids, site, next_name(variant, "Oth"), "StartingBlock", 6, seed + number)
+        # The starting block's trigger fades the fog to its target, its own site.
+        b = make_block(ids, site, next_name(variant, "Oth"), "StartingBlock", 6, seed + number, target=site)
         b.decorate()
+        b.trigger(TRIGGER_STARTING_BLOCK, 0.5)
         b.coins(0, 12.0, 8)
         blocks.append(b)
 
@@ -420,18 +434,28 @@ def transition_blocks(ids, site, targets):
         b.coins(b.rng.choice(LANES), 6.0, 6)
         return b
 
+    def junction(b, *assets):
+        # The turn is taken where the side route leaves, a little before it.
+        for asset in assets:
+            b.trigger(asset, JUNCTION_TURN_Z)
+        return b
+
     first = targets[0]
-    blocks.append(plain(make_block(ids, site, f"TR_JR_{code(first)}", "Junction_Right", 4, seed + 1, target=first)))
+    blocks.append(junction(plain(make_block(ids, site, f"TR_JR_{code(first)}", "Junction_Right", 4, seed + 1,
+                                            target=first)), TRIGGER_JUNCTION_RIGHT))
     blocks.append(make_checkpoint(ids, site, seed + 2))
     if not full:
         return blocks
     second, third = targets[1], targets[2]
-    blocks.append(plain(make_block(ids, site, f"TR_JL_{code(second)}", "Junction_Left", 4, seed + 3, target=second)))
-    blocks.append(plain(make_block(ids, site, f"TR_JLR_{code(third)}_{code(first)}", "Junction_LeftAndRight", 4,
-                                   seed + 4, target=third, target2=first)))
+    blocks.append(junction(plain(make_block(ids, site, f"TR_JL_{code(second)}", "Junction_Left", 4, seed + 3,
+                                            target=second)), TRIGGER_JUNCTION_LEFT))
+    blocks.append(junction(plain(make_block(ids, site, f"TR_JLR_{code(third)}_{code(first)}", "Junction_LeftAndRight", 4,
+                                            seed + 4, target=third, target2=first)),
+                           TRIGGER_JUNCTION_RIGHT, TRIGGER_JUNCTION_LEFT))
     blocks.append(plain(make_block(ids, site, f"TR_All_{code(first)}", "SiteEntrance", 5, seed + 5, target=first)))
-    blocks.append(plain(make_block(ids, site, f"TRT_ALL_{code(second)}", "TeleportTransition", 5, seed + 6,
-                                   target=second)))
+    teleport = plain(make_block(ids, site, f"TRT_ALL_{code(second)}", "TeleportTransition", 5, seed + 6, target=second))
+    teleport.trigger(TRIGGER_TELEPORT, teleport.length * PIECE - 6.0)
+    blocks.append(teleport)
     blocks.append(height_change(ids, site, f"TR_UP_{code(third)}", "HighLaneEntrance", seed + 7, third, True))
     blocks.append(height_change(ids, site, f"TR_DN_{code(first)}", "LowLaneEntrance", seed + 8, first, False))
     blocks.append(stunt(ids, site, "STUNT_001", seed + 9, lanes_only=False))
@@ -441,9 +465,12 @@ def transition_blocks(ids, site, targets):
 
 def height_change(ids, site, suffix, block_type, seed, target, end_of_road):
     # Eight slope pieces: the road climbs (or drops) the eight layers the block changes the ground by.
-    b = make_block(ids, site, suffix, block_type, 8, seed, target=target, end_of_road=end_of_road)
+    b = make_block(ids, site, suffix, block_type, RAMP_PIECES, seed, target=target, end_of_road=end_of_road)
     up = block_type == "HighLaneEntrance"
-    for piece in range(8):
+    # One ramp trigger per lane at the foot, naming the site the ramp leads to.
+    for lane in LANES:
+        b.trigger((LANE_UP_BASE if up else LANE_DOWN_BASE) + SITE_VALUES[target], 0.0, lane=lane, width=1)
+    for piece in range(RAMP_PIECES):
         level = piece if up else -piece
         part = LANE_PART_SLOPE_UP if up else LANE_PART_SLOPE_DOWN
         b.lanes[piece] = [[part, float(level)] for _ in LANES]
@@ -454,6 +481,7 @@ def height_change(ids, site, suffix, block_type, seed, target, end_of_road):
 def make_checkpoint(ids, site, seed):
     b = make_block(ids, site, "FRCP", "FreeRunCheckpoint", 3, seed)
     b.decorate()
+    b.trigger(TRIGGER_STARTING_BLOCK, 0.5)
     b.single("Collectable_EnergyBattery", 0, 9.0)
     b.coins(-1, 3.0, 5)
     b.coins(1, 3.0, 5)
@@ -462,11 +490,13 @@ def make_checkpoint(ids, site, seed):
 
 def stunt(ids, site, suffix, seed, lanes_only):
     b = make_block(ids, site, suffix, "Stunt", 6, seed, flags=FLAG_STUNT_LANES_ONLY if lanes_only else 0)
+    # A stunt lane opens with the part that carries its stunt trigger and the drawn ramp.
     for piece in range(b.length):
+        part = LANE_PART_STUNT_START if piece == 0 else LANE_PART_STUNT
         if lanes_only:
-            b.lanes[piece] = [[LANE_PART_STUNT, 0.0] for _ in LANES]
+            b.lanes[piece] = [[part, 0.0] for _ in LANES]
         else:
-            b.lanes[piece][1] = [LANE_PART_STUNT, 0.0]
+            b.lanes[piece][1] = [part, 0.0]
     b.decorate()
     if not lanes_only:
         b.obstacle("Obstacle_RA", 0, 6.0 + RAMP_RUN)

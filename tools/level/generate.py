@@ -126,6 +126,10 @@ def write_templates(w):
     for type_name, asset, shape, material, group in prefabs.COLLECTABLES:
         w.put(f"Prefabs/LaneObjects/Collectables/{type_name}/{number(asset)}.prefab",
               prefabs.collectable(type_name, shape, material, group))
+    for key, template in prefabs.stunt_templates():
+        w.put(key, template)
+    for asset, root in prefabs.trigger_templates():
+        w.put(f"Prefabs/LaneObjects/Obstacles/{THEME}/Shared/Obstacle_Trigger/{number(asset)}.prefab", root)
 
 
 def write_meshes(w):

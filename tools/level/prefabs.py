@@ -7,7 +7,7 @@ and the pick-ups read (LaneAsset, Prop, LaneObject, Collectable, CollectableCrea
 import math
 
 from catalog import (
-    LANE_WIDTH, LAYER_HEIGHT, PIECE, LAYER, SITES, SHARED_PROPS, SITE_PROPS,
+    LANE_WIDTH, LAYER_HEIGHT, PIECE, LAYER, SITES, SITE_VALUES, SHARED_PROPS, SITE_PROPS,
     lane_object_type, MATERIAL_DIR,
 )
 
@@ -402,4 +402,173 @@ def all_props():
     out = [(None, name, shape) for name, shape in SHARED_PROPS]
     for site, props in SITE_PROPS.items():
         out += [(site, name, shape) for name, shape in props]
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
+# Stunts: the start of a stunt lane with its stunt trigger and the ramp it shows, the lane end with
+# the trigger that ends a running stunt, the scooter the trigger loads, its rocket motor, the
+# stunt-jump tip and the stunt-lane arrow.
+
+STUNT_TRIGGER_LAYER = 20
+MAIN_CHARACTER_LAYER = 12
+GLOBALTYPE_STUNT_TRIGGER = 29
+GLOBALTYPE_STUNT_END_TRIGGER = 30
+# The virtual ramp the scooter climbs (the tuning's stuntRampLength and stuntRampHeight).
+STUNT_RAMP_LENGTH = 18.0
+STUNT_RAMP_HEIGHT = 4.6
+
+LANE_PART_STUNT_START = 7
+LANE_PART_STUNT_END = 8
+STUNT_LANE_PARTS = [
+    # (file number, name, kind)
+    (LANE_PART_STUNT_START, "StuntLaneStart", "start"),
+    (LANE_PART_STUNT_END, "StuntLaneEnd", "end"),
+]
+# Stunt lane parts look the same mirrored.
+LANE_PART_MIRROR += [LANE_PART_STUNT_START, LANE_PART_STUNT_END]
+
+
+def stunt_trigger(global_type, length, children):
+    # The trigger's first child is authored; the scooter the trigger loads becomes its second, which
+    # is where the runner looks for it.
+    return node("StuntTrigger" if global_type == GLOBALTYPE_STUNT_TRIGGER else "StuntEndTrigger",
+                position=[0, 1, length / 2], layer=STUNT_TRIGGER_LAYER, components=[
+                    box_collider([LANE_WIDTH * 0.8, 2, length], [0, 0, 0], trigger=True),
+                    {"type": "LevelTrigger", "fields": {"GlobalType": global_type}},
+                ], children=children)
+
+
+def stunt_lane_part(site, kind):
+    site_material = f"{SITES[site]['palette']}_StuntLane"
+    children = [mesh("Surface", BOX, site_material, [0, -0.1, PIECE / 2], [LANE_WIDTH, 0.2, PIECE])]
+    if kind == "start":
+        # The ramp drawn where the scooter climbs; it has no collider: the climb follows the tuning.
+        ramp = mesh("StuntRamp", RAMP_MESH, "Ramp", [0, 0, 0], [LANE_WIDTH * 0.8, STUNT_RAMP_HEIGHT, STUNT_RAMP_LENGTH])
+        marker = node("Marker", position=[0, -1, 0], children=[
+            mesh("Arrow", BOX, "Barrier", [0, 0.03, 1.5], [0.5, 0.02, 2.0]),
+        ])
+        children += [ramp, stunt_trigger(GLOBALTYPE_STUNT_TRIGGER, PIECE, [marker])]
+    else:
+        children.append(stunt_trigger(GLOBALTYPE_STUNT_END_TRIGGER, PIECE, [node("Marker")]))
+    components = [{"type": "LaneAsset", "fields": {
+        "LaneType": 8,
+        "CannotOptimizeInstantiate": True,
+        "Renderers": ["Surface"] + (["StuntRamp"] if kind == "start" else []),
+    }}]
+    name = dict((n, nm) for n, nm, _k in STUNT_LANE_PARTS)[LANE_PART_STUNT_START if kind == "start" else LANE_PART_STUNT_END]
+    return node(name, layer=LAYER["Terrain"], components=components, children=children)
+
+
+def scooter_motor():
+    # The fire trail is parented to the first child, the nozzle.
+    return node("Scooter_Motor", children=[
+        node("Nozzle", position=[0, 0, -0.4]),
+        mesh("Tank", CYLINDER, "Tower", [0, 0, 0], [0.3, 0.4, 0.3], rotation=[90, 0, 0]),
+    ])
+
+
+def stunt_jump_tip():
+    return node("Stunt_Jump_Tip", children=[
+        mesh("Sign", BOX, "Letter", [0, 3, 0], [1.6, 0.8, 0.05]),
+        mesh("Up", BOX, "Barrier", [0, 3, -0.04], [0.25, 0.6, 0.02]),
+    ])
+
+
+def stunt_jump_arrow():
+    return node("Stunt_Jump_Arrow", children=[mesh("Arrow", BOX, "Barrier", [0, 0.03, 1.5], [0.5, 0.02, 2.0])])
+
+
+def stunt_templates():
+    """(content key, template) of every stunt template. The scooter itself comes with the character
+    content (tools/characters), which owns the vehicles."""
+    out = []
+    for site in SITES:
+        for index, _name, kind in STUNT_LANE_PARTS:
+            out.append((f"Prefabs/LaneParts/{site}/{index + 1:02d}.prefab", stunt_lane_part(site, kind)))
+    out += [
+        ("Vehicles/Scooter_Motor.prefab", scooter_motor()),
+        ("Misc/Stunt_Jump_Tip.prefab", stunt_jump_tip()),
+        ("Misc/Stunt_Jump_Arrow.prefab", stunt_jump_arrow()),
+    ]
+    return out
+
+
+# Level triggers: Obstacle_Trigger lane objects whose child box on the Trigger layer carries a
+# LevelTrigger. The runner finds the lane object and its road block above the box it hit, so every
+# trigger is a lane object of its own. Asset indexes of the shared Obstacle_Trigger folder:
+#   0 Junction_Right, 1 Junction_Left       across the three lanes, where the turn is taken
+#   2 StartingBlockTrigger                  across the lanes: owed speed step, the site's fog
+#   3 CameraLookUpTrigger, 4 CameraReturnTrigger, 5 CameraDownTrigger
+#   6 Trigger_SiteChangeTeleport            across the lanes, with its wormhole canvas last
+#   10 + site: Lane_Up, 20 + site: Lane_Down one lane wide (its x picks the lane), at the ramp's
+#                                           foot; the ramp is RAMP_PIECES lane pieces long
+
+TRIGGER_TYPE = 34  # LaneObjectType.Obstacle_Trigger
+GLOBAL_TYPES = {
+    "Junction_Right": 2, "Junction_Left": 3, "Lane_Down": 4, "Lane_Up": 5, "StartingBlockTrigger": 12,
+    "CameraLookUpTrigger": 13, "CameraReturnTrigger": 14, "CameraDownTrigger": 31, "Trigger_SiteChangeTeleport": 32,
+}
+# The lane-entrance blocks climb or drop one layer per piece over eight pieces.
+RAMP_PIECES = 8
+TRIGGER_DEPTH = 1.0
+TRIGGER_HEIGHT = 2.5
+WORMHOLE_SIZE = 8.0
+FULL_WIDTH_TRIGGERS = [
+    # (asset index, global type)
+    (0, "Junction_Right"),
+    (1, "Junction_Left"),
+    (2, "StartingBlockTrigger"),
+    (3, "CameraLookUpTrigger"),
+    (4, "CameraReturnTrigger"),
+    (5, "CameraDownTrigger"),
+    (6, "Trigger_SiteChangeTeleport"),
+]
+LANE_UP_BASE = 10
+LANE_DOWN_BASE = 20
+
+
+def trigger_box(global_type, width, fields=None):
+    level_trigger = {"GlobalType": GLOBAL_TYPES[global_type]}
+    level_trigger.update(fields or {})
+    return node("Trigger", layer=LAYER["Trigger"], components=[
+        box_collider([width, TRIGGER_HEIGHT, TRIGGER_DEPTH], [0, TRIGGER_HEIGHT / 2, TRIGGER_DEPTH / 2], trigger=True),
+        {"type": "LevelTrigger", "fields": level_trigger},
+    ])
+
+
+def wormhole():
+    # Inactive until the teleport shows it; the image fades in from clear white.
+    image = node("Image", components=[
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
+                                             "sizeDelta": [0, 0], "pivot": [0.5, 0.5]}},
+        {"type": "Image", "fields": {"color": [1, 1, 1, 0], "raycastTarget": False}},
+    ])
+    return node("Wormhole", position=[0, WORMHOLE_SIZE / 2, WORMHOLE_SIZE], active=False, components=[
+        {"type": "RectTransform", "fields": {"sizeDelta": [WORMHOLE_SIZE, WORMHOLE_SIZE], "pivot": [0.5, 0.5]}},
+        {"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 100}},
+    ], children=[image])
+
+
+def trigger_object(name, box, width, extra=None):
+    components = [{"type": "LaneObject", "fields": {
+        "ObjectType": TRIGGER_TYPE,
+        "LaneObjectWidth": width,
+        "CustomShape": True,
+    }}]
+    return node(name, layer=LAYER["Trigger"], components=components, children=[box] + (extra or []))
+
+
+def trigger_templates():
+    """(asset index, template) of every trigger lane object."""
+    out = []
+    full = LANE_WIDTH * 3
+    for asset, global_type in FULL_WIDTH_TRIGGERS:
+        extra = [wormhole()] if global_type == "Trigger_SiteChangeTeleport" else None
+        out.append((asset, trigger_object(global_type, trigger_box(global_type, full), 3, extra)))
+    for site in SITES:
+        value = SITE_VALUES[site]
+        for base, global_type in ((LANE_UP_BASE, "Lane_Up"), (LANE_DOWN_BASE, "Lane_Down")):
+            box = trigger_box(global_type, LANE_WIDTH * 0.9, {"CustomValue": RAMP_PIECES, "TargetSite": value})
+            out.append((base + value, trigger_object(f"{global_type}_{site}", box, 1)))
     return out

@@ -33,6 +33,7 @@ RunTrace::Row RowAt(std::int64_t frame) {
     r.life = 2.5f;
     r.coins = 120;
     r.ahead = 181.75f;
+    r.site = Brivo::Enums::Site::MiniScene_SweetTown;
     return r;
 }
 
@@ -70,7 +71,7 @@ TEST(RunTrace, TheFileEndsWithTheHashOfEveryByteBeforeItAndEveryRowIsALine) {
     std::getline(lines, cut);
     std::getline(lines, last);
     EXPECT_EQ(header, RunTrace::kHeader);
-    EXPECT_EQ(row, "7 2.331 -2.500 1.250 -1 Jumping 4 40.000 3 2.500 120 181.750");
+    EXPECT_EQ(row, "7 2.331 -2.500 1.250 -1 Jumping 4 40.000 3 2.500 120 181.750 MiniScene_SweetTown");
     EXPECT_EQ(cut.rfind("8 2.664 -2.500 1.250 -1 xxx", 0), 0u) << cut;
     EXPECT_FALSE(std::getline(lines, extra)) << "nothing after the hash line";
 

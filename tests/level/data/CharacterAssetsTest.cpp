@@ -190,6 +190,9 @@ TEST(Accessories, FlagsNeedEveryBitAndNoneAnswersWithoutReading) {
              Case{AccessoryType::Light_Helmet, AccessoryMechanicFlags::None, true, both, false},  // only one of the two bits
              Case{AccessoryType::Light_Helmet, AccessoryMechanicFlags::Glide, false, AccessoryAppearanceFlags::HideAntenna, true},
              Case{AccessoryType::None, AccessoryMechanicFlags::None, false, AccessoryAppearanceFlags::None, false},
+             // Past the list and the end marker: no record, not a read beyond it.
+             Case{AccessoryType::Gas_Mask, AccessoryMechanicFlags::None, false, AccessoryAppearanceFlags::None, false},
+             Case{AccessoryType::COUNT, AccessoryMechanicFlags::None, false, AccessoryAppearanceFlags::None, false},
          }) {
         SCOPED_TRACE(static_cast<int>(c.type));
         EXPECT_EQ(asset.HasAccessoryThisMechanic(c.type, c.mechanic), c.hasMechanic);
@@ -205,7 +208,8 @@ TEST(Accessories, FlagsNeedEveryBitAndNoneAnswersWithoutReading) {
     EXPECT_EQ(asset.GetAccessoryUnlockPrice(AccessoryType::None), 0);
     EXPECT_EQ(asset.GetAccessoryName(AccessoryType::None), "");
     EXPECT_FALSE(asset.GetAccessoryImage(AccessoryType::None));
-    EXPECT_EQ(log.Count("Invalid accessoryType"), 1) << log.All();
+    EXPECT_EQ(asset.GetAccessoryUnlockSaveValue(AccessoryType::COUNT), Varnel::UserDataHandling::IntValueFlag::None);
+    EXPECT_EQ(log.Count("Invalid accessoryType"), 2) << log.All();
 }
 
 }  // namespace

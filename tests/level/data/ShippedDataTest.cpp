@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "app/root/RegisterAppRootComponents.h"
 #include "engine/assets/ContentCheck.h"
 #include "level/data/AccessoriesAsset.h"
 #include "level/data/CharacterInfoAsset.h"
@@ -27,6 +28,8 @@ protected:
     void SetUp() override {
         AssetTest::SetUp();
         UseGameContent();
+        // The character models carry the attachment markers, a component of the app root's.
+        Brivo::RegisterAppRootComponents();
     }
     template <class T>
     std::shared_ptr<T> Load(const std::string& key) {

@@ -7,6 +7,7 @@
 #include "HitRig.h"
 #include "meta/archive/ArchiveKit.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/runmodes/pathslice/LookAheadGrid.h"
 
 namespace hittest {
 namespace {
@@ -194,11 +195,12 @@ TEST_F(ObstacleHit, AHeadOnHitFliesDestructibleObstaclesOffAndOtherwiseMovesTheP
         }
         LaneObject* blocker = c.rightLaneBlocked ? Wall("Blocker", kLaneWidth, 3, LaneObjectDestroyType::Indestructible) : nullptr;
 
+        pathslicetest::BuildLookAheadGrid(*level, -10);
         obstacle->ProcessHit(*runner, FrontHit(obstacle, 0, 0));
 
         EXPECT_EQ(Flying(obstacle), c.flies);
         EXPECT_EQ(obstacle->destroyType, c.typeAfter);
-        EXPECT_EQ(runner->CurrentLane, c.laneAfter);
+        EXPECT_EQ(runner->RequestedLane, c.laneAfter);
         EXPECT_FLOAT_EQ(player->transform()->position().x, static_cast<float>(c.laneAfter) * kLaneWidth);
         EXPECT_EQ(capture.Has("Full hit to object in not active block Inactive"), c.blockInactive);
         for (auto* lo : {obstacle, blocker})

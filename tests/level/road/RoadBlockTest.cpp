@@ -90,9 +90,11 @@ TEST_F(Road, JunctionRoutesOpenExtendAndAreTakenOnlyWhenActive) {
     EXPECT_FLOAT_EQ(routes.AlternativeRouteEndXPos(MovementDirection::Left), -42);
     EXPECT_FLOAT_EQ(routes.AlternativeRouteEndXPos(MovementDirection::Right), 30);
 
-    EXPECT_FLOAT_EQ(routes.AlternativeRouteTaken(MovementDirection::Left), 40 - 12);
-    EXPECT_FLOAT_EQ(level->zPosForNextBlock, 40 + 18);
-    EXPECT_FLOAT_EQ(level->zPosFarActivated, 40 + 18);
+    // The junction starts at z 0 and its routes 40 m in, 12 m aside: once turned, the left route
+    // runs on from the junction's start, and the next block follows its 30 m.
+    EXPECT_FLOAT_EQ(routes.AlternativeRouteTaken(MovementDirection::Left), 0);
+    EXPECT_FLOAT_EQ(level->zPosForNextBlock, 30);
+    EXPECT_FLOAT_EQ(level->zPosFarActivated, 30);
 
     routes.SetBlockGenY(MovementDirection::Right, 8);
     EXPECT_FLOAT_EQ(routes.AlternativeRouteBlockGenY(MovementDirection::Right), 8);

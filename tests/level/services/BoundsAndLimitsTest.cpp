@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "ServicesRig.h"
+#include "tests/runmodes/pathslice/LookAheadGrid.h"
 #include "level/data/POWERUPSPAWNGROUP.h"
 
 namespace servicestest {
@@ -41,6 +42,7 @@ TEST_F(OutOfBounds, APlayerFarBelowTheJunctionBlockIsBroughtBackOnceAfter20Metre
     EXPECT_EQ(Recoveries(), 1) << "no second recovery before the first has run";
     EXPECT_EQ(level->PlayerOutsideOfBoundsDistance, -kInf);
 
+    pathslicetest::BuildLookAheadGrid(*level, -10);
     RunQueue();
     EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 0);
     EXPECT_FLOAT_EQ(player->transform()->position().y, level->CurrentGroundY()) << "warped back to the ground";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ServicesRig.h"
+#include "tests/runmodes/pathslice/LookAheadGrid.h"
 
 namespace servicestest {
 namespace {
@@ -138,7 +139,8 @@ TEST_F(Clearing, AHardObstacleLeftAheadMovesTheCharacterToASafeLaneAHoleToASafeS
     const Case cases[] = {
         {"an indestructible wall ahead", true, false, "Obstacle_H3", true},
         {"a hole ahead", false, true, "Obstacle_H1", true},
-        {"died in a hole", false, false, "Hole", false},
+        // The continue spot takes the first of equally free lanes: the left one.
+        {"died in a hole", false, false, "Hole", true},
         {"nothing left ahead", false, false, "Obstacle_H1", false},
     };
     for (const Case& c : cases) {
@@ -152,9 +154,11 @@ TEST_F(Clearing, AHardObstacleLeftAheadMovesTheCharacterToASafeLaneAHoleToASafeS
                                   : nullptr;
         if (c.hole) Hole(under, {0, 0, 5});
         Put(under, "crate", {0, 0, 9}, LaneObjectType::Obstacle_H1);
+        pathslicetest::BuildLookAheadGrid(*level, -10);
+        runner->RequestedLane = LANE::Middle;
         level->DisableLaneObjectsInCurrentBlockAsync(20, false, false, true);
         Frames(10);
-        EXPECT_EQ(runner->CurrentLane != LANE::Middle, c.movesAside);
+        EXPECT_EQ(runner->RequestedLane != LANE::Middle, c.movesAside);
         if (hard) {
             EXPECT_TRUE(Active(hard)) << "the wall stays where it is";
         }

@@ -2,6 +2,7 @@
 // The registry of the game's own content: the ResLoad template of the pack, instantiated, with the
 // load queues the start-up makes.
 #include "app/resources/ResLoad.h"
+#include "app/root/RegisterAppRootComponents.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
@@ -13,6 +14,8 @@ protected:
     void SetUp() override {
         AssetTest::SetUp();
         UseGameContent();
+        // The character models the registry's records name carry the app root's attachment markers.
+        Brivo::RegisterAppRootComponents();
         Varnel::ResLoadBase::CreateAsyncLoadQueues();
     }
 
