@@ -18,6 +18,9 @@ namespace {
 
 bool Running(S r) { return r == S::CallAgain || r == S::YieldFrame; }
 
+// A missing skill (a group built in code with an empty slot) has no mode and counts as ended.
+bool Has(const BaseSkill* skill, Mode flag) { return skill && skill->Has(flag); }
+
 // Skill indexes are bytes: a group holds at most 255 skills.
 constexpr std::size_t kMaxSkills = 255;
 
@@ -62,6 +65,7 @@ std::shared_ptr<SkillGroupActivation> ItemAssetActivations::AddSkillGroupExecuti
     }
     if (skillsEnabled) {
         for (std::uint8_t i = 0; i < g->SkillCount(); ++i) {
+            if (!group.Skills[i]) continue;
             const auto type = static_cast<std::size_t>(group.Skills[i]->skillType);
             if (type >= skillsEnabled->size() || !skillsEnabled->test(type)) g->MarkFullyEnded(i);
         }
@@ -84,17 +88,17 @@ S ItemAssetActivations::ActivateNextSkillInGroup(SkillGroupActivation& g, W& w, 
     const std::uint8_t count = g.SkillCount();
     if (i >= count) return S::AtEnd;
     BaseSkill* skill = g.GetSkill(i);
-    if (skill->Enabled == 0) g.MarkFullyEnded(i);
+    if (!skill || skill->Enabled == 0) g.MarkFullyEnded(i);
     S result;
     if (g.IsFullyEnded(i)) {
         if (Has(w, W::InSkillChain)) {
             g.skillExecutionDatas[i].childSkillIndex = i;
-        } else if (skill->Has(Mode::NextSkillChained) && i + 1 < count) {
+        } else if (Has(skill, Mode::NextSkillChained) && i + 1 < count) {
             // A skipped chain is skipped whole, its last member too.
             do {
                 ++i;
                 g.MarkFullyEnded(i);
-            } while (i + 1 < count && g.GetSkill(i)->Has(Mode::NextSkillChained));
+            } while (i + 1 < count && Has(g.GetSkill(i), Mode::NextSkillChained));
         }
         result = S::Done;
     } else {
@@ -142,12 +146,12 @@ S ItemAssetActivations::Process(SkillGroupActivation& g) {
     std::uint8_t idx = 0;
     while (idx < limit) {
         BaseSkill* skill = g.GetSkill(idx);
-        if (!skill->Has(Mode::NextSkillChained)) {
+        if (!Has(skill, Mode::NextSkillChained)) {
             if (!g.IsDoneBit(idx)) {
                 const S r = g.Execute(idx);
                 if (Running(r)) {
                     w = w | W::SkillsOngoing;
-                    if (skill->Has(Mode::BlockExecution)) return S::YieldFrame;
+                    if (Has(skill, Mode::BlockExecution)) return S::YieldFrame;
                 } else if (r == S::Terminate) {
                     EarlyEndGroupActivation(g, idx);
                     return S::Done;
@@ -170,14 +174,14 @@ S ItemAssetActivations::Process(SkillGroupActivation& g) {
             if (!g.IsDoneBit(m)) {
                 const S r = g.Execute(m);
                 if (Running(r)) {
-                    if (member->Has(Mode::BlockExecution) &&
+                    if (Has(member, Mode::BlockExecution) &&
                         (m == first || Has(w, W::SkillChainBlockingUntilAllActivated))) {
                         w = w | W::SkillsOngoing | W::SkillChainOngoing;
                         return S::YieldFrame;
                     }
-                    if (member->Has(Mode::BlockExecution)) {
+                    if (Has(member, Mode::BlockExecution)) {
                         std::uint8_t k = static_cast<std::uint8_t>(m + 1);
-                        for (std::size_t j = m + 2u; j < g.SkillCount() && g.GetSkill(static_cast<std::uint8_t>(j))->Has(Mode::NextSkillChained); ++j)
+                        for (std::size_t j = m + 2u; j < g.SkillCount() && Has(g.GetSkill(static_cast<std::uint8_t>(j)), Mode::NextSkillChained); ++j)
                             k = static_cast<std::uint8_t>(j);
                         if (g.skillIndex < k) g.skillIndex = k;
                         g.skillExecutionDatas[first].childSkillIndex = k;
@@ -194,7 +198,7 @@ S ItemAssetActivations::Process(SkillGroupActivation& g) {
                     g.FinishSkill(m);
                 }
             }
-            if (member->Has(Mode::NextSkillChained) && m + 1 < limit) {
+            if (Has(member, Mode::NextSkillChained) && m + 1 < limit) {
                 ++m;
                 continue;
             }
@@ -205,7 +209,7 @@ S ItemAssetActivations::Process(SkillGroupActivation& g) {
             continue;
         }
         if (Has(w, W::SkillChainBlockingUntilAllActivated) && Has(w, W::SkillChainOngoing)) return S::YieldFrame;
-        if (!g.GetSkill(m)->Has(Mode::NextSkillChained)) w = Has(w, W::SkillsOngoing) ? W::SkillsOngoing : W::None;
+        if (!Has(g.GetSkill(m), Mode::NextSkillChained)) w = Has(w, W::SkillsOngoing) ? W::SkillsOngoing : W::None;
         idx = static_cast<std::uint8_t>(m + 1);
     }
     if (g.BlockingRoutineRuns()) return S::YieldFrame;

@@ -224,6 +224,15 @@ TEST_F(Executer, SwitchedOffAndDisabledSkillsAndTheirChainsAreSkippedWithoutAnEn
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"0 On run", "0 On end"}));
 }
 
+TEST_F(Executer, AnEmptySkillSlotIsPassedOver) {
+    auto group = Group({Skill("Before"), Skill("After")});
+    group.Skills.insert(group.Skills.begin() + 1, nullptr);
+    Start(Item({group}));
+    Frames(2);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"0 Before run", "0 Before end", "0 After run", "0 After end"}));
+    EXPECT_TRUE(executer->itemAssetActivations.empty());
+}
+
 TEST_F(Executer, ARunningPowerUpAllocatesNothingPerFrame) {
     auto power = Skill("Power");
     power->routineFrames = 1000;
