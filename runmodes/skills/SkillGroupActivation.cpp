@@ -31,9 +31,11 @@ void SkillGroupActivationBase::AddCoroutine(SkillRoutine routine, bool blocking,
 namespace {
 
 // Steps one routine; false once it has ended. A failing step is reported and ends it.
-bool Step(SkillRoutine& routine, const std::string& where) {
+bool Step(SkillRoutine& routine, const SkillGroupActivationBase& group) {
     if (routine.MoveNext()) return true;
-    if (!routine.failure().empty()) Log::WriteError("Skill routine " + routine.text() + " failed: " + routine.failure() + " " + where);
+    if (!routine.failure().empty())
+        Log::WriteError("Skill routine " + routine.text() + " failed: " + routine.failure() + " " +
+                        group.itemAssetActivations->GetDebugString(group));
     return false;
 }
 
@@ -44,7 +46,7 @@ bool SkillGroupActivationBase::AllCoroutinesDone() {
     std::vector<SkillRoutine>& list = *coroutines;
     bool result;
     std::size_t older;
-    if (!Step(list.back(), itemAssetActivations->GetDebugString(*this))) {
+    if (!Step(list.back(), *this)) {
         list.pop_back();
         lastCoroutineBlocking = 0;
         result = true;
@@ -54,7 +56,7 @@ bool SkillGroupActivationBase::AllCoroutinesDone() {
         older = list.size() - 1;
     }
     for (std::size_t i = older; i-- > 0;)
-        if (!Step(list[i], itemAssetActivations->GetDebugString(*this))) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!Step(list[i], *this)) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     return result;
 }
 

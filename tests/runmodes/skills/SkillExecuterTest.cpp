@@ -237,7 +237,9 @@ TEST_F(Executer, ARunningPowerUpAllocatesNothingPerFrame) {
     auto power = Skill("Power");
     power->routineFrames = 1000;
     power->quiet = true;
-    Start(Item({Group({power})}));
+    auto item = Item({Group({power})});
+    item->setName("Skill_Magnet_with_a_long_name");  // messages about it would not fit a short string
+    Start(item);
     Frames(3);
     allocation_counter::CountedAllocations counted;
     for (int i = 0; i < 20; ++i) {
