@@ -374,12 +374,15 @@ TEST_F(Stunts, ReleaseSendsOnlyTheCoinsStillAheadToTheCharacter) {
         Entry{reused, reused->transform()->position(), Varnel::Base::ObjectPool::ItemReference(7, nullptr)},
     };
     const int coinsBefore = level->currentLevelGetCoinNum;
+    // A collected coin that came from no pool is destroyed: look at it through a reference.
+    const engine::Ref<Brivo::LaneObject> aheadRef(ahead);
     runner->TryReleasingStuntCoins();
     EXPECT_TRUE(runner->stuntCoins.empty()) << "the release owns the list";
     Frames(60);
 
     EXPECT_EQ(level->currentLevelGetCoinNum - coinsBefore, 1);
-    EXPECT_FALSE(ahead->gameObject()->activeInHierarchy() && ahead->transform()->position().z > Pos().z) << "collected";
+    const Brivo::LaneObject* left = aheadRef.Get();
+    EXPECT_FALSE(left && left->gameObject()->activeInHierarchy() && left->transform()->position().z > Pos().z) << "collected";
     EXPECT_EQ(pulledBehind->transform()->position(), glm::vec3(kLaneWidth, 3, z + 8));
     EXPECT_EQ(reused->transform()->position(), glm::vec3(-kLaneWidth, 3, z + 7));
     EXPECT_FALSE(nowBehind->moveTowardsTarget.Get()) << "its flight is cleared";
