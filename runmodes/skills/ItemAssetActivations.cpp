@@ -227,20 +227,15 @@ S ItemAssetActivations::Process(SkillGroupActivation& g) {
 }
 
 void ItemAssetActivations::EarlyEndGroupActivation(SkillGroupActivationBase& g, std::uint8_t currentIndex) {
-    auto endNow = [&g](std::uint8_t i) {
-        const bool cleaned = (g.skillExecutionDatas[i].skillActivationEnded & SkillGroupActivationBase::BitCleanup) != 0;
-        g.MarkFullyEnded(i);
-        if (!cleaned) g.CallEndHook(i);
-    };
-    endNow(currentIndex);
+    g.EndForGood(currentIndex);
     for (std::uint8_t i = 0; i < currentIndex; ++i)
-        if (!g.IsFullyEnded(i)) endNow(i);
+        if (!g.IsFullyEnded(i)) g.EndForGood(i);
     // Later skills: those already started (still running) are undone too; the others never ran.
     for (std::size_t i = currentIndex + 1u; i < g.SkillCount(); ++i) {
         const auto at = static_cast<std::uint8_t>(i);
         if (g.IsFullyEnded(at)) continue;
         if (at < g.skillIndex) {
-            endNow(at);
+            g.EndForGood(at);
         } else {
             g.MarkFullyEnded(at);
         }

@@ -67,10 +67,7 @@ void SkillExecuterBase::KillAllSkills() {
         for (const auto& g : item->skillGroupActivations) {
             if (g->status >= S::Done) continue;
             for (std::uint8_t i = 0; i < g->SkillCount(); ++i) {
-                if (g->IsFullyEnded(i)) continue;
-                const bool cleaned = (g->skillExecutionDatas[i].skillActivationEnded & SkillGroupActivationBase::BitCleanup) != 0;
-                g->MarkFullyEnded(i);
-                if (!cleaned) g->CallEndHook(i);
+                if (!g->IsFullyEnded(i)) g->EndForGood(i);
             }
             g->DropCoroutines();
             g->ExecutionEnded();
@@ -109,9 +106,7 @@ void SkillExecuterBase::Cleanup(ItemAssetActivations& activations) {
     for (const auto& g : activations.skillGroupActivations) {
         for (std::uint8_t i = 0; i < g->SkillCount(); ++i) {
             if (g->IsFullyEnded(i)) continue;
-            const bool cleaned = (g->skillExecutionDatas[i].skillActivationEnded & SkillGroupActivationBase::BitCleanup) != 0;
-            g->MarkFullyEnded(i);
-            if (!cleaned) g->CallEndHook(i);
+            g->EndForGood(i);
             if (!MainBase::quitting) Log::WriteError("Cleanup not done " + activations.GetDebugString(*g, i));
         }
     }

@@ -74,8 +74,14 @@ public:
     // Finishes a skill: a data provider keeps its record until the group ends; any other skill is
     // cleaned up and its end hook runs now.
     void FinishSkill(std::uint8_t i);
-    // Runs the end hook of skill i once (a failing hook is logged).
+    // Runs the end hook of skill i (a failing hook is logged).
     void CallEndHook(std::uint8_t i);
+    // Ends skill i for good: fully ended, its end hook run unless it already ran.
+    void EndForGood(std::uint8_t i) {
+        const bool cleaned = (skillExecutionDatas[i].skillActivationEnded & BitCleanup) != 0;
+        MarkFullyEnded(i);
+        if (!cleaned) CallEndHook(i);
+    }
     // Runs the skill; one that throws is logged and counts as done.
     BaseSkill::UPDATE_STATUS Execute(std::uint8_t i);
     bool BlockingRoutineRuns() const { return lastCoroutineBlocking != 0; }
