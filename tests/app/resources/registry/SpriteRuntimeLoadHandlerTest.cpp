@@ -1,6 +1,10 @@
 // The meta panels' sprite families: each group loaded once by its address, names looked up in it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "app/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/render/Sprite.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
@@ -67,6 +71,37 @@ TEST_F(SpriteFamilies, AGroupThatCannotBeLoadedGivesNoneAndIsTriedAgain) {
     auto coin = Await(SpriteRuntimeLoadHandler::GetSprite("Coin", SpriteGroupEnum::IconCount));
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->name(), "Icon_Coin");
+}
+
+// Every picture name the shipped tables hand to a panel is in the family the panel asks: a name
+// missing from its group shows an empty image and an error in every run.
+TEST_F(SpriteFamilies, EveryIconTheTablesNameIsInTheFamilyItIsLookedUpIn) {
+    std::ifstream file(BRIVO_SOURCE_DIR "/content/TableTool/allInOne.json");
+    ASSERT_TRUE(file) << "the table document";
+    const nlohmann::json tables = nlohmann::json::parse(file);
+    struct Lookup {
+        const char* table;
+        const char* field;
+        SpriteGroupEnum family;
+    };
+    const Lookup lookups[] = {
+        {"propSkill", "Icon", SpriteGroupEnum::IconSkill},   {"propSkill", "GameIcon", SpriteGroupEnum::IconSkill},
+        {"propSkill", "SkillcdIcon", SpriteGroupEnum::IconSkill}, {"skill", "Icon", SpriteGroupEnum::IconSkill},
+        {"skill", "GameIcon", SpriteGroupEnum::IconSkill},   {"skill", "SkillcdIcon", SpriteGroupEnum::IconSkill},
+        {"map", "Icon", SpriteGroupEnum::Map_Banner},        {"role", "Icon", SpriteGroupEnum::IconRole},
+        {"onlineReward", "Icon", SpriteGroupEnum::IconOnlineReward}, {"product", "Icon", SpriteGroupEnum::IconShop},
+        {"product", "BgIcon", SpriteGroupEnum::IconShop},    {"single", "Icon", SpriteGroupEnum::IconSignIn},
+    };
+    for (const Lookup& l : lookups) {
+        ASSERT_TRUE(tables.contains(l.table)) << l.table;
+        for (const auto& row : tables[l.table]["Data"]) {
+            const std::string name = row.value(l.field, "");
+            SCOPED_TRACE(std::string(l.table) + "." + l.field + " = " + name);
+            ASSERT_FALSE(name.empty());
+            EXPECT_TRUE(Await(SpriteRuntimeLoadHandler::GetSprite(name, l.family)));
+        }
+    }
+    EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
 }  // namespace
