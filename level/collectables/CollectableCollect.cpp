@@ -344,7 +344,8 @@ void Collectable::StartSkill_Brooster(std::shared_ptr<ItemAsset> itemAsset) { St
 void Collectable::StartSkill_SuperPowers(std::shared_ptr<ItemAsset> itemAsset) { StartSkill(std::move(itemAsset), Enums::GLOBALTYPE::Skill_SuperPowers); }
 
 void Collectable::StartSkill_FirstPerson(std::shared_ptr<ItemAsset> itemAsset) {
-    // The first-person power-up has no global type to look its item up by; it starts only with one given.
+    // The first-person item has no global type of its own; the registry keeps it under None.
+    if (!itemAsset) itemAsset = FindItem(Enums::GLOBALTYPE::None);
     if (!itemAsset) {
         Varnel::Log::WriteError("StartSkill_FirstPerson without an item asset");
         return;
