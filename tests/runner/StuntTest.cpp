@@ -337,12 +337,12 @@ TEST_F(Stunts, TakeOffPullsTheCoinsBelowUpToFlightHeightAndLandingCollectsTheRes
     ASSERT_EQ(runner->stuntCoins.size(), below.size()) << "every coin below flight height within range";
     for (std::size_t i = 0; i < below.size(); ++i) {
         EXPECT_EQ(runner->stuntCoins[i].laneObj.Get(), below[i]);
-        ASSERT_TRUE(below[i]->moveTowardsTarget.Get());
-        EXPECT_TRUE(below[i]->moveTowardsTarget.Get()->isMovingTowardsTarget);
-        EXPECT_FLOAT_EQ(below[i]->moveTowardsTarget.Get()->targetPosition.y, flyY + 0.1f);
+        ASSERT_TRUE(below[i]->moveTowardsTarget);
+        EXPECT_TRUE(below[i]->moveTowardsTarget->isMovingTowardsTarget());
+        EXPECT_FLOAT_EQ(below[i]->moveTowardsTarget->targetPosition.y, flyY + 0.1f);
     }
-    EXPECT_FALSE(outOfRange->moveTowardsTarget.Get());
-    EXPECT_FALSE(above->moveTowardsTarget.Get());
+    EXPECT_FALSE(outOfRange->moveTowardsTarget);
+    EXPECT_FALSE(above->moveTowardsTarget);
     // Nearer coins start faster: after a few frames they are higher.
     Frames(10);
     EXPECT_GT(below[0]->transform()->position().y, below[3]->transform()->position().y);
@@ -364,7 +364,7 @@ TEST_F(Stunts, ReleaseSendsOnlyTheCoinsStillAheadToTheCharacter) {
     Brivo::LaneObject* pulledBehind = Coin({kLaneWidth, 3, z + 8});
     Brivo::LaneObject* nowBehind = Coin({-kLaneWidth, 3, z - 2});
     Brivo::LaneObject* reused = Coin({-kLaneWidth, 3, z + 7});
-    nowBehind->moveTowardsTarget = nowBehind->gameObject()->AddComponent<Brivo::MoveTowardsTarget>();
+    nowBehind->moveTowardsTarget = std::make_shared<Brivo::MoveTowardsTarget>(nowBehind->transform());
     using Entry = GeneralRunner::StuntCollectable;
     runner->stuntCoins = {
         Entry{ahead, ahead->transform()->position(), {}},
@@ -385,7 +385,7 @@ TEST_F(Stunts, ReleaseSendsOnlyTheCoinsStillAheadToTheCharacter) {
     EXPECT_FALSE(left && left->gameObject()->activeInHierarchy() && left->transform()->position().z > Pos().z) << "collected";
     EXPECT_EQ(pulledBehind->transform()->position(), glm::vec3(kLaneWidth, 3, z + 8));
     EXPECT_EQ(reused->transform()->position(), glm::vec3(-kLaneWidth, 3, z + 7));
-    EXPECT_FALSE(nowBehind->moveTowardsTarget.Get()) << "its flight is cleared";
+    EXPECT_FALSE(nowBehind->moveTowardsTarget) << "its flight is cleared";
 }
 
 TEST_F(Stunts, StuntTriggerIsEnteredOnlyAheadOutsideAnAreaWithItsScooterLoaded) {

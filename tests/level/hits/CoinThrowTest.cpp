@@ -91,7 +91,7 @@ TEST_F(CoinThrow, LaterCoinsFlyFasterByOneUnitOfTheModifierEach) {
     const float step = engine::Time::maximumDeltaTime();  // the character stands still: no forward step
     for (std::size_t i = 0; i < coins.size(); ++i) {
         SCOPED_TRACE(i);
-        const Brivo::MoveTowardsTarget* mover = coins[i]->moveTowardsTarget.Get();
+        const Brivo::MoveTowardsTarget* mover = coins[i]->moveTowardsTarget.get();
         ASSERT_NE(mover, nullptr);
         EXPECT_FLOAT_EQ(mover->movementSpeed, step * (kSpeedModifier + static_cast<float>(i)));
         EXPECT_FLOAT_EQ(mover->targetPosition.z, 10 + kSpawnDistance + 3.0f * static_cast<float>(i));
