@@ -327,7 +327,8 @@ TEST_F(Stunts, TakeOffPullsTheCoinsBelowUpToFlightHeightAndLandingCollectsTheRes
     const float takeOff = z0 + s.stuntRampLength;
     const float flyY = s.stuntFlyHeight;
     std::vector<Brivo::LaneObject*> below;
-    for (const float ahead : {4.0f, 8.0f, 12.0f, 16.0f}) below.push_back(Coin({kLaneWidth, 0.5f, takeOff + 1 + ahead}));
+    // In the character's lane, where it flies through them once it is up at flight height.
+    for (const float ahead : {12.0f, 14.0f, 16.0f, 18.0f}) below.push_back(Coin({0, 0.5f, takeOff + 1 + ahead}));
     Brivo::LaneObject* outOfRange = Coin({kLaneWidth, 0.5f, takeOff + s.coinCheckRange + 15});
     Brivo::LaneObject* above = Coin({-kLaneWidth, flyY + 1, takeOff + 6});
     StuntAreaObjects a = StuntArea(0, z0, z0 + 30, true);
