@@ -30,7 +30,6 @@
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/ItemAsset.h"
-#include "runmodes/MoveTowardsTarget.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/SkillExecuter.h"
 #include "scenes/GameUtil.h"
@@ -265,7 +264,6 @@ void Collectable::TryReturningToPool(bool doFlyAnimation) {
         }
         if (laneObject->SoundEffect != AudioEffectClips::None)
             if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(laneObject->SoundEffect, false);
-        if (MoveTowardsTarget* mover = gameObject()->GetComponent<MoveTowardsTarget>()) mover->expectToBeKilled = 1;
         // Detach first: the pool hands the object to the next block at once.
         Varnel::Base::ObjectPool::ItemPtr item = laneObject->MyPoolItem;
         laneObject->AboutToReturnToPool(laneObject->myRoadBlock.Get());
