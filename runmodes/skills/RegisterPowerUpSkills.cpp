@@ -3,7 +3,9 @@
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/scene/TemplateFormat.h"
 #include "runmodes/skills/BroosterSkill.h"
+#include "runmodes/skills/DoubleCoinsSkill.h"
 #include "runmodes/skills/FirstPersonSkill.h"
+#include "runmodes/skills/MagnetSkill.h"
 #include "runmodes/skills/ModifyStatSkill.h"
 #include "runmodes/skills/PogostickSkill.h"
 #include "runmodes/skills/SuperHeroSkill.h"
@@ -35,6 +37,8 @@ engine::DataAssetTypeBuilder<T> RegisterPowerUp(const char* name) {
 }  // namespace
 
 void RegisterPowerUpSkills() {
+    DoubleCoinsSkill::Register();
+    MagnetSkill::Register();
     if (engine::DataAssetRegistry::Find("PogostickSkill")) return;
     RegisterPowerUp<PogostickSkill>("PogostickSkill");
     RegisterPowerUp<SuperPowersSkill>("SuperPowersSkill");

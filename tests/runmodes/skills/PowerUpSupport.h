@@ -23,7 +23,9 @@
 #include "playerdata/data/IntValues.h"
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/BroosterSkill.h"
+#include "runmodes/skills/DoubleCoinsSkill.h"
 #include "runmodes/skills/FirstPersonSkill.h"
+#include "runmodes/skills/MagnetSkill.h"
 #include "runmodes/skills/PogostickSkill.h"
 #include "runmodes/skills/SkillExecuter.h"
 #include "runmodes/skills/SuperHeroSkill.h"
@@ -79,6 +81,8 @@ inline void LoadItems(Brivo::ResLoad& registry) {
         {GLOBALTYPE::Skill_Pogostick, Brivo::ResLoad::GetItemAssetPath(GLOBALTYPE::Skill_Pogostick)},
         {GLOBALTYPE::Skill_SuperPowers, Brivo::ResLoad::GetItemAssetPath(GLOBALTYPE::Skill_SuperPowers)},
         {GLOBALTYPE::Skill_Brooster, Brivo::ResLoad::GetItemAssetPath(GLOBALTYPE::Skill_Brooster)},
+        {GLOBALTYPE::Skill_Magnet, Brivo::ResLoad::GetItemAssetPath(GLOBALTYPE::Skill_Magnet)},
+        {GLOBALTYPE::Skill_DoubleCoins, Brivo::ResLoad::GetItemAssetPath(GLOBALTYPE::Skill_DoubleCoins)},
         {GLOBALTYPE::None, Brivo::ResLoad::FirstPersonItemAssetPath},
     };
     for (const auto& [type, path] : items) {
@@ -102,6 +106,8 @@ inline void ClearFlags() {
     Varnel::Skills::FirstPersonSkill::FirstPersonActive = false;
     Varnel::Skills::BroosterSkill::BroosterActive = false;
     Varnel::Skills::SuperHeroSkill::SuperHeroActive = false;
+    Varnel::Skills::MagnetSkill::MagnetActive = false;
+    Varnel::Skills::DoubleCoinsSkill::DoubleCoinsActive = false;
 }
 
 // Collectables as the track places them (pooled, so a pick-up hands them back), picked up by the
