@@ -12,6 +12,8 @@
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/event/EventKit.h"
 #include "app/pool/ObjectPool.h"
@@ -114,7 +116,8 @@ inline void ClearFlags() {
 // player.
 class Track {
 public:
-    void PickUp(LaneObjectType type) {
+    // A coin shows the given material (the level's regular one, or the tenfold coin's own).
+    void PickUp(LaneObjectType type, std::shared_ptr<engine::Material> material = nullptr) {
         engine::SceneObject* templ = engine::SceneObject::Create(std::string("PickUp ") + Brivo::Enums::ToString(type));
         templ->SetActive(false);
         templ->AddComponent<Brivo::LaneObject>()->ObjectType = type;
@@ -125,6 +128,12 @@ public:
         pool->AddItemToPool(true);
         Varnel::Base::ObjectPool::ItemPtr item = pool->TakeItem(true);
         pools_.push_back(pool);
+        if (material) {
+            // On the taken copy: a material made at run time has no key to be copied by.
+            engine::SceneObject* graphics = engine::SceneObject::Create("Graphics");
+            graphics->transform()->SetParent(item->GetTransform(), false);
+            graphics->AddComponent<engine::MeshRenderer>()->setSharedMaterial(std::move(material));
+        }
         auto* lane = item->GetTransform()->gameObject()->GetComponent<Brivo::LaneObject>();
         lane->MyPoolItem = item;
         lane->isExtraCollectable = 1;  // placed without a block of its own, as added coins are
