@@ -64,8 +64,13 @@ void GameSkill::StopExecution() {
     IsSkillActive = false;
 }
 
+namespace {
+// A power-up without time (no level for it) shows an empty icon rather than 0 / 0.
+float ShareLeft(float elapsed, float duration) { return duration > 0.0f ? 1.0f - elapsed / duration : 0.0f; }
+}  // namespace
+
 void GameSkill::SetIconFillAmount(engine::Image* image, float elapsed, float duration) {
-    if (image) image->setFillAmount(1.0f - elapsed / duration);
+    if (image) image->setFillAmount(ShareLeft(elapsed, duration));
 }
 
 float GameSkill::PowerUpDuration(const SkillActivationBase& activation, Brivo::Enums::RunBonusType bonusType) {
@@ -90,7 +95,7 @@ bool GameSkill::AdvanceTimer(float duration) {
 }
 
 void GameSkill::ShowRemaining(engine::Image* fillIcon, float duration) const {
-    if (fillIcon) fillIcon->setFillAmount((duration - Elapsed) / duration);
+    if (fillIcon) fillIcon->setFillAmount(ShareLeft(Elapsed, duration));
 }
 
 void GameSkill::DestroyIndicator(engine::Ref<engine::Transform>& indicator) {

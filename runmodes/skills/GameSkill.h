@@ -35,7 +35,7 @@ public:
     void SkillExecutionEnded(SkillGroupActivationBase& groupActivation, std::uint8_t skillIndex) override;
     // Ends a running power-up at its next timer check.
     void StopExecution();
-    // Shows 1 - elapsed / duration on the image's material; nothing without an image or material.
+    // Shows 1 - elapsed / duration as the image's fill (0 for no duration); nothing without an image.
     static void SetIconFillAmount(engine::Image* image, float elapsed, float duration);
 
     // How long the power-up of the activation's item lasts: the selected character's current level

@@ -14,6 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "level/objects/LaneObject.h"
+#include "level/road/BlockPromise.h"
+#include "level/road/RoadBlock.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/UserData.h"
 #include "scenes/CameraController.h"
@@ -136,6 +139,39 @@ TEST_F(PowerUpRun, TheGiantGrowsTheCharacterAndItsColliderAndShrinksThemBack) {
     Frames(60);
     EXPECT_FLOAT_EQ(visuals->transform()->localScale().x, scale);
     EXPECT_EQ(log.Errors(), 0) << log.All();
+}
+
+TEST_F(PowerUpRun, TrickyJumpCollectablesShowOnlyWhileTheHighJumpRuns) {
+    // One long active block around the player, holding a pick-up that only a high jump reaches.
+    auto blockTemplate = std::make_shared<Brivo::BlockGroupSO::BlockTemplate>();
+    blockTemplate->BlockLength = 40;
+    auto promise = std::make_shared<Brivo::BlockPromise>(blockTemplate, std::uint8_t{1});
+    promise->Position = {0, 0, -10};
+    engine::SceneObject* blockObject = engine::SceneObject::Create("Block");
+    blockObject->transform()->setPosition(promise->Position);
+    auto* block = blockObject->AddComponent<Brivo::RoadBlock>();
+    block->MyStatus = Brivo::ObjectStatus::Active;
+    block->MyBlockTemplate = blockTemplate;
+    block->MyBlockPromise = promise;
+    block->HidableCollectables = std::make_unique<std::vector<engine::Ref<Brivo::LaneObject>>>();
+    promise->roadBlock = block;
+    level->ActiveBlocks.push_back(promise);
+    engine::SceneObject* high = engine::SceneObject::Create("Up there");
+    high->transform()->SetParent(blockObject->transform(), false);
+    auto* lane = high->AddComponent<Brivo::LaneObject>();
+    lane->ObjectType = LaneObjectType::Collectable_PowerIcon;
+    lane->spawnGroup = Brivo::POWERUPSPAWNGROUP::TrickyJumpHealthCollectable;
+    high->SetActive(false);
+    block->HidableCollectables->push_back(lane);
+
+    track.PickUp(LaneObjectType::Collectable_Pogostick);
+    Frame();
+    EXPECT_FALSE(high->activeSelf()) << "shown with the runner's switch, a frame after the pick-up";
+    Frame();
+    EXPECT_TRUE(high->activeSelf());
+    ASSERT_TRUE(RunUntilOff(Varnel::Skills::PogostickSkill::PogostickActive, 6));
+    EXPECT_FALSE(high->activeSelf());
+    level->ActiveBlocks.clear();
 }
 
 class FirstPersonRun : public PowerUpRun {

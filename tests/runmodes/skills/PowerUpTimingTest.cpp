@@ -319,6 +319,17 @@ TEST_F(PowerUps, TheFillIconShowsTheShareOfTimeLeft) {
     GameSkill::SetIconFillAmount(icon, 1.5f, 6);
     EXPECT_FLOAT_EQ(icon->fillAmount(), 0.75f);
     GameSkill::SetIconFillAmount(nullptr, 1, 2);
+    ASSERT_GT(SecondsUntilOff(kHighJump.flag), 0);
+    Frame();
+
+    // A character without a level of it: no time at all, an empty icon (not 0 / 0).
+    data->SelectedCharacter(Character::Roduredo);
+    icon->setFillAmount(1);
+    kHighJump.pickUp();
+    ASSERT_GT(SecondsUntilOff(kHighJump.flag), 0);
+    EXPECT_EQ(icon->fillAmount(), 0.0f);
+    GameSkill::SetIconFillAmount(icon, 0, 0);
+    EXPECT_EQ(icon->fillAmount(), 0.0f);
     high->FillIcon = nullptr;
 }
 
