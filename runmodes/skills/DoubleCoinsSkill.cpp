@@ -188,7 +188,8 @@ SkillRoutine DoubleCoinsSkill::CoinDoubling(SkillActivationBase* activation) {
             if (!skip && Gone(coin)) {
                 // Passed over instead of restarting at it: a coin without transform at the head
                 // would keep the scan there for good.
-                if (!loggedNoTransform) Log::WriteError("null transform instanceId " + std::to_string(item->InstanceId) + " id " + std::to_string(item->Id));
+                if (!loggedNoTransform)
+                    Log::WriteError("null transform instanceId " + std::to_string(item->InstanceId) + " id " + std::to_string(item->Id));
                 loggedNoTransform = true;
                 skip = true;
             }
