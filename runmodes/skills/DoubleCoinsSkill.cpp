@@ -39,8 +39,6 @@ namespace {
 using Base::ObjectPool;
 
 constexpr std::int32_t kPropId = 11001;
-// The skill's own state bit of a refused start: its end leaves the running power-up alone.
-constexpr std::uint8_t kRefused = 1;
 constexpr int kMaxCandidatesPerFrame = 10000;
 // Off the three lanes.
 constexpr float kMaxAbsX = 4.2f;
@@ -51,17 +49,6 @@ const Brivo::GeneralConfigsAsset& Tuning() {
     static const Brivo::GeneralConfigsAsset kDefaults;
     const Brivo::GeneralConfigsAsset* configs = Brivo::DataHandler::Configs();
     return configs ? *configs : kDefaults;
-}
-
-float PowerUpDurationOf(const SkillActivationBase& activation, Brivo::Enums::RunBonusType bonusType) {
-    const Brivo::ItemAsset* item = activation.MyItemAsset();
-    Brivo::DataHandler* data = Brivo::DataHandler::instance.Get();
-    if (!item || !data) return 0.0f;
-    float duration = data->GetCharacterPowerUpCurrentDuration(data->SelectedCharacter(), item->globalType);
-    const Brivo::Main* root = Brivo::Main::instance.Get();
-    const Brivo::RuntimeStatisticsData* run = root ? root->runtimeStatisticsDataValues : nullptr;
-    if (run && run->CurrentRunBonus.RunBounusType == bonusType) duration *= run->CurrentRunBonus.RunBonusValue;
-    return duration;
 }
 
 Brivo::MainCharacterController* Character() {
@@ -107,9 +94,7 @@ void DoubleCoinsSkill::Register() {
 
 BaseSkill::UPDATE_STATUS DoubleCoinsSkill::DoExecution(SkillGroupActivation& groupActivation, std::uint8_t skillIndex) {
     if (DoubleCoinsActive) {
-        Log::WriteError("Multiple double coins skills");
-        if (skillIndex < groupActivation.SkillCount())
-            groupActivation.SetState(skillIndex, static_cast<std::uint8_t>(groupActivation.GetState(skillIndex) | kRefused));
+        Refuse(groupActivation, skillIndex, "Multiple double coins skills");
         return UPDATE_STATUS::Done;
     }
     DoubleCoinsActive = true;
@@ -120,9 +105,8 @@ BaseSkill::UPDATE_STATUS DoubleCoinsSkill::DoExecution(SkillGroupActivation& gro
 }
 
 void DoubleCoinsSkill::SkillExecutionEnded(SkillGroupActivationBase& groupActivation, std::uint8_t skillIndex) {
-    const bool refused = skillIndex < groupActivation.SkillCount() && (groupActivation.GetState(skillIndex) & kRefused) != 0;
+    if (WasRefused(groupActivation, skillIndex)) return;
     GameSkill::SkillExecutionEnded(groupActivation, skillIndex);
-    if (refused) return;
     if (engine::Transform* indicator = UIIndicator.Get()) Tools::Destroy(indicator->gameObject());
     UIIndicator = nullptr;
     DoubleCoinsActive = false;
@@ -137,7 +121,7 @@ SkillRoutine DoubleCoinsSkill::CoinDoubling(SkillActivationBase* activation) {
     // First step, the frame after the pick-up.
     if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(Brivo::AudioEffectClips::DoubleCoin, true);
     MorvaneEvent::EventKit::Publish(Brivo::UIMessage::GamePropSkillChange(kPropId));
-    Duration = activation ? PowerUpDurationOf(*activation, Brivo::Enums::RunBonusType::DoubleCoinsDuration) : 0.0f;
+    Duration = activation ? PowerUpDuration(*activation, Brivo::Enums::RunBonusType::DoubleCoinsDuration) : 0.0f;
     co_yield 0.0f;
     co_yield 0.0f;
     // Held weakly: the level may go while the power-up runs.

@@ -40,8 +40,6 @@ namespace {
 using Base::ObjectPool;
 
 constexpr std::int32_t kPropId = 11002;
-// The skill's own state bit of a refused start: its end leaves the running power-up alone.
-constexpr std::uint8_t kRefused = 1;
 // Off the three lanes.
 constexpr float kMaxAbsX = 4.2f;
 constexpr float kMaxHeightDifference = 50;
@@ -50,17 +48,6 @@ const Brivo::GeneralConfigsAsset& Tuning() {
     static const Brivo::GeneralConfigsAsset kDefaults;
     const Brivo::GeneralConfigsAsset* configs = Brivo::DataHandler::Configs();
     return configs ? *configs : kDefaults;
-}
-
-float PowerUpDurationOf(const SkillActivationBase& activation, Brivo::Enums::RunBonusType bonusType) {
-    const Brivo::ItemAsset* item = activation.MyItemAsset();
-    Brivo::DataHandler* data = Brivo::DataHandler::instance.Get();
-    if (!item || !data) return 0.0f;
-    float duration = data->GetCharacterPowerUpCurrentDuration(data->SelectedCharacter(), item->globalType);
-    const Brivo::Main* root = Brivo::Main::instance.Get();
-    const Brivo::RuntimeStatisticsData* run = root ? root->runtimeStatisticsDataValues : nullptr;
-    if (run && run->CurrentRunBonus.RunBounusType == bonusType) duration *= run->CurrentRunBonus.RunBonusValue;
-    return duration;
 }
 
 Brivo::MainCharacterController* Character() {
@@ -98,9 +85,7 @@ void MagnetSkill::Register() {
 
 BaseSkill::UPDATE_STATUS MagnetSkill::DoExecution(SkillGroupActivation& groupActivation, std::uint8_t skillIndex) {
     if (MagnetActive) {
-        Log::WriteError("Multiple magnet activations");
-        if (skillIndex < groupActivation.SkillCount())
-            groupActivation.SetState(skillIndex, static_cast<std::uint8_t>(groupActivation.GetState(skillIndex) | kRefused));
+        Refuse(groupActivation, skillIndex, "Multiple magnet activations");
         return UPDATE_STATUS::Done;
     }
     MagnetActive = true;
@@ -111,9 +96,8 @@ BaseSkill::UPDATE_STATUS MagnetSkill::DoExecution(SkillGroupActivation& groupAct
 }
 
 void MagnetSkill::SkillExecutionEnded(SkillGroupActivationBase& groupActivation, std::uint8_t skillIndex) {
-    const bool refused = skillIndex < groupActivation.SkillCount() && (groupActivation.GetState(skillIndex) & kRefused) != 0;
+    if (WasRefused(groupActivation, skillIndex)) return;
     GameSkill::SkillExecutionEnded(groupActivation, skillIndex);
-    if (refused) return;
     MagnetActive = false;
     if (engine::Transform* indicator = UIIndicator.Get()) Tools::Destroy(indicator->gameObject());
     UIIndicator = nullptr;
@@ -128,7 +112,7 @@ SkillRoutine MagnetSkill::CoinPull(SkillActivationBase* activation) {
     // First step, the frame after the pick-up.
     if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(Brivo::AudioEffectClips::CiLi, true);
     MorvaneEvent::EventKit::Publish(Brivo::UIMessage::GamePropSkillChange(kPropId));
-    Duration = activation ? PowerUpDurationOf(*activation, Brivo::Enums::RunBonusType::MagnetDuration) : 0.0f;
+    Duration = activation ? PowerUpDuration(*activation, Brivo::Enums::RunBonusType::MagnetDuration) : 0.0f;
     co_yield 0.0f;
     co_yield 0.0f;
     // Held weakly: the level may go while the power-up runs.
