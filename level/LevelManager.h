@@ -366,7 +366,7 @@ public:
     // Letters already collected are taken off the queued blocks, except ignoreLaneObject.
     void CheckLettersFromBlocks(const LaneObject* ignoreLaneObject);
     // Flies a coin along an arc; a movementSpeed of 0.01 or less follows the player's speed.
-    MoveTowardsTarget* FlyCoinToPosition(LaneObject* coinLaneObj, glm::vec3 targetPos, float movementSpeed, bool checkLandingPos);
+    std::shared_ptr<MoveTowardsTarget> FlyCoinToPosition(LaneObject* coinLaneObj, glm::vec3 targetPos, float movementSpeed, bool checkLandingPos);
     // A spot over a hole moves to another lane; a spot on a coin stacks or pairs with it.
     glm::vec3 CheckLandingPosition(LaneObject* landingObj, glm::vec3 targetPos);
     // The jump tip over the first of a block's stunt areas, shown once the character is near and

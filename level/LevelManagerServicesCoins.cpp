@@ -1,5 +1,7 @@
 // Coins thrown along an arc to a landing spot: the spot moves off a hole and stacks or pairs with
 // a coin already lying there, so thrown coins never vanish into a hole or hide inside another.
+#include <memory>
+
 #include "app/config/GameConstant.h"
 #include "app/enums/LaneObjectType.h"
 #include "engine/physics/Physics.h"
@@ -42,13 +44,11 @@ T* OwnerOf(const engine::RaycastHit& hit) {
 
 }  // namespace
 
-MoveTowardsTarget* LevelManager::FlyCoinToPosition(LaneObject* coinLaneObj, glm::vec3 targetPos, float movementSpeed, bool checkLandingPos) {
+std::shared_ptr<MoveTowardsTarget> LevelManager::FlyCoinToPosition(LaneObject* coinLaneObj, glm::vec3 targetPos, float movementSpeed, bool checkLandingPos) {
     if (!coinLaneObj) return nullptr;
-    MoveTowardsTarget* mover = coinLaneObj->moveTowardsTarget.Get();
-    if (!mover) {
-        mover = coinLaneObj->transform()->gameObject()->AddComponent<MoveTowardsTarget>();
-        coinLaneObj->moveTowardsTarget = mover;
-    }
+    if (!coinLaneObj->moveTowardsTarget) coinLaneObj->moveTowardsTarget = std::make_shared<MoveTowardsTarget>(coinLaneObj->transform());
+    // Held here: a flight that ends at once unlinks it from the coin.
+    std::shared_ptr<MoveTowardsTarget> mover = coinLaneObj->moveTowardsTarget;
     const float arcHeight = CoinSettings().CoinHeightModifier * engine::Random::Range(1.0f, 1.5f);
     if (checkLandingPos) targetPos = CheckLandingPosition(coinLaneObj, targetPos);
     if (movementSpeed <= 0.01f) {

@@ -6,6 +6,7 @@
 #include "engine/assets/DataAssetRegistry.h"
 #include "runmodes/skills/AutomationSkills.h"
 #include "runmodes/skills/BaseSkill.h"
+#include "runmodes/skills/RegisterPowerUpSkills.h"
 
 namespace Brivo {
 
@@ -81,6 +82,7 @@ namespace Brivo {
 
 void RegisterItemAsset() {
     Varnel::Skills::RegisterAutomationSkills();
+    Varnel::Skills::RegisterPowerUpSkills();
     engine::RegisterDataAsset<ItemAsset>("ItemAsset")
         .Field("stats", &ItemAsset::stats)
         .Field("SkillGroups", &ItemAsset::SkillGroups)

@@ -1,12 +1,23 @@
 #pragma once
-// The mover that flies a collectable to the player or to a point, as far as its lane object clears
-// it: the mark that the flight was stopped and the one-time clean-up that removes the mover.
+// Flies one lane object (in practice a coin) through the air and hands it back to the track when it
+// arrives: next to the player it is put on the player, where the character's sweep collects it; at
+// a point it lands as an ordinary collectable again. Three laws: a pull that follows a moving target
+// with a hop, an accelerating flight to a point with a hop, and a parabola to a point. While the
+// magnet runs, a coin that ends an accelerating or parabolic flight goes straight on into a pull.
+//
+// At most one mover per lane object, held by `LaneObject::moveTowardsTarget`. A running flight keeps
+// its mover alive, so the lane object may drop it at any time; the flight's routine runs on the
+// shared routine scheduler (the menu load stops it with every other routine there) and is the only
+// thing that moves the object while it flies. Main thread only.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
-#include "engine/scene/Component.h"
+#include "engine/routines/RoutineHandle.h"
 
 namespace engine {
 class Transform;
@@ -16,32 +27,62 @@ namespace Brivo {
 
 class LaneObject;
 
-class MoveTowardsTarget : public engine::Component {
+class MoveTowardsTarget : public std::enable_shared_from_this<MoveTowardsTarget> {
 public:
-    bool isMovingTowardsTarget = false;
-    // Set once the flight has been stopped.
+    // Arrival is within 0.9 of the target.
+    static constexpr float minDistSquared = 0.81f;
+    // Seconds after which a flight is forced to end.
+    static constexpr float MaxFlyDuration = 10.0f;
+
+    explicit MoveTowardsTarget(engine::Transform* transform);
+    // A mover that is not shared-owned stops its flight here.
+    ~MoveTowardsTarget();
+    MoveTowardsTarget(const MoveTowardsTarget&) = delete;
+    MoveTowardsTarget& operator=(const MoveTowardsTarget&) = delete;
+
+    // The running flight; valid while it runs.
+    engine::RoutineHandle handle;
+    // The lane object whose colliders the flight switched off.
+    engine::Ref<LaneObject> MyLaneObject;
+    engine::Ref<engine::Transform> myTransform;
+    // The flight's clean-up has run.
     std::uint8_t cleaned = 0;
-    std::uint8_t expectToBeKilled = 0;
-    // The last flight's target and the speed it flies at.
+    // Where the latest flight was sent (the target's position when it started) and at what speed.
     glm::vec3 targetPosition{0.0f};
     float movementSpeed = 0;
 
-    // Once only: stops the flight and removes the mover from its object.
-    virtual void HandleDestroyComponent();
+    bool isMovingTowardsTarget() const;
 
-    // Flies the object along an arc arcHeight above the straight line to targetPos, at speed
-    // metres per second along the ground; a flight already running is replaced.
-    void PerformMoveTowardsInParabola(glm::vec3 targetPos, float speed, float arcHeight, LaneObject* myLaneObject);
-    // Unless a flight runs: an accelerating flight to the point, which starts with a small hop of
-    // jumpHeightModifier metres; the speed grows every frame from its start value, so a start of 0 or
-    // below first holds the object or backs it off. Arriving collects it.
-    void PerformMoveTowardsTarget(glm::vec3 targetPos, float speed, float jumpHeightModifier);
-    // The same, following a moving target; a target already ahead of the object only cleans up.
+    // Unless a flight runs: a pull towards the moving target. A target already past the object
+    // (greater z) only cleans up. jumpHeightModifier has no effect on the pull.
     void PerformMoveTowardsTarget(engine::Transform* target, float speed, float jumpHeightModifier);
+    // Unless a flight runs: an accelerating flight to the point, with a hop of jumpHeightModifier
+    // times the runner's jump height.
+    void PerformMoveTowardsTarget(glm::vec3 targetPos, float speed, float jumpHeightModifier);
+    // Unless a flight runs: a parabola arcHeight above the straight line to the point.
+    void PerformMoveTowardsInParabola(glm::vec3 targetPos, float speed, float arcHeight, LaneObject* myLaneObject);
+
+    // The clean-up, at most once per flight: scale 1, the flight stopped, the lane object's
+    // colliders on again and the lane object unlinked from the mover.
+    void HandleDestroyComponent();
+    // An arriving collectable within 0.9 of the character is put on the character.
+    void TryCollectingLaneObject();
+
+    // For error lines: the object's name + "(moving " + True/False + ", cleaned " + n + ")".
+    std::string ToString() const;
 
 private:
-    engine::Routine MoveInParabola(glm::vec3 targetPos, float speed, float arcHeight);
-    engine::Routine MoveAccelerating(engine::Transform* target, glm::vec3 targetPos, float speed, float jumpHeightModifier);
+    void Start(engine::Routine routine);
+    // The common end of a flight: on the target, offered to the character, cleaned up.
+    void Arrive(glm::vec3 targetPos);
+    // A coin ending a flight while the magnet runs continues as a pull; true when it did.
+    bool MagnetHandOver();
+
+    engine::Routine MoveTowards(std::shared_ptr<MoveTowardsTarget> self, engine::Ref<engine::Transform> target, float speed);
+    engine::Routine MoveTowardsAccel(std::shared_ptr<MoveTowardsTarget> self, glm::vec3 targetPos, float speed,
+                                     float jumpHeightModifier);
+    engine::Routine ParabolaMovement(std::shared_ptr<MoveTowardsTarget> self, glm::vec3 targetPos, float speed, float arcHeight,
+                                     engine::Ref<LaneObject> myLaneObject);
 };
 
 }  // namespace Brivo

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -142,13 +143,9 @@ std::vector<LaneObject*> CollectablesAhead(glm::vec3 from, float range, float to
     return coins;
 }
 
-MoveTowardsTarget* MoverOf(LaneObject* coin) {
-    MoveTowardsTarget* mover = coin->moveTowardsTarget.Get();
-    if (!mover) {
-        mover = coin->transform()->gameObject()->AddComponent<MoveTowardsTarget>();
-        coin->moveTowardsTarget = mover;
-    }
-    return mover;
+std::shared_ptr<MoveTowardsTarget> MoverOf(LaneObject* coin) {
+    if (!coin->moveTowardsTarget) coin->moveTowardsTarget = std::make_shared<MoveTowardsTarget>(coin->transform());
+    return coin->moveTowardsTarget;
 }
 
 const CharacterInfoAsset* CharacterInfo() {
@@ -384,8 +381,8 @@ void GeneralRunner::PullStuntCoins(float range, float flyHeight) {
         LaneObject* coin = coins[i];
         const glm::vec3 at = coin->transform()->position();
         if (at.y >= flyHeight) continue;
-        MoveTowardsTarget* mover = MoverOf(coin);
-        if (mover->isMovingTowardsTarget) continue;
+        const std::shared_ptr<MoveTowardsTarget> mover = MoverOf(coin);
+        if (mover->isMovingTowardsTarget()) continue;
         // Nearer coins start faster; the last two start at rest or backing off and catch up as
         // the mover accelerates.
         const float speed = base * (1 - (static_cast<float>(i) + 2) / n);
@@ -591,8 +588,7 @@ engine::Routine GeneralRunner::ReleaseStuntCoins() {
             coin->ClearMoveTowards();
             continue;
         }
-        if (MoveTowardsTarget* old = coin->moveTowardsTarget.Get()) old->HandleDestroyComponent();
-        coin->moveTowardsTarget = {};
+        coin->ClearMoveTowards();
         MoverOf(coin)->PerformMoveTowardsTarget(me, speed, 1);
     }
 }

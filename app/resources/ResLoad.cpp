@@ -72,8 +72,12 @@ engine::Routine ResLoad::FirstLoad() {
     ItemAssetsDict.clear();
     ItemAssetsDict.reserve(itemTypes.size());
 
-    for (Enums::GLOBALTYPE type : itemTypes) {
-        auto loader = LoadBundleAssetAsync<ItemAsset>(GetItemAssetPath(type), ".asset", 0, 1, true);
+    std::vector<std::string> itemPaths;
+    itemPaths.reserve(itemTypes.size() + 1);
+    for (Enums::GLOBALTYPE type : itemTypes) itemPaths.push_back(GetItemAssetPath(type));
+    itemPaths.emplace_back(FirstPersonItemAssetPath);
+    for (const std::string& itemPath : itemPaths) {
+        auto loader = LoadBundleAssetAsync<ItemAsset>(itemPath, ".asset", 0, 1, true);
         if (!loader->asyncOperationHandle.valid()) continue;
         loader->asyncOperationHandle.OnCompleted([self, key = loader->path](const engine::AssetHandle& handle) {
             ResLoad* registry = self.Get();

@@ -135,6 +135,9 @@ public:
     static std::string GetEffectTemplatePath(EffectTemplates t);
     static std::string GetRepairablePath(RepairableType type);
     static std::string GetItemAssetPath(Enums::GLOBALTYPE type);
+    // The first-person item has no global type of its own: it is loaded by this key and kept in
+    // ItemAssetsDict under None.
+    static constexpr const char* FirstPersonItemAssetPath = "ScriptObjectAssets/Items/Skill_FirstPerson";
     static std::string GetSpritePath(Images image);
     static std::string GetAudioEffectPath(AudioEffectClips clip);
     static std::string GetAudioMusicPath(BackgroundMusic music);

@@ -30,7 +30,6 @@
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/ItemAsset.h"
-#include "runmodes/MoveTowardsTarget.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/SkillExecuter.h"
 #include "scenes/GameUtil.h"
@@ -265,7 +264,6 @@ void Collectable::TryReturningToPool(bool doFlyAnimation) {
         }
         if (laneObject->SoundEffect != AudioEffectClips::None)
             if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(laneObject->SoundEffect, false);
-        if (MoveTowardsTarget* mover = gameObject()->GetComponent<MoveTowardsTarget>()) mover->expectToBeKilled = 1;
         // Detach first: the pool hands the object to the next block at once.
         Varnel::Base::ObjectPool::ItemPtr item = laneObject->MyPoolItem;
         laneObject->AboutToReturnToPool(laneObject->myRoadBlock.Get());
@@ -344,7 +342,8 @@ void Collectable::StartSkill_Brooster(std::shared_ptr<ItemAsset> itemAsset) { St
 void Collectable::StartSkill_SuperPowers(std::shared_ptr<ItemAsset> itemAsset) { StartSkill(std::move(itemAsset), Enums::GLOBALTYPE::Skill_SuperPowers); }
 
 void Collectable::StartSkill_FirstPerson(std::shared_ptr<ItemAsset> itemAsset) {
-    // The first-person power-up has no global type to look its item up by; it starts only with one given.
+    // The first-person item has no global type of its own; the registry keeps it under None.
+    if (!itemAsset) itemAsset = FindItem(Enums::GLOBALTYPE::None);
     if (!itemAsset) {
         Varnel::Log::WriteError("StartSkill_FirstPerson without an item asset");
         return;

@@ -254,11 +254,12 @@ void LaneObject::SwitchOffUpdates() {
 }
 
 void LaneObject::ClearMoveTowards() {
-    MoveTowardsTarget* mover = moveTowardsTarget.Get();
+    // Held here: the clean-up unlinks the mover from this object.
+    const std::shared_ptr<MoveTowardsTarget> mover = moveTowardsTarget;
     if (!mover) return;
     mover->cleaned = 0;
     mover->HandleDestroyComponent();
-    moveTowardsTarget = {};
+    moveTowardsTarget.reset();
 }
 
 void LaneObject::AboutToReturnToPool(RoadBlock*) {

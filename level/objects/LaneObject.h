@@ -7,6 +7,7 @@
 // A template may lack parts the steps read (collider, collider holder, graphics, animator): such an
 // object is reported once per use with its block and the step that needed the part is skipped.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,8 @@ public:
     GroupCurve groupCurve = GroupCurve::None;
     POWERUPSPAWNGROUP spawnGroup = POWERUPSPAWNGROUP::None;
     engine::RoutineHandle flyOffRoutineHandle;
-    engine::Ref<MoveTowardsTarget> moveTowardsTarget;
+    // Its fly-to-target mover, or none.
+    std::shared_ptr<MoveTowardsTarget> moveTowardsTarget;
     bool IsFirstInit = true;
     float m_ReactionSpeed = 0;
     bool m_triggered = false;

@@ -327,7 +327,8 @@ TEST_F(Stunts, TakeOffPullsTheCoinsBelowUpToFlightHeightAndLandingCollectsTheRes
     const float takeOff = z0 + s.stuntRampLength;
     const float flyY = s.stuntFlyHeight;
     std::vector<Brivo::LaneObject*> below;
-    for (const float ahead : {4.0f, 8.0f, 12.0f, 16.0f}) below.push_back(Coin({kLaneWidth, 0.5f, takeOff + 1 + ahead}));
+    // In the character's lane, where it flies through them once it is up at flight height.
+    for (const float ahead : {12.0f, 14.0f, 16.0f, 18.0f}) below.push_back(Coin({0, 0.5f, takeOff + 1 + ahead}));
     Brivo::LaneObject* outOfRange = Coin({kLaneWidth, 0.5f, takeOff + s.coinCheckRange + 15});
     Brivo::LaneObject* above = Coin({-kLaneWidth, flyY + 1, takeOff + 6});
     StuntAreaObjects a = StuntArea(0, z0, z0 + 30, true);
@@ -337,12 +338,12 @@ TEST_F(Stunts, TakeOffPullsTheCoinsBelowUpToFlightHeightAndLandingCollectsTheRes
     ASSERT_EQ(runner->stuntCoins.size(), below.size()) << "every coin below flight height within range";
     for (std::size_t i = 0; i < below.size(); ++i) {
         EXPECT_EQ(runner->stuntCoins[i].laneObj.Get(), below[i]);
-        ASSERT_TRUE(below[i]->moveTowardsTarget.Get());
-        EXPECT_TRUE(below[i]->moveTowardsTarget.Get()->isMovingTowardsTarget);
-        EXPECT_FLOAT_EQ(below[i]->moveTowardsTarget.Get()->targetPosition.y, flyY + 0.1f);
+        ASSERT_TRUE(below[i]->moveTowardsTarget);
+        EXPECT_TRUE(below[i]->moveTowardsTarget->isMovingTowardsTarget());
+        EXPECT_FLOAT_EQ(below[i]->moveTowardsTarget->targetPosition.y, flyY + 0.1f);
     }
-    EXPECT_FALSE(outOfRange->moveTowardsTarget.Get());
-    EXPECT_FALSE(above->moveTowardsTarget.Get());
+    EXPECT_FALSE(outOfRange->moveTowardsTarget);
+    EXPECT_FALSE(above->moveTowardsTarget);
     // Nearer coins start faster: after a few frames they are higher.
     Frames(10);
     EXPECT_GT(below[0]->transform()->position().y, below[3]->transform()->position().y);
@@ -364,7 +365,7 @@ TEST_F(Stunts, ReleaseSendsOnlyTheCoinsStillAheadToTheCharacter) {
     Brivo::LaneObject* pulledBehind = Coin({kLaneWidth, 3, z + 8});
     Brivo::LaneObject* nowBehind = Coin({-kLaneWidth, 3, z - 2});
     Brivo::LaneObject* reused = Coin({-kLaneWidth, 3, z + 7});
-    nowBehind->moveTowardsTarget = nowBehind->gameObject()->AddComponent<Brivo::MoveTowardsTarget>();
+    nowBehind->moveTowardsTarget = std::make_shared<Brivo::MoveTowardsTarget>(nowBehind->transform());
     using Entry = GeneralRunner::StuntCollectable;
     runner->stuntCoins = {
         Entry{ahead, ahead->transform()->position(), {}},
@@ -385,7 +386,7 @@ TEST_F(Stunts, ReleaseSendsOnlyTheCoinsStillAheadToTheCharacter) {
     EXPECT_FALSE(left && left->gameObject()->activeInHierarchy() && left->transform()->position().z > Pos().z) << "collected";
     EXPECT_EQ(pulledBehind->transform()->position(), glm::vec3(kLaneWidth, 3, z + 8));
     EXPECT_EQ(reused->transform()->position(), glm::vec3(-kLaneWidth, 3, z + 7));
-    EXPECT_FALSE(nowBehind->moveTowardsTarget.Get()) << "its flight is cleared";
+    EXPECT_FALSE(nowBehind->moveTowardsTarget) << "its flight is cleared";
 }
 
 TEST_F(Stunts, StuntTriggerIsEnteredOnlyAheadOutsideAnAreaWithItsScooterLoaded) {

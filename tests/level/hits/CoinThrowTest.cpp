@@ -68,7 +68,9 @@ TEST_F(CoinThrow, TenCoinsLandInLanesEveryThreeMetresFromTheSpawnDistanceOnTheBl
         EXPECT_EQ(coin->isExtraCollectable, 2);
         EXPECT_EQ(coin->myRoadBlock.Get(), block);
         EXPECT_TRUE(coin->gameObject()->GetComponent<Brivo::Collectable>()->Doubled);
-        EXPECT_EQ(coin->transform()->localScale(), glm::vec3(0.2f));
+        const float scale = coin->transform()->localScale().x;
+        EXPECT_GT(scale, 0.2f) << "grows from its thrown size as it flies";
+        EXPECT_LE(scale, 1.0f);
         EXPECT_FALSE(coin->enabled()) << "a thrown coin has no step of its own";
     }
     Frames(180);
@@ -77,6 +79,7 @@ TEST_F(CoinThrow, TenCoinsLandInLanesEveryThreeMetresFromTheSpawnDistanceOnTheBl
         const glm::vec3 p = all[i]->transform()->position();
         EXPECT_NEAR(p.z, 10 + kSpawnDistance + 3.0f * static_cast<float>(i), 1e-3f);
         EXPECT_NEAR(p.y, 0, 1e-3f);
+        EXPECT_EQ(all[i]->transform()->localScale(), glm::vec3(1.0f)) << "full size once landed";
         const float lane = p.x / kLaneWidth;
         EXPECT_NEAR(lane, std::round(lane), 1e-4f) << "on a lane";
         EXPECT_LE(std::fabs(lane), 1.0f);
@@ -91,7 +94,7 @@ TEST_F(CoinThrow, LaterCoinsFlyFasterByOneUnitOfTheModifierEach) {
     const float step = engine::Time::maximumDeltaTime();  // the character stands still: no forward step
     for (std::size_t i = 0; i < coins.size(); ++i) {
         SCOPED_TRACE(i);
-        const Brivo::MoveTowardsTarget* mover = coins[i]->moveTowardsTarget.Get();
+        const Brivo::MoveTowardsTarget* mover = coins[i]->moveTowardsTarget.get();
         ASSERT_NE(mover, nullptr);
         EXPECT_FLOAT_EQ(mover->movementSpeed, step * (kSpeedModifier + static_cast<float>(i)));
         EXPECT_FLOAT_EQ(mover->targetPosition.z, 10 + kSpawnDistance + 3.0f * static_cast<float>(i));

@@ -144,18 +144,19 @@ TEST_F(Collectables, AFlownCoinArrivesAtItsSpotAlongAnArc) {
     LaneObject* coin = Put(b, "coin", {0, 1, 0}, LaneObjectType::Collectable_Coin);
     coin->gameObject()->AddComponent<Brivo::Collectable>();
     Frame();  // the coin's first frame, as on a track built ahead
-    Brivo::MoveTowardsTarget* mover = level->FlyCoinToPosition(coin, {2.5f, 0, 10}, 20, false);
+    const std::shared_ptr<Brivo::MoveTowardsTarget> mover = level->FlyCoinToPosition(coin, {2.5f, 0, 10}, 20, false);
     ASSERT_NE(mover, nullptr);
-    EXPECT_EQ(coin->moveTowardsTarget.Get(), mover);
+    EXPECT_EQ(coin->moveTowardsTarget, mover);
     float highest = 0;
-    for (int i = 0; i < 60 && mover->isMovingTowardsTarget; ++i) {
+    for (int i = 0; i < 60 && mover->isMovingTowardsTarget(); ++i) {
         Frame();
         highest = std::max(highest, coin->transform()->position().y);
     }
-    EXPECT_FALSE(mover->isMovingTowardsTarget);
+    EXPECT_FALSE(mover->isMovingTowardsTarget());
     EXPECT_EQ(coin->transform()->position(), glm::vec3(2.5f, 0, 10));
     EXPECT_GT(highest, 1.0f + tuning->destructionCoinSettings.CoinHeightModifier * 0.5f) << "over an arc, not a straight line";
-    EXPECT_EQ(level->FlyCoinToPosition(coin, {0, 0, 20}, 20, false), mover) << "the mover is kept on the coin";
+    EXPECT_FALSE(coin->moveTowardsTarget) << "a landed coin is unlinked from its mover";
+    EXPECT_EQ(level->FlyCoinToPosition(coin, {0, 0, 20}, 20, false), coin->moveTowardsTarget) << "the next throw links a mover again";
 }
 
 }  // namespace

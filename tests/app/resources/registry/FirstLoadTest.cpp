@@ -36,9 +36,9 @@ TEST_F(FirstLoad, IsDoneOnTheSecondFrameAndEachAssetArrivesWithItsOwnLoad) {
     EXPECT_EQ(log.Count("FindItemAsset item not found 101 Skill_Magnet"), 1);
 
     Frames(3);
-    EXPECT_EQ(registry->ItemAssetsList.size(), 5u);
+    EXPECT_EQ(registry->ItemAssetsList.size(), 6u) << "the five power-ups with a global type and the first-person view";
     for (GLOBALTYPE t : {GLOBALTYPE::Skill_Brooster, GLOBALTYPE::Skill_SuperPowers, GLOBALTYPE::Skill_DoubleCoins,
-                         GLOBALTYPE::Skill_Magnet, GLOBALTYPE::Skill_Pogostick}) {
+                         GLOBALTYPE::Skill_Magnet, GLOBALTYPE::Skill_Pogostick, GLOBALTYPE::None}) {
         auto item = registry->FindItemAsset(t);
         ASSERT_TRUE(item) << ToString(t);
         EXPECT_EQ(item->globalType, t);
