@@ -4,11 +4,19 @@
 
 #include "engine/core/Log.h"
 
+namespace MorvaneUIExport {
+class SettlementPanel {};
+}  // namespace MorvaneUIExport
+
 namespace Brivo {
+
+SettlementPanelMediator::SettlementPanelMediator() = default;
+SettlementPanelMediator::~SettlementPanelMediator() = default;
+
+void SettlementPanelMediator::OnInitialize() {}
 
 void SettlementPanelMediator::BeforeShow() {
     UIPanel::BeforeShow();
-    // An open without a model keeps the one before.
     if (const OpenModel* model = std::any_cast<OpenModel>(&DataOpen)) _openModel = *model;
     if (!_openModel) {
         engine::Log::Warning("Settlement: opened without a result");
@@ -17,5 +25,12 @@ void SettlementPanelMediator::BeforeShow() {
     lastOpened_ = _openModel;
     engine::Log::Info("Settlement: level " + std::to_string(_openModel->LevelID) + ", win " + (_openModel->IsWin ? "true" : "false"));
 }
+
+void SettlementPanelMediator::AfterShow() { UIPanel::AfterShow(); }
+void SettlementPanelMediator::OnBtnClick(engine::Button* btn) { UIPanel::OnBtnClick(btn); }
+SettlementPanelMediator::RunChoice SettlementPanelMediator::RunClicked() { return RunChoice::Menu; }
+std::string SettlementPanelMediator::LevelName(std::int32_t) { return {}; }
+std::int32_t SettlementPanelMediator::StarsOfRun(bool) { return 0; }
+std::int32_t SettlementPanelMediator::MissionValue() { return 0; }
 
 }  // namespace Brivo
