@@ -1,15 +1,52 @@
 #include "meta/panels/PausePanelMediator.h"
 
-namespace MorvaneUIExport {
-class PausePanel {};
-}  // namespace MorvaneUIExport
+#include "app/audio/AudioEffectClips.h"
+#include "app/audio/AudioSystem.h"
+#include "app/input/InputID.h"
+#include "app/root/Main.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "meta/views/PausePanel.h"
+#include "scenes/EventHandler.h"
+#include "ui/UIManger.h"
 
 namespace Brivo {
 
 PausePanelMediator::PausePanelMediator() = default;
 PausePanelMediator::~PausePanelMediator() = default;
 
-void PausePanelMediator::OnBtnClick(engine::Button* btn) { UIPanel::OnBtnClick(btn); }
-void PausePanelMediator::OnInitialize() {}
+void PausePanelMediator::OnInitialize() {
+    MorvaneUI::UIObject* view = ViewObject();
+    if (!view) {
+        engine::Log::Error("PausePanel: no node list on the panel's template");
+        return;
+    }
+    view->CreateView(_ui);
+    engine::Ref<PausePanelMediator> self = this;
+    for (engine::Button* button : {_ui->BtnContinue.Get(), _ui->BtnHome.Get()}) {
+        if (!button) continue;
+        engine::Ref<engine::Button> pressed = button;
+        button->onClick().AddListener([self, pressed] {
+            if (PausePanelMediator* panel = self.Get()) panel->OnBtnClick(pressed.Get());
+        });
+    }
+}
+
+void PausePanelMediator::OnBtnClick(engine::Button* btn) {
+    UIPanel::OnBtnClick(btn);
+    if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::Click, false);
+    if (!btn || !_ui || !IsVisible) return;
+    if (btn == _ui->BtnContinue.Get()) {
+        Main::SetTimescale(1.0f, true);
+        MorvaneUI::UIManger::ClosePanel<PausePanelMediator>();
+    } else if (btn == _ui->BtnHome.Get()) {
+        // The time scale stays 0 until the menu loading sets it back.
+        if (EventHandler* events = EventHandler::instance.Get())
+            events->DefaultBehaviour(Varnel::Input::ID::Button_Menu, "", transform());
+        if (Main* root = Main::instance.Get()) root->GameStartTiming = false;
+        MorvaneUI::UIManger::ClosePanel<PausePanelMediator>();
+    }
+}
 
 }  // namespace Brivo
