@@ -1,0 +1,5 @@
+"""UI templates: filled in below."""
+
+
+def write_content(content, views, write):
+    pass
