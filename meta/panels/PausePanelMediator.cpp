@@ -1,5 +1,8 @@
 #include "meta/panels/PausePanelMediator.h"
 
+#include <exception>
+#include <string>
+
 #include "app/audio/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
 #include "app/input/InputID.h"
@@ -22,7 +25,14 @@ void PausePanelMediator::OnInitialize() {
         engine::Log::Error("PausePanel: no node list on the panel's template");
         return;
     }
-    view->CreateView(_ui);
+    try {
+        view->CreateView(_ui);
+    } catch (const std::exception& e) {
+        // A template short of nodes: the panel still opens and closes, without its controls.
+        engine::Log::Error(std::string("PausePanel: ") + e.what());
+        _ui.reset();
+        return;
+    }
     engine::Ref<PausePanelMediator> self = this;
     for (engine::Button* button : {_ui->BtnContinue.Get(), _ui->BtnHome.Get()}) {
         if (!button) continue;
@@ -35,7 +45,7 @@ void PausePanelMediator::OnInitialize() {
 
 void PausePanelMediator::OnBtnClick(engine::Button* btn) {
     UIPanel::OnBtnClick(btn);
-    if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::Click, false);
+    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::Click, false);
     if (!btn || !_ui || !IsVisible) return;
     if (btn == _ui->BtnContinue.Get()) {
         Main::SetTimescale(1.0f, true);

@@ -41,7 +41,7 @@ MainCharacterController* Player() {
 }
 
 void PlayClick() {
-    if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::Click, false);
+    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::Click, false);
 }
 
 void Wire(MorvaneUI::ButtonScale* button, engine::Ref<RevivePanelMediator> self) {
@@ -63,7 +63,14 @@ void RevivePanelMediator::OnInitialize() {
         engine::Log::Error("RevivePanel: no node list on the panel's template");
         return;
     }
-    ViewObject()->CreateView(_ui);
+    try {
+        view->CreateView(_ui);
+    } catch (const std::exception& e) {
+        // A template short of nodes: the panel still opens and closes, without its controls.
+        engine::Log::Error(std::string("RevivePanel: ") + e.what());
+        _ui.reset();
+        return;
+    }
     engine::Ref<RevivePanelMediator> self = this;
     Wire(_ui->BtnContinueButtonScale.Get(), self);
     Wire(_ui->BtnReliveButtonScale.Get(), self);

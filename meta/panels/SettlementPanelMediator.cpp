@@ -57,7 +57,7 @@ const RuntimeStatisticsData* RunStats() {
 }
 
 void PlayEffect(AudioEffectClips clip, bool force) {
-    if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(clip, force);
+    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(clip, force);
 }
 
 // The text of `key`, or `fallback` when the tables lack it: a tip must say something.
@@ -96,7 +96,14 @@ void SettlementPanelMediator::OnInitialize() {
         engine::Log::Error("SettlementPanel: no node list on the panel's template");
         return;
     }
-    view->CreateView(_ui);
+    try {
+        view->CreateView(_ui);
+    } catch (const std::exception& e) {
+        // A template short of nodes: the panel still opens and closes, without its controls.
+        engine::Log::Error(std::string("SettlementPanel: ") + e.what());
+        _ui.reset();
+        return;
+    }
     engine::Ref<SettlementPanelMediator> self = this;
     for (MorvaneUI::ButtonScale* button : {_ui->BtnRetry.Get(), _ui->BtnDouble.Get(), _ui->BtnNext.Get(), _ui->BtnAddCoin.Get()}) {
         if (!button) continue;
