@@ -2,6 +2,7 @@
 // that was running) and closes; home gives the run up and loads the menu, time still stopped.
 #include "RunPanelRig.h"
 #include "app/enums/GAMESTATE.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "meta/panels/PausePanelMediator.h"
 #include "meta/views/PausePanel.h"
 #include "scenes/EventHandler.h"
@@ -60,6 +61,7 @@ TEST_F(PausePanel, ContinueRestoresNormalTimeAndCloses) {
 TEST_F(PausePanel, HomeEndsTheRunAndLoadsTheMenuWithTimeStillStopped) {
     PausePanelMediator* panel = Pause();
     ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->View(), nullptr);
     EXPECT_FALSE(level->StuntCoinsPaid());
     Press(panel->View()->BtnHome.Get());
     EXPECT_TRUE(level->StuntCoinsPaid()) << "the level closed the run";

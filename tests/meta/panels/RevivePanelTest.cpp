@@ -26,7 +26,7 @@ protected:
         EXPECT_TRUE(Visible<RevivePanelMediator>()) << log.All();
         return panel;
     }
-    static bool Open() { return Visible<RevivePanelMediator>(); }
+    static bool IsOpen() { return Visible<RevivePanelMediator>(); }
     void SetReviveCoins(int coins) { ArchiveKit::AddReviveCoin(coins - ArchiveKit::ReviveCoinNumber(), true); }
 };
 
@@ -38,7 +38,7 @@ TEST_F(RevivePanel, UnansweredTheCountdownShowsTwoOneZeroThenEndsTheRunAndCloses
     std::vector<std::pair<int, float>> steps;
     const float start = engine::Time::time();
     int last = 99;
-    while (Open() && engine::Time::time() - start < 4.0f) {
+    while (IsOpen() && engine::Time::time() - start < 4.0f) {
         if (panel->IconIndex() != last) steps.emplace_back(last = panel->IconIndex(), engine::Time::time() - start);
         Frame();
     }
@@ -53,7 +53,7 @@ TEST_F(RevivePanel, UnansweredTheCountdownShowsTwoOneZeroThenEndsTheRunAndCloses
     }
     EXPECT_LT(steps[1].second, 0.2f);
     EXPECT_NEAR(ended - steps[1].second, 2.4f - 0.0f, 0.1f) << "the run ends 2.4 s after the first digit";
-    EXPECT_FALSE(Open());
+    EXPECT_FALSE(IsOpen());
     EXPECT_EQ(runner->Count("ended"), 1);
     EXPECT_EQ(runner->Count("continued"), 0);
     EXPECT_EQ(log.Errors(), 0) << log.All();
@@ -71,17 +71,18 @@ TEST_F(RevivePanel, TwoReviveCoinsContinueTheRunFewerDoNothing) {
         SetReviveCoins(c.coins);
         RevivePanelMediator* panel = OpenOffer();
         ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->View(), nullptr);
         auto* coins = panel->View()->TxtReviveNum.Get();
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(coins->text(), std::to_string(c.coins));
         Frames(10);
         Press(panel->View()->BtnContinueButtonScale.Get());
         EXPECT_EQ(ArchiveKit::ReviveCoinNumber(), c.coinsAfter);
-        EXPECT_EQ(Open(), !c.revives);
+        EXPECT_EQ(IsOpen(), !c.revives);
         EXPECT_EQ(runner->Count("continued"), c.revives ? 1 : 0);
         // Past the countdown: a revive is never ended afterwards; without one the run ends.
         Frames(3 * 60);
-        EXPECT_FALSE(Open());
+        EXPECT_FALSE(IsOpen());
         EXPECT_EQ(runner->Count("ended"), c.revives ? 0 : 1);
     }
     EXPECT_EQ(log.Errors(), 0) << log.All();
@@ -103,16 +104,17 @@ TEST_F(RevivePanel, AVideoRewardRevivesOnceAndOnlyWhileItsOfferIsOpen) {
         SCOPED_TRACE(c.name);
         RevivePanelMediator* panel = OpenOffer();
         ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->View(), nullptr);
         Press(panel->View()->BtnReliveButtonScale.Get());
         ASSERT_FALSE(Channel().calls.empty());
         EXPECT_EQ(Channel().calls.back(), "ShowVideo RevivePanel");
-        EXPECT_TRUE(Open()) << "the offer waits for the video's answer";
+        EXPECT_TRUE(IsOpen()) << "the offer waits for the video's answer";
         Frames(static_cast<int>(c.rewardAfter * 60));
         Pellon::Action reward = Channel().videoSuccess;
         ASSERT_TRUE(reward);
         for (int i = 0; i < c.rewards; ++i) reward();
         Frames(4 * 60);
-        EXPECT_FALSE(Open());
+        EXPECT_FALSE(IsOpen());
         EXPECT_EQ(runner->Count("continued"), c.revives ? 1 : 0);
         EXPECT_EQ(runner->Count("ended"), c.revives ? 0 : 1);
     }
@@ -123,9 +125,10 @@ TEST_F(RevivePanel, WithoutAVideoThePlayerIsToldAndTheCountdownGoesOn) {
     metatest::Counter<Brivo::PopUpToastMessage> toasts;
     RevivePanelMediator* panel = OpenOffer();
     ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->View(), nullptr);
     Press(panel->View()->BtnReliveButtonScale.Get());
     EXPECT_EQ(toasts.count, 1);
-    EXPECT_GT(SecondsUntil([] { return !Open(); }, 4.0f), 2.0f);
+    EXPECT_GT(SecondsUntil([] { return !IsOpen(); }, 4.0f), 2.0f);
     EXPECT_EQ(runner->Count("ended"), 1);
 }
 
@@ -141,7 +144,7 @@ TEST_F(RevivePanel, ClosingCancelsTheCountdownAndAReopenStartsItAgainAtTwo) {
     OpenOffer();
     Frames(5);
     EXPECT_EQ(panel->IconIndex(), 1) << "the countdown starts again at 2";
-    EXPECT_GT(SecondsUntil([] { return !Open(); }, 4.0f), 2.0f);
+    EXPECT_GT(SecondsUntil([] { return !IsOpen(); }, 4.0f), 2.0f);
     EXPECT_EQ(runner->Count("ended"), 1);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "meta/ads/AdManager.h"
 #include "meta/abtest/ABTest.h"
 #include "meta/ui/UIBinding.h"
@@ -35,6 +36,7 @@ public:
     }
 
     void OnCreate() override {}
+    void InitSdk(Pellon::Action success, Pellon::Action) override { Pellon::Call(success); }
     bool HasVideo() override { return hasVideo; }
     void ShowVideo(const std::string& scene, Pellon::Action success, Pellon::Action fail) override {
         calls.push_back("ShowVideo " + scene);
@@ -85,8 +87,8 @@ protected:
 
     // Opens the panel by its type and runs frames until it shows (its package loads first).
     template <class T>
-    T* Open(Brivo::UIPanelType type, std::any data = {}) {
-        Brivo::UIManagerExtensions::OpenPanel<T>(type, std::move(data));
+    T* Open(Brivo::UIPanelType type, std::any openData = {}) {
+        Brivo::UIManagerExtensions::OpenPanel<T>(type, std::move(openData));
         for (int i = 0; i < 10 && !Visible<T>(); ++i) Frame();
         return MorvaneUI::UIManger::GetPanel<T>();
     }

@@ -13,6 +13,7 @@
 #include "level/data/BOOLEANFLAGS.h"
 #include "level/data/MissionsAsset.h"
 #include "meta/archive/ArchiveKit.h"
+#include "meta/messages/ArchiveMessage.h"
 #include "meta/messages/StandAloneMessages.h"
 #include "meta/panels/SettlementPanelMediator.h"
 #include "meta/views/SettlementPanel.h"
@@ -116,6 +117,7 @@ TEST_F(SettlementPanel, WinsLightTheirStarsOneAfterAnotherLossesNone) {
         registry->missionsAsset->Missions[0].completion = c.completion;
         SettlementPanelMediator* panel = OpenResult(c.win);
         ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->View(), nullptr);
         EXPECT_EQ(panel->StarsToLight(), c.stars);
         EXPECT_EQ(Shown(panel->View()->Win.Get()), c.win);
         EXPECT_EQ(Shown(panel->View()->Fail.Get()), !c.win);
@@ -140,6 +142,7 @@ TEST_F(SettlementPanel, TheLevelTextNamesChapterAndLevelOfTheMission) {
         stats->CurrentMissionIndex = index;
         SettlementPanelMediator* panel = OpenResult(false);
         ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->View(), nullptr);
         EXPECT_EQ(panel->View()->TxtLevel.Get()->text(), std::string(" CHAPTER3 <color=#FBD600>") + name + "</color>");
         MorvaneUI::UIManger::ClosePanel<SettlementPanelMediator>();
     }
@@ -148,6 +151,7 @@ TEST_F(SettlementPanel, TheLevelTextNamesChapterAndLevelOfTheMission) {
 TEST_F(SettlementPanel, WithTheBannerBothAreasSit160Lower) {
     SettlementPanelMediator* panel = OpenResult(false);
     ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->View(), nullptr);
     const glm::vec2 top = panel->View()->TopArea.Get()->anchoredPosition();
     const glm::vec2 middle = panel->View()->MidleArea.Get()->anchoredPosition();
     MorvaneUI::UIManger::ClosePanel<SettlementPanelMediator>();
@@ -199,6 +203,7 @@ TEST_F(SettlementPanel, EveryRunChoiceLeadsSomewhereAndSaysWhyWhenItCannotGoTheP
         data->userData->setInt(IntValues::Mission_Energy, c.energy);
         SettlementPanelMediator* panel = OpenResult(c.win);
         ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->View(), nullptr);
         Channel().hasInters = c.interstitial;
         metatest::Counter<Brivo::PopUpToastMessage> toasts;
         EXPECT_EQ(panel->RunClicked(), c.choice);
@@ -228,6 +233,7 @@ TEST_F(SettlementPanel, ASecondPressGoesOnWhenTheForcedAdvertNeverReportsItsClos
     engine::SceneObject::Create("Settings")->AddComponent<Varnel::Settings>(features);
     SettlementPanelMediator* panel = OpenResult(false);
     ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->View(), nullptr);
     Channel().hasInters = true;
     Press(panel->View()->BtnRetry.Get());
     EXPECT_FALSE(root->menuIsLoading);
