@@ -171,7 +171,8 @@ def revive():
     return tree, nodes
 
 
-STAR_CLIPS = ("SettlePanel_StarHide", "SettlePanel_StarLight")
+# The fields of each settlement star's clip player: its clips come with the settlement panel.
+STAR_ANIMATION_FIELDS = {}
 
 
 def settlement():
@@ -186,12 +187,16 @@ def settlement():
             label("TxtStarNum", "0", 48, pos=(30, 0), box=(160, 80), style=1),
         ]),
     ])
+    # The panel walks SettlementStar's children in order and plays their clips on them: each child is
+    # a lit star, shrunk away until it lights; the empty marks behind are another object's children.
+    slots = obj("StarSlots", [rect(TOP, (0, -200), (600, 160))], [
+        obj("Slot%d" % (i + 1), [rect(CENTER, ((i - 1) * 190, 0), (150, 150)), image([0.3, 0.3, 0.35, 1])])
+        for i in range(3)
+    ])
     stars = obj("SettlementStar", [rect(TOP, (0, -200), (600, 160))], [
-        obj("Star%d" % (i + 1), [rect(CENTER, ((i - 1) * 190, 0), (150, 150)), image([0.3, 0.3, 0.35, 1])], [
-            obj("Lit", [rect(CENTER, (0, 0), (150, 150)), image(GOLD),
-                        {"type": "Animation", "fields": {"clip": "UI/SettlementPanel/%s.anim" % STAR_CLIPS[0]}}],
-                scale=(0, 0, 1)),
-        ]) for i in range(3)
+        obj("Star%d" % (i + 1), [rect(CENTER, ((i - 1) * 190, 0), (150, 150)), image(GOLD),
+                                 {"type": "Animation", "fields": dict(STAR_ANIMATION_FIELDS)}], scale=(0, 0, 1))
+        for i in range(3)
     ])
     fail = obj("Fail", [rect(BOTTOM, (0, 0), (900, 200), (0.5, 0)), group()], [
         button("BtnRetry", "ButtonScale", "CONTINUE", BLUE, pos=(0, 0), size=(560, 140)),
@@ -201,6 +206,7 @@ def settlement():
         button("BtnNext", "ButtonScale", "NEXT", GREEN, pos=(220, 0), size=(400, 140)),
     ])
     middle = obj("MidleArea", [rect(CENTER, (0, 0), (900, 1100)), image(PANEL)], [
+        slots,
         stars,
         label("TxtLevel", "", 52, TOP, (0, -360), (860, 90), style=1),
         obj("GetCoin", [rect(CENTER, (0, 80), (700, 100))], [
@@ -284,11 +290,6 @@ def clips():
     pop = [(0, 0), (0.15, 1.08), (0.25, 1), (2.25, 1), (2.5, 0)]
     yield TOAST_CLIP, {"length": 2.5, "loop": False, "curves": [
         {"property": "localScale.x", "curve": curve(pop)}, {"property": "localScale.y", "curve": curve(pop)}]}
-    hide = [(0, 0)]
-    light = [(0, 0), (0.25, 1.2), (0.4, 1)]
-    for name, keys, length in ((STAR_CLIPS[0], hide, 0.0), (STAR_CLIPS[1], light, 0.4)):
-        yield "UI/SettlementPanel/%s.anim" % name, {"name": name, "length": length, "loop": False, "curves": [
-            {"property": "localScale.x", "curve": curve(keys)}, {"property": "localScale.y", "curve": curve(keys)}]}
 
 
 def find(tree, path):
