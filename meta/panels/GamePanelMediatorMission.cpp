@@ -167,11 +167,8 @@ void GamePanelMediator::BuildSlotList(MapItemPool kind) {
             _starPowerItemMediators.push_back(slot);
         }
     }
-    float slotWidth = 0.0f;
-    if (cups && !_goldCupItemMediators.empty() && _goldCupItemMediators.front())
-        slotWidth = Width(engine::RectTransform::Of(_goldCupItemMediators.front()->gameObject()));
-    if (!cups && !_starPowerItemMediators.empty() && _starPowerItemMediators.front())
-        slotWidth = Width(engine::RectTransform::Of(_starPowerItemMediators.front()->gameObject()));
+    // The authored slot: a pooled copy's own rect is the row layout's, sized to nothing once recycled.
+    const float slotWidth = Width(cups ? Ptr(ui->GoldCupItem) : Ptr(ui->StarPowerItemRectTransform));
     // The star-power row's slots overlap by 12 units.
     _isScrollLength = cups ? slotWidth * static_cast<float>(_target3) - Width(Ptr(ui->GoldCupListBg))
                            : (slotWidth - 12.0f) * static_cast<float>(_target3) - Width(Ptr(ui->StarPowerListBg));
@@ -228,8 +225,7 @@ void GamePanelMediator::BuildPlotFragments() {
             _letterItemMediators.push_back(slot);
         }
     }
-    float slotWidth = 0.0f;
-    if (!_letterItemMediators.empty()) slotWidth = Width(engine::RectTransform::Of(_letterItemMediators.front()->gameObject()));
+    const float slotWidth = Width(Ptr(ui->LetterItemRectTransform));
     _isScrollLength =
         slotWidth * static_cast<float>(_letterItemMediators.size()) + 18.6f - Width(Ptr(ui->WordScrollListBg));
     if (_isScrollLength > 0.0f && list) list->setAnchoredPosition(list->anchoredPosition() + glm::vec2(_isScrollLength / 2.0f, 0.0f));
