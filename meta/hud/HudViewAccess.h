@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers of the HUD over its generated view: a view field reads the same whether it holds a
+// plain pointer or a handle, and a missing node reads as none.
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Brivo::hud {
+
+template <class T>
+T* Ptr(T* p) {
+    return p;
+}
+template <class T>
+T* Ptr(const engine::Ref<T>& r) {
+    return r.Get();
+}
+
+// The scene object of a node, whatever kind of node it is.
+template <class P>
+engine::SceneObject* ObjectOf(const P& node) {
+    auto* p = Ptr(node);
+    if (!p) return nullptr;
+    if constexpr (std::is_base_of_v<engine::SceneObject, std::remove_pointer_t<decltype(p)>>) return p;
+    else return p->gameObject();
+}
+
+// A task threshold as authored (a decimal whole number); anything else counts as 0.
+inline std::int32_t ParseInt(std::string_view text) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
+}
+
+}  // namespace Brivo::hud

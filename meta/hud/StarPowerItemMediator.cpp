@@ -1,0 +1,25 @@
+#include "meta/hud/StarPowerItemMediator.h"
+
+#include "app/extensions/CanvasGroupExtension.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace Brivo {
+
+void StarPowerItemMediator::UpdateUI(bool isShow) {
+    CanvasGroupExtension::SetValid(imgStarPowerShow.Get(), isShow);
+    CanvasGroupExtension::SetValid(imgStarPowerHide.Get(), !isShow);
+}
+
+bool StarPowerItemMediator::IsLit() const {
+    const engine::CanvasGroup* shown = imgStarPowerShow.Get();
+    return shown && shown->alpha() >= 0.5f;
+}
+
+void StarPowerItemMediator::Register() {
+    engine::RegisterComponent<StarPowerItemMediator>("StarPowerItemMediator")
+        .Field("imgStarPowerHide", &StarPowerItemMediator::imgStarPowerHide)
+        .Field("imgStarPowerShow", &StarPowerItemMediator::imgStarPowerShow);
+}
+
+}  // namespace Brivo
