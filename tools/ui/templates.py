@@ -171,8 +171,10 @@ def revive():
     return tree, nodes
 
 
-# The fields of each settlement star's clip player: its clips come with the settlement panel.
-STAR_ANIMATION_FIELDS = {}
+# The fields of each settlement star's clip player: hidden at first, the two states played by name.
+STAR_HIDE = "UI/SettlementPanel/SettlePanel_StarHide.anim"
+STAR_LIGHT = "UI/SettlementPanel/SettlePanel_StarLight.anim"
+STAR_ANIMATION_FIELDS = {"clip": STAR_HIDE, "clips": [STAR_HIDE, STAR_LIGHT]}
 
 
 def settlement():
