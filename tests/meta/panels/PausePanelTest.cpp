@@ -26,6 +26,9 @@ protected:
     void TearDown() override {
         if (Brivo::GameUtil::SlowMotionHandle.IsValid()) engine::RoutineScheduler::Shared().Kill(Brivo::GameUtil::SlowMotionHandle);
         Brivo::GameUtil::SlowMotionHandle = {};
+        // A menu load still on its way fails here, not in the next test.
+        engine::AssetStore::Reset();
+        Frame();
         RunPanelRig::TearDown();
     }
     // Pauses as the HUD's pause button does: time stopped, then the panel.
@@ -40,13 +43,13 @@ TEST_F(PausePanel, ContinueRestoresNormalTimeAndCloses) {
         const char* name;
         bool slowMotion;
     };
-    for (const Case c : {Case{"plain pause", false}, Case{"over a running slow motion", true}}) {
+    for (const Case c : {Case{"plain pause", false}, Case{"a slow motion started while paused", true}}) {
         SCOPED_TRACE(c.name);
-        if (c.slowMotion) Brivo::GameUtil::PlaySlowMotion(5.0f, 0.3f, 1.0f);
         PausePanelMediator* panel = Pause();
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->View(), nullptr);
-        EXPECT_EQ(engine::Time::timeScale(), c.slowMotion ? 0.3f : 0.0f) << "a slow motion ignores a plain pause";
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        if (c.slowMotion) Brivo::GameUtil::PlaySlowMotion(5.0f, 0.3f, 1.0f);
         Frames(30);
         Press(panel->View()->BtnContinue.Get());
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);

@@ -94,7 +94,7 @@ TEST_F(SettlementPanel, ARunPaysItsCoinsAndFragmentsOnceAndRecordsItsLevelResult
     Brivo::LevelManager::SetInstance(next);
     OpenResult(false);
     EXPECT_EQ(ArchiveKit::Coin(), coins + 7);
-    EXPECT_EQ(coinChanges.count, 3);
+    EXPECT_EQ(coinChanges.count, 2) << "the reopen paid nothing, the next run's none was announced";
     EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
