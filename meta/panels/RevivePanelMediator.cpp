@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Ease.h"
@@ -154,8 +155,10 @@ void RevivePanelMediator::ShowDigit(std::uint64_t offer, const std::shared_ptr<e
         engine::RectTransform* circle = _ui->ImgCircleRectTransform.Get();
         if (count) count->transform()->setLocalScale(glm::vec3(1.0f));
         if (circle) circle->transform()->setLocalScale(glm::vec3(1.0f));
-        if (engine::Image* image = _ui->ImgCountImage.Get(); image && sprite) {
-            image->setSprite(engine::SpriteInfo::FromKey(sprite->key()));
+        // The group's sprites are whole images: the picture is the texture's.
+        const engine::Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
+        if (engine::Image* image = _ui->ImgCountImage.Get(); image && texture) {
+            image->setSprite(engine::SpriteInfo::FromKey(texture->key()));
             image->SetNativeSize();
         }
         if (count) _tweenCoreCount = engine::Tweens::LocalScale(count->transform(), _imgCountScale, _duration).SetEase(engine::Ease::OutQuad);
