@@ -4,12 +4,12 @@
 //   a collision, as a lethal hit kills it, wherever the track put it;
 // - prints "test host: frame F <what>" when the HUD, the revive offer and the run's result show and
 //   when the menu is back after the run (with the panels then open), and quits 10 frames later;
-// - BRIVO_TEST_SHOTS=DIR (window only): writes DIR/hud.png during the run, DIR/revive.png once the
-//   countdown shows its second digit and DIR/result.png once the run's result has shown for a
-//   second, then quits.
+// - BRIVO_TEST_SHOTS=PREFIX (window only): writes PREFIXhud.png during the run, PREFIXrevive.png
+//   once the countdown shows its second digit and PREFIXresult.png once the run's result has shown
+//   for half a second, then quits;
+// - prints the coins and skin fragments the result paid.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/root/Main.h"
@@ -30,7 +30,7 @@
 namespace {
 
 constexpr long long kHudShotFrame = 45;       // run frames
-constexpr long long kResultShotDelay = 60;    // frames the result has shown
+constexpr long long kResultShotDelay = 30;    // frames the result has shown
 constexpr long long kQuitDelay = 10;
 
 struct Watch {
@@ -67,7 +67,7 @@ void Shot(const char* name, bool& done) {
         Say(std::string("no window to picture ") + name);
         return;
     }
-    const std::string path = (std::filesystem::path(W().shots) / (std::string(name) + ".png")).string();
+    const std::string path = W().shots + name + ".png";
     gl->RequestScreenshot(path);
     Say(std::string("picture ") + path);
 }
@@ -107,10 +107,11 @@ void Observe() {
         }
         if (revive->IconIndex() == 0) Shot("revive", w.reviveShot);
     }
-    if (VisiblePanel<Brivo::SettlementPanelMediator>()) {
+    if (const Brivo::SettlementPanelMediator* result = VisiblePanel<Brivo::SettlementPanelMediator>()) {
         if (!w.resultSeen) {
             w.resultSeen = true;
-            Say("the run's result shows");
+            Say("the run's result shows, paid " + std::to_string(result->CoinReward()) + " coins and " +
+                std::to_string(result->SkinFragmentReward()) + " skin fragments");
         }
         if (++w.resultFrames == kResultShotDelay && !w.shots.empty()) {
             Shot("result", w.resultShot);
