@@ -307,7 +307,8 @@ SettlementPanelMediator::RunChoice SettlementPanelMediator::GoOn() {
     RunChoice choice = RunChoice::Menu;
     if (_openModel && _openModel->IsWin) {
         choice = RunChoice::NextMission;
-        if (data) data->SelectedMissionIndex(data->GetSelectedNextMissionIndex());
+        // After the last mission there is no next one: the selection stays.
+        if (data && data->GetSelectedNextMissionIndex() >= 0) data->SelectedMissionIndex(data->GetSelectedNextMissionIndex());
         if (root) {
             if (Tuning().CheckFlag(BOOLEANFLAGS::SimplifiedUIFlow)) root->loadMenu();
             else root->loadMenuMissionCompleted();

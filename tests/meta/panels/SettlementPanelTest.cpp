@@ -170,6 +170,7 @@ TEST_F(SettlementPanel, EveryRunChoiceLeadsSomewhereAndSaysWhyWhenItCannotGoTheP
     struct Case {
         const char* name;
         bool win;
+        int selected;
         bool simplifiedFlow;
         int energy;
         bool forcedAds;
@@ -182,12 +183,13 @@ TEST_F(SettlementPanel, EveryRunChoiceLeadsSomewhereAndSaysWhyWhenItCannotGoTheP
     };
     using GS = Brivo::Enums::GAMESTATE;
     const Case cases[] = {
-        {"a win goes to the map with the next mission", true, false, 3, false, false, Choice::NextMission, false, GS::MenuWithoutHome, 1, 3},
-        {"a win in the simplified flow goes home", true, true, 3, false, false, Choice::NextMission, false, GS::MainMenu, 1, 3},
-        {"a loss spends an energy", false, false, 3, false, false, Choice::Menu, false, GS::MainMenu, 0, 2},
-        {"a loss without energy says so and goes home", false, false, 0, false, false, Choice::MenuWithoutEnergy, true, GS::MainMenu, 0, 0},
-        {"forced adverts without one to show go on", false, false, 3, true, false, Choice::Menu, true, GS::MainMenu, 0, 2},
-        {"forced adverts show one first", true, false, 3, true, true, Choice::Interstitial, true, GS::MenuWithoutHome, 1, 3},
+        {"a win goes to the map with the next mission", true, 0, false, 3, false, false, Choice::NextMission, false, GS::MenuWithoutHome, 1, 3},
+        {"a win in the simplified flow goes home", true, 0, true, 3, false, false, Choice::NextMission, false, GS::MainMenu, 1, 3},
+        {"a loss spends an energy", false, 0, false, 3, false, false, Choice::Menu, false, GS::MainMenu, 0, 2},
+        {"a loss without energy says so and goes home", false, 0, false, 0, false, false, Choice::MenuWithoutEnergy, true, GS::MainMenu, 0, 0},
+        {"forced adverts without one to show go on", false, 0, false, 3, true, false, Choice::Menu, true, GS::MainMenu, 0, 2},
+        {"a win of the last mission keeps it selected", true, 7, false, 3, false, false, Choice::NextMission, false, GS::MenuWithoutHome, 7, 3},
+        {"forced adverts show one first", true, 0, false, 3, true, true, Choice::Interstitial, true, GS::MenuWithoutHome, 1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,6 +203,7 @@ TEST_F(SettlementPanel, EveryRunChoiceLeadsSomewhereAndSaysWhyWhenItCannotGoTheP
         features->showAdsEnabled = true;
         engine::SceneObject::Create("Settings")->AddComponent<Varnel::Settings>(features);
         data->userData->setInt(IntValues::Mission_Energy, c.energy);
+        data->SelectedMissionIndex(c.selected);
         SettlementPanelMediator* panel = OpenResult(c.win);
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->View(), nullptr);
