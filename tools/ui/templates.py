@@ -342,6 +342,10 @@ def splash_in_scene(scene_text, views):
     tree["components"].append({"type": "UIObject", "fields": {"NameSpace": "MorvaneUIExport", "Nodes": nodes}})
     tree["components"].append({"type": "SplashPanelController", "fields": {"View": root}})
     canvas["children"] = [tree]
+    # The splash is laid out in design units, scaled to the screen like the UI canvases.
+    for c in canvas["components"]:
+        if c["type"] == "CanvasScaler":
+            c.setdefault("fields", {})["uiScaleMode"] = 1
     return dump(scene)
 
 
