@@ -31,12 +31,14 @@ engine::SceneObject* ObjectOf(const P& node) {
     else return p->gameObject();
 }
 
-// A task threshold as authored (a decimal whole number); anything else counts as 0.
-inline std::int32_t ParseInt(std::string_view text) {
-    std::int32_t value = 0;
+// A task threshold as authored: a decimal whole number. False (and `value` 0) for anything else.
+inline bool ParseInt(std::string_view text, std::int32_t& value) {
+    value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0;
+    if (ec == std::errc() && ptr == end && !text.empty()) return true;
+    value = 0;
+    return false;
 }
 
 }  // namespace Brivo::hud

@@ -5,6 +5,7 @@
 #include "HudTestKit.h"
 
 #include "app/root/Main.h"
+#include "engine/routines/ComponentRoutines.h"
 #include "engine/time/Time.h"
 #include "app/resources/ResLoad.h"
 #include "level/LevelManager.h"
@@ -14,6 +15,7 @@
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/UserData.h"
+#include "runner/MainCharacterController.h"
 #include "sdk/analytics/LevelEvent.h"
 #include "sdk/core/PelValue.h"
 #include "tests/sdk/SdkTestSupport.h"
@@ -127,6 +129,31 @@ TEST_F(RunHudTest, LevelEventsNameTheSelectedLevelAndTheMissionsCompletion) {
         EXPECT_EQ(Item(items, "level_id"), std::to_string(c.selected));
         EXPECT_EQ(Item(items, "level_star"), std::to_string(c.completion));
     }
+}
+
+TEST_F(RunHudTest, AStuntWithinItsTimingForgivesAMissedStuntLaneAndTheViewEndsAfterASecond) {
+    engine::SceneObject* playerObject = engine::SceneObject::Create("Player");
+    playerObject->SetActive(false);
+    auto* player = playerObject->AddComponent<Brivo::MainCharacterController>();
+    level->MainCharacterController = player;
+    ASSERT_NE(Open(0), nullptr);
+    struct Case {
+        float timing;
+        bool tracking, forgiven;
+    };
+    const Case cases[] = {{0.0f, true, true},   {0.5f, true, true},    {1.0f, true, true},
+                          {1.01f, true, false}, {-0.1f, true, false}, {0.5f, false, false}};
+    const Brivo::CharacterInfoAsset::Stunt stunt{};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.timing << (c.tracking ? " tracked" : " untracked"));
+        player->trackStuntLaneMisses = c.tracking;
+        player->stuntLaneMissed = true;
+        hud->StuntStarted(c.timing, Brivo::StuntType::None, stunt);
+        EXPECT_EQ(player->stuntLaneMissed, !c.forgiven);
+    }
+    // Two stunts less than a second apart run side by side; both end on their own.
+    RunSeconds(1.2f);
+    EXPECT_EQ(engine::StopAllRoutines(engine::Ref<engine::Component>(hud)), 0u) << "every stunt view has ended";
 }
 
 }  // namespace
