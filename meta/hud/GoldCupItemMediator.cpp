@@ -3,6 +3,7 @@
 #include "app/extensions/CanvasGroupExtension.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "meta/hud/HudViewAccess.h"
 
 namespace Brivo {
 
@@ -14,6 +15,11 @@ void GoldCupItemMediator::UpdateUI(bool isShow) {
 bool GoldCupItemMediator::IsLit() const {
     const engine::CanvasGroup* shown = imgGoldShowCanvasGroup.Get();
     return shown && shown->alpha() >= 0.5f;
+}
+
+void GoldCupItemMediator::OnPoolObjectCreate() {
+    hud::BindPart(*this, imgGoldHideCanvasGroup, "ImgGoldHide");
+    hud::BindPart(*this, imgGoldShowCanvasGroup, "ImgGoldShow");
 }
 
 void GoldCupItemMediator::Register() {

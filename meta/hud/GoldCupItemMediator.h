@@ -17,6 +17,9 @@ public:
     void UpdateUI(bool isShow);
     bool IsLit() const;
 
+    // Parts the template did not wire are found by their names.
+    void OnPoolObjectCreate() override;
+
     static void Register();
 };
 

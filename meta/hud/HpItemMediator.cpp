@@ -3,6 +3,7 @@
 #include "app/extensions/CanvasGroupExtension.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "meta/hud/HudViewAccess.h"
 
 namespace Brivo {
 
@@ -14,6 +15,11 @@ void HpItemMediator::UpdateUI(bool isShow) {
 bool HpItemMediator::IsLit() const {
     const engine::CanvasGroup* shown = imgHpItemShow.Get();
     return shown && shown->alpha() >= 0.5f;
+}
+
+void HpItemMediator::OnPoolObjectCreate() {
+    hud::BindPart(*this, imgHpItemHide, "ImgHpItemHide");
+    hud::BindPart(*this, imgHpItemShow, "ImgHpItemShow");
 }
 
 void HpItemMediator::Register() {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Brivo::hud {
 
@@ -30,12 +31,27 @@ engine::SceneObject* ObjectOf(const P& node) {
     else return p->gameObject();
 }
 
-// A task threshold as authored (a decimal whole number); anything else counts as 0.
-inline std::int32_t ParseInt(std::string_view text) {
-    std::int32_t value = 0;
+// A task threshold as authored: a decimal whole number. False (and `value` 0) for anything else.
+inline bool ParseInt(std::string_view text, std::int32_t& value) {
+    value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0;
+    if (ec == std::errc() && ptr == end && !text.empty()) return true;
+    value = 0;
+    return false;
+}
+
+}  // namespace Brivo::hud
+
+namespace Brivo::hud {
+
+// Fills an item field the template left empty with the T on the item's child `path`: the item
+// templates carry their parts under fixed names.
+template <class T>
+void BindPart(engine::Component& item, engine::Ref<T>& field, std::string_view path) {
+    if (field.Get()) return;
+    engine::Transform* part = path.empty() ? item.transform() : item.transform()->Find(path);
+    if (T* found = part ? part->gameObject()->template GetComponent<T>() : nullptr) field = found;
 }
 
 }  // namespace Brivo::hud

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "meta/hud/HudViewAccess.h"
 
 namespace Brivo {
 
@@ -17,6 +18,12 @@ void LetterItemMediator::UpdateUI(bool isShow, const std::string& letter) {
 bool LetterItemMediator::IsLit() const {
     const engine::CanvasGroup* shown = imgGoldShowCanvasGroup.Get();
     return shown && shown->alpha() >= 0.5f;
+}
+
+void LetterItemMediator::OnPoolObjectCreate() {
+    hud::BindPart(*this, imgLetterHideCanvasGroup, "ImgLetterHide");
+    hud::BindPart(*this, imgGoldShowCanvasGroup, "ImgLetterShow");
+    hud::BindPart(*this, txtLetter, "TxtLetter");
 }
 
 void LetterItemMediator::Register() {

@@ -24,6 +24,9 @@ public:
     // Lit when the show group is more visible than not.
     bool IsLit() const;
 
+    // Parts the template did not wire are found by their names.
+    void OnPoolObjectCreate() override;
+
     static void Register();
 
 private:

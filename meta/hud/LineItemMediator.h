@@ -20,6 +20,9 @@ public:
     void UpdateUI(bool isShow);
     bool IsLit() const { return lit_; }
 
+    // Parts the template did not wire are found by their names.
+    void OnPoolObjectCreate() override;
+
     static void Register();
 
 private:

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/tables/TableHelper.h"
+#include "meta/hud/HudViewAccess.h"
 
 namespace Brivo {
 
@@ -77,6 +78,12 @@ void PropSkillItemMediator::Hide() {
 void PropSkillItemMediator::OnDestroy() {
     engine::RoutineScheduler::Shared().Kill(iconLoad_);
     _propSkillTweenAppear.Kill();
+}
+
+void PropSkillItemMediator::OnPoolObjectCreate() {
+    hud::BindPart(*this, ImgPropImage, "ImgProp");
+    hud::BindPart(*this, PropCanvasGroup, "");
+    hud::BindPart(*this, ImgPropBgImage, "ImgPropBg");
 }
 
 void PropSkillItemMediator::Register() {

@@ -35,6 +35,9 @@ public:
 
     void OnDestroy() override;
 
+    // Parts the template did not wire are found by their names.
+    void OnPoolObjectCreate() override;
+
     static void Register();
 
 private:

@@ -3,6 +3,7 @@
 #include "app/extensions/CanvasGroupExtension.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "meta/hud/HudViewAccess.h"
 
 namespace Brivo {
 
@@ -14,6 +15,11 @@ void StarPowerItemMediator::UpdateUI(bool isShow) {
 bool StarPowerItemMediator::IsLit() const {
     const engine::CanvasGroup* shown = imgStarPowerShow.Get();
     return shown && shown->alpha() >= 0.5f;
+}
+
+void StarPowerItemMediator::OnPoolObjectCreate() {
+    hud::BindPart(*this, imgStarPowerHide, "ImgStarPowerHide");
+    hud::BindPart(*this, imgStarPowerShow, "ImgStarPowerShow");
 }
 
 void StarPowerItemMediator::Register() {

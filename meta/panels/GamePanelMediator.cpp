@@ -203,9 +203,12 @@ void GamePanelMediator::BeforeShow() {
             _target2 = static_cast<std::int32_t>(task.Arg2.size());
             _target3 = static_cast<std::int32_t>(task.Arg3.size());
         } else {
-            _target1 = hud::ParseInt(task.Arg1);
-            _target2 = hud::ParseInt(task.Arg2);
-            _target3 = hud::ParseInt(task.Arg3);
+            const bool first = hud::ParseInt(task.Arg1, _target1);
+            const bool second = hud::ParseInt(task.Arg2, _target2);
+            const bool third = hud::ParseInt(task.Arg3, _target3);
+            if (!first || !second || !third)
+                Varnel::Log::WriteError("GamePanel: map row " + std::to_string(_mapId) + " has a task threshold that is no number: \"" +
+                                        task.Arg1 + "\" \"" + task.Arg2 + "\" \"" + task.Arg3 + "\"");
         }
     }
 

@@ -36,7 +36,8 @@
 
 namespace hudtest {
 
-// Map rows 0..4: chase, cups, star power, words, double mode; 9: a task type without a widget.
+// Map rows 0..4: chase, cups, star power, words, double mode; 5: a short cup row; 6: a chase with a
+// threshold that is no number; 9: a task type without a widget.
 inline const char* kTables = R"({
   "taskType": {
     "Data": [{"Id": 1, "Name": "Chase"}, {"Id": 2, "Name": "GoldCup"}, {"Id": 3, "Name": "StarPower"},
@@ -52,9 +53,10 @@ inline const char* kTables = R"({
       {"Id": 3, "TaskType": "PlotFragments", "Task": {"Arg1": "RUN", "Arg2": "FAST", "Arg3": "GO"}},
       {"Id": 4, "TaskType": "DoubleMode", "Task": {"Arg1": "100", "Arg2": "300", "Arg3": "500"}},
       {"Id": 5, "TaskType": "GoldCup", "Task": {"Arg1": "1", "Arg2": "2", "Arg3": "3"}},
-      {"Id": 9, "TaskType": "Other", "Task": {"Arg1": "1", "Arg2": "2", "Arg3": "3"}}
+      {"Id": 9, "TaskType": "Other", "Task": {"Arg1": "1", "Arg2": "2", "Arg3": "3"}},
+      {"Id": 6, "TaskType": "Chase", "Task": {"Arg1": "300m", "Arg2": "600", "Arg3": "1000"}}
     ],
-    "IntKeys": {"id": {"0": 0, "1": 1, "2": 2, "3": 3, "4": 4, "5": 5, "9": 6}},
+    "IntKeys": {"id": {"0": 0, "1": 1, "2": 2, "3": 3, "4": 4, "5": 5, "9": 6, "6": 7}},
     "StringKeys": {}
   },
   "role": {

@@ -58,6 +58,15 @@ TEST_F(HudTest, EachTaskTypeShowsItsOwnWidgetAndNoOther) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(HudTest, AThresholdThatIsNoNumberIsAnErrorNamingTheRow) {
+    ASSERT_NE(Open(6), nullptr);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("map row 6"), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find("300m"), std::string::npos) << errors.front();
+    EXPECT_EQ(hud->Target(1), 0);
+    EXPECT_EQ(hud->Target(2), 600);
+}
+
 TEST_F(HudTest, ChaseBarMarkersTextsFillAndStars) {
     ASSERT_NE(Open(0), nullptr);
     const float w = ui().ImgChaseProgressRectTransform.Get()->rect().width;
