@@ -10,6 +10,7 @@
 #include "app/enums/RUNTIMESTAT.h"
 #include "app/extensions/CanvasGroupExtension.h"
 #include "app/logging/RuntimeStatisticsBase.h"
+#include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -27,6 +28,7 @@
 #include "level/LevelManager.h"
 #include "level/data/BOOLEANFLAGS.h"
 #include "level/data/GeneralConfigsAsset.h"
+#include "level/data/MissionsAsset.h"
 #include "meta/abtest/ABTest.h"
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"
@@ -69,6 +71,11 @@ std::string Tip(const char* key, const char* fallback) {
         text.clear();
     }
     return text.empty() || text == key ? std::string(fallback) : text;
+}
+
+std::int32_t MissionCount() {
+    const ResLoad* registry = ResLoad::instance.Get();
+    return registry && registry->missionsAsset ? static_cast<std::int32_t>(registry->missionsAsset->Missions.size()) : 0;
 }
 
 void Toast(const char* key, const char* fallback) { MorvaneEvent::EventKit::Publish(PopUpToastMessage(Tip(key, fallback))); }
@@ -308,7 +315,8 @@ SettlementPanelMediator::RunChoice SettlementPanelMediator::GoOn() {
     if (_openModel && _openModel->IsWin) {
         choice = RunChoice::NextMission;
         // After the last mission there is no next one: the selection stays.
-        if (data && data->GetSelectedNextMissionIndex() >= 0) data->SelectedMissionIndex(data->GetSelectedNextMissionIndex());
+        const std::int32_t next = data ? data->GetSelectedNextMissionIndex() : -1;
+        if (next >= 0 && next < MissionCount()) data->SelectedMissionIndex(next);
         if (root) {
             if (Tuning().CheckFlag(BOOLEANFLAGS::SimplifiedUIFlow)) root->loadMenu();
             else root->loadMenuMissionCompleted();
