@@ -137,7 +137,7 @@ TEST_F(WindowRun, TheSplashShowsItsTitleAndItsBarBeforeTheMenu) {
         int r, g, b;
     };
     const Region regions[] = {
-        {"the bar's unfilled end", 1000, 160, 89, 97, 115},
+        {"the bar's unfilled end", 960, 160, 89, 97, 115},
         {"the screen behind the bar", 540, 60, 18, 23, 38},
         {"the screen between title and bar", 540, 600, 18, 23, 38},
     };
