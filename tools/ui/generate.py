@@ -136,7 +136,7 @@ def main():
     if args.only != "content":
         write_views(args.out)
     if args.only != "views":
-        templates.write_content(os.path.join(args.out, "content"), VIEWS, write)
+        templates.write_content(os.path.join(args.out, "content"), VIEWS, write, os.path.join(REPO, "content"))
 
 
 if __name__ == "__main__":

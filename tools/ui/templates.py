@@ -323,7 +323,33 @@ def dump(data):
     return json.dumps(data, indent=2, ensure_ascii=False) + "\n"
 
 
-def write_content(content, views, write):
+SCENE = "Scenes/Boot.scene"
+SPLASH_PARENT = "SplashCanvas"
+
+
+def splash_in_scene(scene_text, views):
+    """The first scene with its splash canvas holding the splash template, node paths from the scene
+    root, and the controller that reads it."""
+    scene = json.loads(scene_text)
+    canvas = next(o for o in scene["objects"] if o["name"] == SPLASH_PARENT)
+    tree, paths = splash()
+    root = SPLASH_PARENT + "/" + tree["name"]
+    nodes = node_list("SplashPanel", {"children": [tree]}, [tree["name"] + "/" + p for p in paths], views["SplashPanel"])
+    for n in nodes:
+        if isinstance(n, dict):
+            n["path"] = SPLASH_PARENT + "/" + n["path"]
+    nodes = [SPLASH_PARENT + "/" + n if isinstance(n, str) else n for n in nodes]
+    tree["components"].append({"type": "UIObject", "fields": {"NameSpace": "MorvaneUIExport", "Nodes": nodes}})
+    tree["components"].append({"type": "SplashPanelController", "fields": {"View": root}})
+    canvas["children"] = [tree]
+    # The splash is laid out in design units, scaled to the screen like the UI canvases.
+    for c in canvas["components"]:
+        if c["type"] == "CanvasScaler":
+            c.setdefault("fields", {})["uiScaleMode"] = 1
+    return dump(scene)
+
+
+def write_content(content, views, write, source_content):
     for file, (view, build) in TEMPLATES.items():
         tree, paths = build()
         nodes = node_list(file, tree, paths, views[view])
@@ -333,3 +359,5 @@ def write_content(content, views, write):
         write("%s/UI/Packages/%s.asset" % (content, package), dump({"$type": "UIPackage", "Components": files}))
     for key, clip in clips():
         write("%s/%s" % (content, key), dump(clip))
+    with open("%s/%s" % (source_content, SCENE), encoding="utf-8") as f:
+        write("%s/%s" % (content, SCENE), splash_in_scene(f.read(), views))
