@@ -10,7 +10,7 @@
 #include "meta/panels/GamePanelMediator.h"
 #include "meta/views/GamePanel.h"
 #include "ui/UIManagerImpl.h"
-#include "ui/UIManger.h"
+#include "ui/ScriptName.h"
 
 namespace Brivo {
 
@@ -39,9 +39,11 @@ int StarsLit(const engine::Ref<engine::RectTransform>& star) {
 }  // namespace
 
 void PrintHudSummary() {
-    // Only a manager that exists: asking the facade would build a UI.
-    if (!MorvaneUI::UIManagerImpl::Existing()) return;
-    const Brivo::GamePanelMediator* hud = MorvaneUI::UIManger::GetPanel<Brivo::GamePanelMediator>();
+    // Only a manager that exists, asked directly: the facade would set up again one whose set-up failed.
+    const MorvaneUI::UIManagerImpl* manager = MorvaneUI::UIManagerImpl::Existing();
+    if (!manager) return;
+    const auto* hud =
+        dynamic_cast<const Brivo::GamePanelMediator*>(manager->GetPanel(MorvaneUI::ScriptNameOf<Brivo::GamePanelMediator>()));
     const MorvaneUIExport::GamePanel* ui = hud ? hud->View() : nullptr;
     if (!ui) return;
     std::printf("brivo: hud coins %s fragments %s life %.3f chase %.4f stars %d\n", TextOf(ui->TxtCoinNumRichText).c_str(),

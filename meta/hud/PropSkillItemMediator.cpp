@@ -8,6 +8,7 @@
 #include "app/logging/Log.h"
 #include "app/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -49,8 +50,10 @@ void PropSkillItemMediator::UpdatePropSkill(std::int32_t id) {
 }
 
 void PropSkillItemMediator::StartCountdown(const engine::Sprite* icon, float seconds) {
-    if (icon && !icon->key().empty())
-        if (engine::Image* image = ImgPropImage.Get()) image->setSprite(engine::SpriteInfo::FromKey(icon->key()));
+    // A sprite cut from a group's image has no key of its own; its texture's key names the picture.
+    const std::string key = icon && icon->texture() ? icon->texture()->key() : std::string();
+    if (!key.empty())
+        if (engine::Image* image = ImgPropImage.Get()) image->setSprite(engine::SpriteInfo::FromKey(key));
     CanvasGroupExtension::SetValid(PropCanvasGroup.Get(), true);
     _propSkillTweenAppear.Kill();
     SetCountdown(1.0f);

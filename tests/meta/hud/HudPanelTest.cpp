@@ -85,6 +85,8 @@ TEST_F(HudTest, PowerUpTimersEmptyOverTheirTimeRestartOnTheSameIdAndFourAtMost) 
     EXPECT_GT(midway, 0.0f);
     EXPECT_TRUE(items[0]->IsActive);
     EXPECT_TRUE(Shown(items[0]->PropCanvasGroup));
+    ASSERT_NE(items[0]->ImgPropImage.Get(), nullptr);
+    EXPECT_EQ(items[0]->ImgPropImage.Get()->sprite().key, "Sprites/Mini_Skill_DoubleCoins.png") << "the row's icon";
 
     // The same power-up again restarts its own item from full.
     EventKit::Publish(UIMessage::GamePropSkillChange(11001));
