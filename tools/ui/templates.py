@@ -56,10 +56,10 @@ def filled(color, method, amount=1.0, origin=0):
     return image(color, type=3, fillMethod=method, fillAmount=amount, fillOrigin=origin)
 
 
-def text(value, size, color=WHITE, align=ALIGN_CENTER, style=0):
+def text(value, size, color=WHITE, align=ALIGN_CENTER, style=0, wrap=False):
     return {"type": "Text", "fields": {
         "text": value, "fontSize": size, "color": color, "alignment": align, "fontStyle": style,
-        "supportRichText": True, "raycastTarget": False, "horizontalOverflow": 1}}
+        "supportRichText": True, "raycastTarget": False, "horizontalOverflow": 0 if wrap else 1}}
 
 
 def group(alpha=1, blocks=True):
@@ -114,7 +114,8 @@ def game_open_explain():
                        "childControlWidth": False, "childControlHeight": False,
                        "childForceExpandWidth": False, "childForceExpandHeight": False}},
                    {"type": "ContentSizeFitter", "fields": {"horizontalFit": 0, "verticalFit": 2}}], [
-            label("TxtContent", "", 38, box=(820, 120)),
+            # An explanation runs over two lines.
+            obj("TxtContent", [rect(CENTER, (0, 0), (820, 120)), text("", 36, wrap=True)]),
             obj("GoldCup", [rect(CENTER, (0, 0), (820, 80))], [
                 obj("ImgCup", [rect((0, 0.5), (60, 0), (64, 64)), image(GOLD)]),
                 label("TxtGoldCupTarget", "", 48, pos=(60, 0), box=(500, 80), color=GOLD, style=1),
@@ -127,7 +128,8 @@ def game_open_explain():
         label("TxtTitle", "", 52, TOP, (0, -50), (820, 80), GOLD, style=1),
         obj("ImgExplain", [rect((0, 1), (70, -50), (80, 80)), image([1, 0.55, 0.2, 1])]),
     ])
-    middle = obj("MidleArea", [rect(TOP, (0, -520), (1000, 400))], [
+    # Mid-screen: clear of the HUD above and of the character and the road near it below.
+    middle = obj("MidleArea", [rect(CENTER, (0, 0), (1000, 400))], [
         box,
         # Off-screen to the left on any screen width, and the box's resting place.
         obj("StartPos", [rect(CENTER, (-2400, 0), (10, 10))]),
