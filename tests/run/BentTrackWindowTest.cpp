@@ -35,12 +35,12 @@ TEST_F(BentTrackWindow, FarAlongTheTrackTheWorldFadesIntoTheSitesFog) {
     const fs::path file = fs::path(BRIVO_ARTEFACTS_DIR) / "window-bent-track.png";
     fs::remove(file);
     // A fixed clock and seed: the same track every time. A slow (sanitizer) build hands the run over
-    // later; by this frame it is well on in either. The test host stops game time 90 frames into
-    // the run, before the character can meet an obstacle, so the picture shows the level, not the
-    // panels after a death (the level intro then resting mid-screen, clear of both places measured).
+    // later; by this frame it is well on in either. The test host stops game time 160 frames into
+    // the run, after the level intro has gone and before the character meets its first obstacle, so
+    // the picture shows the level, not the panels after a death.
     const brivo_test::RunResult run = brivo_test::RunBrivo(
         "--data-dir " + dataDir.string() + " --seed 29 --fixed-dt 0.03333 --frames 800 --start-run --screenshot " + file.string(),
-        "BRIVO_TEST_FREEZE_RUN_AFTER=90 " + display->environment(), BRIVO_TEST_HOST);
+        "BRIVO_TEST_FREEZE_RUN_AFTER=160 " + display->environment(), BRIVO_TEST_HOST);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("scene \"Level\""), std::string::npos) << run.output;
     const std::string bytes = brivo_test::ReadFile(file);
