@@ -121,6 +121,12 @@ def write(path, text):
         f.write(text)
 
 
+def write_bytes(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def write_views(root):
     for name, fields in VIEWS.items():
         write(os.path.join(root, "meta", "views", name + ".h"), view_header(name, fields))
@@ -136,7 +142,7 @@ def main():
     if args.only != "content":
         write_views(args.out)
     if args.only != "views":
-        templates.write_content(os.path.join(args.out, "content"), VIEWS, write, os.path.join(REPO, "content"))
+        templates.write_content(os.path.join(args.out, "content"), VIEWS, write, os.path.join(REPO, "content"), write_bytes)
 
 
 if __name__ == "__main__":

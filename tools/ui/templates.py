@@ -52,14 +52,14 @@ def image(color, raycast=False, **fields):
     return {"type": "Image", "fields": f}
 
 
-def filled(color, method, amount=1.0, origin=0):
-    return image(color, type=3, fillMethod=method, fillAmount=amount, fillOrigin=origin)
+def filled(color, method, amount=1.0, origin=0, **fields):
+    return image(color, type=3, fillMethod=method, fillAmount=amount, fillOrigin=origin, **fields)
 
 
-def text(value, size, color=WHITE, align=ALIGN_CENTER, style=0):
+def text(value, size, color=WHITE, align=ALIGN_CENTER, style=0, wrap=False):
     return {"type": "Text", "fields": {
         "text": value, "fontSize": size, "color": color, "alignment": align, "fontStyle": style,
-        "supportRichText": True, "raycastTarget": False, "horizontalOverflow": 1}}
+        "supportRichText": True, "raycastTarget": False, "horizontalOverflow": 0 if wrap else 1}}
 
 
 def group(alpha=1, blocks=True):
@@ -114,7 +114,8 @@ def game_open_explain():
                        "childControlWidth": False, "childControlHeight": False,
                        "childForceExpandWidth": False, "childForceExpandHeight": False}},
                    {"type": "ContentSizeFitter", "fields": {"horizontalFit": 0, "verticalFit": 2}}], [
-            label("TxtContent", "", 38, box=(820, 120)),
+            # An explanation runs over two lines.
+            obj("TxtContent", [rect(CENTER, (0, 0), (820, 120)), text("", 36, wrap=True)]),
             obj("GoldCup", [rect(CENTER, (0, 0), (820, 80))], [
                 obj("ImgCup", [rect((0, 0.5), (60, 0), (64, 64)), image(GOLD)]),
                 label("TxtGoldCupTarget", "", 48, pos=(60, 0), box=(500, 80), color=GOLD, style=1),
@@ -127,7 +128,8 @@ def game_open_explain():
         label("TxtTitle", "", 52, TOP, (0, -50), (820, 80), GOLD, style=1),
         obj("ImgExplain", [rect((0, 1), (70, -50), (80, 80)), image([1, 0.55, 0.2, 1])]),
     ])
-    middle = obj("MidleArea", [rect(TOP, (0, -520), (1000, 400))], [
+    # Mid-screen: clear of the HUD above and of the character and the road near it below.
+    middle = obj("MidleArea", [rect(CENTER, (0, 0), (1000, 400))], [
         box,
         # Off-screen to the left on any screen width, and the box's resting place.
         obj("StartPos", [rect(CENTER, (-2400, 0), (10, 10))]),
@@ -159,7 +161,7 @@ def revive():
     ])
     middle = obj("MidleArea", [rect(CENTER, (0, 100), (900, 1000))], [
         label("TxtTitle", "REVIVE?", 80, TOP, (0, -80), (860, 120), GOLD, style=1),
-        obj("ImgCircle", [rect(CENTER, (0, 120), (360, 360)), filled([1, 1, 1, 0.35], 4)]),
+        obj("ImgCircle", [rect(CENTER, (0, 120), (360, 360)), filled([1, 1, 1, 0.6], 4, sprite=RING)]),
         obj("ImgCount", [rect(CENTER, (0, 120), (200, 200)), image([1, 0.55, 0.2, 1])]),
         button("BtnContinue", "ButtonScale", "2 COINS", GREEN, pos=(0, -200), size=(560, 140)),
         button("BtnRelive", "ButtonScale", "WATCH VIDEO", BLUE, pos=(0, -380), size=(560, 140)),
@@ -294,6 +296,32 @@ def clips():
         {"property": "localScale.x", "curve": curve(pop)}, {"property": "localScale.y", "curve": curve(pop)}]}
 
 
+def png(width, height, pixel):
+    """A PNG of RGBA pixels from pixel(x, y) -> (r, g, b, a), rows top first."""
+    import struct
+    import zlib
+    raw = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def ring(size=128, outer=0.5, inner=0.38):
+    def pixel(x, y):
+        dx = (x + 0.5) / size - 0.5
+        dy = (y + 0.5) / size - 0.5
+        d = (dx * dx + dy * dy) ** 0.5
+        # One pixel of soft edge on both sides.
+        edge = 1.0 / size
+        a = max(0.0, min(1.0, (outer - d) / edge, (d - inner) / edge))
+        return (255, 255, 255, int(round(a * 255)))
+    return png(size, size, pixel)
+
+
+RING = "UI/RevivePanel/Ring.png"
+
+
 def find(tree, path):
     node = tree
     for part in [p for p in path.split("/") if p]:
@@ -351,7 +379,7 @@ def splash_in_scene(scene_text, views):
     return dump(scene)
 
 
-def write_content(content, views, write, source_content):
+def write_content(content, views, write, source_content, write_bytes):
     for file, (view, build) in TEMPLATES.items():
         tree, paths = build()
         nodes = node_list(file, tree, paths, views[view])
@@ -361,5 +389,6 @@ def write_content(content, views, write, source_content):
         write("%s/UI/Packages/%s.asset" % (content, package), dump({"$type": "UIPackage", "Components": files}))
     for key, clip in clips():
         write("%s/%s" % (content, key), dump(clip))
+    write_bytes("%s/%s" % (content, RING), ring())
     with open("%s/%s" % (source_content, SCENE), encoding="utf-8") as f:
         write("%s/%s" % (content, SCENE), splash_in_scene(f.read(), views))
