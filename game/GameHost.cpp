@@ -35,6 +35,7 @@
 #include "engine/ui/RegisterUIComponents.h"
 #include "app/loading/LoadingBase.h"
 #include "app/resources/ResLoad.h"
+#include "game/HudSummary.h"
 #include "game/RegisterGameTypes.h"
 #include "level/combine/MeshCombiner.h"
 #include "level/data/MissionsAsset.h"
@@ -95,6 +96,7 @@ void PrintStartupSummary() {
         }
     }
     std::printf("brivo: open panels: %s\n", panels.empty() ? "(none)" : panels.c_str());
+    PrintHudSummary();
     // Before the save is read the data in memory is a new player's, not what is stored.
     const auto& reached = Varnel::LoadingBase::ReachedMilestones();
     const bool saveRead = std::find(reached.begin(), reached.end(),

@@ -59,6 +59,7 @@ class LaneObject;
 class RoadBlock;
 class SiteTemplate;
 class EffectPlayer;
+class GamePanelMediator;
 class MeshCombinerBriv;
 class MissionObject;
 class MoveTowardsTarget;
@@ -111,6 +112,8 @@ public:
     // Pick-ups of this run (not amounts), raised by the player data and shown by the HUD.
     std::int32_t currentLevelGetCoinNum = 0;
     std::int32_t currentLevelGetSkinFragmentNum = 0;
+    // The HUD of this run, written by the HUD when it shows.
+    engine::Ref<GamePanelMediator> gamePanelMediator;
     float BlockGenYPosition = 0;
     // Every queued block in queue order, until pooled.
     std::vector<std::shared_ptr<BlockPromise>> ActiveBlocks;

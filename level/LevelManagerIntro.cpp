@@ -22,6 +22,8 @@
 #include "level/LevelManager.h"
 #include "level/startup/StartupCharacter.h"
 #include "meta/messages/StandAloneMessages.h"
+#include "meta/panels/GameOpenExplainPanelMediator.h"
+#include "playerdata/data/DataHandler.h"
 #include "runmodes/SuperFlyer.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/AnimatorExtensions.h"
@@ -185,6 +187,8 @@ engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncAB
     if (character) character->EnableShadow(character->transform()->position());
     engine::Transform* shadow = character ? character->Shadow.Get() : nullptr;
     MorvaneEvent::EventKit::Publish(LevelLoadingProcess{1.0f, 0.1f});
+    if (const DataHandler* data = DataHandler::instance.Get(); data && data->userData)
+        GameOpenExplainPanelMediator::OpenForLevel(data->SelectedMissionIndex());
 
     bool effectPlayed = false;
     bool shadowScaling = shadow != nullptr;

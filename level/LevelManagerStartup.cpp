@@ -477,6 +477,8 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
     // 16: the run starts
     StartupCharacter::StartRun(MainCharacterController.Get(), energyController.Get());
     InitializeState = 10000;
+    // The loading screen closes here at the latest: not every start reports a full bar.
+    MorvaneEvent::EventKit::Publish(GameStartMessage{});
     SetBrainIgnoresTimeScale(false);
     StartupCharacter::RunOnGameTime(MainCharacterController.Get());
     Harlo::LevelEvent::instance.level_time = static_cast<float>(engine::Time::time());

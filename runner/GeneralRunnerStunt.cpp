@@ -40,6 +40,7 @@
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "meta/messages/UIMessage.h"
+#include "meta/panels/GamePanelMediator.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/MoveTowardsTarget.h"
 #include "runmodes/skills/FirstPersonSkill.h"
@@ -432,10 +433,15 @@ engine::Routine GeneralRunner::PerformStunt(bool waitForLanding) {
             }
     }
 
+    // The HUD's trick trail; it also forgives a stunt lane missed within the stunt's timing.
+    if (LevelManager* level = LevelManager::Instance())
+        if (GamePanelMediator* hud = level->gamePanelMediator.Get())
+            hud->StuntStarted(GetCurrentStuntTiming(), stunt ? stunt->StuntType : StuntType::None,
+                              stunt ? *stunt : CharacterInfoAsset::Stunt{});
+
     const auto& tuning = StuntTuning();
     float progress = 0;
     float previousHeight = 0;
-    static_cast<void>(stunt);
     const engine::Transform* runnerTransform = MyTransform.Get();
     const float a0 = runnerTransform ? runnerTransform->rotation().x : 0.0f;
     const float forward = TransitionSettings ? TransitionSettings->CharacterForwardRotation : 0.0f;

@@ -13,6 +13,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
+#include "meta/hud/LevelEventSource.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -44,6 +45,7 @@ void Main::Awake() {
     LoadingScreenObjects.clear();
     LoadingScreenObjects.reserve(1);
     instance = this;
+    LevelEventSource::Install();
     notificationLog = std::make_unique<NotificationLog>();
 }
 

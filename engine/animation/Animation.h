@@ -23,6 +23,7 @@ public:
     // None when there is no clip of that name.
     std::shared_ptr<AnimationClip> GetClip(const std::string& name) const;
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
+    const std::map<std::string, std::shared_ptr<AnimationClip>>& Clips() const { return clips_; }
 
     // The default clip from its start; false when there is none.
     bool Play();

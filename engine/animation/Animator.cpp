@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -335,7 +336,24 @@ void RegisterAnimationComponents() {
                      return detail::FieldCodec<std::shared_ptr<RuntimeAnimatorController>>::Write(
                          static_cast<const Animator&>(c).runtimeAnimatorController(), ctx);
                  }});
-    RegisterComponent<Animation>("Animation").Field("clip", &Animation::clip);
+    // "clips" lists the clips played by name (each under its own name) beside the default "clip".
+    RegisterComponent<Animation>("Animation")
+        .Field("clip", &Animation::clip)
+        .Custom({"clips",
+                 [](Component& c, const nlohmann::json& j, const FieldContext& ctx) {
+                     if (!j.is_array()) throw std::runtime_error(std::string("expected a list of clip keys, found ") + j.type_name());
+                     for (const nlohmann::json& key : j) {
+                         std::shared_ptr<AnimationClip> clip;
+                         detail::FieldCodec<std::shared_ptr<AnimationClip>>::Read(clip, key, ctx);
+                         if (clip) static_cast<Animation&>(c).AddClip(clip, clip->name());
+                     }
+                 },
+                 [](const Component& c, const FieldContext& ctx) {
+                     nlohmann::json out = nlohmann::json::array();
+                     for (const auto& [name, clip] : static_cast<const Animation&>(c).Clips())
+                         out.push_back(detail::FieldCodec<std::shared_ptr<AnimationClip>>::Write(clip, ctx));
+                     return out;
+                 }});
 }
 
 }  // namespace engine

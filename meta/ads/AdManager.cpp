@@ -1,5 +1,7 @@
 #include "meta/ads/AdManager.h"
 
+#include <memory>
+
 #include "framework/event/EventKit.h"
 #include "framework/localization/Localize.h"
 #include "meta/messages/StandAloneMessages.h"
@@ -31,7 +33,18 @@ void AdManager::HideBanner() {
 void AdManager::ShowVideo(VideoSceneName sceneName, std::function<void()> success, std::function<void()> fail) {
     auto* sdk = Pellon::PellonSdk::Instance();
     if (sdk->HasVideo()) {
-        sdk->ShowVideo(VideoSceneNameText(sceneName), std::move(success), std::move(fail));
+        // A channel may report one video's reward more than once, or a close after its reward, and
+        // the facade keeps the receivers for its own late callbacks: of one shown video only the
+        // first outcome counts.
+        auto settled = std::make_shared<bool>(false);
+        auto once = [settled](std::function<void()> action) {
+            return [settled, action = std::move(action)] {
+                if (*settled) return;
+                *settled = true;
+                if (action) action();
+            };
+        };
+        sdk->ShowVideo(VideoSceneNameText(sceneName), once(std::move(success)), once(std::move(fail)));
         return;
     }
     std::string tip;

@@ -13,7 +13,8 @@ class AdManager {
 public:
     static void ShowBanner();
     static void HideBanner();
-    // Without a video the player gets a toast and neither callback runs.
+    // Without a video the player gets a toast and neither callback runs. With one, at most one of
+    // the two runs, once, however often the channel reports the video's outcome.
     static void ShowVideo(VideoSceneName sceneName, std::function<void()> success, std::function<void()> fail = {});
     static bool IsBannerShown() { return bannerShown_; }
     static void ResetForTests() { bannerShown_ = false; }

@@ -1,5 +1,6 @@
 #include "meta/widgets/RegisterMetaWidgets.h"
 
+#include "meta/hud/RegisterHudItems.h"
 #include "meta/widgets/ComAniImageLoop.h"
 #include "meta/widgets/RotaLocalZ.h"
 
@@ -8,6 +9,7 @@ namespace Brivo {
 void RegisterMetaWidgets() {
     RotaLocalZ::Register();
     ComAniImageLoop::Register();
+    RegisterHudItems();
 }
 
 }  // namespace Brivo

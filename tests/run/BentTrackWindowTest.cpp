@@ -34,11 +34,11 @@ int Brightness(engine::Color32 c) { return std::max({int(c.r), int(c.g), int(c.b
 TEST_F(BentTrackWindow, FarAlongTheTrackTheWorldFadesIntoTheSitesFog) {
     const fs::path file = fs::path(BRIVO_ARTEFACTS_DIR) / "window-bent-track.png";
     fs::remove(file);
-    // A fixed clock and seed: the same track every time. A slow (sanitizer) build hands the run over
-    // later; by this frame it is well on in either.
+    // The test host pictures the run well on, but before a death's panels cover the track, however
+    // fast the build hands the run over; the frame limit only bounds it.
     const brivo_test::RunResult run = brivo_test::RunBrivo(
-        "--data-dir " + dataDir.string() + " --seed 29 --fixed-dt 0.03333 --frames 800 --start-run --screenshot " + file.string(),
-        display->environment());
+        "--data-dir " + dataDir.string() + " --seed 29 --fixed-dt 0.03333 --frames 3000 --start-run",
+        "BRIVO_TEST_RUN_PICTURE=" + file.string() + " " + display->environment(), BRIVO_TEST_HOST);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("scene \"Level\""), std::string::npos) << run.output;
     const std::string bytes = brivo_test::ReadFile(file);

@@ -147,7 +147,8 @@ TEST(HostRun, PaidOrdersAreDeliveredOnceAndConsumedOnlyAfterDelivery) {
 }
 
 // The character runs into an obstacle; the revive offer's video choice is pressed all along (a tap
-// in the middle of the screen every half second), and the host rewards the video soon or too late.
+// on its button, 280 units below the middle of the screen, every half second), and the host rewards
+// the video soon or too late.
 TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
     const char* common =
         "on login OnLoginSuc {\"userId\":\"u-1\",\"username\":\"Ann\",\"token\":\"t\"}\n"
@@ -156,7 +157,7 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
         "return isRewardFlag true\n"
         "on showRewardAd +1 OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdShow\",\"adId\":\"RevivePanel\"}\n";
     std::string taps = "screen 1080 1920\n";
-    for (int frame = 300; frame < 1110; frame += 30) taps += "frame " + std::to_string(frame) + " touch 5 tap 540 960\n";
+    for (int frame = 300; frame < 1110; frame += 30) taps += "frame " + std::to_string(frame) + " touch 5 tap 540 680\n";
     const fs::path input = Write("taps.txt", taps);
     const struct {
         const char* name;

@@ -123,6 +123,36 @@ TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
     EXPECT_GE(colours.size(), 8u) << "a menu, not a blank or one-colour picture";
 }
 
+TEST_F(WindowRun, TheSplashShowsItsTitleAndItsBarBeforeTheMenu) {
+    const Shot shot = Take("window-splash", 4);
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.output;
+    ASSERT_TRUE(shot.error.empty()) << shot.error << "\n" << shot.run.output;
+    const engine::DecodedImage& image = shot.image;
+    ASSERT_EQ(image.width, 540);
+    // The splash template's places: the bar 900 wide centred 160 above the bottom, the title above
+    // the centre; the bar has barely begun to fill.
+    struct Region {
+        const char* name;
+        float x, y;
+        int r, g, b;
+    };
+    const Region regions[] = {
+        {"the bar's unfilled end", 960, 160, 89, 97, 115},
+        {"the screen behind the bar", 540, 60, 18, 23, 38},
+        {"the screen between title and bar", 540, 600, 18, 23, 38},
+    };
+    for (const Region& r : regions) {
+        SCOPED_TRACE(r.name);
+        const engine::Color32 c = At(image, r.x, r.y);
+        EXPECT_TRUE(Near(c, r.r, r.g, r.b)) << Show(c);
+    }
+    int gold = 0, all = 0;
+    for (float y = 1140; y < 1300; y += 4)
+        for (float x = 300; x < 780; x += 4, ++all)
+            if (Near(At(image, x, y), 255, 214, 51)) ++gold;
+    EXPECT_GT(gold, all / 10) << "the gold title: " << gold << " of " << all;
+}
+
 TEST_F(WindowRun, AScrolledListAndGridDrawTheirCellsClippedToTheirViewports) {
     const Shot shot = Take("window-scroll-views", 400, {}, "BRIVO_TEST_SCROLL_SHOWCASE=1 ", BRIVO_TEST_HOST);
     ASSERT_EQ(shot.run.exitCode, 0) << shot.run.output;

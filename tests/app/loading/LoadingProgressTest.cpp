@@ -18,7 +18,9 @@
 #include "framework/event/EventKit.h"
 #include "engine/platform/AppInfo.h"
 #include "meta/app/GameConfig.h"
+#include "engine/ui/CanvasGroup.h"
 #include "meta/splash/SplashPanelController.h"
+#include "ui/UIObject.h"
 #include "meta/startup/MetaStartUp.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 
@@ -48,7 +50,8 @@ protected:
         return loading;
     }
 
-    // Canvas > panel with a 400-wide bar, its riding animation and the hidden information line.
+    // Canvas > panel with a 400-wide bar, its riding animation and the hidden information line, read
+    // through the panel's node list.
     static Brivo::SplashPanelController* MakeSplash() {
         engine::SceneObject* canvas = engine::SceneObject::Create("SplashCanvas");
         canvas->AddComponent<engine::RectTransform>();
@@ -56,12 +59,17 @@ protected:
         auto* panel = panelObject->AddComponent<Brivo::SplashPanelController>();
         engine::SceneObject* bar = Child(panelObject, "LoadingBar");
         bar->GetComponent<engine::RectTransform>()->setSizeDelta({400, 24});
-        panel->LoadingBarRectTransform = bar->GetComponent<engine::RectTransform>();
-        panel->LoadingBarImage = bar->AddComponent<engine::Image>();
-        panel->FrameAnimationRectTransform = Child(bar, "FrameAnimation")->GetComponent<engine::RectTransform>();
         engine::SceneObject* info = Child(panelObject, "LoadingInfo");
-        panel->LoadingInfo = info;
-        panel->TxtLoading = Child(info, "TxtLoading")->AddComponent<engine::Text>();
+        engine::SceneObject* tip = Child(bar, "FrameAnimation");
+        auto* nodes = panelObject->AddComponent<MorvaneUI::UIObject>();
+        nodes->Nodes = {panelObject->GetComponent<engine::RectTransform>(),
+                        info->AddComponent<engine::CanvasGroup>(),
+                        Child(info, "TxtLoading")->AddComponent<engine::Text>(),
+                        bar->GetComponent<engine::RectTransform>(),
+                        bar->AddComponent<engine::Image>(),
+                        tip->GetComponent<engine::RectTransform>(),
+                        tip->AddComponent<engine::Image>()};
+        panel->View = nodes;
         return panel;
     }
 
@@ -144,17 +152,17 @@ TEST_F(LoadingProgress, MilestonesPostTheirExactNamesAsTheSplashTextOverAHiddenL
     Brivo::SplashPanelController* panel = MakeSplash();
     auto* loading = MakeLoading(panel);
     EXPECT_EQ(panel->loadingText(), "") << "the line stays hidden until the first milestone";
-    EXPECT_FALSE(panel->LoadingInfo->activeSelf());
+    EXPECT_FLOAT_EQ(panel->UI->LoadingInfo->alpha(), 0.0f);
     EXPECT_FLOAT_EQ(panel->barLength(), 400.0f);
-    EXPECT_EQ(panel->FrameAnimationRectTransform->anchoredPosition(), glm::vec2(-200.0f, 10.0f));
+    EXPECT_EQ(panel->UI->FrameAnimationRectTransform->anchoredPosition(), glm::vec2(-200.0f, 10.0f));
 
     loading->LoadDone(P::LoadDatabase1);
     loading->LoadDone(P::LoadDatabase2);
     EXPECT_EQ(panel->loadingText(), "LoadDatabase2");
 
     panel->SetBarProcess(1.0f);
-    EXPECT_EQ(panel->FrameAnimationRectTransform->anchoredPosition(), glm::vec2(200.0f, 10.0f));
-    EXPECT_FLOAT_EQ(panel->LoadingBarImage->fillAmount(), 1.0f);
+    EXPECT_EQ(panel->UI->FrameAnimationRectTransform->anchoredPosition(), glm::vec2(200.0f, 10.0f));
+    EXPECT_FLOAT_EQ(panel->UI->LoadingBarImage->fillAmount(), 1.0f);
 
     loading->Update();  // the per-frame step drives the bar
     EXPECT_FLOAT_EQ(panel->barProcess(), loading->lerpSliderValue);

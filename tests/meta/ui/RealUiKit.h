@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -81,6 +82,8 @@ protected:
         ASSERT_FALSE(engine::AssetStore::contentRoot().empty()) << "BRIVO_CONTENT_DIR is not set";
         engine::AssetStore::SetDeterministicFrames(2);
         engine::RenderModule::Install();
+        // Templates carry clips (the toast bar, the settlement stars).
+        engine::AnimationModule::Install();
         MorvaneUI::RegisterUIFramework();
         MorvaneUI::RegisterUIContent();
         MorvaneUI::RegisterUIBinding();

@@ -1,0 +1,60 @@
+// Linked only into brivo_test_host: with BRIVO_TEST_RUN_PICTURE=FILE a window run is pictured while
+// the character still runs: 8 s of game time after the hand-over, or in the frame it dies if that
+// comes sooner (before any panel of its end covers the track), written to FILE; the game quits a
+// few frames later. The shipping binary has none of this.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/loop/Loop.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/gl/GLRenderBackend.h"
+#include "engine/time/Time.h"
+#include "level/LevelManager.h"
+#include "runner/MainCharacterController.h"
+
+namespace {
+
+constexpr float kRunSeconds = 8.0f;
+constexpr long long kQuitDelay = 3;
+
+struct Picture {
+    std::string file;
+    float handedOver = -1.0f;
+    long long quitAt = -1;
+};
+
+Picture& P() {
+    static Picture p;
+    return p;
+}
+
+void Observe() {
+    Picture& p = P();
+    const auto frame = static_cast<long long>(engine::Time::frameCount());
+    if (p.quitAt >= 0) {
+        if (frame >= p.quitAt && !engine::Loop::isQuitting()) engine::Loop::Quit(0);
+        return;
+    }
+    const Brivo::LevelManager* level = Brivo::LevelManager::Instance();
+    const Brivo::MainCharacterController* player = level ? level->MainCharacterController.Get() : nullptr;
+    if (!level || !level->InitializeDone() || !player) return;
+    if (p.handedOver < 0) p.handedOver = engine::Time::time();
+    const bool dead = player->State() == Brivo::MainCharacterController::CharacterState::Dead;
+    if (!dead && engine::Time::time() - p.handedOver < kRunSeconds) return;
+    auto* gl = dynamic_cast<engine::GLRenderBackend*>(&engine::RenderModule::backend());
+    if (gl) gl->RequestScreenshot(p.file);
+    std::printf("test host: frame %lld run pictured %s%s\n", frame, gl ? p.file.c_str() : "nowhere (no window)",
+                dead ? " as the character died" : "");
+    p.quitAt = frame + kQuitDelay;
+}
+
+const bool kInstalled = [] {
+    const char* file = std::getenv("BRIVO_TEST_RUN_PICTURE");
+    if (!file || !*file) return false;
+    P().file = file;
+    engine::Loop::AddPhaseHandler(engine::FramePhase::EndOfFrame, [] { Observe(); });
+    return true;
+}();
+
+}  // namespace
