@@ -22,6 +22,8 @@
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
+#include "runmodes/AutopilotController.h"
+#include "runmodes/MissionObject.h"
 #include "runmodes/PathSliceBuilder.h"
 #include "runmodes/SuperFlyer.h"
 #include "runmodes/WallClimber.h"
@@ -92,6 +94,8 @@ void MainCharacterController::Register() {
     engine::RegisterComponent<WallClimber>("WallClimber");
     SuperFlyer::Register();
     PathSliceBuilder::Register();
+    MissionObject::Register();
+    AutopilotController::Register();
 }
 
 EnergyController* MainCharacterController::Energy() {
@@ -262,10 +266,6 @@ void MainCharacterController::QuitBroosterMode() {
         .SetEase(engine::Ease::InOutBounce)
         .OnComplete([] { engine::Log::Info("Scale animation completed!"); });
 }
-
-// The development autopilot is not part of the game; nothing in the run calls these.
-void MainCharacterController::StartAutopilot() {}
-void MainCharacterController::StopAutopilot() {}
 
 engine::Routine MainCharacterController::RunRoutine(engine::Routine routine, engine::TaskSource<> completion) {
     const engine::RoutineHandle handle = engine::StartRoutine(this, std::move(routine));
