@@ -58,6 +58,14 @@ public:
     std::array<engine::RaycastHit, kHitCapacity> Hits;
     engine::LayerMask CollisionMask = 0;
 
+    // A jump or slide decided ahead of a bar, done once the bar is at the distance the move clears.
+    enum class PendingMove : std::uint8_t { None, Jump, Slide };
+    PendingMove pendingMove = PendingMove::None;
+    int pendingRow = 0;
+    int pendingCol = 0;
+    float pendingObstacleZ = 0;
+    float pendingDepth = 0;
+
     // Registers "AutopilotController" and its authored switches for templates.
     static void Register();
 
@@ -84,11 +92,27 @@ public:
     // The lane one step to the left or right of `lane` (an outer lane stays).
     static ::Enums::LANE LaneLeftOf(::Enums::LANE lane);
     static ::Enums::LANE LaneRightOf(::Enums::LANE lane);
+    // How far before a bar of this depth the move starts, measured from the probe ahead of the
+    // runner, so that the bar is passed in the middle of what the move clears.
+    static float MoveLeadDistance(const GeneralRunner& runner, PendingMove move, float depth);
 
 private:
     // The grid cell and probe z of this object's position, as the lane queries ask them.
     void ProbeCell(int& row, int& col, float& probeZ) const;
     void SortStore();
+    // The lane ahead is blocked and the advice keeps it: a freer side lane, else a timed jump or
+    // slide by which row the bar blocks.
+    void ResolveBlockedLane(GeneralRunner& runner, float margin);
+    // Leaves the lane early for a freer side lane when what lies ahead cannot be jumped or slid
+    // under; true when it asked for the lane change.
+    bool SteerAroundTallObstacle(GeneralRunner& runner, float margin);
+    // Free metres of a column at the runner's row, counting a bar a jump or a slide passes as free.
+    static float PassableDistance(int row, int col, float z);
+    // The free stretch of the cell at z ends at a ramp.
+    static bool EndsAtRamp(int row, int col, float z);
+    // The side column with more passable road than `distance` (raised to it); -1 when none.
+    static int FreestSideColumn(int row, int col, float z, float& distance);
+    void FirePendingMove();
 };
 
 }  // namespace Brivo
