@@ -142,10 +142,9 @@ private:
     engine::Routine PerformLaneChange();
     engine::Routine PerformFly(float unusedDistance);
     // Waits frame by frame until ready() holds. gone() answering true (what it waits for failed or
-    // vanished) or WaitLimit seconds end it early with an error naming `what`; false then. The
-    // transparent overlay shows for `reason` while it waits when `overlay`.
-    engine::Routine WaitFor(std::function<bool()> ready, std::function<bool()> gone, Varnel::Base::LoadingScreenReason reason,
-                            bool overlay, const char* what, bool* succeeded);
+    // vanished) or WaitLimit seconds of real time end it early with an error naming `what`;
+    // *succeeded (when given) tells which.
+    engine::Routine WaitFor(std::function<bool()> ready, std::function<bool()> gone, const char* what, bool* succeeded);
     void SetOverlay(bool visible, Varnel::Base::LoadingScreenReason reason);
     // The character's animator parameter, mirrored on the cape.
     void SetBoolWithCape(std::int32_t id, bool value);
