@@ -23,6 +23,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/PathSliceBuilder.h"
+#include "runmodes/TutorialSystem.h"
 #include "runmodes/SuperFlyer.h"
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
@@ -89,7 +90,7 @@ void MainCharacterController::Register() {
         .Field("MyAnimator", &M::MyAnimator)
         .Field("cameraImpulseSource", &M::cameraImpulseSource)
         .Field("HitDuration", &M::HitDuration);
-    engine::RegisterComponent<WallClimber>("WallClimber");
+    WallClimber::Register();
     SuperFlyer::Register();
     PathSliceBuilder::Register();
 }
@@ -179,11 +180,14 @@ void MainCharacterController::HandOverRunToPlayer() { SetState(CharacterState::A
         type = SWIPETYPE::Down;
     }
     lastSwipeType = type;
+    // A frozen tutorial step ends with the gesture it asks for.
+    if (TutorialSystem* tutorial = TutorialSystem::Instance()) tutorial->PlayerGesture(type);
     return type;
 }
 
 bool MainCharacterController::HandleHold() {
     if (IsHolding) return false;
+    if (TutorialSystem* tutorial = TutorialSystem::Instance()) tutorial->PlayerGesture(::Enums::SWIPETYPE::Hold);
     BaseMovementController* active = ActiveController.Get();
     IsHolding = active && active->Hold();
     return IsHolding;
