@@ -25,6 +25,7 @@
 #include "runmodes/AutopilotController.h"
 #include "runmodes/MissionObject.h"
 #include "runmodes/PathSliceBuilder.h"
+#include "runmodes/TutorialSystem.h"
 #include "runmodes/SuperFlyer.h"
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
@@ -91,7 +92,7 @@ void MainCharacterController::Register() {
         .Field("MyAnimator", &M::MyAnimator)
         .Field("cameraImpulseSource", &M::cameraImpulseSource)
         .Field("HitDuration", &M::HitDuration);
-    engine::RegisterComponent<WallClimber>("WallClimber");
+    WallClimber::Register();
     SuperFlyer::Register();
     PathSliceBuilder::Register();
     MissionObject::Register();
@@ -183,11 +184,14 @@ void MainCharacterController::HandOverRunToPlayer() { SetState(CharacterState::A
         type = SWIPETYPE::Down;
     }
     lastSwipeType = type;
+    // A frozen tutorial step ends with the gesture it asks for.
+    if (TutorialSystem* tutorial = TutorialSystem::Instance()) tutorial->PlayerGesture(type);
     return type;
 }
 
 bool MainCharacterController::HandleHold() {
     if (IsHolding) return false;
+    if (TutorialSystem* tutorial = TutorialSystem::Instance()) tutorial->PlayerGesture(::Enums::SWIPETYPE::Hold);
     BaseMovementController* active = ActiveController.Get();
     IsHolding = active && active->Hold();
     return IsHolding;

@@ -136,7 +136,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralRunner::BasicRunnerSettin
                                                 PogostickJumpDistance, PogostickJumpCurve, PogostickJumpHeight, GlideSpeed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WallClimber::WallRunSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
-                                                CharacterForwardRotation)
+                                                CharacterForwardRotation, LaneChangeDuration, MidWallLaneChangeDuration,
+                                                LaneChangeMovementCurve, LaneChangeJumpCurve, LaneChangeJumpHeight,
+                                                RoofRotationDuration, BottomBounceDuration, BottomBounceCurve,
+                                                BottomBounceCurveHeight, WallOffset, RunAngle)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SuperFlyer::SuperHeroSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
                                                 CharacterForwardRotation, LaneChangeDuration, LaneChangeMovementCurve,
