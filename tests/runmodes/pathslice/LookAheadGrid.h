@@ -10,7 +10,7 @@
 
 namespace pathslicetest {
 
-inline constexpr float kLevelRowHeights[Brivo::PathSliceBuilder::CountRows] = {0.5f, 1.5f, 6.5f, 11.5f, 16.5f};
+inline constexpr float kLevelRowHeights[Brivo::PathSliceBuilder::CountRows] = {0.2f, 1.5f, 6.5f, 11.5f, 16.5f};
 
 // The same builder again when there is one; rebuilt from nearZ each call.
 inline Brivo::PathSliceBuilder* BuildLookAheadGrid(Brivo::LevelManager& level, float nearZ) {
