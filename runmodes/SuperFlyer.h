@@ -98,6 +98,8 @@ public:
     // Seconds of real time a flight waits on a load, the landing job or the rebuilt track before it
     // logs and goes on without.
     float WaitLimit = 30;
+    // Seed of the coin trail's lane changes; 0 draws a new one from the clock for every flight.
+    std::uint32_t CoinTrailSeed = 0;
 
     SuperFlyer();
 
@@ -145,6 +147,8 @@ private:
     // vanished) or WaitLimit seconds of real time end it early with an error naming `what`;
     // *succeeded (when given) tells which.
     engine::Routine WaitFor(std::function<bool()> ready, std::function<bool()> gone, const char* what, bool* succeeded);
+    // The rebuild the landing job would have queued, for when it or its result was lost.
+    void QueueTrackRebuild();
     void SetOverlay(bool visible, Varnel::Base::LoadingScreenReason reason);
     // The character's animator parameter, mirrored on the cape.
     void SetBoolWithCape(std::int32_t id, bool value);

@@ -72,7 +72,8 @@ void SuperFlyer::CreateCoins() {
     const SuperHeroSettings& s = Settings ? *Settings : defaults;
     LevelManager* level = LevelManager::Instance();
     if (!level) return;
-    engine::MT19937 random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::MT19937 random(CoinTrailSeed != 0 ? CoinTrailSeed
+                                              : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     // [a, b), equal bounds give a.
     auto draw = [&random](std::int32_t a, std::int32_t b) { return b > a ? random.RandomInt(a, b - 1) : a; };
     const std::vector<float> xs = CoinTrailX(s, LevelManager::LaneWidth(), draw);

@@ -94,6 +94,15 @@ bool LandingJobLost(const std::shared_ptr<LandingJob>& job) {
 
 }  // namespace
 
+void SuperFlyer::QueueTrackRebuild() {
+    LevelManager* level = LevelManager::Instance();
+    if (!level) return;
+    if (!level->MyJobQueue) level->MyJobQueue = std::make_shared<Varnel::JobQueue>();
+    JobQueueJobs::RestartLevelGeneration::PausedState1 = false;
+    level->QueueRestartLevelGeneration(0);
+    JobQueueJobs::RestartLevelGenerationDone::Done = false;
+}
+
 engine::Routine SuperFlyer::WaitFor(std::function<bool()> ready, std::function<bool()> gone, const char* what, bool* succeeded) {
     const float start = engine::Time::unscaledTime();
     bool ok = true;
@@ -327,9 +336,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
             // Without the landing job's restart the old track would stay under the landing spot.
             if (!startSuperHeroJob->IsDone()) {
                 Varnel::Log::WriteError("SuperFlyer: the landing job did not finish; the flight queues the track rebuild itself");
-                JobQueueJobs::RestartLevelGeneration::PausedState1 = false;
-                LevelManager::Instance()->QueueRestartLevelGeneration(0);
-                JobQueueJobs::RestartLevelGenerationDone::Done = false;
+                QueueTrackRebuild();
             }
             JobQueueJobs::RestartLevelGeneration::PausedState1 = false;
             LevelManager::Instance()->CheckEnergyCheckpointMissed();
@@ -365,11 +372,22 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
         const LevelManager* l = LevelManager::Instance();
         return l && l->AllBlocksActivated() && JobQueueJobs::RestartLevelGenerationDone::Done;
     };
+    // An empty queue before the track is ready means the rebuild is lost: nothing left would build it.
+    auto rebuildLost = [] {
+        const LevelManager* l = LevelManager::Instance();
+        return !l || !l->MyJobQueue || l->MyJobQueue->AllDone();
+    };
     if (!trackReady()) {
         SetOverlay(true, Reason::SuperHeroWaitBlocksToActivate);
-        co_await WaitFor(trackReady, [] { const LevelManager* l = LevelManager::Instance(); return !l || !l->MyJobQueue; },
-                         "the rebuilt track", nullptr);
+        bool built = false;
+        co_await WaitFor(trackReady, rebuildLost, "the rebuilt track", &built);
         if (RunEnding()) co_return;
+        if (!built && rebuildLost()) {
+            Varnel::Log::WriteError("SuperFlyer: the track rebuild was lost; the flight queues it again");
+            QueueTrackRebuild();
+            co_await WaitFor(trackReady, rebuildLost, "the track rebuild queued by the flight", nullptr);
+            if (RunEnding()) co_return;
+        }
     }
 
     // --- touch-down ---
