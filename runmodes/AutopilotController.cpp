@@ -225,13 +225,13 @@ void AutopilotController::CheckBestLaneBasicRunner() {
     ResolveBlockedLane(*runner, margin);
 }
 
-bool AutopilotController::EndsAtRamp(int row, int col, float z) {
+bool AutopilotController::EndsAt(int row, int col, float z, PathSliceForceChange kind) {
     const MainCharacterController* character = Character();
     if (!character) return false;
     PathSliceFieldType type{};
-    PathSliceForceChange kind{};
-    const float left = character->GetSliceDistanceLeft(row, col, z, type, kind);
-    return left >= 0 && type == PathSliceFieldType::Good && kind == PathSliceForceChange::Up;
+    PathSliceForceChange closedBy{};
+    const float left = character->GetSliceDistanceLeft(row, col, z, type, closedBy);
+    return left >= 0 && type == PathSliceFieldType::Good && closedBy == kind;
 }
 
 float AutopilotController::PassableDistance(int row, int col, float z) {
@@ -239,11 +239,14 @@ float AutopilotController::PassableDistance(int row, int col, float z) {
     // A ramp ahead is a way on, as the lane advice counts it.
     const auto clear = [&](int r, bool below) {
         const float d = MainCharacterController::LaneSafeDistanceLeft(r, col, z, below, 0);
-        return d >= 0 && EndsAtRamp(r, col, z) ? d + kRampBonus : d;
+        return d >= 0 && EndsAt(r, col, z, PathSliceForceChange::Up) ? d + kRampBonus : d;
     };
     if (row != kHeadRow) return clear(row, true);
+    const float feet = clear(kFeetRow, false);
+    // The ground's triggers lie in holes: no jump clears one, nor does a slide.
+    if (EndsAt(kFeetRow, col, z, PathSliceForceChange::Trigger)) return feet;
     // A bar at the feet is jumped and one at the head slid under: only what blocks both stops.
-    return std::max(clear(kFeetRow, false), clear(kHeadRow, false));
+    return std::max(feet, clear(kHeadRow, false));
 }
 
 int AutopilotController::FreestSideColumn(int row, int col, float z, float& distance) {
@@ -312,8 +315,8 @@ void AutopilotController::ResolveBlockedLane(GeneralRunner& runner, float margin
     int moveRow = row;
     float blockedAt = own;
     if (row == kHeadRow) {
-        // Up a ramp the runner runs on.
-        if (EndsAtRamp(kFeetRow, col, z)) return;
+        // Up a ramp the runner runs on; over a hole it would fall.
+        if (EndsAt(kFeetRow, col, z, PathSliceForceChange::Up) || EndsAt(kFeetRow, col, z, PathSliceForceChange::Trigger)) return;
         const float feet = MainCharacterController::LaneSafeDistanceLeft(kFeetRow, col, z, false, 0);
         const float head = MainCharacterController::LaneSafeDistanceLeft(kHeadRow, col, z, false, 0);
         if (feet >= 0 && feet + kRowTolerance < head) {

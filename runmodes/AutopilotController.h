@@ -108,8 +108,8 @@ private:
     bool SteerAroundTallObstacle(GeneralRunner& runner, float margin);
     // Free metres of a column at the runner's row, counting a bar a jump or a slide passes as free.
     static float PassableDistance(int row, int col, float z);
-    // The free stretch of the cell at z ends at a ramp.
-    static bool EndsAtRamp(int row, int col, float z);
+    // The free stretch of the cell at z ends at an object of this kind.
+    static bool EndsAt(int row, int col, float z, PathSliceForceChange kind);
     // The side column with more passable road than `distance` (raised to it); -1 when none.
     static int FreestSideColumn(int row, int col, float z, float& distance);
     void FirePendingMove();

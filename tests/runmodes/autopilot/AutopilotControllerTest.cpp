@@ -1,8 +1,9 @@
 // The autopilot on the fixed clock: the AI trigger boxes it sweeps into and what each asks of the
 // runner or of a chase target; the lane check on the look-ahead grid, only on every third frame,
-// that leaves a lane blocked by something too tall and times a jump over a bar at the feet or a
-// slide under one at the head; the doubled game speed, given back once the sequence store is full
-// and never touched when it only follows triggers; the sequence store's order and replacement.
+// that leaves a lane blocked by something too tall or by a hole and times a jump over a bar at the
+// feet or a slide under one at the head; the doubled game speed, given back once the sequence
+// store is full and never touched when it only follows triggers; the sequence store's order and
+// replacement.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -178,6 +179,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Bars,
                          ::testing::Values(BarCase{"LowBarIsJumped", 0, 1, "jump 1000", "slide 1000"},
                                            BarCase{"HighBarIsSlidUnder", 1.3f, 1.5f, "slide 1000", "jump 1000"}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Autopilot, AHoleInTheLaneIsLeftNotJumped) {
+    Start();
+    // As the track lays a hole: a trigger box reaching a little above the road over the gap.
+    engine::SceneObject* hole = Box(Brivo::GameConstant::layer_Trigger, 0, 25, 31, 1.5f, -1.25f);
+    hole->GetComponent<engine::BoxCollider>()->setIsTrigger(true);
+    hole->AddComponent<Brivo::LevelTrigger>()->GlobalType = GLOBALTYPE::Hole;
+    BuildGrid();
+    for (int i = 0; i < 120 && !runner->LaneChangeRequestPending; ++i) Step(0.5f);
+    EXPECT_TRUE(runner->LaneChangeRequestPending) << "no lane change before the hole";
+    EXPECT_LT(PlayerZ(), 25);
+    EXPECT_EQ(runner->Count("jump 1000"), 0);
+}
 
 TEST_F(Autopilot, AFreeLaneAheadAsksForNothing) {
     Start();
