@@ -1,4 +1,4 @@
-"""The wall-run tunnel: its two trigger lane objects and one tunnel block per fully built site.
+"""The wall-run tunnel: its two trigger lane objects and one tunnel block per short site.
 
 The default runner meets the tunnel's mouth (a game-mode changer to the wall run, at floor level
 across the three lanes) and the wall runner meets its far end (a game-mode end, wide and tall
@@ -65,8 +65,12 @@ def trigger_templates():
 
 
 def tunnel_blocks(ids, site, seed):
-    """The site's tunnel blocks: none for a short site."""
-    if not SITES[site]["full"]:
+    """The site's tunnel blocks: one in each short site, none in the fully built ones.
+
+    Every block of a site's group takes part in the seeded picks of that site, so a block added to
+    the start sites would change every run from its first metres on; the short sites are reached
+    only after a site change."""
+    if SITES[site]["full"]:
         return []
     b = blocks.make_block(ids, site, "TUN_A", "Corridor", TUNNEL_PIECES, seed, difficulty="Easy", min_speed=0,
                           max_speed=0)

@@ -1,8 +1,10 @@
-// The shipped tunnels, read as the level reads them: every fully built site has a tunnel block the
-// level can pick, whose mouth switches a runner on the road to the wall run and whose far end is
+// The shipped tunnels, read as the level reads them: every short site has a tunnel block the level
+// can pick (the start sites keep their block sets, which seeded runs depend on), whose mouth switches a runner on the road to the wall run and whose far end is
 // met by a runner on either wall and hands it back to a lane before the block ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -31,7 +33,7 @@ struct TriggerBox {
 class TunnelContent : public trackcontent::TrackContent {
 protected:
     // The level trigger of a trigger lane object of the block, with its box placed in the block.
-    std::optional<TriggerBox> Trigger(Brivo::Enums::Site site, const trackcontent::Block::LaneObject& o) {
+    std::optional<TriggerBox> Trigger(Brivo::Enums::Site site, const Brivo::BlockGroupSO::LaneObject& o) {
         if (o.ObjectType != LaneObjectType::Obstacle_Trigger) return std::nullopt;
         const std::string key = Brivo::ResLoad::GetLaneObjectPath(site, o.ObjectType, o.UsesSharedAsset, o.ObjectAssetIndex);
         std::string error;
@@ -54,8 +56,8 @@ bool Reaches(const engine::Bounds& b, float x, float y) {
     return b.min().x <= x + kCharacterHalfWidth && b.max().x >= x - kCharacterHalfWidth && b.min().y <= y && b.max().y >= y;
 }
 
-TEST_F(TunnelContent, EveryFullSiteHasATunnelInAndOut) {
-    for (auto site : trackcontent::kFullSites) {
+TEST_F(TunnelContent, EveryShortSiteHasATunnelInAndOut) {
+    for (auto site : trackcontent::kAllSites) {
         SCOPED_TRACE(trackcontent::ToString(site));
         auto siteTemplate = LoadSite(site);
         ASSERT_TRUE(siteTemplate && siteTemplate->levelBlockGroupSo);
@@ -79,7 +81,9 @@ TEST_F(TunnelContent, EveryFullSiteHasATunnelInAndOut) {
             EXPECT_GT(end->bounds.min().z, mouth->bounds.max().z + 20) << "room for a jump across";
             EXPECT_LT(end->bounds.max().z, block.Length()) << "back in a lane on the tunnel's own road";
         }
-        EXPECT_GE(tunnels, 1);
+        const bool full = std::find(std::begin(trackcontent::kFullSites), std::end(trackcontent::kFullSites), site) !=
+                          std::end(trackcontent::kFullSites);
+        if (!full) EXPECT_GE(tunnels, 1);
     }
 }
 
