@@ -83,7 +83,9 @@ TEST_F(TunnelContent, EveryShortSiteHasATunnelInAndOut) {
         }
         const bool full = std::find(std::begin(trackcontent::kFullSites), std::end(trackcontent::kFullSites), site) !=
                           std::end(trackcontent::kFullSites);
-        if (!full) EXPECT_GE(tunnels, 1);
+        if (!full) {
+            EXPECT_GE(tunnels, 1);
+        }
     }
 }
 
