@@ -86,7 +86,10 @@ protected:
         trigger->sliceBuilderIgnore = true;
         return trigger;
     }
-    Brivo::PathSliceBuilder* BuildGrid() { return pathslicetest::BuildLookAheadGrid(*level, PlayerZ() - 5); }
+    // With the level scene's row heights.
+    Brivo::PathSliceBuilder* BuildGrid() {
+        return pathslicetest::BuildLookAheadGrid(*level, PlayerZ() - 5, pathslicetest::kSceneRowHeights);
+    }
 
     // A chase target made the way the level start makes it: an object with the component, started
     // in the next frame.
