@@ -25,6 +25,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/time/Time.h"
 #include "game/GameHost.h"
+#include "level/EnergyController.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
@@ -64,6 +65,10 @@ public:
         }
         Brivo::MainCharacterController* character = Brivo::LevelManager::Instance()->MainCharacterController.Get();
         character->SetInvulnerable(true, 0);
+        // The first mission's goal would end the run at 1 km: its meters count as already won.
+        if (Brivo::EnergyController* energy = Brivo::LevelManager::Instance()->energyController.Get())
+            for (auto& meter : energy->runtimeEnergies)
+                if (meter.energyType != Brivo::EnergyType::Power) meter.win = true;
         TopSpeed();
         for (std::int64_t i = 0; i < kWarmUpFrames; ++i) engine::Loop::RunFrame();
         ready_ = Alive();
