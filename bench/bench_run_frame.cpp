@@ -1,7 +1,10 @@
 // Whole headless run frames: the real game started in-process as the `brivo` binary starts it with
 // --start-run, the run handed over, the speed step raised to the last one, then measured frame by
 // frame (level streaming, runner, physics, UI). Prints p50 / p99 / max frame time over 20,000 frames
-// and heap allocations per frame, beside the goal (p99 under 1 ms, no allocation).
+// and heap allocations per frame, beside the goal (p99 under 1 ms, no allocation). Then the same
+// run is put into the super-hero flight (measured once the flight has control, until it lands or
+// for 1,200 frames) and into the wall run (1,200 frames, jumping from wall to wall every second),
+// each printed beside the same goal.
 //
 // The character must live through the measurement: it is made invulnerable until cleared, which
 // moves it to a safe spot over holes and takes no damage from hits (the facade's own operation).
@@ -22,10 +25,12 @@
 #include "engine/loop/Loop.h"
 #include "engine/time/Time.h"
 #include "game/GameHost.h"
+#include "level/EnergyController.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "runmodes/SuperFlyer.h"
 #include "runner/MainCharacterController.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -60,6 +65,10 @@ public:
         }
         Brivo::MainCharacterController* character = Brivo::LevelManager::Instance()->MainCharacterController.Get();
         character->SetInvulnerable(true, 0);
+        // The first mission's goal would end the run at 1 km: its meters count as already won.
+        if (Brivo::EnergyController* energy = Brivo::LevelManager::Instance()->energyController.Get())
+            for (auto& meter : energy->runtimeEnergies)
+                if (meter.energyType != Brivo::EnergyType::Power) meter.win = true;
         TopSpeed();
         for (std::int64_t i = 0; i < kWarmUpFrames; ++i) engine::Loop::RunFrame();
         ready_ = Alive();
@@ -107,29 +116,36 @@ HeadlessRun& Game() {
 struct Figures {
     double p50Us = 0, p99Us = 0, maxUs = 0, allocationsPerFrame = 0;
     float metres = 0;
+    std::size_t frames = 0;
     bool alive = false, have = false;
-} figures;
+};
+Figures runFigures, flightFigures, wallFigures;
 
-void BM_RunFrame(benchmark::State& state) {
-    HeadlessRun& game = Game();
-    if (!game.ready()) {
-        state.SkipWithError(game.error().c_str());
-        return;
-    }
+// Frames measured one by one while `more` holds (at most `limit`); `between` runs before each.
+template <class More, class Between>
+void Measure(benchmark::State& state, Figures& figures, std::size_t limit, More more, Between between) {
     std::vector<double> us;
-    us.reserve(static_cast<std::size_t>(state.max_iterations));
+    us.reserve(limit);
     long allocated = 0;
     const float from = HeadlessRun::Z();
     for (auto _ : state) {
-        allocation_counter::CountedAllocations counted;
-        const auto t0 = std::chrono::steady_clock::now();
-        engine::Loop::RunFrame();
-        const auto t1 = std::chrono::steady_clock::now();
-        allocated += counted.Count();
-        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        if (us.size() < limit && more()) {
+            between(us.size());
+            allocation_counter::CountedAllocations counted;
+            const auto t0 = std::chrono::steady_clock::now();
+            engine::Loop::RunFrame();
+            const auto t1 = std::chrono::steady_clock::now();
+            allocated += counted.Count();
+            us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        }
+    }
+    if (us.empty()) {
+        state.SkipWithError("no frame was measured");
+        return;
     }
     figures.metres = HeadlessRun::Z() - from;
     figures.alive = HeadlessRun::Alive();
+    figures.frames = us.size();
     std::sort(us.begin(), us.end());
     figures.p50Us = us[us.size() / 2];
     figures.p99Us = us[std::min(us.size() - 1, us.size() * 99 / 100)];
@@ -142,21 +158,92 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = figures.allocationsPerFrame;
 }
 
+constexpr std::size_t kRunFrames = 20000;
+constexpr std::size_t kModeFrames = 1200;
+// Frames a mode may take to take control before it is given up.
+constexpr int kModeStartLimit = 600;
+
+Brivo::MainCharacterController* Player() { return Brivo::LevelManager::Instance()->MainCharacterController.Get(); }
+
+void BM_RunFrame(benchmark::State& state) {
+    HeadlessRun& game = Game();
+    if (!game.ready()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    Measure(state, runFigures, kRunFrames, [] { return true; }, [](std::size_t) {});
+}
+
+void BM_FlightFrame(benchmark::State& state) {
+    HeadlessRun& game = Game();
+    if (!game.ready() || !HeadlessRun::Alive()) {
+        state.SkipWithError("no run to fly in");
+        return;
+    }
+    if (!Brivo::SuperFlyer::StartFlightInRun()) {
+        state.SkipWithError("the flight did not start");
+        return;
+    }
+    // Launch and flash first: the flight proper has the flyer in full control.
+    const auto flying = [] {
+        const Brivo::BaseMovementController* mode = Player()->ActiveController.Get();
+        return Brivo::LevelManager::Instance()->CurrentGameMode == Brivo::Enums::GameMode::SuperHero && mode &&
+               mode->ControlState == Brivo::BaseMovementObject::CONTROLSTATE::FullControl;
+    };
+    for (int f = 0; f < kModeStartLimit && !flying(); ++f) engine::Loop::RunFrame();
+    if (!flying()) {
+        state.SkipWithError("the flight took no control");
+        return;
+    }
+    Measure(state, flightFigures, kModeFrames, flying, [](std::size_t) {});
+    // Back on the track for what follows.
+    for (int f = 0; f < kModeStartLimit * 4 && Brivo::LevelManager::Instance()->CurrentGameMode != Brivo::Enums::GameMode::Default; ++f)
+        engine::Loop::RunFrame();
+}
+
+void BM_WallRunFrame(benchmark::State& state) {
+    HeadlessRun& game = Game();
+    Brivo::LevelManager* level = Brivo::LevelManager::Instance();
+    if (!game.ready() || !HeadlessRun::Alive() || level->CurrentGameMode != Brivo::Enums::GameMode::Default) {
+        state.SkipWithError("no run on the track to take to the walls");
+        return;
+    }
+    level->ChangeGameMode(Brivo::Enums::GameMode::WallRun, 0);
+    // The wall runner's routines start over the next frames.
+    for (int f = 0; f < 10; ++f) engine::Loop::RunFrame();
+    const auto onWall = [] { return Brivo::LevelManager::Instance()->CurrentGameMode == Brivo::Enums::GameMode::WallRun; };
+    if (!onWall()) {
+        state.SkipWithError("the wall run did not start");
+        return;
+    }
+    // Across to the other wall every second, as a player swipes.
+    Measure(state, wallFigures, kModeFrames, onWall, [](std::size_t i) {
+        if (i % 60 == 0) Player()->HandleSwipeInput((i / 60) % 2 == 0 ? -100.0f : 100.0f, 0);
+    });
+    if (onWall()) level->EndGameMode(0);
+}
+
+void Print(const char* what, const Figures& f) {
+    if (!f.have) return;
+    std::printf("%s over %zu frames (%.0f m, character %s): p50 %.1f us, p99 %.1f us (goal: below %.0f us, ratio %.2f), "
+                "max %.1f us; heap allocations per frame %.3f (goal: %.0f)\n",
+                what, f.frames, f.metres, f.alive ? "alive" : "dead", f.p50Us, f.p99Us, kGoalP99Us, f.p99Us / kGoalP99Us, f.maxUs,
+                f.allocationsPerFrame, kGoalAllocationsPerFrame);
+}
+
 }  // namespace
 
-BENCHMARK(BM_RunFrame)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrame)->Iterations(kRunFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlightFrame)->Iterations(kModeFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WallRunFrame)->Iterations(kModeFrames)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (figures.have) {
-        std::printf("\nrun frame at the top speed step over 20,000 frames (%.0f m run, character %s): p50 %.1f us, "
-                    "p99 %.1f us (goal: below %.0f us, ratio %.2f), max %.1f us\n",
-                    figures.metres, figures.alive ? "alive" : "dead", figures.p50Us, figures.p99Us, kGoalP99Us,
-                    figures.p99Us / kGoalP99Us, figures.maxUs);
-        std::printf("heap allocations per run frame: %.3f (goal: %.0f)\n", figures.allocationsPerFrame,
-                    kGoalAllocationsPerFrame);
-    }
+    std::printf("\n");
+    Print("run frame at the top speed step", runFigures);
+    Print("super-hero flight frame", flightFigures);
+    Print("wall-run frame", wallFigures);
     benchmark::Shutdown();
     std::fflush(stdout);
     Game().Remove();

@@ -27,7 +27,7 @@ std::string Shown(const std::string& value) { return engine::Utf8::Excerpt(value
 
 const char* CommandLine::Usage() {
     return "usage: brivo [--headless] [--data-dir DIR] [--frames N] [--fixed-dt S] [--seed N] [--input FILE]"
-           " [--content DIR] [--screenshot FILE] [--start-run] [--trace FILE] [--host FILE]"
+           " [--content DIR] [--screenshot FILE] [--start-run] [--autopilot] [--trace FILE] [--host FILE]"
            "  (brivo --help describes them)\n";
 }
 
@@ -54,6 +54,8 @@ std::string CommandLine::Help(const std::string& defaultContent) {
         "                    its format is in docs/input-script.md\n"
         "  --screenshot FILE write a PNG of the window's last frame (with --frames N) and quit\n"
         "  --start-run       start a run as soon as the menu is up, as its play button does\n"
+        "  --autopilot       every run plays itself: the development autopilot steers the character\n"
+        "                    from the look-ahead grid and the track's AI triggers, at double game speed\n"
         "  --trace FILE      write the run frame by frame to FILE: a line naming the columns, one line\n"
         "                    per frame from the hand-over to the player until the run ends, and the\n"
         "                    FNV-1a 64 hash of those lines; a file that cannot be written fails the run\n"
@@ -102,6 +104,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!path(cl.screenshot)) return std::nullopt;
         } else if (a == "--start-run") {
             cl.startRun = true;
+        } else if (a == "--autopilot") {
+            cl.autopilot = true;
         } else if (a == "--trace") {
             if (!path(cl.trace)) return std::nullopt;
         } else if (a == "--host") {

@@ -287,6 +287,7 @@ int GameHost::Start() {
                       (frames > 0 ? "of " + std::to_string(frames) + " frames" : std::string("until the game quits")) +
                       ", data folder " + dataDir);
     if (options_.startRun) starter_ = std::make_unique<RunStarter>();
+    if (options_.autopilot) autopilot_ = std::make_unique<AutopilotStarter>();
     recorder_ = std::make_unique<RunRecorder>(options_.trace);
     if (!engine::SceneManager::LoadScene(kFirstScene)) {
         std::fprintf(stderr, "brivo: the first scene %s could not be loaded (see the log)\n", kFirstScene);

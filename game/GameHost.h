@@ -8,6 +8,7 @@
 #include "engine/platform/DataFolderLock.h"
 #include "game/CommandLine.h"
 #include "game/RunRecorder.h"
+#include "game/AutopilotStarter.h"
 #include "game/RunStarter.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ private:
     std::shared_ptr<engine::GLRenderBackend> backend_;
     std::unique_ptr<engine::TextShaper> shaper_;
     std::unique_ptr<RunStarter> starter_;
+    std::unique_ptr<AutopilotStarter> autopilot_;
     std::unique_ptr<RunRecorder> recorder_;
     std::shared_ptr<engine::FakeHost> host_;
 };

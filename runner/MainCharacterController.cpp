@@ -22,7 +22,10 @@
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
+#include "runmodes/AutopilotController.h"
+#include "runmodes/MissionObject.h"
 #include "runmodes/PathSliceBuilder.h"
+#include "runmodes/TutorialSystem.h"
 #include "runmodes/SuperFlyer.h"
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
@@ -89,9 +92,11 @@ void MainCharacterController::Register() {
         .Field("MyAnimator", &M::MyAnimator)
         .Field("cameraImpulseSource", &M::cameraImpulseSource)
         .Field("HitDuration", &M::HitDuration);
-    engine::RegisterComponent<WallClimber>("WallClimber");
+    WallClimber::Register();
     SuperFlyer::Register();
     PathSliceBuilder::Register();
+    MissionObject::Register();
+    AutopilotController::Register();
 }
 
 EnergyController* MainCharacterController::Energy() {
@@ -179,11 +184,14 @@ void MainCharacterController::HandOverRunToPlayer() { SetState(CharacterState::A
         type = SWIPETYPE::Down;
     }
     lastSwipeType = type;
+    // A frozen tutorial step ends with the gesture it asks for.
+    if (TutorialSystem* tutorial = TutorialSystem::Instance()) tutorial->PlayerGesture(type);
     return type;
 }
 
 bool MainCharacterController::HandleHold() {
     if (IsHolding) return false;
+    if (TutorialSystem* tutorial = TutorialSystem::Instance()) tutorial->PlayerGesture(::Enums::SWIPETYPE::Hold);
     BaseMovementController* active = ActiveController.Get();
     IsHolding = active && active->Hold();
     return IsHolding;
@@ -262,10 +270,6 @@ void MainCharacterController::QuitBroosterMode() {
         .SetEase(engine::Ease::InOutBounce)
         .OnComplete([] { engine::Log::Info("Scale animation completed!"); });
 }
-
-// The development autopilot is not part of the game; nothing in the run calls these.
-void MainCharacterController::StartAutopilot() {}
-void MainCharacterController::StopAutopilot() {}
 
 engine::Routine MainCharacterController::RunRoutine(engine::Routine routine, engine::TaskSource<> completion) {
     const engine::RoutineHandle handle = engine::StartRoutine(this, std::move(routine));

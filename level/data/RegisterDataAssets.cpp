@@ -136,10 +136,17 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralRunner::BasicRunnerSettin
                                                 PogostickJumpDistance, PogostickJumpCurve, PogostickJumpHeight, GlideSpeed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WallClimber::WallRunSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
-                                                CharacterForwardRotation)
+                                                CharacterForwardRotation, LaneChangeDuration, MidWallLaneChangeDuration,
+                                                LaneChangeMovementCurve, LaneChangeJumpCurve, LaneChangeJumpHeight,
+                                                RoofRotationDuration, BottomBounceDuration, BottomBounceCurve,
+                                                BottomBounceCurveHeight, WallOffset, RunAngle)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SuperFlyer::SuperHeroSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
-                                                CharacterForwardRotation)
+                                                CharacterForwardRotation, LaneChangeDuration, LaneChangeMovementCurve,
+                                                CoinsDistanceFromStart, CoinsGap, CoinsDistanceFromEnd, CoinsPerLaneChange,
+                                                NumberOfCoins, CoinLaneChangeRange, CannonShootSpeed, FlashDuration, Acceleration,
+                                                InitialFlyLoopSpeed, FlyLoopSpeedMultiplier, CameraShakeMultiplier,
+                                                SkipStartAnimationsAfterLaunches, x10CoinInterval)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::FreeRunOpponent, OpponentName, OpponentIcon, OpponentScore,
                                                 RewardWhenPassed)
 

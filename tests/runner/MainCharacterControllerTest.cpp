@@ -161,6 +161,8 @@ TEST_F(Facade, InvulnerabilityLastsItsTimeOrUntilCleared) {
 }
 
 TEST_F(Facade, SwitchingModesKeepsTheLaneAndMidWallKeepsTheMode) {
+    // The wall run takes the wall of the side the character stands on.
+    player->transform()->setPosition({-2.5f, 0, 0});
     runner->CurrentLane = LANE::Left;
     level->ChangeGameMode(GameMode::WallRun, 0);
     EXPECT_EQ(player->ActiveController.Get(), wall);

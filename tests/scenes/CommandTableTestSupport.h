@@ -11,6 +11,7 @@
 #include "engine/platform/AppInfo.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/MissionFixesAsset.h"
+#include "level/data/RegisterDataAssets.h"
 #include "runmodes/TutorialSystem.h"
 #include "scenes/EventHandler.h"
 #include "scenes/MissionFixes.h"
@@ -39,6 +40,8 @@ public:
 class CommandTable : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The tutorial commands make the tutorial system, which reads its steps at creation.
+        Brivo::RegisterDataAssets();
         game = std::make_unique<testing_support::Game>(folder.path());
         ASSERT_TRUE(game->StartDatabase());
         res = engine::SceneObject::Create("Registry")->AddComponent<Brivo::ResLoad>();

@@ -257,8 +257,8 @@ def main_character_prefab():
                 "StandCollider": {"path": "", "component": 6},
                 "SlideCollider": {"path": "", "component": 7},
                 "GroundCheck": "GroundCheck"}},
-            {"type": "WallClimber", "enabled": False},
-            # The flight stands on the same capsule: the mover needs a collider in every mode.
+            # The wall run and the flight stand on the same capsule: the mover needs a collider in every mode.
+            {"type": "WallClimber", "enabled": False, "fields": {"StandCollider": {"path": "", "component": 6}}},
             {"type": "SuperFlyer", "enabled": False, "fields": {"StandCollider": {"path": "", "component": 6}}},
             {"type": "ViewPoint", "enabled": False},
             {"type": "CapsuleCollider", "fields": dict(STAND_CAPSULE)},

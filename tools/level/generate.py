@@ -24,6 +24,7 @@ from catalog import (  # noqa: E402
 )
 import prefabs  # noqa: E402
 import blocks  # noqa: E402
+import wallrun  # noqa: E402
 
 # Block identifiers 1..9 are the block code's own examples; authored blocks follow.
 FIRST_IDENTIFIER = 10
@@ -128,7 +129,7 @@ def write_templates(w):
               prefabs.collectable(type_name, shape, material, group))
     for key, template in prefabs.stunt_templates():
         w.put(key, template)
-    for asset, root in prefabs.trigger_templates():
+    for asset, root in prefabs.trigger_templates() + wallrun.trigger_templates():
         w.put(f"Prefabs/LaneObjects/Obstacles/{THEME}/Shared/Obstacle_Trigger/{number(asset)}.prefab", root)
 
 
@@ -176,7 +177,7 @@ def write_blocks(w, known):
         if not SITES[site]["full"]:
             # A short site leads back into a fully built one.
             targets = [s for s in full_sites if s != site] + [s for s in targets if s not in full_sites]
-        level = blocks.level_blocks(ids, site)
+        level = blocks.level_blocks(ids, site) + wallrun.tunnel_blocks(ids, site, SITE_VALUES[site] * 1000 + 900)
         transition = blocks.transition_blocks(ids, site, targets)
         w.put(group_key(site, "LevelBlocks"), {"$type": "BlockGroupSO", "blockGroupName": f"{site} level blocks",
                                                "Blocks": [b.to_json() for b in level]})

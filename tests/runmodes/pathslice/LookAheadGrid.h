@@ -1,5 +1,5 @@
 #pragma once
-// A look-ahead grid with the level scene's row heights, built at once over the colliders in place,
+// A look-ahead grid with the given row heights, built at once over the colliders in place,
 // for rigs whose warps need one. The activated track is taken to reach at least 100 m beyond
 // nearZ, so the rays cover that much.
 #include <algorithm>
@@ -10,10 +10,13 @@
 
 namespace pathslicetest {
 
+// The grid fixtures' row heights. The level scene's ground row now lies at 0.2 m, low enough to see
+// the hole triggers; kSceneRowHeights has it.
 inline constexpr float kLevelRowHeights[Brivo::PathSliceBuilder::CountRows] = {0.5f, 1.5f, 6.5f, 11.5f, 16.5f};
+inline constexpr float kSceneRowHeights[Brivo::PathSliceBuilder::CountRows] = {0.2f, 1.5f, 6.5f, 11.5f, 16.5f};
 
 // The same builder again when there is one; rebuilt from nearZ each call.
-inline Brivo::PathSliceBuilder* BuildLookAheadGrid(Brivo::LevelManager& level, float nearZ) {
+inline Brivo::PathSliceBuilder* BuildLookAheadGrid(Brivo::LevelManager& level, float nearZ, const float* rowHeights = kLevelRowHeights) {
     Brivo::PathSliceBuilder* builder = Brivo::PathSliceBuilder::Instance.Get();
     if (!builder) {
         engine::SceneObject* o = engine::SceneObject::Create("PathSliceBuilder");
@@ -21,7 +24,7 @@ inline Brivo::PathSliceBuilder* BuildLookAheadGrid(Brivo::LevelManager& level, f
         builder = o->AddComponent<Brivo::PathSliceBuilder>();
         for (int r = 0; r < Brivo::PathSliceBuilder::CountRows; ++r)
             for (int c = 0; c < Brivo::PathSliceBuilder::CountCols; ++c)
-                builder->LaneInfos[static_cast<std::size_t>(r * 3 + c)].Offset = {(c - 1) * Brivo::LevelManager::LaneWidth(), kLevelRowHeights[r]};
+                builder->LaneInfos[static_cast<std::size_t>(r * 3 + c)].Offset = {(c - 1) * Brivo::LevelManager::LaneWidth(), rowHeights[r]};
         Brivo::PathSliceBuilder::Instance = builder;
     }
     level.zPosFarActivated = std::max(level.zPosFarActivated, nearZ + 140);
