@@ -2,8 +2,8 @@
 // --start-run, the run handed over, the speed step raised to the last one, then measured frame by
 // frame (level streaming, runner, physics, UI). Prints p50 / p99 / max frame time over 20,000 frames
 // and heap allocations per frame, beside the goal (p99 under 1 ms, no allocation). Then the same
-// run is put into the super-hero flight (measured once the flight has control, until it lands or
-// for 1,200 frames) and into the wall run (1,200 frames, jumping from wall to wall every second),
+// run is put into the wall run (1,200 frames, jumping from wall to wall every second) and into the
+// super-hero flight (measured once the flight has control, until it lands or for 1,200 frames),
 // each printed beside the same goal.
 //
 // The character must live through the measurement: it is made invulnerable until cleared, which
@@ -234,8 +234,10 @@ void Print(const char* what, const Figures& f) {
 }  // namespace
 
 BENCHMARK(BM_RunFrame)->Iterations(kRunFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FlightFrame)->Iterations(kModeFrames)->Unit(benchmark::kMicrosecond);
+// The wall run first: it ends at once when asked, while a flight runs its whole script before the
+// track is back.
 BENCHMARK(BM_WallRunFrame)->Iterations(kModeFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlightFrame)->Iterations(kModeFrames)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -17,6 +17,8 @@
 #include <string>
 #include <system_error>
 
+#include "app/enums/GLOBALTYPE.h"
+#include "app/resources/ResLoad.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -94,6 +96,11 @@ Outcome PlayInChild(const std::filesystem::path& dataDir) {
     out.handed = true;
     engine::Loop::RunFrame();
     out.autopilotOn = character->gameObject()->GetComponent<Brivo::AutopilotController>() != nullptr;
+    // The autopilot steers a runner of normal size: a giant (4 m tall, sliding under nothing) meets
+    // low bars it cannot pass, so the batteries on the track start no giant mode in this run.
+    if (Brivo::ResLoad* registry = Brivo::ResLoad::instance.Get(); registry && registry->characterInfoAsset)
+        for (auto& info : registry->characterInfoAsset->Characters)
+            std::erase_if(info.PowerUps, [](const auto& p) { return p.PowerUp == Brivo::Enums::GLOBALTYPE::Skill_Brooster; });
     // The first mission's goal would end the run at 1 km: its meters count as already won.
     Brivo::LevelManager* level = Brivo::LevelManager::Instance();
     if (Brivo::EnergyController* energy = level->energyController.Get())
