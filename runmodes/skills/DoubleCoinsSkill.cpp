@@ -28,6 +28,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/ItemAsset.h"
+#include "runmodes/skills/CoinSkillRun.h"
 #include "runmodes/skills/SkillGroupActivation.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
@@ -45,29 +46,10 @@ constexpr float kMaxAbsX = 4.2f;
 constexpr float kMaxHeightDifference = 50;
 constexpr float kMaxWaitSeconds = 0.5f;
 
-const Brivo::GeneralConfigsAsset& Tuning() {
-    static const Brivo::GeneralConfigsAsset kDefaults;
-    const Brivo::GeneralConfigsAsset* configs = Brivo::DataHandler::Configs();
-    return configs ? *configs : kDefaults;
-}
-
-Brivo::MainCharacterController* Character() {
-    Brivo::LevelManager* level = Brivo::LevelManager::Instance();
-    return level ? level->MainCharacterController.Get() : nullptr;
-}
-
-engine::Transform* CharacterTransform() {
-    Brivo::MainCharacterController* character = Character();
-    if (!character) return nullptr;
-    if (engine::Transform* t = character->MyTransform.Get()) return t;
-    return character->transform();
-}
-
-float SpeedUp() {
-    const Brivo::MainCharacterController* character = Character();
-    const Brivo::BaseMovementController* active = character ? character->ActiveController.Get() : nullptr;
-    return active ? std::max(1.0f, active->SpeedUpModifier) : 1.0f;
-}
+using CoinSkillRun::Character;
+using CoinSkillRun::CharacterTransform;
+using CoinSkillRun::SpeedUp;
+using CoinSkillRun::Tuning;
 
 float MaxRange() { return Tuning().DoubleCoinsMaxDistance * SpeedUp(); }
 

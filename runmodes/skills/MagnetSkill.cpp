@@ -29,6 +29,7 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/ItemAsset.h"
 #include "runmodes/MoveTowardsTarget.h"
+#include "runmodes/skills/CoinSkillRun.h"
 #include "runmodes/skills/SkillGroupActivation.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
@@ -44,29 +45,11 @@ constexpr std::int32_t kPropId = 11002;
 constexpr float kMaxAbsX = 4.2f;
 constexpr float kMaxHeightDifference = 50;
 
-const Brivo::GeneralConfigsAsset& Tuning() {
-    static const Brivo::GeneralConfigsAsset kDefaults;
-    const Brivo::GeneralConfigsAsset* configs = Brivo::DataHandler::Configs();
-    return configs ? *configs : kDefaults;
-}
+using CoinSkillRun::Character;
+using CoinSkillRun::CharacterTransform;
+using CoinSkillRun::Tuning;
 
-Brivo::MainCharacterController* Character() {
-    Brivo::LevelManager* level = Brivo::LevelManager::Instance();
-    return level ? level->MainCharacterController.Get() : nullptr;
-}
-
-engine::Transform* CharacterTransform() {
-    Brivo::MainCharacterController* character = Character();
-    if (!character) return nullptr;
-    if (engine::Transform* t = character->MyTransform.Get()) return t;
-    return character->transform();
-}
-
-float Range() {
-    const Brivo::MainCharacterController* character = Character();
-    const Brivo::BaseMovementController* active = character ? character->ActiveController.Get() : nullptr;
-    return Tuning().MagnetPullRange * (active ? std::max(1.0f, active->SpeedUpModifier) : 1.0f);
-}
+float Range() { return Tuning().MagnetPullRange * CoinSkillRun::SpeedUp(); }
 
 bool Gone(const engine::Transform* t) { return !t || t->gameObject()->isDestroying(); }
 
