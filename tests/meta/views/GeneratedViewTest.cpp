@@ -178,16 +178,22 @@ TEST_F(MainPanelViewTest, EachProgressItemViewIsBuiltOnFirstReadOnItsOwnNestedLi
     MorvaneUIExport::MainPanel* view = ui->CreateView(cache);
     EXPECT_EQ(view->__view__LevelProgressItem3, nullptr) << "no sub-view before it is read";
 
-    MorvaneUIExport::LevelProgressItem* (MorvaneUIExport::MainPanel::*const reads[])() = {
-        &MorvaneUIExport::MainPanel::LevelProgressItem1, &MorvaneUIExport::MainPanel::LevelProgressItem2,
-        &MorvaneUIExport::MainPanel::LevelProgressItem3, &MorvaneUIExport::MainPanel::LevelProgressItem4,
-        &MorvaneUIExport::MainPanel::LevelProgressItem5};
+    // A switch, not a table of member pointers: the sanitizer build misreads indexes into those.
+    const auto read = [view](std::size_t n) -> MorvaneUIExport::LevelProgressItem* {
+        switch (n) {
+            case 0: return view->LevelProgressItem1();
+            case 1: return view->LevelProgressItem2();
+            case 2: return view->LevelProgressItem3();
+            case 3: return view->LevelProgressItem4();
+            default: return view->LevelProgressItem5();
+        }
+    };
     std::vector<MorvaneUIExport::LevelProgressItem*> seen;
     for (std::size_t n = 0; n < 5; ++n) {
         SCOPED_TRACE("item " + std::to_string(n + 1));
-        MorvaneUIExport::LevelProgressItem* first = (view->*reads[n])();
+        MorvaneUIExport::LevelProgressItem* first = read(n);
         ASSERT_NE(first, nullptr);
-        EXPECT_EQ((view->*reads[n])(), first) << "a second read builds nothing new";
+        EXPECT_EQ(read(n), first) << "a second read builds nothing new";
         EXPECT_EQ(first->TxtLvRichText.Get(), items[n]->NodeObject(4));
         for (MorvaneUIExport::LevelProgressItem* other : seen) EXPECT_NE(other, first);
         seen.push_back(first);
