@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "tests/run/GameRun.h"
@@ -54,14 +55,19 @@ TEST_F(BentTrackWindow, FarAlongTheTrackTheWorldFadesIntoTheSitesFog) {
     auto isClear = [&](engine::Color32 c) {
         return std::abs(c.r - clear.r) <= 6 && std::abs(c.g - clear.g) <= 6 && std::abs(c.b - clear.b) <= 6;
     };
-    // The brightest world pixel near the horizon and on the track and houses next to the camera,
-    // both clear of the HUD.
-    int far = 0, near = 0;
+    // The brightest world pixel near the horizon against the typical (median) brightness of the
+    // track and houses next to the camera, both clear of the HUD. The window runs on real time, so
+    // what stands next to the camera differs from run to run: one bright pick-up there must not
+    // decide the reading.
+    int far = 0;
     for (int y = 230; y < 296; ++y)
         for (int x = 120; x < 420; ++x)
             if (!isClear(at(x, y))) far = std::max(far, Brightness(at(x, y)));
+    std::vector<int> nearby;
     for (int y = 660; y < 790; ++y)
-        for (int x = 60; x < 410; ++x) near = std::max(near, Brightness(at(x, y)));
+        for (int x = 60; x < 410; ++x) nearby.push_back(Brightness(at(x, y)));
+    std::nth_element(nearby.begin(), nearby.begin() + static_cast<std::ptrdiff_t>(nearby.size() / 2), nearby.end());
+    const int near = nearby[nearby.size() / 2];
     EXPECT_GT(far, near + 40) << "the same dark track and houses, lighter far off where the fog is (far " << far << ", near "
                               << near << "); see " << file;
 }
