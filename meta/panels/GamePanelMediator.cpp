@@ -80,42 +80,42 @@ GamePanelMediator::~GamePanelMediator() = default;
 void GamePanelMediator::OnInitialize() {
     MorvaneUIExport::GamePanel* ui = ViewObject()->CreateView(_ui);
 
-    struct PoolSpec {
+    struct ItemPoolSource {
         MapItemPool kind;
         engine::RectTransform* node;
         const char* name;
     };
-    const PoolSpec pools[] = {
+    const ItemPoolSource pools[] = {
         {MapItemPool::GoldCupPool, Ptr(ui->GoldCupItem), "Pool-(GoldCupItem)"},
         {MapItemPool::PlotFragmentLetterPool, Ptr(ui->LetterItemRectTransform), "Pool-(LetterItem)"},
         {MapItemPool::PlotFragmentLinePool, Ptr(ui->LineItemRectTransform), "Pool-(LineItem)"},
         {MapItemPool::StarPowerPool, Ptr(ui->StarPowerItemRectTransform), "Pool-(StarPowerItem)"},
         {MapItemPool::PropSkillPool, Ptr(ui->PropRectTransform), "Pool-(PropSkillItem)"},
     };
-    for (const PoolSpec& spec : pools) {
-        engine::SceneObject* source = spec.node ? spec.node->gameObject() : nullptr;
+    for (const ItemPoolSource& item : pools) {
+        engine::SceneObject* source = item.node ? item.node->gameObject() : nullptr;
         if (!source) {
-            Varnel::Log::WriteError(std::string("GamePanel template lacks the item of ") + spec.name);
+            Varnel::Log::WriteError(std::string("GamePanel template lacks the item of ") + item.name);
             continue;
         }
         // Each pool hands out its own item kind; a copy without the component gets a bare one.
         MorvanePool::Pool* pool = nullptr;
-        switch (spec.kind) {
+        switch (item.kind) {
             case MapItemPool::GoldCupPool:
-                pool = MorvanePool::PoolManager::CreatePool<GoldCupItemMediator>(source, spec.name, true);
+                pool = MorvanePool::PoolManager::CreatePool<GoldCupItemMediator>(source, item.name, true);
                 break;
             case MapItemPool::PlotFragmentLetterPool:
-                pool = MorvanePool::PoolManager::CreatePool<LetterItemMediator>(source, spec.name, true);
+                pool = MorvanePool::PoolManager::CreatePool<LetterItemMediator>(source, item.name, true);
                 break;
             case MapItemPool::PlotFragmentLinePool:
-                pool = MorvanePool::PoolManager::CreatePool<LineItemMediator>(source, spec.name, true);
+                pool = MorvanePool::PoolManager::CreatePool<LineItemMediator>(source, item.name, true);
                 break;
             case MapItemPool::StarPowerPool:
-                pool = MorvanePool::PoolManager::CreatePool<StarPowerItemMediator>(source, spec.name, true);
+                pool = MorvanePool::PoolManager::CreatePool<StarPowerItemMediator>(source, item.name, true);
                 break;
-            default: pool = MorvanePool::PoolManager::CreatePool<PropSkillItemMediator>(source, spec.name, true); break;
+            default: pool = MorvanePool::PoolManager::CreatePool<PropSkillItemMediator>(source, item.name, true); break;
         }
-        _itemPool[spec.kind] = pool;
+        _itemPool[item.kind] = pool;
     }
 
     for (engine::Button* button : {static_cast<engine::Button*>(Ptr(ui->SkillButtonScale)),
