@@ -287,7 +287,30 @@ PACKAGES = {
 }
 
 
+# Further templates live in modules of their own beside this one (templates_<screen>.py), each with
+# its own TEMPLATES and PACKAGES tables and, where it has any, clips() and files() (key -> bytes).
+# They build on the helpers above.
+def _screen_modules():
+    import importlib
+    import os
+    here = os.path.dirname(os.path.abspath(__file__))
+    names = sorted(f[:-3] for f in os.listdir(here) if f.startswith("templates_") and f.endswith(".py"))
+    return [importlib.import_module(n) for n in names]
+
+
+def _merge_screens():
+    for module in _screen_modules():
+        for table, own in ((TEMPLATES, getattr(module, "TEMPLATES", {})), (PACKAGES, getattr(module, "PACKAGES", {}))):
+            for key, value in own.items():
+                if key in table and table[key] != value:
+                    raise SystemExit("%s: %s is already defined" % (module.__name__, key))
+                table[key] = value
+
+
 def clips():
+    for module in _screen_modules():
+        if hasattr(module, "clips"):
+            yield from module.clips()
     def curve(keys):
         return {"keys": [{"time": t, "value": v} for t, v in keys]}
     # The toast pops in, stays two seconds and shrinks away.
@@ -380,6 +403,7 @@ def splash_in_scene(scene_text, views):
 
 
 def write_content(content, views, write, source_content, write_bytes):
+    _merge_screens()
     for file, (view, build) in TEMPLATES.items():
         tree, paths = build()
         nodes = node_list(file, tree, paths, views[view])
@@ -390,5 +414,9 @@ def write_content(content, views, write, source_content, write_bytes):
     for key, clip in clips():
         write("%s/%s" % (content, key), dump(clip))
     write_bytes("%s/%s" % (content, RING), ring())
+    for module in _screen_modules():
+        if hasattr(module, "files"):
+            for key, data in module.files():
+                write_bytes("%s/%s" % (content, key), data)
     with open("%s/%s" % (source_content, SCENE), encoding="utf-8") as f:
         write("%s/%s" % (content, SCENE), splash_in_scene(f.read(), views))
