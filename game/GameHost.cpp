@@ -35,6 +35,7 @@
 #include "engine/ui/RegisterUIComponents.h"
 #include "app/loading/LoadingBase.h"
 #include "app/resources/ResLoad.h"
+#include "game/ArchiveSummary.h"
 #include "game/HudSummary.h"
 #include "game/RegisterGameTypes.h"
 #include "level/combine/MeshCombiner.h"
@@ -105,6 +106,7 @@ void PrintStartupSummary() {
         if (saveRead) {
             std::printf("brivo: launch count %d\n", handler->getUserData()->getInt(Varnel::UserDataHandling::IntValues::LaunchCount));
             PrintMissions(*handler);
+            PrintArchiveSummary();
         } else
             std::printf("brivo: launch count not read: the stored save is left as it was\n");
     }

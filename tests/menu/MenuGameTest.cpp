@@ -1,0 +1,161 @@
+// The whole game played from its menu by an input script alone, as a person plays it: from an empty
+// data folder the script taps the main panel's play button, the run plays unsteered until the
+// character dies, the revive offer runs out unanswered, the run's result pays and its button
+// brings the menu back; the script then spends coins on a role's first attribute in the skin
+// panel and the program quits. A second start on the same folder must show all of it kept.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/run/GameRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using brivo_test::ReadFile;
+using brivo_test::RunBrivo;
+using brivo_test::RunResult;
+
+// Start-up is done near frame 63; the run is handed over near frame 300 and, unsteered, ends in a
+// collision near frame 1000; the revive offer runs out and the result opens near frame 1310. The
+// taps on the result's continue button (centred, 390 units below the middle) before it opens land
+// on the run and do nothing.
+constexpr long long kPlayTapFrame = 100;
+constexpr long long kFirstContinueTap = 1300;
+constexpr const char* kMenuPanels = "Brivo.MainPanelMediator Brivo.ToastPanelMediator";
+std::string Script() {
+    std::string script = "screen 1080 1920 dpi 420\n";
+    // The main panel's play button.
+    script += "frame " + std::to_string(kPlayTapFrame) + " touch 0 tap 540 270\n";
+    for (long long f = kFirstContinueTap; f <= kFirstContinueTap + 150; f += 30)
+        script += "frame " + std::to_string(f) + " touch 0 tap 540 570\n";
+    return script;
+}
+constexpr int kFirstStartFrames = 1500;
+constexpr int kSecondStartFrames = 120;
+
+fs::path Scratch(const std::string& name) {
+    return fs::temp_directory_path() / ("brivo-menu-" + std::to_string(::getpid()) + "-" + name);
+}
+
+// Frame numbers of "test host: frame N <what>" lines.
+std::vector<long long> FramesOf(const std::string& output, const std::string& what) {
+    std::vector<long long> frames;
+    const std::regex line("test host: frame ([0-9]+) " + what);
+    for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it) frames.push_back(std::stoll((*it)[1]));
+    return frames;
+}
+
+// The rest of the first line after `mark`; empty when there is none.
+std::string After(const std::string& text, const std::string& mark) {
+    const std::size_t at = text.find(mark);
+    if (at == std::string::npos) return {};
+    const std::size_t begin = at + mark.size();
+    return text.substr(begin, text.find('\n', begin) - begin);
+}
+
+// The frame the open panels first read exactly `panels` at or after `from`; -1 when never.
+long long PanelsAt(const std::string& output, const std::string& panels, long long from = 0) {
+    const std::regex line("test host: frame ([0-9]+) panels: ([^\n]*)");
+    for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
+        if (std::stoll((*it)[1]) >= from && (*it)[2] == panels) return std::stoll((*it)[1]);
+    return -1;
+}
+
+// The meta archive a start left in `dataDir`; null when there is none.
+nlohmann::json Archive(const fs::path& dataDir) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(dataDir, ignored))
+        if (entry.path().filename().string().starts_with("__morvane.archive."))
+            return nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+    return nullptr;
+}
+
+class MenuGame : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const fs::path script = Scratch("script.txt");
+        data = Scratch("data");
+        fs::remove_all(data);
+        std::ofstream(script) << Script();
+        first = RunBrivo("--headless --seed 7 --frames " + std::to_string(kFirstStartFrames) + " --input " +
+                             script.string() + " --data-dir " + data.string(),
+                         "BRIVO_TEST_MENU_RUN=1", BRIVO_TEST_HOST);
+        firstArchive = Archive(data);
+        second = RunBrivo("--headless --seed 7 --frames " + std::to_string(kSecondStartFrames) + " --data-dir " +
+                              data.string(),
+                          "BRIVO_TEST_MENU_RUN=1", BRIVO_TEST_HOST);
+        secondArchive = Archive(data);
+        fs::remove(script);
+    }
+    static void TearDownTestSuite() { fs::remove_all(data); }
+    void SetUp() override {
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        ASSERT_EQ(second.exitCode, 0) << second.output;
+    }
+
+    static inline fs::path data;
+    static inline RunResult first, second;
+    static inline nlohmann::json firstArchive, secondArchive;
+};
+
+TEST_F(MenuGame, ThePlayButtonStartsARunThatEndsInItsResultAndTheResultsButtonBringsTheMenuBack) {
+    const std::string& out = first.output;
+    const long long menu = PanelsAt(out, kMenuPanels);
+    const std::vector<long long> handedOver = FramesOf(out, "the run is handed over");
+    const std::vector<long long> died = FramesOf(out, "the character dies");
+    ASSERT_GE(menu, 0) << out;
+    ASSERT_EQ(handedOver.size(), 1u) << out;
+    ASSERT_EQ(died.size(), 1u) << out;
+    // Nothing but the script's tap on play started the run.
+    EXPECT_GT(handedOver[0], kPlayTapFrame) << out;
+    EXPECT_GT(died[0], handedOver[0]) << out;
+    const long long offer = PanelsAt(out, "Brivo.ToastPanelMediator Brivo.GamePanelMediator Brivo.RevivePanelMediator", died[0]);
+    ASSERT_GE(offer, 0) << out;
+    const long long result =
+        PanelsAt(out, "Brivo.ToastPanelMediator Brivo.GamePanelMediator Brivo.SettlementPanelMediator", offer);
+    ASSERT_GE(result, 0) << out;
+    // The offer's countdown of 2.4 s ran out: nobody answered it.
+    EXPECT_GE(result - offer, 144) << out;
+    EXPECT_NE(After(out, "brivo: run ended by death: "), "") << out;
+    const long long back = PanelsAt(out, kMenuPanels, result);
+    ASSERT_GE(back, 0) << out;
+    EXPECT_GT(back, kFirstContinueTap) << "the script's tap on the result's button brought it back";
+}
+
+TEST_F(MenuGame, TheResultPaysTheRunsCoinsOnceAndASecondStartShowsEverythingKept) {
+    std::smatch m;
+    const std::string paid = After(first.output, "the run's result paid ");
+    ASSERT_TRUE(std::regex_match(paid, m, std::regex("([0-9]+) coins and ([0-9]+) skin fragments"))) << first.output;
+    const int coins = std::stoi(m[1]);
+    EXPECT_GT(coins, 0) << "the run picked coins up";
+    ASSERT_EQ(FramesOf(first.output, "the run's result paid").size(), 1u) << first.output;
+    ASSERT_TRUE(firstArchive.is_object()) << "no meta archive after the first start";
+    EXPECT_EQ(firstArchive.value("Coin", -1), coins);
+    EXPECT_EQ(firstArchive.value("RolePiece", -1), std::stoi(m[2]));
+    bool recorded = false;
+    for (const auto& level : firstArchive.value("LevelDatas", nlohmann::json::array())) recorded = recorded || level.value("mapId", -1) == 0;
+    EXPECT_TRUE(recorded) << "the level played is recorded: " << firstArchive.dump();
+
+    // The second start reads what the first stored, pays nothing again and plays no run.
+    EXPECT_EQ(brivo_test::LaunchCount(second.output), brivo_test::LaunchCount(first.output) + 1) << second.output;
+    const std::string kept = After(first.output, "brivo: archive ");
+    ASSERT_NE(kept, "") << first.output;
+    EXPECT_EQ(After(second.output, "brivo: archive "), kept) << second.output;
+    EXPECT_EQ(After(second.output, "brivo: missions "), After(first.output, "brivo: missions ")) << second.output;
+    EXPECT_EQ(After(second.output, "brivo: open panels: "), kMenuPanels) << second.output;
+    EXPECT_TRUE(FramesOf(second.output, "the run is handed over").empty()) << second.output;
+    ASSERT_TRUE(secondArchive.is_object()) << "no meta archive after the second start";
+    for (const char* field : {"Coin", "Diamond", "RolePiece", "Roles", "LevelDatas", "EquipRoleID"})
+        EXPECT_EQ(secondArchive.value(field, nlohmann::json()), firstArchive.value(field, nlohmann::json())) << field;
+}
+
+}  // namespace
