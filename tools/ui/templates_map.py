@@ -1,0 +1,95 @@
+"""The map screen: a top bar with the balances, the page's banner between the page-turn arrows,
+five seat points for the level cards, the chosen level's task and the start button; and the level
+card, whose frame, texts, task icons and stars the map fills. Cards fly in from PointFrom, below
+the screen on any upright or sideways screen."""
+from templates import (ALIGN_LEFT, BLUE, BOTTOM, CENTER, GOLD, GREEN, GREY, PANEL, TOP, WHITE, button,
+                       full, group, image, label, obj, rect, text)
+
+PURPLE = [0.6, 0.4, 0.95, 1]
+CARD = (940, 140)
+# Seat points, top to bottom, in the card list's space.
+SEATS = [320, 160, 0, -160, -320]
+
+
+def map_item():
+    w, h = CARD
+    stars = obj("Star", [rect(CENTER, (340, 0), (210, 60))], [
+        obj("Star%d" % (i + 1), [rect(CENTER, ((i - 1) * 70, 0), (56, 56)), image(GOLD)]) for i in range(3)
+    ])
+    # Empty marks behind the stars: the card walks only Star's children.
+    slots = obj("StarSlots", [rect(CENTER, (340, 0), (210, 60))], [
+        obj("Slot%d" % (i + 1), [rect(CENTER, ((i - 1) * 70, 0), (56, 56)), image([0.3, 0.3, 0.35, 1])]) for i in range(3)
+    ])
+    # The whole card is the button, so a press scales the card.
+    select = obj("BtnSelect", [rect(CENTER, (0, 0), CARD), image([1, 1, 1, 0], True),
+                               {"type": "ButtonScale", "fields": {"transition": 0, "scaleRate": 1.05}}], [
+        obj("ImgNotSelect", [rect(CENTER, (0, 0), CARD), image(PANEL), group()]),
+        obj("ImgSelect", [rect(CENTER, (0, 0), CARD), image([1, 0.82, 0.3, 1]), group(0, False)]),
+        label("TxtLevel", "1-1", 48, (0, 0.5), (85, 0), (130, 80), style=1),
+        obj("ImgBigProp", [rect(CENTER, (-285, 0), (100, 100)), image(BLUE)]),
+        obj("TxtCaption", [rect(CENTER, (-20, 24), (400, 56)), text("", 36, WHITE, ALIGN_LEFT, 1)]),
+        obj("ImgProp", [rect(CENTER, (-200, -30), (40, 40)), image(BLUE)]),
+        obj("TxtPropNum", [rect(CENTER, (0, -30), (330, 50)), text("0/0", 30, GOLD, ALIGN_LEFT)]),
+        slots,
+        stars,
+    ])
+    tree = obj("MapItem", [rect(CENTER, (0, 0), (w, h)), group()], [select])
+    s = "BtnSelect/"
+    nodes = ["", s + "ImgSelect", s + "ImgSelect", s + "ImgNotSelect", s + "ImgNotSelect", s + "TxtLevel", s + "Star",
+             s + "ImgBigProp", s + "TxtCaption", s + "TxtPropNum", s + "ImgProp", "BtnSelect"]
+    return tree, nodes
+
+
+def map_panel():
+    top = obj("TopArea", [rect((0, 1), (0, 0), (0, 160), (0.5, 1), (1, 1)), image([0.05, 0.07, 0.12, 0.85])], [
+        button("BtnReturn", "ButtonScale", "<", GREY, (0, 0.5), (90, 0), (120, 120)),
+        obj("RolePiece", [rect(CENTER, (-20, 0), (300, 90)), image(PANEL)], [
+            obj("ImgRolePiece", [rect((0, 0.5), (45, 0), (60, 60)), image(PURPLE)]),
+            label("TxtRolePieceNum", "0", 44, pos=(10, 0), box=(180, 80), style=1),
+            # Diamonds are bought from the main panel; the map keeps the button hidden.
+            obj("BtnAddDiamond", [rect((1, 0.5), (-45, 0), (70, 70)), image(BLUE, True),
+                                  {"type": "ButtonScale", "fields": {"transition": 0}}], active=False),
+        ]),
+        obj("Coin", [rect((1, 0.5), (-200, 0), (320, 90)), image(PANEL)], [
+            obj("ImgCoin", [rect((0, 0.5), (45, 0), (60, 60)), image(GOLD)]),
+            label("TxtCoinNum", "0", 44, pos=(0, 0), box=(180, 80), style=1),
+            button("BtnAddCoin", "ButtonScale", "+", GREEN, (1, 0.5), (-45, 0), (70, 70)),
+        ]),
+    ])
+    banner = obj("Banner", [rect(TOP, (0, -450), (1040, 320))], [
+        obj("ImgLevel", [rect(CENTER, (0, 0), (800, 300)), image([0.3, 0.5, 0.75, 1])]),
+        button("BtnLeft", "ButtonScale", "<", BLUE, CENTER, (-455, 0), (100, 180)),
+        button("BtnRight", "ButtonScale", ">", BLUE, CENTER, (455, 0), (100, 180)),
+    ])
+    seats = [obj("Point%d" % (i + 1), [rect(CENTER, (0, y), CARD)]) for i, y in enumerate(SEATS)]
+    # Far enough below for a card to start off any screen.
+    cards = obj("MapList", [rect(CENTER, (0, -110), (960, 800))], seats + [obj("PointFrom", [rect(CENTER, (0, -1500), (10, 10))])])
+    start = obj("BtnStar", [rect(BOTTOM, (0, 170), (520, 150)), image(GREEN, True),
+                            {"type": "ButtonScale", "fields": {"transition": 0}}], [
+        obj("TxtStar", [full(), text("START", 60, style=1)]),
+    ])
+    tree = obj("MapPanel", [full(), image([0.09, 0.12, 0.2, 1], True), group()], [
+        top,
+        label("TxtTile", "LEVEL MAP", 60, TOP, (0, -225), (900, 90), GOLD, style=1),
+        banner,
+        cards,
+        label("TxtLevelCapTion", "", 44, BOTTOM, (0, 405), (960, 70), GOLD, style=1),
+        obj("TxtTarget", [rect(BOTTOM, (0, 315), (960, 100)), text("", 30, wrap=True)]),
+        start,
+    ])
+    t = "TopArea/"
+    nodes = ["TopArea", t + "BtnReturn", t + "RolePiece/TxtRolePieceNum", t + "RolePiece/BtnAddDiamond", t + "Coin/TxtCoinNum",
+             t + "Coin/BtnAddCoin", "Banner/ImgLevel", "MapList"] + ["MapList/Point%d" % (i + 1) for i in range(5)] + [
+             "MapList/PointFrom", "TxtLevelCapTion", "TxtTarget", "TxtTile", "TxtTile", "BtnStar", "BtnStar/TxtStar",
+             "Banner/BtnRight", "Banner/BtnLeft"]
+    return tree, nodes
+
+
+TEMPLATES = {
+    "MapPanel/MapPanel.prefab": ("MapPanel", map_panel),
+    "MapPanel/MapItem.prefab": ("MapItem", map_item),
+}
+
+PACKAGES = {
+    "MapPanel_UIPackage": ["UI/MapPanel/MapPanel.prefab", "UI/MapPanel/MapItem.prefab"],
+}
