@@ -1,6 +1,7 @@
 #pragma once
 // Small static helpers of the meta game.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     // Only Wi-Fi counts: carrier data and no network are false.
     static bool NetworkConnectState();
     static std::int64_t GetCurrentTimestamp();
+
+    // How a file write ended: ok, or the error (naming the file).
+    using WriteDone = std::function<void(bool ok, const std::string& error)>;
+    // Replaces the whole file with `bytes` (creating it, truncating a longer old one) on the writer
+    // thread; `done` runs on the main thread afterwards. The folder must exist.
+    static void WriteBytesFilesAsync(const std::string& filePath, std::vector<std::uint8_t> bytes, WriteDone done = {});
 };
 
 }  // namespace Brivo
