@@ -1,6 +1,7 @@
 #include "meta/widgets/RegisterMetaWidgets.h"
 
 #include "meta/hud/RegisterHudItems.h"
+#include "meta/panels/RoleAttributeItem.h"
 #include "meta/widgets/ComAniImageLoop.h"
 #include "meta/widgets/RotaLocalZ.h"
 
@@ -10,6 +11,7 @@ void RegisterMetaWidgets() {
     RotaLocalZ::Register();
     ComAniImageLoop::Register();
     RegisterHudItems();
+    RoleAttributeItem::Register();
 }
 
 }  // namespace Brivo

@@ -39,6 +39,8 @@ KINDS = {
     "animation": ("engine::Animation", "engine/animation/Animation.h"),
     "UIObject": ("MorvaneUI::UIObject", "ui/UIObject.h"),
     "RotaLocalZ": ("Brivo::RotaLocalZ", "meta/widgets/RotaLocalZ.h"),
+    "RoleAttributeItem": ("Brivo::RoleAttributeItem", "meta/panels/RoleAttributeItem.h"),
+    "UIScrollRect": ("MorvaneUI::UIScrollRect", "ui/scroll/UIScrollRect.h"),
 }
 
 # Views that hold cached views of nested templates: view -> [(property, cache, node field, view)].

@@ -33,6 +33,7 @@ KIND_COMPONENT = {
     "size fitter": "ContentSizeFitter", "grid layout": "GridLayoutGroup",
     "horizontal layout": "HorizontalLayoutGroup", "vertical layout": "VerticalLayoutGroup",
     "scroll rect": "ScrollRect", "animation": "Animation", "UIObject": "UIObject", "RotaLocalZ": "RotaLocalZ",
+    "RoleAttributeItem": "RoleAttributeItem", "UIScrollRect": "UIScrollRect",
 }
 
 

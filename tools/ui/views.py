@@ -3,7 +3,8 @@
 
 Kinds: rect, text, button, ButtonScale, group, object, image, raw image, slider, size fitter,
 grid layout, horizontal layout, vertical layout, scroll rect, animation, UIObject (a nested
-template's node list), RotaLocalZ.
+template's node list), RotaLocalZ, RoleAttributeItem (a skin panel attribute row), UIScrollRect (a
+virtualised list).
 """
 
 VIEWS = {
@@ -346,6 +347,56 @@ VIEWS = {
         ("BtnClose", "button"),
         ("ItemPositon", "object"),
         ("ItemContainer", "rect"),
+    ],
+    "SkinItem": [
+        ("BtnSelect", "button"),
+        ("ImgNotUnlock", "group"),
+        ("BtnUnlock", "ButtonScale"),
+        ("TxtSkinPieceNumRichText", "text"),
+        ("TxtSkinPieceNumRectTransform", "rect"),
+        ("ImgUnlock", "group"),
+        ("BtnUseButtonScale", "ButtonScale"),
+        ("BtnUseCanvasGroup", "group"),
+        ("TxtUse", "text"),
+        ("BtnChooseButtonScale", "ButtonScale"),
+        ("BtnChooseCanvasGroup", "group"),
+        ("ImgEquip", "group"),
+        ("TxtChoose", "text"),
+        ("ImgSelect", "group"),
+        ("ImgRoleSkinRectTransform", "rect"),
+        ("ImgRoleSkinImage", "image"),
+    ],
+    "SkinPanel": [
+        ("TopArea", "rect"),
+        ("TxtRolePieceNum", "text"),
+        ("BtnAddDiamondButtonScale", "ButtonScale"),
+        ("BtnAddDiamondRectTransform", "rect"),
+        ("BtnClickTip", "ButtonScale"),
+        ("BtnReturn", "ButtonScale"),
+        ("TxtCoinNum", "text"),
+        ("BtnAddCoinButtonScale", "ButtonScale"),
+        ("BtnAddCoinRectTransform", "rect"),
+        ("RoleRawImageCanvasGroup", "group"),
+        ("RoleRawImageRectTransform", "rect"),
+        ("RoleRawImageRawImage", "raw image"),
+        ("RoleAttributeList", "object"),
+        ("RoleAttributeSprintRoleAttributeItem", "RoleAttributeItem"),
+        ("RoleAttributeSprintRectTransform", "rect"),
+        ("RoleAttributeJumpRoleAttributeItem", "RoleAttributeItem"),
+        ("RoleAttributeJumpRectTransform", "rect"),
+        ("RoleAttributeShieldRoleAttributeItem", "RoleAttributeItem"),
+        ("RoleAttributeShieldRectTransform", "rect"),
+        ("RoleAttributeLuckyRoleAttributeItem", "RoleAttributeItem"),
+        ("RoleAttributeLuckyRectTransform", "rect"),
+        ("RoleAttributeLifeRoleAttributeItem", "RoleAttributeItem"),
+        ("RoleAttributeLifeRectTransform", "rect"),
+        ("BtnSkillButtonScale", "ButtonScale"),
+        ("BtnSkillRectTransform", "rect"),
+        ("ImgSkill", "image"),
+        ("SkillDescripte", "group"),
+        ("TxtSkillDescripet", "text"),
+        ("BtnHideSkillDescipte", "button"),
+        ("SkinUIScrollRec", "UIScrollRect"),
     ],
     "SplashPanel": [
         ("Bg", "rect"),

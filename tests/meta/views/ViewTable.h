@@ -27,6 +27,8 @@
 #include "meta/views/SignInBigItem.h"
 #include "meta/views/SignInItem.h"
 #include "meta/views/SignInPanel.h"
+#include "meta/views/SkinItem.h"
+#include "meta/views/SkinPanel.h"
 #include "meta/views/SplashPanel.h"
 #include "meta/views/ToastPanel.h"
 
@@ -276,6 +278,28 @@ struct Table<MorvaneUIExport::SignInPanel> {
     }
     static std::vector<Field> Fields(const MorvaneUIExport::SignInPanel& v) {
         return {{"BtnClose", v.BtnClose.Get()}, {"ItemPositon", v.ItemPositon.Get()}, {"ItemContainer", v.ItemContainer.Get()}};
+    }
+};
+
+template <>
+struct Table<MorvaneUIExport::SkinItem> {
+    static constexpr const char* kName = "SkinItem";
+    static std::vector<std::string> Kinds() {
+        return {"button", "group", "ButtonScale", "text", "rect", "group", "ButtonScale", "group", "text", "ButtonScale", "group", "group", "text", "group", "rect", "image"};
+    }
+    static std::vector<Field> Fields(const MorvaneUIExport::SkinItem& v) {
+        return {{"BtnSelect", v.BtnSelect.Get()}, {"ImgNotUnlock", v.ImgNotUnlock.Get()}, {"BtnUnlock", v.BtnUnlock.Get()}, {"TxtSkinPieceNumRichText", v.TxtSkinPieceNumRichText.Get()}, {"TxtSkinPieceNumRectTransform", v.TxtSkinPieceNumRectTransform.Get()}, {"ImgUnlock", v.ImgUnlock.Get()}, {"BtnUseButtonScale", v.BtnUseButtonScale.Get()}, {"BtnUseCanvasGroup", v.BtnUseCanvasGroup.Get()}, {"TxtUse", v.TxtUse.Get()}, {"BtnChooseButtonScale", v.BtnChooseButtonScale.Get()}, {"BtnChooseCanvasGroup", v.BtnChooseCanvasGroup.Get()}, {"ImgEquip", v.ImgEquip.Get()}, {"TxtChoose", v.TxtChoose.Get()}, {"ImgSelect", v.ImgSelect.Get()}, {"ImgRoleSkinRectTransform", v.ImgRoleSkinRectTransform.Get()}, {"ImgRoleSkinImage", v.ImgRoleSkinImage.Get()}};
+    }
+};
+
+template <>
+struct Table<MorvaneUIExport::SkinPanel> {
+    static constexpr const char* kName = "SkinPanel";
+    static std::vector<std::string> Kinds() {
+        return {"rect", "text", "ButtonScale", "rect", "ButtonScale", "ButtonScale", "text", "ButtonScale", "rect", "group", "rect", "raw image", "object", "RoleAttributeItem", "rect", "RoleAttributeItem", "rect", "RoleAttributeItem", "rect", "RoleAttributeItem", "rect", "RoleAttributeItem", "rect", "ButtonScale", "rect", "image", "group", "text", "button", "UIScrollRect"};
+    }
+    static std::vector<Field> Fields(const MorvaneUIExport::SkinPanel& v) {
+        return {{"TopArea", v.TopArea.Get()}, {"TxtRolePieceNum", v.TxtRolePieceNum.Get()}, {"BtnAddDiamondButtonScale", v.BtnAddDiamondButtonScale.Get()}, {"BtnAddDiamondRectTransform", v.BtnAddDiamondRectTransform.Get()}, {"BtnClickTip", v.BtnClickTip.Get()}, {"BtnReturn", v.BtnReturn.Get()}, {"TxtCoinNum", v.TxtCoinNum.Get()}, {"BtnAddCoinButtonScale", v.BtnAddCoinButtonScale.Get()}, {"BtnAddCoinRectTransform", v.BtnAddCoinRectTransform.Get()}, {"RoleRawImageCanvasGroup", v.RoleRawImageCanvasGroup.Get()}, {"RoleRawImageRectTransform", v.RoleRawImageRectTransform.Get()}, {"RoleRawImageRawImage", v.RoleRawImageRawImage.Get()}, {"RoleAttributeList", v.RoleAttributeList.Get()}, {"RoleAttributeSprintRoleAttributeItem", v.RoleAttributeSprintRoleAttributeItem.Get()}, {"RoleAttributeSprintRectTransform", v.RoleAttributeSprintRectTransform.Get()}, {"RoleAttributeJumpRoleAttributeItem", v.RoleAttributeJumpRoleAttributeItem.Get()}, {"RoleAttributeJumpRectTransform", v.RoleAttributeJumpRectTransform.Get()}, {"RoleAttributeShieldRoleAttributeItem", v.RoleAttributeShieldRoleAttributeItem.Get()}, {"RoleAttributeShieldRectTransform", v.RoleAttributeShieldRectTransform.Get()}, {"RoleAttributeLuckyRoleAttributeItem", v.RoleAttributeLuckyRoleAttributeItem.Get()}, {"RoleAttributeLuckyRectTransform", v.RoleAttributeLuckyRectTransform.Get()}, {"RoleAttributeLifeRoleAttributeItem", v.RoleAttributeLifeRoleAttributeItem.Get()}, {"RoleAttributeLifeRectTransform", v.RoleAttributeLifeRectTransform.Get()}, {"BtnSkillButtonScale", v.BtnSkillButtonScale.Get()}, {"BtnSkillRectTransform", v.BtnSkillRectTransform.Get()}, {"ImgSkill", v.ImgSkill.Get()}, {"SkillDescripte", v.SkillDescripte.Get()}, {"TxtSkillDescripet", v.TxtSkillDescripet.Get()}, {"BtnHideSkillDescipte", v.BtnHideSkillDescipte.Get()}, {"SkinUIScrollRec", v.SkinUIScrollRec.Get()}};
     }
 };
 

@@ -1,0 +1,11 @@
+#pragma once
+#include "meta/archive/AttributeType.h"
+
+namespace Brivo {
+
+// What an attribute row's icon press tells the skin panel.
+struct RoleAttributeItemArgs {
+    AttributeType attributeType = AttributeType::NoneAttribute;
+};
+
+}  // namespace Brivo
