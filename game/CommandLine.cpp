@@ -27,7 +27,8 @@ std::string Shown(const std::string& value) { return engine::Utf8::Excerpt(value
 
 const char* CommandLine::Usage() {
     return "usage: brivo [--headless] [--data-dir DIR] [--frames N] [--fixed-dt S] [--seed N] [--input FILE]"
-           " [--content DIR] [--screenshot FILE] [--start-run] [--autopilot] [--trace FILE] [--host FILE]"
+           " [--content DIR] [--screenshot FILE] [--start-run] [--autopilot] [--dev-panels] [--trace FILE]"
+           " [--host FILE]"
            "  (brivo --help describes them)\n";
 }
 
@@ -56,6 +57,9 @@ std::string CommandLine::Help(const std::string& defaultContent) {
         "  --start-run       start a run as soon as the menu is up, as its play button does\n"
         "  --autopilot       every run plays itself: the development autopilot steers the character\n"
         "                    from the look-ahead grid and the track's AI triggers, at double game speed\n"
+        "  --dev-panels      start in the developer scene for panels instead of the game's start-up:\n"
+        "                    one button per panel to open it alone, and buttons that feed the HUD;\n"
+        "                    not with --start-run\n"
         "  --trace FILE      write the run frame by frame to FILE: a line naming the columns, one line\n"
         "                    per frame from the hand-over to the player until the run ends, and the\n"
         "                    FNV-1a 64 hash of those lines; a file that cannot be written fails the run\n"
@@ -106,6 +110,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.startRun = true;
         } else if (a == "--autopilot") {
             cl.autopilot = true;
+        } else if (a == "--dev-panels") {
+            cl.devPanels = true;
         } else if (a == "--trace") {
             if (!path(cl.trace)) return std::nullopt;
         } else if (a == "--host") {
@@ -139,6 +145,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (!cl.screenshot.empty() && cl.headless) {
         error = "--screenshot needs the window; it cannot be combined with --headless";
+        return std::nullopt;
+    }
+    if (cl.devPanels && cl.startRun) {
+        error = "--dev-panels starts in the developer scene, which has no menu: it cannot be combined with --start-run";
         return std::nullopt;
     }
     if (!cl.screenshot.empty() && cl.frames == 0) {

@@ -18,6 +18,7 @@ struct CommandLine {
     std::string screenshot;      // window runs: a PNG of the last frame (--frames N) is written here
     bool startRun = false;       // presses the menu's play button as soon as the menu is up
     bool autopilot = false;      // every run plays itself (the development autopilot)
+    bool devPanels = false;      // starts in the developer scene for panels instead of the boot scene
     std::string trace;           // one line per run frame is written here
     std::string hostScenario;    // runs on the store channel, answered by the fake host from this file
     bool help = false;

@@ -54,6 +54,8 @@ namespace {
 constexpr const char* kLogFile = "brivo.log";
 constexpr int kHeadlessLoadFrames = 2;  // asynchronous loads complete this many frames after they start
 constexpr const char* kFirstScene = "Scenes/Boot.scene";
+// The developer scene for panels, instead of the game's start-up (--dev-panels).
+constexpr const char* kDevPanelsScene = "Scenes/PanelTest.scene";
 // Headless runs start at a fixed instant so that every clock-derived value repeats run to run.
 constexpr double kHeadlessStartUtc = 1798761600.0;  // 2027-01-01 00:00:00 UTC
 // Headless time budgets (the level's job queue, shader warm-up) count this cost per look at the
@@ -291,8 +293,9 @@ int GameHost::Start() {
     if (options_.startRun) starter_ = std::make_unique<RunStarter>();
     if (options_.autopilot) autopilot_ = std::make_unique<AutopilotStarter>();
     recorder_ = std::make_unique<RunRecorder>(options_.trace);
-    if (!engine::SceneManager::LoadScene(kFirstScene)) {
-        std::fprintf(stderr, "brivo: the first scene %s could not be loaded (see the log)\n", kFirstScene);
+    const char* firstScene = options_.devPanels ? kDevPanelsScene : kFirstScene;
+    if (!engine::SceneManager::LoadScene(firstScene)) {
+        std::fprintf(stderr, "brivo: the first scene %s could not be loaded (see the log)\n", firstScene);
         return 1;
     }
     return 0;

@@ -15,6 +15,7 @@
 #include "level/effects/RegisterLevelEffectComponents.h"
 #include "meta/app/GameStartIn.h"
 #include "meta/app/MetaCoreTypes.h"
+#include "meta/devscene/PirraSceneTest.h"
 #include "meta/splash/SplashPanelController.h"
 #include "meta/ui/UIBinding.h"
 #include "playerdata/data/DataHandler.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes() {
     Varnel::Input::RegisterInputComponents();
     RegisterMetaCoreTypes();
     RegisterStartupComponents();
+    PirraSceneTest::Register();
 }
 
 }  // namespace Brivo

@@ -9,6 +9,7 @@
 #include "framework/archive/Archive.h"
 #include "framework/event/EventKit.h"
 #include "framework/tables/TableHelper.h"
+#include "meta/archive/OnlineTimeKeeper.h"
 #include "meta/clock/Timer.h"
 #include "meta/messages/ArchiveMessage.h"
 
@@ -302,11 +303,12 @@ void ArchiveKit::UpdateOnlineRewardReceivedTimes(int rewardIndex) {
     SaveWithCloud();
 }
 
-float ArchiveKit::OnlineTime() { return Database()->OnlineTime + engine::Time::realtimeSinceStartup(); }
+float ArchiveKit::OnlineTime() { return Database()->OnlineTime + static_cast<float>(OnlineTimeKeeper::UncountedSeconds()); }
 
 void ArchiveKit::UpdateOnlineTime() {
     auto* db = Database();
-    db->OnlineTime += engine::Time::realtimeSinceStartup();
+    // Only the seconds not added before: a pause and then a quit must not count the run twice.
+    db->OnlineTime += static_cast<float>(OnlineTimeKeeper::TakeUncountedSeconds());
     engine::Log::Info("当前在线时间 === " + std::to_string(db->OnlineTime));
     SaveWithCloud();
 }

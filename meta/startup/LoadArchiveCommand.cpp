@@ -8,6 +8,7 @@
 #include "meta/app/App.h"
 #include "meta/app/GameStartIn.h"
 #include "meta/archive/Binding.h"
+#include "meta/archive/OnlineTimeKeeper.h"
 #include "meta/clock/Timer.h"
 #include "meta/shipping/IAPShipping.h"
 
@@ -23,6 +24,7 @@ void LoadArchiveCommand::Load() {
     MorvaneArchive::Binding::RegisterByName();
     MorvaneArchive::Archive::Initialize({.DateTimeNow = Timer::Now(), .User = App::SDKUserID});
     MorvaneArchive::Archive::Save();
+    OnlineTimeKeeper::Attach();
     IAPShipping::Instance()->ChangeToArchiveLoaded();
     GameStartIn* gameStart = GameStartIn::Instance();
     if (!gameStart) throw MorvaneUtils::FrameworkError("首个场景缺少GameStartIn");

@@ -50,6 +50,10 @@ TEST_F(TemplateLayoutTest, EveryPictureAndLabelStaysOnAnUprightAndASidewaysScree
         {"LevelLoadingPanel_UIPackage", "LevelLoadingPanel"}, {"GameOpenExplainPanel_UIPackage", "GameOpenExplainPanel"},
         {"PausePanel_UIPackage", "PausePanel"},               {"RevivePanel_UIPackage", "RevivePanel"},
         {"SettlementPanel_UIPackage", "SettlementPanel"},     {"MainPanel_UIPackage", "ToastPanel"},
+        {"SignInPanel_UIPackage", "SignInPanel"},             {"SignInPanel_UIPackage", "SignInItem"},
+        {"SignInPanel_UIPackage", "SignInBigItem"},           {"OnlineRewardPanel_UIPackage", "OnlineRewardPanel"},
+        {"OnlineRewardPanel_UIPackage", "OnlineRewardItem"},  {"SettingPanel_UIPackage", "SettingPanel"},
+        {"NetworkErrorPanel_UIPackage", "NetworkErrorPanel"},
     };
     std::vector<std::shared_ptr<engine::TemplateAsset>> sources;
     for (const auto& t : templates) {

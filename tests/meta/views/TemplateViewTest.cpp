@@ -80,6 +80,14 @@ TEST_F(TemplateViewTest, EveryTemplateFillsEveryFieldOfItsView) {
         {"RevivePanel_UIPackage", "RevivePanel", ExpectFilled<RevivePanel>},
         {"PausePanel_UIPackage", "PausePanel", ExpectFilled<PausePanel>},
         {"SettlementPanel_UIPackage", "SettlementPanel", ExpectFilled<SettlementPanel>},
+        {"SignInPanel_UIPackage", "SignInPanel", ExpectFilled<SignInPanel>},
+        {"SignInPanel_UIPackage", "SignInItem", ExpectFilled<SignInItem>},
+        // The big card is read through the small card's view.
+        {"SignInPanel_UIPackage", "SignInBigItem", ExpectFilled<SignInItem>},
+        {"OnlineRewardPanel_UIPackage", "OnlineRewardPanel", ExpectFilled<OnlineRewardPanel>},
+        {"OnlineRewardPanel_UIPackage", "OnlineRewardItem", ExpectFilled<OnlineRewardItem>},
+        {"SettingPanel_UIPackage", "SettingPanel", ExpectFilled<SettingPanel>},
+        {"NetworkErrorPanel_UIPackage", "NetworkErrorPanel", ExpectFilled<NetworkErrorPanel>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.package) + " / " + c.source);
