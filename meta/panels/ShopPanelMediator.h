@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
+#include "meta/panels/GemBundleMediator.h"
 #include "ui/UIPanel.h"
 
 namespace engine {
@@ -18,8 +19,6 @@ class ShopPanel;
 }
 
 namespace Brivo {
-
-class GemBundleMediator;
 
 class ShopPanelMediator : public MorvaneUI::UIPanel {
 public:
