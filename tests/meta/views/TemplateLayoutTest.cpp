@@ -50,6 +50,7 @@ TEST_F(TemplateLayoutTest, EveryPictureAndLabelStaysOnAnUprightAndASidewaysScree
         {"LevelLoadingPanel_UIPackage", "LevelLoadingPanel"}, {"GameOpenExplainPanel_UIPackage", "GameOpenExplainPanel"},
         {"PausePanel_UIPackage", "PausePanel"},               {"RevivePanel_UIPackage", "RevivePanel"},
         {"SettlementPanel_UIPackage", "SettlementPanel"},     {"MainPanel_UIPackage", "ToastPanel"},
+        {"SkinPanel_UIPackage", "SkinPanel"},                 {"SkinPanel_UIPackage", "SkinItem"},
     };
     std::vector<std::shared_ptr<engine::TemplateAsset>> sources;
     for (const auto& t : templates) {

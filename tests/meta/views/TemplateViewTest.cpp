@@ -80,6 +80,8 @@ TEST_F(TemplateViewTest, EveryTemplateFillsEveryFieldOfItsView) {
         {"RevivePanel_UIPackage", "RevivePanel", ExpectFilled<RevivePanel>},
         {"PausePanel_UIPackage", "PausePanel", ExpectFilled<PausePanel>},
         {"SettlementPanel_UIPackage", "SettlementPanel", ExpectFilled<SettlementPanel>},
+        {"SkinPanel_UIPackage", "SkinPanel", ExpectFilled<SkinPanel>},
+        {"SkinPanel_UIPackage", "SkinItem", ExpectFilled<SkinItem>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.package) + " / " + c.source);
