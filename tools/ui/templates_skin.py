@@ -12,13 +12,15 @@ ORANGE = [1, 0.55, 0.2, 1]
 CLEAR = [1, 1, 1, 0]
 FRAME_DETAIL = "ScriptObjectAssets/RoleAttributeIllustrateFrameScaleDetail.asset"
 
-# The row's authored references, as paths below the row.
+# The row's authored references, as paths below the row (a template's references run from its root).
 ROW_FIELDS = {
     "ImgMax": "BtnLevelUp/ImgMax", "TxtUnlockAttribute": "TxtUnlockAttribute", "TxtCoinNum": "BtnLevelUp/TxtCoinNum",
     "TxtGradeValue": "TxtGradeValue", "GradeProcessFill": "GradeProcess/Fill", "BtnLevelUp": "BtnLevelUp",
     "roldeAttributeIconBtn": "BtnIcon", "roleAttributeIllustrate": "Illustrate",
     "roleAttributeIllustrateText": "Illustrate/Bg/Text",
 }
+
+ROW_PATH = "MidleArea/RoleAttributeList/"
 
 ROWS = [("RoleAttributeSprint", "SPEED", [0.35, 0.75, 1, 1]), ("RoleAttributeJump", "JUMP", [0.5, 0.9, 0.4, 1]),
         ("RoleAttributeShield", "GUARD", [0.75, 0.6, 1, 1]), ("RoleAttributeLucky", "LUCK", GOLD),
@@ -32,7 +34,7 @@ def press(name, kind, color, anchor=CENTER, pos=(0, 0), size=(120, 120), childre
 
 
 def attribute_row(name, caption, color, y):
-    fields = dict(ROW_FIELDS)
+    fields = {k: ROW_PATH + name + "/" + v for k, v in ROW_FIELDS.items()}
     fields["roleAttributeIllustrateFrameScaleDetail"] = FRAME_DETAIL
     fields["grayMaterial"] = [0.45, 0.45, 0.45, 1]
     return obj(name, [rect(CENTER, (0, y), (520, 130)), image(BLUE_DARK),
@@ -98,16 +100,16 @@ def skin_panel():
         ]),
     ])
     cards = obj("SkinList", [rect(BOTTOM, (0, 290), (1040, 420)), image(DIM, True),
-                             {"type": "Scroller", "fields": {"viewport": "", "scrollDirection": 1, "movementType": 1,
+                             {"type": "Scroller", "fields": {"viewport": "SkinList", "scrollDirection": 1, "movementType": 1,
                                                              "elasticity": 0.1, "decelerationRate": 0.135}},
-                             {"type": "UIScrollRect", "fields": {"_cellContainer": "Content", "_scroller": "",
+                             {"type": "UIScrollRect", "fields": {"_cellContainer": "SkinList/Content", "_scroller": "SkinList",
                                                                  "SnapAlignment": 0, "SnapAnchor": 0, "CellSize": [240, 380],
                                                                  "Padding": [16, 16, 20, 20], "Spacing": 18}}], [
         obj("Content", [rect((0, 1), (0, 0), (0, 0), (0, 1))]),
     ])
     tree = obj("SkinPanel", [full(), image([0.07, 0.09, 0.15, 1], True), group()],
                [top, picture, middle, skill, description, cards])
-    rows = "MidleArea/RoleAttributeList/"
+    rows = ROW_PATH
     nodes = ["TopArea", "TopArea/RolePiece/TxtRolePieceNum", "TopArea/RolePiece/BtnAddDiamond",
              "TopArea/RolePiece/BtnAddDiamond", "TopArea/RolePiece/BtnClickTip", "TopArea/BtnReturn",
              "TopArea/Coin/TxtCoinNum", "TopArea/Coin/BtnAddCoin", "TopArea/Coin/BtnAddCoin",

@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "level/data/RegisterDataAssets.h"
 #include "meta/ui/UIBinding.h"
 #include "meta/ui/UIPanelType.h"
 #include "meta/widgets/RegisterMetaWidgets.h"
@@ -88,6 +89,8 @@ protected:
         MorvaneUI::RegisterUIContent();
         MorvaneUI::RegisterUIBinding();
         Brivo::RegisterMetaWidgets();
+        // The skin panel's rows name the bubble-size data asset.
+        Brivo::RegisterDataAssets();
         Clicks().clear();
         logId_ = engine::Log::AddCallback([this](const std::string& text, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(text);

@@ -54,6 +54,7 @@ TEST_F(TemplateLayoutTest, EveryPictureAndLabelStaysOnAnUprightAndASidewaysScree
         {"SignInPanel_UIPackage", "SignInBigItem"},           {"OnlineRewardPanel_UIPackage", "OnlineRewardPanel"},
         {"OnlineRewardPanel_UIPackage", "OnlineRewardItem"},  {"SettingPanel_UIPackage", "SettingPanel"},
         {"NetworkErrorPanel_UIPackage", "NetworkErrorPanel"},
+        {"SkinPanel_UIPackage", "SkinPanel"},                 {"SkinPanel_UIPackage", "SkinItem"},
     };
     std::vector<std::shared_ptr<engine::TemplateAsset>> sources;
     for (const auto& t : templates) {

@@ -88,6 +88,8 @@ TEST_F(TemplateViewTest, EveryTemplateFillsEveryFieldOfItsView) {
         {"OnlineRewardPanel_UIPackage", "OnlineRewardItem", ExpectFilled<OnlineRewardItem>},
         {"SettingPanel_UIPackage", "SettingPanel", ExpectFilled<SettingPanel>},
         {"NetworkErrorPanel_UIPackage", "NetworkErrorPanel", ExpectFilled<NetworkErrorPanel>},
+        {"SkinPanel_UIPackage", "SkinPanel", ExpectFilled<SkinPanel>},
+        {"SkinPanel_UIPackage", "SkinItem", ExpectFilled<SkinItem>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.package) + " / " + c.source);
