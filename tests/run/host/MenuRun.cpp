@@ -2,7 +2,8 @@
 // panel. The shipping binary has none of this.
 // - BRIVO_TEST_MENU_RUN=1: prints "test host: frame F panels: A B" whenever the set of open panels
 //   changes, "test host: frame F the run is handed over" and "... the character dies" for each run,
-//   and the coins and skin fragments a run's result paid;
+//   the balances the main panel shows whenever the open panels change with it open, and the coins
+//   and skin fragments a run's result paid;
 // - BRIVO_TEST_MENU_COINS=N: once start-up is done, N coins are added to the meta archive (and
 //   saved), as earlier runs would have earned them;
 // - BRIVO_TEST_MENU_SHOTS=PREFIX (window only): each panel that stays open for half a second is
@@ -19,10 +20,13 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/gl/GLRenderBackend.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "framework/common/Errors.h"
 #include "level/LevelManager.h"
 #include "meta/archive/ArchiveKit.h"
+#include "meta/panels/MainPanelMediator.h"
 #include "meta/panels/SettlementPanelMediator.h"
+#include "meta/views/MainPanel.h"
 #include "runner/MainCharacterController.h"
 #include "ui/UIManagerImpl.h"
 #include "ui/UIManger.h"
@@ -80,6 +84,19 @@ void Picture(const std::string& panel) {
     Say("picture " + path);
 }
 
+std::string TextOf(const engine::Ref<engine::Text>& text) {
+    const engine::Text* t = text.Get();
+    return t ? "\"" + t->text() + "\"" : "(none)";
+}
+
+void SayMainPanel() {
+    const Brivo::MainPanelMediator* main = MorvaneUI::UIManger::GetPanel<Brivo::MainPanelMediator>();
+    const MorvaneUIExport::MainPanel* view = main && main->IsVisible ? main->View() : nullptr;
+    if (view)
+        Say("the main panel shows coins " + TextOf(view->TxtCoinNum) + " diamonds " + TextOf(view->TxtDiamondNum) +
+            " level " + TextOf(view->TxtCurrentLvRichText));
+}
+
 void WatchPanels() {
     Watch& w = W();
     const MorvaneUI::UIManagerImpl* ui = MorvaneUI::UIManagerImpl::Existing();
@@ -94,7 +111,10 @@ void WatchPanels() {
         open[name] = was == w.opened.end() ? Frame() : was->second;
     }
     w.opened = std::move(open);
-    if (w.report && names != w.panels) Say("panels:" + (names.empty() ? std::string(" (none)") : names));
+    if (w.report && names != w.panels) {
+        Say("panels:" + (names.empty() ? std::string(" (none)") : names));
+        SayMainPanel();
+    }
     w.panels = names;
     if (w.shots.empty()) return;
     for (const auto& [name, since] : w.opened)
