@@ -14,12 +14,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/menu/HostOutput.h"
 #include "tests/run/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using brivo_test::After;
+using brivo_test::FramesOf;
+using brivo_test::PanelsAt;
 using brivo_test::ReadFile;
 using brivo_test::RunBrivo;
 using brivo_test::RunResult;
@@ -60,30 +64,6 @@ std::string Script() {
 
 fs::path Scratch(const std::string& name) {
     return fs::temp_directory_path() / ("brivo-menu-" + std::to_string(::getpid()) + "-" + name);
-}
-
-// Frame numbers of "test host: frame N <what>" lines.
-std::vector<long long> FramesOf(const std::string& output, const std::string& what) {
-    std::vector<long long> frames;
-    const std::regex line("test host: frame ([0-9]+) " + what);
-    for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it) frames.push_back(std::stoll((*it)[1]));
-    return frames;
-}
-
-// The rest of the first line after `mark`; empty when there is none.
-std::string After(const std::string& text, const std::string& mark) {
-    const std::size_t at = text.find(mark);
-    if (at == std::string::npos) return {};
-    const std::size_t begin = at + mark.size();
-    return text.substr(begin, text.find('\n', begin) - begin);
-}
-
-// The frame the open panels first read exactly `panels` at or after `from`; -1 when never.
-long long PanelsAt(const std::string& output, const std::string& panels, long long from = 0) {
-    const std::regex line("test host: frame ([0-9]+) panels: ([^\n]*)");
-    for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
-        if (std::stoll((*it)[1]) >= from && (*it)[2] == panels) return std::stoll((*it)[1]);
-    return -1;
 }
 
 // The meta archive a start left in `dataDir`; null when there is none.
