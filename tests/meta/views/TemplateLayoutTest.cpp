@@ -50,6 +50,8 @@ TEST_F(TemplateLayoutTest, EveryPictureAndLabelStaysOnAnUprightAndASidewaysScree
         {"LevelLoadingPanel_UIPackage", "LevelLoadingPanel"}, {"GameOpenExplainPanel_UIPackage", "GameOpenExplainPanel"},
         {"PausePanel_UIPackage", "PausePanel"},               {"RevivePanel_UIPackage", "RevivePanel"},
         {"SettlementPanel_UIPackage", "SettlementPanel"},     {"MainPanel_UIPackage", "ToastPanel"},
+        {"MainPanel_UIPackage", "MainPanel"},                 {"MainPanel_UIPackage", "LevelProgressItem"},
+        {"MapPanel_UIPackage", "MapPanel"},                   {"MapPanel_UIPackage", "MapItem"},
     };
     std::vector<std::shared_ptr<engine::TemplateAsset>> sources;
     for (const auto& t : templates) {

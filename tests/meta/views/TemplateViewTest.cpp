@@ -80,6 +80,8 @@ TEST_F(TemplateViewTest, EveryTemplateFillsEveryFieldOfItsView) {
         {"RevivePanel_UIPackage", "RevivePanel", ExpectFilled<RevivePanel>},
         {"PausePanel_UIPackage", "PausePanel", ExpectFilled<PausePanel>},
         {"SettlementPanel_UIPackage", "SettlementPanel", ExpectFilled<SettlementPanel>},
+        {"MapPanel_UIPackage", "MapPanel", ExpectFilled<MapPanel>},
+        {"MapPanel_UIPackage", "MapItem", ExpectFilled<MapItem>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.package) + " / " + c.source);
