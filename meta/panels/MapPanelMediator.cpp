@@ -49,12 +49,21 @@ using Morvane::Excel2Json::Export::TableMap;
 constexpr const char* kScene = "Map";
 constexpr int kCardCount = 5;
 
-const TableMap* MapRow(int id) {
-    if (!TableHelper::IsBuilt()) return nullptr;
-    const auto& table = TableHelper::AllTables().map;
-    if (!table.Has("id", id)) return nullptr;
+// The map table, built on first use; none (logged) when the tables cannot be read.
+const Morvane::Excel2Json::Export::TableListMap* MapTable() {
     try {
-        return &table.GetValue("id", id);
+        return &TableHelper::AllTables().map;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("MapPanel: no map table: ") + e.what());
+        return nullptr;
+    }
+}
+
+const TableMap* MapRow(int id) {
+    const auto* table = MapTable();
+    if (!table || !table->Has("id", id)) return nullptr;
+    try {
+        return &table->GetValue("id", id);
     } catch (const std::exception& e) {
         engine::Log::Error("MapPanel: map row " + std::to_string(id) + " unreadable: " + e.what());
         return nullptr;
@@ -91,14 +100,14 @@ MapPanelMediator::MapPanelMediator() : PLAYER_BAR_DELAY(0.1f), TABLE_INTERVAL(5)
 MapPanelMediator::~MapPanelMediator() = default;
 
 int MapPanelMediator::MapRowCount() {
-    if (!TableHelper::IsBuilt()) return 0;
-    return static_cast<int>(TableHelper::AllTables().map.Data.size());
+    const auto* table = MapTable();
+    return table ? static_cast<int>(table->Data.size()) : 0;
 }
 
 int MapPanelMediator::MapLevelOf(int selectedMissionIndex) {
     if (MapRow(selectedMissionIndex)) return selectedMissionIndex;
-    if (MapRowCount() == 0) return -1;
-    return TableHelper::AllTables().map.Data.back().Id;
+    const auto* table = MapTable();
+    return table && !table->Data.empty() ? table->Data.back().Id : -1;
 }
 
 void MapPanelMediator::OnInitialize() {

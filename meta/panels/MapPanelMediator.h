@@ -50,7 +50,7 @@ public:
     // The level a selected mission index stands for on the map: itself when the table has its row,
     // else the last level (-1 means every mission is completed); -1 for an empty table.
     static int MapLevelOf(int selectedMissionIndex);
-    // The number of rows of the map table; 0 when the tables are not built.
+    // The number of rows of the map table; 0 when the tables cannot be read.
     static int MapRowCount();
 
     int ThemeLevel() const { return _themeLevel; }

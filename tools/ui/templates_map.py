@@ -24,11 +24,15 @@ def map_item():
     select = obj("BtnSelect", [rect(CENTER, (0, 0), CARD), image([1, 1, 1, 0], True),
                                {"type": "ButtonScale", "fields": {"transition": 0, "scaleRate": 1.05}}], [
         obj("ImgNotSelect", [rect(CENTER, (0, 0), CARD), image(PANEL), group()]),
-        obj("ImgSelect", [rect(CENTER, (0, 0), CARD), image([1, 0.82, 0.3, 1]), group(0, False)]),
+        # Chosen: a gold frame with a gold tab under the (then dark) level name; the rest keeps
+        # the card's dark face, so the task texts read on both frames.
+        obj("ImgSelect", [rect(CENTER, (0, 0), CARD), image([1, 0.82, 0.3, 1]), group(0, False)], [
+            obj("Inner", [rect(CENTER, (71, 0), (w - 158, h - 16)), image(PANEL)]),
+        ]),
         label("TxtLevel", "1-1", 48, (0, 0.5), (85, 0), (130, 80), style=1),
-        obj("ImgBigProp", [rect(CENTER, (-285, 0), (100, 100)), image(BLUE)]),
+        obj("ImgBigProp", [rect(CENTER, (-262, 0), (96, 96)), image(WHITE)]),
         obj("TxtCaption", [rect(CENTER, (-20, 24), (400, 56)), text("", 36, WHITE, ALIGN_LEFT, 1)]),
-        obj("ImgProp", [rect(CENTER, (-200, -30), (40, 40)), image(BLUE)]),
+        obj("ImgProp", [rect(CENTER, (-200, -30), (40, 40)), image(WHITE)]),
         obj("TxtPropNum", [rect(CENTER, (0, -30), (330, 50)), text("0/0", 30, GOLD, ALIGN_LEFT)]),
         slots,
         stars,
@@ -56,15 +60,17 @@ def map_panel():
             button("BtnAddCoin", "ButtonScale", "+", GREEN, (1, 0.5), (-45, 0), (70, 70)),
         ]),
     ])
-    banner = obj("Banner", [rect(TOP, (0, -450), (1040, 320))], [
-        obj("ImgLevel", [rect(CENTER, (0, 0), (800, 300)), image([0.3, 0.5, 0.75, 1])]),
+    # The pictures are drawn in their own colours: the images are white.
+    banner = obj("Banner", [rect(TOP, (0, -430), (1040, 280))], [
+        obj("ImgLevel", [rect(CENTER, (0, 0), (800, 260)), image(WHITE)]),
         button("BtnLeft", "ButtonScale", "<", BLUE, CENTER, (-455, 0), (100, 180)),
         button("BtnRight", "ButtonScale", ">", BLUE, CENTER, (455, 0), (100, 180)),
     ])
     seats = [obj("Point%d" % (i + 1), [rect(CENTER, (0, y), CARD)]) for i, y in enumerate(SEATS)]
     # Far enough below for a card to start off any screen.
-    cards = obj("MapList", [rect(CENTER, (0, -110), (960, 800))], seats + [obj("PointFrom", [rect(CENTER, (0, -1500), (10, 10))])])
-    start = obj("BtnStar", [rect(BOTTOM, (0, 170), (520, 150)), image(GREEN, True),
+    cards = obj("MapList", [rect(CENTER, (0, -60), (960, 800))], seats + [obj("PointFrom", [rect(CENTER, (0, -1500), (10, 10))])])
+    # Above the menu scene's language buttons, which stay drawn over the screen's bottom corner.
+    start = obj("BtnStar", [rect(BOTTOM, (0, 272), (520, 130)), image(GREEN, True),
                             {"type": "ButtonScale", "fields": {"transition": 0}}], [
         obj("TxtStar", [full(), text("START", 60, style=1)]),
     ])
@@ -73,8 +79,8 @@ def map_panel():
         label("TxtTile", "LEVEL MAP", 60, TOP, (0, -225), (900, 90), GOLD, style=1),
         banner,
         cards,
-        label("TxtLevelCapTion", "", 44, BOTTOM, (0, 405), (960, 70), GOLD, style=1),
-        obj("TxtTarget", [rect(BOTTOM, (0, 315), (960, 100)), text("", 30, wrap=True)]),
+        label("TxtLevelCapTion", "", 44, BOTTOM, (0, 472), (960, 60), GOLD, style=1),
+        obj("TxtTarget", [rect(BOTTOM, (0, 388), (960, 90)), text("", 30, wrap=True)]),
         start,
     ])
     t = "TopArea/"

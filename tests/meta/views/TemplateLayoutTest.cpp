@@ -55,6 +55,8 @@ TEST_F(TemplateLayoutTest, EveryPictureAndLabelStaysOnAnUprightAndASidewaysScree
         {"OnlineRewardPanel_UIPackage", "OnlineRewardItem"},  {"SettingPanel_UIPackage", "SettingPanel"},
         {"NetworkErrorPanel_UIPackage", "NetworkErrorPanel"},
         {"SkinPanel_UIPackage", "SkinPanel"},                 {"SkinPanel_UIPackage", "SkinItem"},
+        {"MainPanel_UIPackage", "MainPanel"},                 {"MainPanel_UIPackage", "LevelProgressItem"},
+        {"MapPanel_UIPackage", "MapPanel"},                   {"MapPanel_UIPackage", "MapItem"},
     };
     std::vector<std::shared_ptr<engine::TemplateAsset>> sources;
     for (const auto& t : templates) {

@@ -90,6 +90,8 @@ TEST_F(TemplateViewTest, EveryTemplateFillsEveryFieldOfItsView) {
         {"NetworkErrorPanel_UIPackage", "NetworkErrorPanel", ExpectFilled<NetworkErrorPanel>},
         {"SkinPanel_UIPackage", "SkinPanel", ExpectFilled<SkinPanel>},
         {"SkinPanel_UIPackage", "SkinItem", ExpectFilled<SkinItem>},
+        {"MapPanel_UIPackage", "MapPanel", ExpectFilled<MapPanel>},
+        {"MapPanel_UIPackage", "MapItem", ExpectFilled<MapItem>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.package) + " / " + c.source);
