@@ -50,6 +50,8 @@ TEST_F(TemplateLayoutTest, EveryPictureAndLabelStaysOnAnUprightAndASidewaysScree
         {"LevelLoadingPanel_UIPackage", "LevelLoadingPanel"}, {"GameOpenExplainPanel_UIPackage", "GameOpenExplainPanel"},
         {"PausePanel_UIPackage", "PausePanel"},               {"RevivePanel_UIPackage", "RevivePanel"},
         {"SettlementPanel_UIPackage", "SettlementPanel"},     {"MainPanel_UIPackage", "ToastPanel"},
+        {"ShopPanel_UIPackage", "ShopPanel"},                 {"ShopPanel_UIPackage", "GemBundle"},
+        {"ShopPanel_UIPackage", "GemCard"},                   {"CoinExchangePanel_UIPackage", "CoinExchangePanel"},
     };
     std::vector<std::shared_ptr<engine::TemplateAsset>> sources;
     for (const auto& t : templates) {

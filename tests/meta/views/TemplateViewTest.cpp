@@ -80,6 +80,10 @@ TEST_F(TemplateViewTest, EveryTemplateFillsEveryFieldOfItsView) {
         {"RevivePanel_UIPackage", "RevivePanel", ExpectFilled<RevivePanel>},
         {"PausePanel_UIPackage", "PausePanel", ExpectFilled<PausePanel>},
         {"SettlementPanel_UIPackage", "SettlementPanel", ExpectFilled<SettlementPanel>},
+        {"ShopPanel_UIPackage", "ShopPanel", ExpectFilled<ShopPanel>},
+        {"ShopPanel_UIPackage", "GemBundle", ExpectFilled<GemBundle>},
+        {"ShopPanel_UIPackage", "GemCard", ExpectFilled<GemCard>},
+        {"CoinExchangePanel_UIPackage", "CoinExchangePanel", ExpectFilled<CoinExchangePanel>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.package) + " / " + c.source);
