@@ -319,8 +319,10 @@ void ArchiveKit::SetShopFreeTimeStamp(std::int64_t endTimeSec, bool save) {
 }
 
 float ArchiveKit::TimeRemainingSec() {
-    const float remaining = static_cast<float>(Database()->ShopFreeStartTimeMs - Timer::UnixTimeSeconds());
-    return std::max(0.0f, remaining);
+    // The end is wall-clock time: a clock set back since the claim must not stretch the wait past
+    // one cooldown.
+    const std::int64_t remaining = Database()->ShopFreeStartTimeMs - Timer::UnixTimeSeconds();
+    return static_cast<float>(std::clamp<std::int64_t>(remaining, 0, kShopFreeStartOffsetSecond));
 }
 
 std::string ArchiveKit::GetPlayerPrefKey_CloudArchiveLocalVersion(const std::string& user) {

@@ -32,7 +32,8 @@ public:
     void OnBtnClick(engine::Button* btn) override;
 
     void InitData();
-    std::int32_t GetExchangeCoinNum() const { return exchangeCount_ * exchangeRate_; }
+    // Wide enough for every diamond balance at the rate.
+    std::int64_t GetExchangeCoinNum() const;
     std::int32_t GetCostDiamond() const { return exchangeCount_; }
     std::int32_t FreeCoins() const { return freeCoins_; }
     MorvaneUIExport::CoinExchangePanel* View() const { return _ui.get(); }

@@ -22,8 +22,8 @@ public:
     enum class PriceState { Loading, Shown, Unavailable };
 
     static constexpr const char* kUnavailableKey = "shop_price_unavailable";
-    static constexpr const char* kUnavailableFallback = "Price unavailable";
-    // Text colours of the cooldown timer.
+    static constexpr const char* kUnavailableFallback = "Price unavailable";  // without the texts
+    // The grey of the cooldown timer while it runs (black once the card can be claimed).
     static constexpr float kCoolingGrey = 0.5f;
 
     GemCardMediator();
@@ -55,6 +55,8 @@ private:
     void DrawPaid();
     void DrawFree();
     void SetPriceState(PriceState state, const std::string& price);
+    void DrawFreeButton();
+    void OnFreeVideoRewarded();
     // The per-frame step of the timer service.
     void Step();
     void Unsubscribe();

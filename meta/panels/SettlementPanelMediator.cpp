@@ -33,6 +33,8 @@
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"
 #include "meta/messages/StandAloneMessages.h"
+#include "meta/panels/CoinExchangePanelMediator.h"
+#include "meta/ui/UIPanelType.h"
 #include "meta/views/SettlementPanel.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
@@ -40,6 +42,7 @@
 #include "scenes/GameUtil.h"
 #include "sdk/analytics/LevelEvent.h"
 #include "sdk/core/PellonSdk.h"
+#include "ui/UIManagerExtensions.h"
 #include "ui/UIManger.h"
 #include "ui/widgets/ButtonScale.h"
 
@@ -275,7 +278,7 @@ void SettlementPanelMediator::OnBtnClick(engine::Button* btn) {
         // Double has no reward behind it yet: it goes on as next does.
         RunClicked();
     } else if (btn == _ui->BtnAddCoin.Get()) {
-        engine::Log::Warning("Settlement: the coin exchange is not in the game yet");
+        UIManagerExtensions::OpenPanel<CoinExchangePanelMediator>(UIPanelType::CoinExchangePanel);
     }
 }
 

@@ -57,6 +57,8 @@ TEST_F(TemplateLayoutTest, EveryPictureAndLabelStaysOnAnUprightAndASidewaysScree
         {"SkinPanel_UIPackage", "SkinPanel"},                 {"SkinPanel_UIPackage", "SkinItem"},
         {"MainPanel_UIPackage", "MainPanel"},                 {"MainPanel_UIPackage", "LevelProgressItem"},
         {"MapPanel_UIPackage", "MapPanel"},                   {"MapPanel_UIPackage", "MapItem"},
+        {"ShopPanel_UIPackage", "ShopPanel"},                 {"ShopPanel_UIPackage", "GemBundle"},
+        {"ShopPanel_UIPackage", "GemCard"},                   {"CoinExchangePanel_UIPackage", "CoinExchangePanel"},
     };
     std::vector<std::shared_ptr<engine::TemplateAsset>> sources;
     for (const auto& t : templates) {

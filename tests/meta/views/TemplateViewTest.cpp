@@ -92,6 +92,10 @@ TEST_F(TemplateViewTest, EveryTemplateFillsEveryFieldOfItsView) {
         {"SkinPanel_UIPackage", "SkinItem", ExpectFilled<SkinItem>},
         {"MapPanel_UIPackage", "MapPanel", ExpectFilled<MapPanel>},
         {"MapPanel_UIPackage", "MapItem", ExpectFilled<MapItem>},
+        {"ShopPanel_UIPackage", "ShopPanel", ExpectFilled<ShopPanel>},
+        {"ShopPanel_UIPackage", "GemBundle", ExpectFilled<GemBundle>},
+        {"ShopPanel_UIPackage", "GemCard", ExpectFilled<GemCard>},
+        {"CoinExchangePanel_UIPackage", "CoinExchangePanel", ExpectFilled<CoinExchangePanel>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.package) + " / " + c.source);
