@@ -29,8 +29,11 @@ TEST_F(SkinViews, ANodeThatIsNoListLeavesTheListEmptyAndFillsTheRest) {
     const MorvaneUIExport::SkinPanel* view = nodes->CreateView(cache);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->SkinUIScrollRec.Get(), nullptr);
-    for (const viewtable::Field& f : viewtable::Table<MorvaneUIExport::SkinPanel>::Fields(*view))
-        if (std::string(f.first) != "SkinUIScrollRec") EXPECT_NE(f.second, nullptr) << f.first;
+    for (const viewtable::Field& f : viewtable::Table<MorvaneUIExport::SkinPanel>::Fields(*view)) {
+        if (std::string(f.first) != "SkinUIScrollRec") {
+            EXPECT_NE(f.second, nullptr) << f.first;
+        }
+    }
 }
 
 }  // namespace
