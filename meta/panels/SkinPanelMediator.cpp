@@ -294,6 +294,11 @@ void SkinPanelMediator::OnSkinItemEquip(SkinItemMediator* item) {
         if (previous != item) previous->SetUseState(false);
         _lastUseSkinItemMediator = item;
     }
+    // The start-up card is a pooled cell: a showing's refill may have given it another role, so
+    // the card that still shows the old role in use is found by its state.
+    if (MorvaneUI::UIScrollRect* list = _ui ? _ui->SkinUIScrollRec.Get() : nullptr; list && list->CellContainer())
+        for (SkinItemMediator* card : list->CellContainer()->gameObject()->GetComponentsInChildren<SkinItemMediator>(true))
+            if (card != item && card->InUse()) card->SetUseState(false);
     UpdateSkill(item->ChooseId());
     SwitchPreview(item->ChooseId());
 }
