@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/event/EventKit.h"
 #include "framework/tables/AllTables.h"
@@ -72,6 +73,9 @@ void SignInPanelMediator::CreateItems() {
     engine::Transform* parent = container ? container->transform() : nullptr;
     engine::SceneObject* positions = _ui->ItemPositon.Get();
     const auto& rows = Morvane::Excel2Json::Export::TableHelper::AllTables().single.Data;
+    // The panel was just made: its marks get their places in the layout pass before the draw, and
+    // the cards need them now.
+    engine::Canvas::ForceUpdateCanvases();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int index = static_cast<int>(i);
         SignInItemMediator* item = nullptr;
@@ -86,9 +90,12 @@ void SignInPanelMediator::CreateItems() {
         }
         if (!item) continue;
         engine::Transform* mark = positions ? positions->transform()->GetChild(i) : nullptr;
-        if (mark)
+        if (mark) {
             item->transform()->setPosition(mark->position());
-        else
+            // The card's rect is new this frame: written back, the move is what the layout keeps.
+            if (auto* rect = item->gameObject()->GetComponent<engine::RectTransform>())
+                rect->setAnchoredPosition(rect->anchoredPosition());
+        } else
             engine::Log::Error("SignInPanel: no position mark for card " + std::to_string(index + 1));
         item->Init(rows[i], index);
         items_.emplace_back(item);
