@@ -6,9 +6,9 @@
 //   and skin fragments a run's result paid;
 // - BRIVO_TEST_MENU_COINS=N: once start-up is done, N coins are added to the meta archive (and
 //   saved), as earlier runs would have earned them;
-// - BRIVO_TEST_MENU_SHOTS=PREFIX (window only): each panel that stays open for half a second is
-//   pictured once, in PREFIX<name>.png, <name> being the panel's name without namespace and
-//   "Mediator" (the toast panel, always open, is not).
+// - BRIVO_TEST_MENU_SHOTS=PREFIX (window only): each panel that stays open for a second is pictured
+//   once, in PREFIX<name>.png, <name> being the panel's name without namespace and "Mediator" (the
+//   toast panel, always open, is not).
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr long long kShotAfter = 30;  // frames a panel has been open
+constexpr long long kShotAfter = 60;  // frames a panel has been open: its cards have flown in
 constexpr const char* kAlwaysOpen = "Brivo.ToastPanelMediator";
 
 struct Watch {

@@ -1,6 +1,6 @@
 // The menu's panels in a window on a virtual display, each opened by an input script's tap on the
 // main panel's button for it and closed by its own: each is pictured once it has been open for
-// half a second (artefacts/menu-<panel>.png) and must cover or dim the main panel beneath.
+// a second (artefacts/menu-<panel>.png) and must cover or dim the main panel beneath.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,13 +38,15 @@ struct Panel {
 
 const Panel kPanels[] = {
     {"MapPanel", {920, 420}, {90, 1840}},
+    {"ShopPanel", {160, 170}, {80, 1840}},
+    {"CoinExchangePanel", {675, 1810}, {940, 1470}},
     {"SkinPanel", {160, 420}, {90, 1820}},
     {"SettingPanel", {980, 1810}, {940, 1440}},
 };
 
 constexpr const char* kMenuPanels = "Brivo.MainPanelMediator Brivo.ToastPanelMediator";
 constexpr long long kFirstTap = 150;  // start-up is done near frame 66
-constexpr long long kOpenFor = 60;    // frames each panel is left open; it is pictured after 30
+constexpr long long kOpenFor = 90;    // frames each panel is left open; it is pictured after 60
 constexpr long long kBetween = 40;    // frames between a close and the next open
 
 std::string Tap(long long frame, Point p) {
@@ -109,7 +111,7 @@ TEST_F(MenuPictures, EachPanelTheMainPanelOpensIsPicturedOverTheMenu) {
         // The script's tap opened it and its close button brought the menu back alone.
         const long long open = brivo_test::PanelOpenAt(run.output, std::string("Brivo.") + p.name + "Mediator", opened);
         EXPECT_GE(open, opened) << run.output;
-        EXPECT_LT(open, opened + 30) << run.output;
+        EXPECT_LT(open, opened + 20) << run.output;
         const long long closed = brivo_test::PanelsAt(run.output, kMenuPanels, opened + kOpenFor);
         EXPECT_GE(closed, opened + kOpenFor) << run.output;
         EXPECT_LT(closed, opened + kOpenFor + kBetween) << run.output;
