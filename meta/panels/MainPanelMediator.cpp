@@ -98,6 +98,8 @@ void MainPanelMediator::OnInitialize() {
         _lastPos = top->anchoredPosition();
         _changePos = {_lastPos.x, _lastPos.y - _bannerHeight};
     }
+    // Subscribed with the panel, listening only while shown.
+    DisableAllEvent();
 }
 
 MorvaneEvent::ProxyArray MainPanelMediator::EventProxies() {

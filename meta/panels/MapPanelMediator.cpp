@@ -153,6 +153,8 @@ void MapPanelMediator::OnInitialize() {
         _otherLastPos = title->anchoredPosition();
         _otherChangePos = {_otherLastPos.x, _otherLastPos.y - _bannerHeight};
     }
+    // Subscribed with the panel, listening only while shown.
+    DisableAllEvent();
 }
 
 MorvaneEvent::ProxyArray MapPanelMediator::EventProxies() {

@@ -69,7 +69,6 @@ def map_panel():
     seats = [obj("Point%d" % (i + 1), [rect(CENTER, (0, y), CARD)]) for i, y in enumerate(SEATS)]
     # Far enough below for a card to start off any screen.
     cards = obj("MapList", [rect(CENTER, (0, -60), (960, 800))], seats + [obj("PointFrom", [rect(CENTER, (0, -1500), (10, 10))])])
-    # Above the menu scene's language buttons, which stay drawn over the screen's bottom corner.
     start = obj("BtnStar", [rect(BOTTOM, (0, 272), (520, 130)), image(GREEN, True),
                             {"type": "ButtonScale", "fields": {"transition": 0}}], [
         obj("TxtStar", [full(), text("START", 60, style=1)]),

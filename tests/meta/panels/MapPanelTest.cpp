@@ -243,7 +243,7 @@ TEST_F(MapPanel, CardsShowTheArchivedResultsAndNothingForUnplayedLevels) {
     EXPECT_EQ(StarsLit(fragments), 0);
 }
 
-TEST_F(MapPanel, CardsFlyInOneAfterAnotherFromBelowInAFifteenthOfASecondAndAHalf) {
+TEST_F(MapPanel, CardsFlyInOneAfterAnotherFromBelowEachInPointFifteenSeconds) {
     data->SelectedMissionIndex(0);
     MapPanelMediator* panel = Open<MapPanelMediator>(UIPanelType::MapPanel);
     ASSERT_NE(panel, nullptr);
