@@ -45,6 +45,8 @@ void PlayClick() {
 ShopPanelMediator::ShopPanelMediator() = default;
 ShopPanelMediator::~ShopPanelMediator() = default;
 
+GemBundleMediator* ShopPanelMediator::Bundle() const { return bundle_.Get(); }
+
 MorvaneEvent::ProxyArray ShopPanelMediator::EventProxies() {
     return {MorvaneEvent::MakeProxy<ArchiveMessage::DiamondValueChanged>(
                 [this](const ArchiveMessage::DiamondValueChanged&) { RefreshCurrency(); }),

@@ -32,7 +32,8 @@ public:
     void OnBtnClick(engine::Button* btn) override;
 
     bool Initialized() const { return Initialized_; }
-    GemBundleMediator* Bundle() const { return bundle_.Get(); }
+    // None before the first opening built the cards.
+    GemBundleMediator* Bundle() const;
     MorvaneUIExport::ShopPanel* View() const { return _ui.get(); }
 
 protected:

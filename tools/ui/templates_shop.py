@@ -1,7 +1,7 @@
 """The shop's templates (the panel, its bundle of cards and one product card) and the coin exchange.
 The shop's top bar hangs on the top edge and its list fills the rest of the screen below it; a card
-is a fixed 460 x 560 cell of the bundle's two-column grid, which grows with its cards so the list
-scrolls. The exchange is one box in the middle of the screen.
+is a fixed 460 x 520 cell of the bundle's two-column grid, which grows with its cards so the list
+scrolls (three rows fit an upright screen). The exchange is one box in the middle of the screen.
 """
 from templates import (BLUE, BOTTOM, CENTER, GOLD, GREEN, GREY, PANEL, TOP, WHITE, button, full, group, image,
                        label, obj, rect, text)
@@ -29,7 +29,7 @@ def shop_panel():
     ])
     content = obj("Content", [rect((0.5, 1), (0, 0), (1000, 0), (0.5, 1), (0.5, 1)),
                               {"type": "VerticalLayoutGroup", "fields": {
-                                  "padding": [0, 0, 20, 20], "spacing": 20, "childAlignment": 1,
+                                  "padding": [0, 0, 20, 40], "spacing": 20, "childAlignment": 1,
                                   "childControlWidth": False, "childControlHeight": False,
                                   "childForceExpandWidth": False, "childForceExpandHeight": False}},
                               {"type": "ContentSizeFitter", "fields": {"horizontalFit": 0, "verticalFit": 2}}])
@@ -51,14 +51,14 @@ def shop_panel():
 def gem_bundle():
     tree = obj("GemBundle", [rect(CENTER, (0, 0), (960, 0), (0.5, 1)),
                              {"type": "GridLayoutGroup", "fields": {
-                                 "cellSize": [460, 560], "spacing": [40, 40], "startCorner": 0, "startAxis": 0,
+                                 "cellSize": [460, 520], "spacing": [40, 30], "startCorner": 0, "startAxis": 0,
                                  "childAlignment": 1, "constraint": 1, "constraintCount": 2}},
                              {"type": "ContentSizeFitter", "fields": {"horizontalFit": 0, "verticalFit": 2}}])
     return tree, ["", ""]
 
 
 def gem_card():
-    free = obj("BtnFree", [rect(BOTTOM, (0, 30), (380, 110), (0.5, 0)), image(GREEN, True), group(),
+    free = obj("BtnFree", [rect(BOTTOM, (0, 25), (380, 110), (0.5, 0)), image(GREEN, True), group(),
                            {"type": "ButtonScale", "fields": {"transition": 0}}], [
         # Greyed while the cooldown runs, bright once the diamonds can be claimed.
         obj("ImgHideFree", [full(), image(GREY), group(0, False)]),
@@ -67,17 +67,17 @@ def gem_card():
         obj("ImgVideoShow", [rect((0, 0.5), (55, 0), (60, 60)), image(WHITE), group()]),
         label("TxtFree", "FREE", 44, pos=(30, 0), box=(240, 80), style=1),
     ])
-    buy = obj("BtnBuy", [rect(BOTTOM, (0, 30), (380, 110), (0.5, 0)), image(BLUE, True), group(),
+    buy = obj("BtnBuy", [rect(BOTTOM, (0, 25), (380, 110), (0.5, 0)), image(BLUE, True), group(),
                          {"type": "ButtonScale", "fields": {"transition": 0}}], [
         obj("TxtPrice", [full(), text("", 44, style=1), group()]),
         # The price is on its way: a ring turning in place of the text.
         obj("LoadingPrice", [rect(CENTER, (0, 0), (64, 64)), image(WHITE), group(0, False),
                              {"type": "RotaLocalZ", "fields": {"RotaSpeed": -180, "IsOn": False}}]),
     ])
-    tree = obj("GemCard", [rect(CENTER, (0, 0), (460, 560)), image(CARD)], [
-        obj("ImgContent", [rect(TOP, (0, -40), (220, 220), (0.5, 1)), image(DIAMOND)]),
-        label("TxtDIamondNum", "0", 52, TOP, (0, -300), (400, 80), GOLD, style=1),
-        obj("Time", [rect(TOP, (0, -375), (400, 60)), group(0, False)], [
+    tree = obj("GemCard", [rect(CENTER, (0, 0), (460, 520)), image(CARD)], [
+        obj("ImgContent", [rect(TOP, (0, -30), (200, 200), (0.5, 1)), image(DIAMOND)]),
+        label("TxtDIamondNum", "0", 52, TOP, (0, -265), (400, 80), GOLD, style=1),
+        obj("Time", [rect(TOP, (0, -335), (400, 60)), group(0, False)], [
             obj("TxtTime", [full(), text("00:00:00", 40, BLACK)]),
         ]),
         free,
@@ -120,7 +120,12 @@ def coin_exchange():
             obj("ImgDiamond", [rect(CENTER, (80, 0), (56, 56)), image(DIAMOND)]),
             label("TxtCostDiamond", "0", 44, pos=(190, 0), box=(140, 80), style=1),
         ]),
-        label("TxtExchangeNum", "0", 40, CENTER, (0, -200), (600, 60), WHITE),
+        # How many diamonds the exchange button spends, said in words beside the number.
+        obj("ExchangeAmount", [rect(CENTER, (0, -200), (600, 60))], [
+            label("TxtAmountLabel", "DIAMONDS TO EXCHANGE:", 34, pos=(-60, 0), box=(460, 60), color=[0.75, 0.78, 0.85, 1],
+                  align=5),
+            label("TxtExchangeNum", "0", 40, pos=(230, 0), box=(120, 60), style=1),
+        ]),
         obj("BtnFree", [rect(BOTTOM, (0, 80), (600, 140), (0.5, 0)), image(GOLD, True),
                         {"type": "ButtonScale", "fields": {"transition": 0}}], [
             label("Caption", "FREE", 44, pos=(-150, 0), box=(220, 80), color=BLACK, style=1),
@@ -132,7 +137,7 @@ def coin_exchange():
     m = "MidleArea/"
     nodes = ["", "MidleArea", m + "BtnClose", m + "Rate/TxtExchangeRate", m + "Amount/TxtDiamondNum",
              m + "Amount/TxtGetCoinNum", m + "Amount/BtnAdd", m + "Amount/BtnReduce", m + "BtnMax",
-             m + "BtnExchangeByDiamond", m + "BtnExchangeByDiamond/TxtCostDiamond", m + "TxtExchangeNum",
+             m + "BtnExchangeByDiamond", m + "BtnExchangeByDiamond/TxtCostDiamond", m + "ExchangeAmount/TxtExchangeNum",
              m + "BtnFree/TxtFreeCoinNum", m + "BtnFree"]
     return tree, nodes
 

@@ -84,20 +84,21 @@ TEST_F(CoinExchange, AnExchangeTurnsDiamondsIntoCoinsWhileTheyLastAndKeepsTheAmo
     struct Step {
         const char* name;
         engine::Ref<MorvaneUI::ButtonScale> View::*button;
+        int times;
         int diamonds;
         int coins;
         int announced;  // of each currency, so far
     };
     const Step steps[] = {
-        {"exchanging nothing still announces and saves", &View::BtnExchangeByDiamond, 4, 5, 1},
-        {"add two", &View::BtnAdd, 4, 5, 1},
-        {"exchange two", &View::BtnExchangeByDiamond, 2, 205, 2},
-        {"the same two again", &View::BtnExchangeByDiamond, 0, 405, 3},
-        {"two more than are left", &View::BtnExchangeByDiamond, 0, 405, 3},
+        {"exchanging nothing still announces and saves", &View::BtnExchangeByDiamond, 1, 4, 5, 1},
+        {"add two", &View::BtnAdd, 2, 4, 5, 1},
+        {"exchange two", &View::BtnExchangeByDiamond, 1, 2, 205, 2},
+        {"the same two again", &View::BtnExchangeByDiamond, 1, 0, 405, 3},
+        {"two more than are left", &View::BtnExchangeByDiamond, 1, 0, 405, 3},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        Tap(s.button);
+        Tap(s.button, s.times);
         EXPECT_EQ(ArchiveKit::Diamond(), s.diamonds);
         EXPECT_EQ(ArchiveKit::Coin(), s.coins);
         EXPECT_EQ(diamondChanges.count, s.announced);

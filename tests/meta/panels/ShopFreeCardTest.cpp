@@ -80,18 +80,29 @@ TEST_F(ShopFreeCard, AClaimPaysOnceStartsFourHoursInGreyAndCountsDownOnceASecond
     std::vector<std::pair<int, std::string>> changes;
     const double start = wall_;
     std::string last = TimeText(card);
-    for (int frame = 1; frame <= 35; ++frame) {
+    for (int frame = 1; frame <= 60 && changes.size() < 4; ++frame) {
         SetWallClock(start + frame / 10);
         Frames(1);
         if (TimeText(card) != last) changes.emplace_back(frame, last = TimeText(card));
     }
-    ASSERT_EQ(changes.size(), 3u);
-    EXPECT_EQ(changes[0].second, "03:59:59");
-    EXPECT_EQ(changes[1].second, "03:59:58");
-    EXPECT_EQ(changes[2].second, "03:59:57");
-    EXPECT_EQ(changes[1].first - changes[0].first, 10);
-    EXPECT_EQ(changes[2].first - changes[1].first, 10);
-    ExpectCooling(card, true, "03:59:57");
+    ASSERT_EQ(changes.size(), 4u);
+    const char* expected[] = {"03:59:59", "03:59:58", "03:59:57", "03:59:56"};
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(changes[i].second, expected[i]);
+        if (i > 0) {
+            EXPECT_EQ(changes[i].first - changes[i - 1].first, 10);
+        }
+    }
+    ExpectCooling(card, true, "03:59:56");
+
+    // A closed shop's card stands still; the next opening shows the time left then.
+    Close<ShopPanelMediator>();
+    SetWallClock(start + 10);
+    Frames(30);
+    EXPECT_EQ(TimeText(card), "03:59:56");
+    OpenFreeCard();
+    ExpectCooling(card, true, "03:59:50");
 }
 
 TEST_F(ShopFreeCard, TheCardIsClaimableAgainOnceTheCooldownHasPassed) {

@@ -114,7 +114,9 @@ TEST_F(ShopPanel, ValidDiamondProductsAreShownInTableOrderWithTheirTablePrices) 
     EXPECT_EQ(free->View()->TxtDIamondNum.Get()->text(), "20");
 
     // Every card sits in the bundle's grid, and the icon it names arrives from the shop's icons.
+    metatest::LogLines log;
     Frames(5);
+    EXPECT_EQ(log.Errors(), 0);
     for (GemCardMediator* card : Cards(shop)) {
         SCOPED_TRACE(card->Row().Name);
         EXPECT_EQ(card->transform()->parent(), shop->Bundle()->transform());
@@ -122,14 +124,12 @@ TEST_F(ShopPanel, ValidDiamondProductsAreShownInTableOrderWithTheirTablePrices) 
     }
 }
 
-TEST_F(ShopPanel, CardsAreBuiltAtTheFirstOpeningOnlyAndStopCountingWhileClosed) {
+TEST_F(ShopPanel, CardsAreBuiltAtTheFirstOpeningOnly) {
     ShopPanelMediator* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->Initialized());
     const std::vector<GemCardMediator*> first = Cards(shop);
     ASSERT_EQ(first.size(), 6u);
-    GemCardMediator* free = Card(shop, "钻石-1");
-    EXPECT_TRUE(free->CountdownRuns());
     Close<ShopPanelMediator>();
     EXPECT_FALSE(Visible<ShopPanelMediator>());
 

@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventData.h"
+#include "framework/assetgroup/AssetsGroupings.h"
 #include "framework/tables/TableHelper.h"
 #include "meta/app/GameStartIn.h"
 #include "meta/shipping/IAPShipping.h"
@@ -29,6 +30,7 @@
 #include "meta/ui/UIPanelType.h"
 #include "meta/widgets/RegisterMetaWidgets.h"
 #include "sdk/channels/PellonTestSdk.h"
+#include "sdk/channels/SarvoGoogleSdk.h"
 #include "tests/meta/MetaTestSupport.h"
 #include "ui/UIFramework.h"
 #include "ui/UIManagerExtensions.h"
@@ -77,6 +79,9 @@ protected:
     }
     void TearDown() override {
         MetaTest::TearDown();
+        // The channels by these names are the real ones again for the tests after this one.
+        engine::RegisterType<Pellon::PellonTestSdk>(Pellon::PellonTestSdk::kClassFullName);
+        engine::RegisterType<Pellon::SarvoGoogleSdk>(Pellon::SarvoGoogleSdk::kClassFullName);
         Brivo::SpriteRuntimeLoadHandler::ResetForTests();
         Morvane::Excel2Json::Export::TableHelper::ResetForTests();
     }
@@ -91,6 +96,7 @@ protected:
         MorvaneUI::RegisterUIContent();
         MorvaneUI::RegisterUIBinding();
         Brivo::RegisterMetaWidgets();
+        MorvaneAssetsGroup::RegisterAssetsGroupTypes();
         LoadTables();
         Brivo::SpriteRuntimeLoadHandler::ResetForTests();
         Brivo::SpriteRuntimeLoadHandler::RegisterGroupAddresses();
