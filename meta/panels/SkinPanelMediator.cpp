@@ -202,9 +202,6 @@ void SkinPanelMediator::BeforeShow() {
         RenderTexture = engine::RenderTexture::GetTemporary(static_cast<int>(r.width), static_cast<int>(r.height), 16,
                                                             engine::RenderTextureFormat::ARGB32);
     }
-    if (engine::RawImage* picture = _ui->RoleRawImageRawImage.Get(); picture && RenderTexture)
-        picture->setTexture("rendertexture:" + std::to_string(RenderTexture->gpuId()),
-                            glm::vec2(static_cast<float>(RenderTexture->width()), static_cast<float>(RenderTexture->height())));
 
     if (MorvaneUI::UIScrollRect* list = _ui->SkinUIScrollRec.Get(); list && list->IsInitialized()) {
         std::vector<std::any> items;
@@ -371,8 +368,11 @@ void SkinPanelMediator::StartCharacterPreview() {
 
 void SkinPanelMediator::SwitchPreview(std::int32_t roleID) {
     currentCharacter = Varnel::OldNewConfigHelper::GetCharacterTypeByID(roleID);
-    if (engine::Transform* player = GameConstant::PlayerTransform.Get())
-        if (auto* controller = player->gameObject()->GetComponent<MainCharacterController>()) controller->CharacterAppearanceAboutToChange();
+    // Without the menu's player character (the developer scene) there is nothing to rebuild, and a
+    // rebuild would make one.
+    engine::Transform* player = GameConstant::PlayerTransform.Get();
+    if (!player) return;
+    if (auto* controller = player->gameObject()->GetComponent<MainCharacterController>()) controller->CharacterAppearanceAboutToChange();
     ParentUnderModelHandler(LevelManager::InstantiatePlayer(currentCharacter, AccessoryType::None, true));
     if (const ResLoad* registry = ResLoad::instance.Get(); registry && registry->characterInfoAsset && currentCharacter != Enums::Character::None) {
         const AudioEffectClips sound = registry->characterInfoAsset->GetCharacterSelectAudio(currentCharacter);
@@ -388,6 +388,7 @@ void SkinPanelMediator::EndCharacterPreview() {
     if (engine::Transform* camera = ui ? ui->ModelCamera.Get() : nullptr) camera->gameObject()->SetActive(false);
     MenuCharController* characters = nullptr;
     if (MainMenuCamera* menu = MainMenuCamera::instance.Get()) characters = menu->MenuCharacterController.Get();
+    if (!GameConstant::PlayerTransform) return;
     if (characters) characters->ResetCharacters();
     engine::Transform* player = LevelManager::InstantiatePlayer(Enums::Character::None, AccessoryType::None, true);
     if (!player) return;
@@ -398,8 +399,6 @@ void SkinPanelMediator::EndCharacterPreview() {
 
 void SkinPanelMediator::ReleaseCharacterPreview() {
     if (engine::Camera* camera = ModelCameraOf(UIController::Instance())) camera->targetTexture = nullptr;
-    if (_ui)
-        if (engine::RawImage* picture = _ui->RoleRawImageRawImage.Get()) picture->setTexture("");
     if (RenderTexture) engine::RenderTexture::ReleaseTemporary(RenderTexture);
     RenderTexture.reset();
 }

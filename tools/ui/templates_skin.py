@@ -46,7 +46,7 @@ def attribute_row(name, caption, color, y):
             # Grows from the left edge with the level over the maximum.
             obj("Fill", [full(), filled(GOLD, 0, 0.0)]),
         ]),
-        label("TxtGradeValue", "LV 1", 26, (0, 0.5), (380, -30), (90, 40), GOLD),
+        label("TxtGradeValue", "LV 1", 26, (0, 0.5), (345, -30), (90, 40), GOLD),
         press("BtnLevelUp", "Button", GREEN, (1, 0.5), (-60, 0), (110, 100), [
             obj("ImgCoin", [rect(TOP, (0, -25), (36, 36)), image(GOLD)]),
             label("TxtCoinNum", "0", 28, BOTTOM, (0, 22), (110, 40), style=1),
@@ -82,7 +82,7 @@ def skin_panel():
         ]),
     ])
     picture = obj("RoleRawImage", [rect(CENTER, (-265, 330), (510, 760)), group(),
-                                   {"type": "RawImage", "fields": {"color": WHITE, "raycastTarget": False}}])
+                                   {"type": "RawImage", "fields": {"color": [0.16, 0.22, 0.36, 1], "raycastTarget": False}}])
     middle = obj("MidleArea", [rect(CENTER, (265, 330), (530, 760))], [
         obj("RoleAttributeList", [full()], [attribute_row(n, c, col, 300 - 150 * i) for i, (n, c, col) in enumerate(ROWS)]),
     ])

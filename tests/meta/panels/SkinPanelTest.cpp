@@ -363,7 +363,6 @@ TEST_F(SkinPanel, ReturnPutsThePlayerBackOnTheFirstSlotAndTheHidingReleasesThePi
     EXPECT_EQ(engine::RenderTexture::temporaryInUseCount(), held + 1);
     EXPECT_EQ(panel->Picture()->descriptor(), (engine::RenderTextureDescriptor{510, 760, 16, engine::RenderTextureFormat::ARGB32}))
         << "as large as the role picture";
-    EXPECT_FALSE(panel->View()->RoleRawImageRawImage->texture().empty());
     Press(Card(panel, 1004)->View()->BtnSelect.Get());
     player->transform()->setLocalPosition({1, 2, 3});
     player->transform()->setLocalScale({2, 2, 2});
@@ -381,7 +380,6 @@ TEST_F(SkinPanel, ReturnPutsThePlayerBackOnTheFirstSlotAndTheHidingReleasesThePi
     EXPECT_EQ(modelCamera->targetTexture, nullptr);
     EXPECT_EQ(panel->Picture(), nullptr);
     EXPECT_EQ(engine::RenderTexture::temporaryInUseCount(), held);
-    EXPECT_TRUE(panel->View()->RoleRawImageRawImage->texture().empty());
 }
 
 TEST_F(SkinPanel, ClosedByAnotherPanelThePlayerStillGoesBackToTheMenu) {
@@ -391,6 +389,19 @@ TEST_F(SkinPanel, ClosedByAnotherPanelThePlayerStillGoesBackToTheMenu) {
     MorvaneUI::UIManger::ClosePanel<SkinPanelMediator>();
     EXPECT_EQ(player->transform()->parent(), slot0);
     EXPECT_FALSE(modelCamera->gameObject()->activeSelf());
+}
+
+TEST_F(SkinPanel, WithoutAPlayerCharacterThePreviewMakesNone) {
+    // The developer scene opens the panel with no menu character.
+    Brivo::GameConstant::PlayerTransform.Reset();
+    SkinPanelMediator* panel = OpenSkins();
+    ASSERT_NE(panel, nullptr);
+    Press(Card(panel, 1002)->View()->BtnSelect.Get());
+    EXPECT_EQ(panel->AttributeRow(AttributeType::HpAttribute)->_tableRole->Id, 1002) << "the rows still follow the card";
+    Press(panel->View()->BtnReturn.Get());
+    EXPECT_FALSE(Visible<SkinPanelMediator>());
+    EXPECT_FALSE(Brivo::GameConstant::PlayerTransform) << "no player character was made";
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
 TEST_F(SkinPanel, AttributeRowsShowLevelValueAndCostAndWhetherTheyCanRise) {
