@@ -7,7 +7,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
-#include "meta/panels/GemBundleMediator.h"
 #include "ui/UIPanel.h"
 
 namespace engine {
@@ -19,6 +18,8 @@ class ShopPanel;
 }
 
 namespace Brivo {
+
+class GemBundleMediator;
 
 class ShopPanelMediator : public MorvaneUI::UIPanel {
 public:
