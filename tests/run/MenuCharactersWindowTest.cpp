@@ -95,8 +95,8 @@ TEST_F(MenuWindow, TheCharactersStandOnTheirPadsAboveTheMenusButtons) {
     // characters, each in a suit of its own colour.
     EXPECT_EQ(NotSky(image, 100, 375, 440, 410), 0) << "sky between the top bar and the characters";
     EXPECT_GE(SuitColours(image, 60, 420, 540, 700), 4) << "four characters of four colours";
-    // The language buttons, right of the play button.
-    EXPECT_GT(NotSky(image, 330, 866, 520, 894), 4000) << "the language buttons under the right-hand button";
+    // The language buttons, below the play button's right-hand end.
+    EXPECT_GT(NotSky(image, 330, 905, 520, 933), 4000) << "the language buttons under the right-hand button";
 }
 
 }  // namespace
