@@ -2,16 +2,29 @@
 
 #include <cmath>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void RawImage::setTexture(std::string key, glm::vec2 sizeInPixels) {
+    textureObject_.reset();
     if (key == texture_ && sizeInPixels == textureSize_) return;
     texture_ = std::move(key);
     textureSize_ = sizeInPixels;
     SetVerticesDirty();
     SetMaterialDirty();
+}
+
+void RawImage::setTexture(std::shared_ptr<Texture> texture) {
+    if (!texture) {
+        setTexture(std::string());
+        return;
+    }
+    const glm::vec2 size(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    std::string key = kTextureObjectPrefix + std::to_string(texture->gpuId());
+    setTexture(std::move(key), size);
+    textureObject_ = std::move(texture);
 }
 
 void RawImage::setUvRect(Rect rect) {

@@ -94,6 +94,16 @@ void ParentUnderModelHandler(engine::Transform* player) {
     if (player && handler) player->SetParent(handler, false);
 }
 
+// Whether the player owns the role; false, logged, when the archive cannot say.
+bool Owned(std::int32_t roleID) {
+    try {
+        return ArchiveKit::GetCurrentRole(roleID) != nullptr;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("SkinPanel: roles not readable: ") + e.what());
+        return false;
+    }
+}
+
 engine::Routine LoadSkillIcon(engine::Ref<engine::Image> target, std::string name) {
     std::shared_ptr<engine::Sprite> sprite = co_await SpriteRuntimeLoadHandler::GetSprite(name, SpriteGroupEnum::IconSkill);
     engine::Image* image = target.Get();
@@ -265,7 +275,7 @@ void SkinPanelMediator::OnSkinItemClick(SkinItemMediator* item) {
     SkinItemMediator* last = _lastSkinItemMediator.Get();
     if (last && last->ChooseId() == item->ChooseId()) {
         // An unlock answers with the card already selected: its rows must turn pressable.
-        if (rowsOwned_ != (ArchiveKit::GetCurrentRole(item->ChooseId()) != nullptr)) UpdateAttributes(item->ChooseId());
+        if (rowsOwned_ != Owned(item->ChooseId())) UpdateAttributes(item->ChooseId());
         return;
     }
     if (last) last->SetSelect(false);
@@ -308,8 +318,8 @@ void SkinPanelMediator::OnRoleAttributeIconClick(RoleAttributeItem* item, const 
 }
 
 void SkinPanelMediator::UpdateAttributes(std::int32_t roleID) {
+    rowsOwned_ = Owned(roleID);
     try {
-        rowsOwned_ = ArchiveKit::GetCurrentRole(roleID) != nullptr;
         for (int type = 1; type <= 5; ++type)
             if (RoleAttributeItem* row = AttributeRow(static_cast<AttributeType>(type))) row->UpdateUI(roleID);
     } catch (const std::exception& e) {

@@ -117,7 +117,8 @@ std::uint32_t CanvasBatcher::Texture(const std::string& key) {
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     const std::uint32_t id = resolve_(key);
-    textures_.emplace(key, id);
+    // A run-time texture not made yet is asked for again next time.
+    if (id != kWhite || key[0] != '#') textures_.emplace(key, id);
     return id;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -28,6 +29,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -100,7 +102,7 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
     glBindVertexArray(0);
 
     batcher_.SetTextureResolver([this](const std::string& key) -> std::uint32_t {
-        const unsigned t = SpriteTexture(key);
+        const unsigned t = key.rfind(RawImage::kTextureObjectPrefix, 0) == 0 ? RuntimeTexture(key) : SpriteTexture(key);
         if (t == 0) return CanvasBatcher::kWhite;
         uiTextures_.push_back(t);
         return static_cast<std::uint32_t>(uiTextures_.size() - 1);
@@ -358,6 +360,15 @@ unsigned GLRenderBackend::TextureFor(const Texture* texture) {
         return textures_[texture->gpuId()];
     }
     return white_;
+}
+
+unsigned GLRenderBackend::RuntimeTexture(const std::string& key) {
+    const std::string id = key.substr(std::char_traits<char>::length(RawImage::kTextureObjectPrefix));
+    char* end = nullptr;
+    const unsigned long long gpuId = std::strtoull(id.c_str(), &end, 10);
+    if (id.empty() || *end != '\0') return 0;
+    auto it = textures_.find(gpuId);
+    return it == textures_.end() ? 0 : it->second;
 }
 
 unsigned GLRenderBackend::SpriteTexture(const std::string& key) {

@@ -92,6 +92,8 @@ private:
     void CreatePrograms();
     unsigned TextureFor(const Texture* texture);
     unsigned SpriteTexture(const std::string& key);
+    // The GL name of a texture made at run time (a camera target), by its canvas key; 0 when not made.
+    unsigned RuntimeTexture(const std::string& key);
     GpuMesh* MeshFor(const Mesh& mesh);
     void BindTarget(RenderTexture* target);
     void UseProgram(unsigned program);

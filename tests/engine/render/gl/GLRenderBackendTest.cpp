@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
@@ -257,6 +259,67 @@ TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedFilledAndAsMasksOfTheirShape) 
         const engine::Color32 c = At(frame, p.at.x, p.at.y);
         EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << Show(c) << " at " << p.at.x << ", " << p.at.y;
     }
+}
+
+TEST_F(GLRenderBackendTest, ARawImageShowsWhatACameraDrewIntoItsTarget) {
+    // The screen camera sees nothing but its blue clear; a second camera films two boxes (red above,
+    // green below) on a layer of their own into a texture, which a canvas picture shows upright.
+    constexpr int kFilmed = 8;
+    SceneObject* screenObject = SceneObject::Create("Screen camera");
+    auto* screen = screenObject->AddComponent<engine::Camera>();
+    screen->clearFlags = engine::CameraClearFlags::SolidColor;
+    screen->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    screen->cullingMask = ~(1u << kFilmed);
+    screen->depth = 0;
+    SceneObject* filmObject = SceneObject::Create("Film camera");
+    filmObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
+    auto* film = filmObject->AddComponent<engine::Camera>();
+    film->clearFlags = engine::CameraClearFlags::SolidColor;
+    film->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    film->cullingMask = 1u << kFilmed;
+    film->depth = -1;
+    const std::shared_ptr<engine::RenderTexture> target = engine::RenderTexture::GetTemporary(64, 64, 16, engine::RenderTextureFormat::ARGB32);
+    ASSERT_TRUE(target);
+    film->targetTexture = target;
+    Box("Red", {0.0f, 1.2f, 0.0f}, "Unlit/Color", {1.0f, 0.0f, 0.0f, 1.0f})->gameObject()->setLayer(kFilmed);
+    Box("Green", {0.0f, -1.2f, 0.0f}, "Unlit/Color", {0.0f, 1.0f, 0.0f, 1.0f})->gameObject()->setLayer(kFilmed);
+
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    SceneObject* picture = SceneObject::Create("Picture");
+    picture->transform()->SetParent(canvas->transform(), false);
+    auto* rt = engine::RectTransform::Of(picture);
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({0, 0});
+    rt->setSizeDelta({200, 200});
+    rt->setAnchoredPosition({300, 300});
+    auto* raw = picture->AddComponent<engine::RawImage>();
+    raw->setTexture(target);
+    EXPECT_EQ(raw->textureSize(), glm::vec2(64, 64));
+
+    // The first frame makes the target; the picture is there by the second at the latest.
+    engine::Loop::RunFrame();
+    const engine::DecodedImage frame = Draw("gl-raw-image-camera-target");
+    struct Probe {
+        const char* what;
+        glm::ivec2 at;
+        int r, g, b;
+    };
+    const Probe probes[] = {
+        {"the filmed box above", {300, 300 + 45}, 255, 0, 0},
+        {"the filmed box below", {300, 300 - 45}, 0, 255, 0},
+        {"the film camera's clear inside the picture", {300 + 90, 300}, 0, 0, 0},
+        {"the screen camera's clear outside it", {300 + 120, 300}, 0, 0, 255},
+        {"nothing of the filmed layer on the screen itself", {size.x / 2 + 250, size.y / 2}, 0, 0, 255},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        const engine::Color32 c = At(frame, p.at.x, p.at.y);
+        EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << Show(c) << " at " << p.at.x << ", " << p.at.y;
+    }
+    raw->setTexture(std::string());
+    EXPECT_FALSE(raw->textureObject()) << "a key in its place lets the texture go";
+    engine::RenderTexture::ReleaseTemporary(target);
 }
 
 }  // namespace
