@@ -31,6 +31,7 @@
 #include "meta/panels/GamePanelMediator.h"
 #include "meta/panels/MainPanelMediator.h"
 #include "meta/panels/MapPanelMediator.h"
+#include "meta/panels/NetworkErrorPanelMediator.h"
 #include "meta/panels/OnlineRewardPanelMediator.h"
 #include "meta/panels/OpenModel.h"
 #include "meta/panels/PausePanelMediator.h"
@@ -83,6 +84,7 @@ const std::vector<PirraSceneTest::Operation>& PirraSceneTest::Operations() {
         {"OpenSkinPanel", &PirraSceneTest::OpenSkinPanel},
         {"OpenSignInPanel", &PirraSceneTest::OpenSignInPanel},
         {"OpenOnlineRewardPanel", &PirraSceneTest::OpenOnlineRewardPanel},
+        {"OpenNetworkErrorPanel", &PirraSceneTest::OpenNetworkErrorPanel},
         {"ChangeGoldValue", &PirraSceneTest::ChangeGoldValue},
         {"ChangeChaseValue", &PirraSceneTest::ChangeChaseValue},
         {"ChangeStarPowerValue", &PirraSceneTest::ChangeStarPowerValue},
@@ -289,6 +291,13 @@ void PirraSceneTest::OpenOnlineRewardPanel() {
     Board();
     Archive();
     Open<OnlineRewardPanelMediator>(UIPanelType::OnlineRewardPanel);
+}
+
+void PirraSceneTest::OpenNetworkErrorPanel() {
+    engine::Log::Info("打开网络错误页面");
+    NetworkErrorPanelMediator::OpenData data;
+    data.OnCloseDone = [] { engine::Log::Info("网络错误页面已关闭"); };
+    Open<NetworkErrorPanelMediator>(UIPanelType::NetworkErrorPanel, std::move(data));
 }
 
 void PirraSceneTest::ChangeGoldValue() { Publish(UIMessage::GoldCupChange{10}); }

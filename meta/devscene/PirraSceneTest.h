@@ -39,6 +39,8 @@ public:
     void OpenSkinPanel();
     void OpenSignInPanel();
     void OpenOnlineRewardPanel();
+    // Nothing in the game opens the network error notice; the developer sees it here.
+    void OpenNetworkErrorPanel();
     void ChangeGoldValue();
     void ChangeChaseValue();
     void ChangeStarPowerValue();

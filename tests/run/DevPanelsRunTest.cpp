@@ -20,7 +20,7 @@ using brivo_test::RunResult;
 
 // The list's sign-in button, then the first sign-in card, on a 1080 x 1920 screen (origin bottom left).
 constexpr const char* kTaps = R"(screen 1080 1920 dpi 420
-frame 20 touch 0 tap 285 185
+frame 20 touch 0 tap 285 315
 frame 40 touch 1 tap 240 1280
 )";
 
