@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/loading/LoadingBase.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -39,6 +40,9 @@ void OnlineTimeKeeper::OnApplicationPause(bool paused) {
 void OnlineTimeKeeper::OnApplicationQuit() { Keep(); }
 
 void OnlineTimeKeeper::Keep() {
+    // A start-up that stopped on broken content leaves the player's files as they were; nobody
+    // played in it.
+    if (!Varnel::LoadingBase::StopReason().empty()) return;
     try {
         ArchiveKit::UpdateOnlineTime();
         // The archive service may already have stored its buffer for this notice; no frame follows

@@ -3,8 +3,8 @@
 // archive are added when the app quits and when it goes to the background (a phone may kill it
 // there without another frame), and stored at once. Each second is added once: the keeper
 // remembers up to which moment of this process it has counted, so a pause followed by a quit, or
-// a second archive opened in the same process, adds nothing twice. It sits on the archive service's
-// object and lives as long as that.
+// a second archive opened in the same process, adds nothing twice. A start-up that stopped adds
+// nothing. It sits on the archive service's object and lives as long as that.
 #include "engine/scene/Component.h"
 
 namespace Brivo {

@@ -9,8 +9,11 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInputModule.h"
 #include "framework/archive/Archive.h"
 #include "framework/entity/ESContext.h"
 #include "framework/event/EventKit.h"
@@ -28,6 +31,7 @@
 #include "meta/panels/GamePanelMediator.h"
 #include "meta/panels/MainPanelMediator.h"
 #include "meta/panels/MapPanelMediator.h"
+#include "meta/panels/NetworkErrorPanelMediator.h"
 #include "meta/panels/OnlineRewardPanelMediator.h"
 #include "meta/panels/OpenModel.h"
 #include "meta/panels/PausePanelMediator.h"
@@ -80,6 +84,7 @@ const std::vector<PirraSceneTest::Operation>& PirraSceneTest::Operations() {
         {"OpenSkinPanel", &PirraSceneTest::OpenSkinPanel},
         {"OpenSignInPanel", &PirraSceneTest::OpenSignInPanel},
         {"OpenOnlineRewardPanel", &PirraSceneTest::OpenOnlineRewardPanel},
+        {"OpenNetworkErrorPanel", &PirraSceneTest::OpenNetworkErrorPanel},
         {"ChangeGoldValue", &PirraSceneTest::ChangeGoldValue},
         {"ChangeChaseValue", &PirraSceneTest::ChangeChaseValue},
         {"ChangeStarPowerValue", &PirraSceneTest::ChangeStarPowerValue},
@@ -130,6 +135,24 @@ void PirraSceneTest::Start() {
         });
 }
 
+void PirraSceneTest::Update() {
+    if (!MorvaneUI::UIManger::HasInstance()) return;
+    engine::EventSystem* events = MorvaneUI::UIManger::EventSystem();
+    auto* module = events ? dynamic_cast<engine::PointerInputModule*>(events->currentInputModule()) : nullptr;
+    if (!module) return;
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        engine::PointerPhase phase = engine::PointerPhase::Move;
+        switch (touch.phase) {
+            case engine::TouchPhase::Began: phase = engine::PointerPhase::Down; break;
+            case engine::TouchPhase::Ended: phase = engine::PointerPhase::Up; break;
+            case engine::TouchPhase::Canceled: phase = engine::PointerPhase::Cancel; break;
+            case engine::TouchPhase::Moved: phase = engine::PointerPhase::Move; break;
+            case engine::TouchPhase::Stationary: continue;
+        }
+        module->ProcessPointer(touch.fingerId, touch.position, phase);
+    }
+}
+
 void PirraSceneTest::Board() {
     engine::SceneObject* object = engine::SceneObject::Create("Blackboard");
     Blackboard* board = object->AddComponent<Blackboard>();
@@ -147,14 +170,16 @@ void PirraSceneTest::Core(std::function<void()> then) {
     engine::Ref<PirraSceneTest> self = this;
     engine::AssetStore::LoadAsync<AppCoreSource>(AppCoreSource::kAssetKey)
         .OnCompleted([self, then = std::move(then)](const engine::AssetHandle& load) {
-            std::shared_ptr<AppCoreSource> source = load.Result<AppCoreSource>();
-            if (!source) {
-                engine::Log::Error(std::string("PirraSceneTest: core resources not loaded: ") + load.error());
-                return;
-            }
             PirraSceneTest* scene = self.Get();
             if (!scene) return;
-            if (Blackboard* board = scene->board_.Get()) board->CoreSource = std::move(source);
+            std::shared_ptr<AppCoreSource> source = load.Result<AppCoreSource>();
+            // The panels read the core resources only for icons: without them they still open,
+            // and the developer learns why the icons are missing.
+            if (!source)
+                engine::Log::Error(std::string("PirraSceneTest: core resources not loaded '") + AppCoreSource::kAssetKey +
+                                   "': " + load.error() + "; the panel opens without them");
+            else if (Blackboard* board = scene->board_.Get())
+                board->CoreSource = std::move(source);
             if (then) then();
         });
 }
@@ -190,11 +215,15 @@ void PirraSceneTest::OpenRevivePanelPanel() {
 
 void PirraSceneTest::OpenCoinExchangePanel() {
     engine::Log::Info("打开转换金币页面");
+    // The exchange reads the balances: without an archive it could not show.
+    Archive();
     Open<CoinExchangePanelMediator>(UIPanelType::CoinExchangePanel);
 }
 
 void PirraSceneTest::OpenSettingPanel() {
     engine::Log::Info("打开设置页面");
+    // The settings live in the archive: without it the panel could not show them.
+    Archive();
     Open<SettingPanelMediator>(UIPanelType::SettingPanel);
 }
 
@@ -262,6 +291,13 @@ void PirraSceneTest::OpenOnlineRewardPanel() {
     Board();
     Archive();
     Open<OnlineRewardPanelMediator>(UIPanelType::OnlineRewardPanel);
+}
+
+void PirraSceneTest::OpenNetworkErrorPanel() {
+    engine::Log::Info("打开网络错误页面");
+    NetworkErrorPanelMediator::OpenData data;
+    data.OnCloseDone = [] { engine::Log::Info("网络错误页面已关闭"); };
+    Open<NetworkErrorPanelMediator>(UIPanelType::NetworkErrorPanel, std::move(data));
 }
 
 void PirraSceneTest::ChangeGoldValue() { Publish(UIMessage::GoldCupChange{10}); }

@@ -22,6 +22,9 @@ public:
     static constexpr const char* kMainPackageName = "MainPanel_UIPackage";
 
     void Start() override;
+    // The scene has none of the game's input handler: touches (and the window's mouse) go straight
+    // to the UI manager's pointer module, so the buttons and the opened panels answer them.
+    void Update() override;
 
     void OpenMainPanel();
     void OpenSettlementPanel();
@@ -36,6 +39,8 @@ public:
     void OpenSkinPanel();
     void OpenSignInPanel();
     void OpenOnlineRewardPanel();
+    // Nothing in the game opens the network error notice; the developer sees it here.
+    void OpenNetworkErrorPanel();
     void ChangeGoldValue();
     void ChangeChaseValue();
     void ChangeStarPowerValue();

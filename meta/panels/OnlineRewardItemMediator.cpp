@@ -99,7 +99,8 @@ std::string OnlineRewardItemMediator::CountdownText(int remainingSeconds) {
     const int seconds = std::max(remainingSeconds, 0);
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
-    return std::string(kCountdownPrefix) + digits;
+    // The colour tag is closed, or the text would show it instead of colouring the digits.
+    return std::string(kCountdownPrefix) + digits + kCountdownSuffix;
 }
 
 void OnlineRewardItemMediator::RefreshTxtCountdown() {

@@ -19,6 +19,7 @@ public:
     enum class ReceiveType : int { Free = 0, Video = 1, Unable = 2 };
 
     static constexpr const char* kCountdownPrefix = "ONLINE IN <color=#FBEA2D>";
+    static constexpr const char* kCountdownSuffix = "</color>";
 
     OnlineRewardItemMediator();
     ~OnlineRewardItemMediator() override;

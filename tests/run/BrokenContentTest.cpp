@@ -3,6 +3,7 @@
 // on the splash or terminating, and the player's earlier data is still there and reads on the next
 // start with the shipped content.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +59,15 @@ std::vector<std::pair<std::string, std::string>> Archives(const fs::path& dataDi
             found.emplace_back(entry.path().filename().string(), ReadFile(entry.path()));
     std::sort(found.begin(), found.end());
     return found;
+}
+
+// The archive's fields without its write stamp: loading the archive stores it again, so an
+// unchanged archive can still carry a newer stamp.
+std::string Fields(const std::string& archive) {
+    nlohmann::json record = nlohmann::json::parse(archive, nullptr, false);
+    if (record.is_discarded()) return archive;
+    record.erase("__WriteTimeStampMs");
+    return record.dump();
 }
 
 std::string StopLine(const std::string& output) {
@@ -149,7 +159,7 @@ TEST_F(BrokenContent, StartUpQuitsNamingTheFileAndKeepsTheEarlierData) {
         ASSERT_EQ(archives.size(), 1u) << "no second player";
         EXPECT_EQ(archives[0].first, earlierArchives[0].first) << "the same user";
         if (!c.savedThisLaunch) {
-            EXPECT_TRUE(archives[0].second == earlierArchives[0].second) << "the archive is unchanged";
+            EXPECT_TRUE(Fields(archives[0].second) == Fields(earlierArchives[0].second)) << "the archive is unchanged";
         }
 
         // The next start with the shipped content is the same player, one launch later.

@@ -81,14 +81,15 @@ ONLINE_CARD_SIZE = (900, 190)
 
 def online_reward_item():
     w, h = ONLINE_CARD_SIZE
-    right = (w / 2 - 150, 0)
+    # From the left: icon, amount, countdown, then the one button the card's state shows.
+    right = (w / 2 - 130, 0)
     tree = obj("OnlineRewardItem", [rect(CENTER, (0, 0), ONLINE_CARD_SIZE), image(CARD)], [
-        obj("ImgRewardIcon", [rect((0, 0.5), (100, 0), (130, 130)), image(GOLD)]),
-        obj("TxtRewardNum", [rect((0, 0.5), (260, 0), (160, 70)), text("0", 44, GOLD, ALIGN_LEFT, 1)]),
-        obj("TxtCountdown", [rect(CENTER, (-20, 0), (320, 70)), text("", 32)]),
-        caption_button("BtnClaim", "Button", "Caption", "CLAIM", GREEN, right, (240, 110)),
-        caption_button("BtnVideoClaim", "Button", "Caption", "VIDEO", BLUE, right, (240, 110)),
-        obj("BtnCanNotClaim", [rect(CENTER, right, (240, 110)), image(GREY)], [
+        obj("ImgRewardIcon", [rect((0, 0.5), (95, 0), (130, 130)), image(GOLD)]),
+        obj("TxtRewardNum", [rect((0, 0.5), (255, 0), (150, 70)), text("0", 44, GOLD, ALIGN_LEFT, 1)]),
+        obj("TxtCountdown", [rect(CENTER, (40, 0), (300, 70)), text("", 32)]),
+        caption_button("BtnClaim", "Button", "Caption", "CLAIM", GREEN, right, (220, 110)),
+        caption_button("BtnVideoClaim", "Button", "Caption", "VIDEO", BLUE, right, (220, 110)),
+        obj("BtnCanNotClaim", [rect(CENTER, right, (220, 110)), image(GREY)], [
             obj("Caption", [full(), text("WAIT", 44, style=1)]),
         ]),
     ])

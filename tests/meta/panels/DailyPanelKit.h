@@ -16,6 +16,7 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
 #include "engine/time/Time.h"
+#include "framework/assetgroup/AssetsGroupings.h"
 #include "framework/archive/Archive.h"
 #include "framework/archive/ArchiveInRuntime.h"
 #include "framework/archive/ArchiveWriter.h"
@@ -73,6 +74,8 @@ class DailyPanelTest : public panelkit::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
+        // The reward icons come from sprite groups.
+        MorvaneAssetsGroup::RegisterAssetsGroupTypes();
         engine::AppInfo::ResetForTests();
         engine::AppInfo::SetPersistentDataPath(folder_.path());
         engine::Files::SetAsyncWritesInline(true);

@@ -61,7 +61,7 @@ protected:
     }
     static std::string Countdown(const OnlineRewardItemMediator& card) { return card.View()->TxtCountdown->text(); }
     static std::string Clock(const char* minutesSeconds) {
-        return std::string(OnlineRewardItemMediator::kCountdownPrefix) + minutesSeconds;
+        return std::string(OnlineRewardItemMediator::kCountdownPrefix) + minutesSeconds + OnlineRewardItemMediator::kCountdownSuffix;
     }
 };
 
@@ -71,12 +71,15 @@ TEST_F(OnlineRewardPanelTest, OneCardPerRowWithItsAmount) {
     const auto& rows = Morvane::Excel2Json::Export::TableHelper::AllTables().onlineReward.Data;
     const std::vector<OnlineRewardItemMediator*> cards = panel->Items();
     ASSERT_EQ(cards.size(), rows.size());
+    RunFrames(5);  // the icons' group loads
     for (std::size_t i = 0; i < cards.size(); ++i) {
         SCOPED_TRACE("card " + std::to_string(i + 1));
         EXPECT_EQ(cards[i]->ItemIndex(), static_cast<int>(i));
         EXPECT_EQ(cards[i]->View()->TxtRewardNum->text(), std::to_string(rows[i].Num));
         EXPECT_STREQ(Name(Drawn(*cards[i])), "unable") << "no card of the table is due at start";
+        EXPECT_FALSE(cards[i]->View()->ImgRewardIcon->sprite().key.empty()) << "the icon " << rows[i].Icon;
     }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(OnlineRewardPanelTest, TheStateAndCountdownFollowTodaysOnlineTime) {

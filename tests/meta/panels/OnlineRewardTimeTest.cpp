@@ -1,10 +1,12 @@
 // Today's online time outlives the process whether or not the online reward panel was ever made:
 // the archive step of the start-up puts the keeper in place, a quit or a move to the background
-// stores the session's seconds, and no second is stored twice.
+// stores the session's seconds, no second is stored twice, and a start-up that stopped stores none.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/loading/LoadingBase.h"
+#include "app/root/MainBase.h"
 #include "engine/loop/Loop.h"
 #include "framework/command/TaskCommandQueue.h"
 #include "meta/app/GameStartIn.h"
@@ -29,6 +31,8 @@ protected:
         MetaTest::TearDown();
     }
     static void NewProcessClock() {
+        Varnel::LoadingBase::ResetStaticsForTests();
+        Varnel::MainBase::quitting = false;
         engine::Loop::ResetForTests();
         engine::Loop::SetFixedFrameTime(0.1);
         Brivo::OnlineTimeKeeper::ResetForTests();
@@ -83,6 +87,8 @@ TEST_F(OnlineTimeTest, TheSessionsSecondsAreStoredOnceByAQuitOrAMoveToTheBackgro
          },
          2.0},
         {"killed without a notice", [] { Frames(40); }, 0.0},
+        // Nobody played in a start-up that stopped: the archive stays as it was.
+        {"a start-up that stopped", [] { Frames(20); Varnel::LoadingBase::StopStartup("broken content", true); }, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

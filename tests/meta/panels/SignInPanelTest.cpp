@@ -117,6 +117,7 @@ TEST_F(SignInPanelTest, TheSeventhCardIsTheBigOneAndEachCardSitsAtItsMark) {
     const std::vector<SignInItemMediator*> items = panel->Items();
     ASSERT_EQ(items.size(), 7u);
     engine::Transform* marks = panel->View()->ItemPositon->transform();
+    RunFrames(5);  // the icons' group loads
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE("day " + std::to_string(i + 1));
         EXPECT_EQ(dynamic_cast<Brivo::SignInBigItemMediator*>(items[i]) != nullptr, i == 6);
@@ -127,7 +128,9 @@ TEST_F(SignInPanelTest, TheSeventhCardIsTheBigOneAndEachCardSitsAtItsMark) {
         EXPECT_NEAR(at.x, mark.x, 1e-3f);
         EXPECT_NEAR(at.y, mark.y, 1e-3f);
         EXPECT_EQ(items[i]->View()->TxtDayNum->text(), std::to_string(i + 1));
+        EXPECT_FALSE(items[i]->View()->ImgRewardIcon->sprite().key.empty()) << "the icon " << items[i]->Row().Icon;
     }
+    EXPECT_TRUE(errors.empty()) << errors.front();
     Hide();
     Show();
     EXPECT_EQ(panel->Items(), items) << "a later show redraws the cards it made, it makes no new ones";

@@ -96,12 +96,13 @@ TEST_F(RealUiTest, FiveLayerCanvasesWithTheirModesAndDrawingOrder) {
 }
 
 TEST_F(RealUiTest, AMissingPackageOrTemplateOpensNothingAndSaysWhy) {
-    UIManagerExtensions::OpenPanel<SettingPanelStandIn>(UIPanelType::SettingPanel);
+    // Every panel type has its package in the content: a type past the last names one that is not there.
+    UIManagerExtensions::OpenPanel<SettingPanelStandIn>(static_cast<UIPanelType>(Brivo::kUIPanelTypeCount));
     RunFrames(3);
     EXPECT_FALSE(UIManger::HasPanel<SettingPanelStandIn>());
-    EXPECT_FALSE(UIManger::UIPackages().count("SettingPanel_UIPackage")) << "a failed load registers nothing";
+    EXPECT_FALSE(UIManger::UIPackages().count("15_UIPackage")) << "a failed load registers nothing";
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with("未注入UIPackage:SettingPanel_UIPackage")) << errors[0];
+    EXPECT_TRUE(errors[0].starts_with("未注入UIPackage:15_UIPackage")) << errors[0];
 
     // A registered package without the template named after the panel type.
     auto wrong = std::make_shared<MorvaneUI::UIPackage>();
