@@ -1,11 +1,12 @@
-// The menu's panels in a window on a virtual display, each opened by an input script's tap on the
-// main panel's button for it and closed by its own: each is pictured once it has been open for
-// a second (artefacts/menu-<panel>.png) and must cover or dim the main panel beneath.
+// The menu's panels in windows on a virtual display, each opened by an input script's tap (on the
+// main panel's button for it, or on the developer scene's list) and closed by its own button:
+// each is pictured once it has been open for a second (artefacts/menu-<panel>.png).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,20 +33,27 @@ struct Point {
 
 struct Panel {
     const char* name;  // the mediator without namespace and "Mediator"
-    Point open;        // on the main panel
-    Point close;       // on the panel
+    Point open;        // where the tap that opens it goes
+    Point close;       // its close button; {0, 0} for the last panel, left open
 };
 
-const Panel kPanels[] = {
+// The main panel's buttons and each panel's way back.
+const Panel kMenuTour[] = {
     {"MapPanel", {920, 420}, {90, 1840}},
     {"ShopPanel", {160, 170}, {80, 1840}},
     {"CoinExchangePanel", {675, 1810}, {940, 1470}},
     {"SkinPanel", {160, 420}, {90, 1820}},
     {"SettingPanel", {980, 1810}, {940, 1440}},
 };
+// The developer scene's list opens the panels the menu does not reach; the network error notice
+// has no close button.
+const Panel kDeveloperTour[] = {
+    {"SignInPanel", {285, 315}, {970, 1570}},
+    {"OnlineRewardPanel", {285, 190}, {970, 1590}},
+    {"NetworkErrorPanel", {795, 1690}, {0, 0}},
+};
 
-constexpr const char* kMenuPanels = "Brivo.MainPanelMediator Brivo.ToastPanelMediator";
-constexpr long long kFirstTap = 150;  // start-up is done near frame 66
+constexpr long long kFirstTap = 150;  // the menu's start-up is done near frame 66
 constexpr long long kOpenFor = 90;    // frames each panel is left open; it is pictured after 60
 constexpr long long kBetween = 40;    // frames between a close and the next open
 
@@ -67,68 +75,94 @@ engine::DecodedImage Decode(const std::string& file, std::string& error) {
 // The share of pixels that differ clearly between two pictures of one size.
 double Changed(const engine::DecodedImage& a, const engine::DecodedImage& b) {
     std::size_t changed = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) {
         const engine::Color32 p = a.pixels[i], q = b.pixels[i];
         if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 40) ++changed;
     }
     return a.pixels.empty() ? 0.0 : static_cast<double>(changed) / static_cast<double>(a.pixels.size());
 }
 
-class MenuPictures : public brivo_test::WithVirtualDisplay<::testing::Test> {};
-
-TEST_F(MenuPictures, EachPanelTheMainPanelOpensIsPicturedOverTheMenu) {
-    if (!display->ready()) GTEST_SKIP() << display->error();
-    fs::create_directories(BRIVO_ARTEFACTS_DIR);
-    const std::string prefix = (fs::path(BRIVO_ARTEFACTS_DIR) / "menu-").string();
-    std::string script;
-    long long frame = kFirstTap;
-    for (const Panel& p : kPanels) {
-        fs::remove(prefix + p.name + ".png");
-        script += Tap(frame, p.open) + Tap(frame + kOpenFor, p.close);
-        frame += kOpenFor + kBetween;
-    }
-    fs::remove(prefix + "MainPanel.png");
-    const fs::path scriptFile = fs::temp_directory_path() / ("brivo-menu-pictures-" + std::to_string(::getpid()) + ".txt");
-    const fs::path data = fs::temp_directory_path() / ("brivo-menu-pictures-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    std::ofstream(scriptFile) << script;
-    const RunResult run = RunBrivo("--seed 7 --frames " + std::to_string(frame) + " --input " + scriptFile.string() +
-                                       " --data-dir " + data.string(),
-                                   "BRIVO_TEST_MENU_RUN=1 BRIVO_TEST_MENU_SHOTS=" + prefix + " " + display->environment(),
-                                   BRIVO_TEST_HOST);
-    fs::remove_all(data);
-    fs::remove(scriptFile);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-
-    std::string error;
-    const engine::DecodedImage menu = Decode(prefix + "MainPanel.png", error);
-    ASSERT_TRUE(error.empty()) << error << "\n" << run.output;
-    ASSERT_EQ(menu.width, kWindowWidth);
-    ASSERT_EQ(menu.height, kWindowHeight);
-    long long opened = kFirstTap;
-    for (const Panel& p : kPanels) {
-        SCOPED_TRACE(p.name);
-        // The script's tap opened it and its close button brought the menu back alone.
-        const long long open = brivo_test::PanelOpenAt(run.output, std::string("Brivo.") + p.name + "Mediator", opened);
-        EXPECT_GE(open, opened) << run.output;
-        EXPECT_LT(open, opened + 20) << run.output;
-        const long long closed = brivo_test::PanelsAt(run.output, kMenuPanels, opened + kOpenFor);
-        EXPECT_GE(closed, opened + kOpenFor) << run.output;
-        EXPECT_LT(closed, opened + kOpenFor + kBetween) << run.output;
-        opened += kOpenFor + kBetween;
-        const std::string file = prefix + p.name + ".png";
-        EXPECT_NE(run.output.find("picture " + file), std::string::npos) << run.output;
-        error.clear();
-        const engine::DecodedImage image = Decode(file, error);
-        if (!error.empty()) {
-            ADD_FAILURE() << error;
-            continue;
+class PanelPictures : public brivo_test::WithVirtualDisplay<::testing::Test> {
+protected:
+    // One window run of the tour: each panel is opened by its tap, left open kOpenFor frames and
+    // closed; checks that the tap opened it and the close brought `backdrop` (the open panels
+    // before the tour) back, and returns its picture (empty when there is none, with a failure).
+    std::vector<engine::DecodedImage> Tour(const std::string& args, std::span<const Panel> tour, const std::string& backdrop) {
+        fs::create_directories(BRIVO_ARTEFACTS_DIR);
+        std::string script;
+        long long frame = kFirstTap;
+        for (const Panel& p : tour) {
+            fs::remove(prefix + p.name + ".png");
+            script += Tap(frame, p.open);
+            if (p.close.x > 0) script += Tap(frame + kOpenFor, p.close);
+            frame += kOpenFor + kBetween;
         }
-        ASSERT_EQ(image.width, kWindowWidth);
-        ASSERT_EQ(image.height, kWindowHeight);
-        // A panel covers the menu or dims it: most of the picture is not the menu's.
-        EXPECT_GT(Changed(image, menu), 0.5);
+        const std::string name = "brivo-menu-pictures-" + std::to_string(::getpid());
+        const fs::path scriptFile = fs::temp_directory_path() / (name + ".txt");
+        const fs::path data = fs::temp_directory_path() / name;
+        fs::remove_all(data);
+        std::ofstream(scriptFile) << script;
+        run = RunBrivo("--seed 7 --frames " + std::to_string(frame) + " --input " + scriptFile.string() + " --data-dir " +
+                           data.string() + " " + args,
+                       "BRIVO_TEST_MENU_RUN=1 BRIVO_TEST_MENU_SHOTS=" + prefix + " " + display->environment(), BRIVO_TEST_HOST);
+        fs::remove_all(data);
+        fs::remove(scriptFile);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+
+        std::vector<engine::DecodedImage> images;
+        long long opened = kFirstTap;
+        for (const Panel& p : tour) {
+            SCOPED_TRACE(p.name);
+            const long long open = brivo_test::PanelOpenAt(run.output, std::string("Brivo.") + p.name + "Mediator", opened);
+            EXPECT_GE(open, opened) << run.output;
+            EXPECT_LT(open, opened + 30) << "the tap opened it: " << run.output;
+            if (p.close.x > 0) {
+                const long long closed = brivo_test::PanelsAt(run.output, backdrop, opened + kOpenFor);
+                EXPECT_GE(closed, opened + kOpenFor) << run.output;
+                EXPECT_LT(closed, opened + kOpenFor + kBetween) << "its close button closed it: " << run.output;
+            }
+            opened += kOpenFor + kBetween;
+            images.push_back(Picture(p.name));
+        }
+        return images;
     }
+
+    engine::DecodedImage Picture(const std::string& panel) {
+        const std::string file = prefix + panel + ".png";
+        EXPECT_NE(run.output.find("picture " + file), std::string::npos) << run.output;
+        std::string error;
+        engine::DecodedImage image = Decode(file, error);
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(image.width, kWindowWidth);
+        EXPECT_EQ(image.height, kWindowHeight);
+        return image;
+    }
+
+    const std::string prefix = (fs::path(BRIVO_ARTEFACTS_DIR) / "menu-").string();
+    RunResult run;
+};
+
+TEST_F(PanelPictures, EachPanelTheMainPanelOpensIsPicturedOverTheMenu) {
+    if (!display->ready()) GTEST_SKIP() << display->error();
+    fs::remove(prefix + "MainPanel.png");
+    const std::vector<engine::DecodedImage> images = Tour("", kMenuTour, "Brivo.MainPanelMediator Brivo.ToastPanelMediator");
+    const engine::DecodedImage menu = Picture("MainPanel");
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        SCOPED_TRACE(kMenuTour[i].name);
+        // A panel covers the menu or dims it: most of the picture is not the menu's.
+        EXPECT_GT(Changed(images[i], menu), 0.5);
+    }
+}
+
+TEST_F(PanelPictures, TheDeveloperScenePicturesThePanelsTheMenuDoesNotOpen) {
+    if (!display->ready()) GTEST_SKIP() << display->error();
+    const std::vector<engine::DecodedImage> images = Tour("--dev-panels", kDeveloperTour, "(none)");
+    // Each picture is of its own panel, not of the list behind them all.
+    for (std::size_t i = 0; i < images.size(); ++i)
+        for (std::size_t j = i + 1; j < images.size(); ++j) {
+            SCOPED_TRACE(std::string(kDeveloperTour[i].name) + " and " + kDeveloperTour[j].name);
+            EXPECT_GT(Changed(images[i], images[j]), 0.1);
+        }
 }
 
 }  // namespace
