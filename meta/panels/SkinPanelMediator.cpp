@@ -212,6 +212,7 @@ void SkinPanelMediator::BeforeShow() {
         RenderTexture = engine::RenderTexture::GetTemporary(static_cast<int>(r.width), static_cast<int>(r.height), 16,
                                                             engine::RenderTextureFormat::ARGB32);
     }
+    if (engine::RawImage* picture = _ui->RoleRawImageRawImage.Get(); picture && RenderTexture) picture->setTexture(RenderTexture);
 
     if (MorvaneUI::UIScrollRect* list = _ui->SkinUIScrollRec.Get(); list && list->IsInitialized()) {
         std::vector<std::any> items;
@@ -409,6 +410,8 @@ void SkinPanelMediator::EndCharacterPreview() {
 
 void SkinPanelMediator::ReleaseCharacterPreview() {
     if (engine::Camera* camera = ModelCameraOf(UIController::Instance())) camera->targetTexture = nullptr;
+    // The picture holds the texture it shows: it must let go before the pool takes it back.
+    if (engine::RawImage* picture = _ui ? _ui->RoleRawImageRawImage.Get() : nullptr) picture->setTexture(std::string());
     if (RenderTexture) engine::RenderTexture::ReleaseTemporary(RenderTexture);
     RenderTexture.reset();
 }

@@ -9,8 +9,7 @@
 // The preview rebuilds the menu's own player character with the chosen model under the model
 // holder and films it with the model camera into a temporary picture taken at each showing and
 // released after hiding; the return button puts the player character back on the first
-// teleporter slot. The canvas draws raw images by content key only, so the role picture shows its
-// backdrop colour and the picture stays the camera's target.
+// teleporter slot.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -82,7 +82,7 @@ def skin_panel():
         ]),
     ])
     picture = obj("RoleRawImage", [rect(CENTER, (-265, 330), (510, 760)), group(),
-                                   {"type": "RawImage", "fields": {"color": [0.16, 0.22, 0.36, 1], "raycastTarget": False}}])
+                                   {"type": "RawImage", "fields": {"color": WHITE, "raycastTarget": False}}])
     middle = obj("MidleArea", [rect(CENTER, (265, 330), (530, 760))], [
         obj("RoleAttributeList", [full()], [attribute_row(n, c, col, 300 - 150 * i) for i, (n, c, col) in enumerate(ROWS)]),
     ])

@@ -363,6 +363,7 @@ TEST_F(SkinPanel, ReturnPutsThePlayerBackOnTheFirstSlotAndTheHidingReleasesThePi
     EXPECT_EQ(engine::RenderTexture::temporaryInUseCount(), held + 1);
     EXPECT_EQ(panel->Picture()->descriptor(), (engine::RenderTextureDescriptor{510, 760, 16, engine::RenderTextureFormat::ARGB32}))
         << "as large as the role picture";
+    EXPECT_EQ(panel->View()->RoleRawImageRawImage->textureObject(), panel->Picture()) << "shown in the role picture";
     Press(Card(panel, 1004)->View()->BtnSelect.Get());
     player->transform()->setLocalPosition({1, 2, 3});
     player->transform()->setLocalScale({2, 2, 2});
@@ -380,6 +381,7 @@ TEST_F(SkinPanel, ReturnPutsThePlayerBackOnTheFirstSlotAndTheHidingReleasesThePi
     EXPECT_EQ(modelCamera->targetTexture, nullptr);
     EXPECT_EQ(panel->Picture(), nullptr);
     EXPECT_EQ(engine::RenderTexture::temporaryInUseCount(), held);
+    EXPECT_EQ(panel->View()->RoleRawImageRawImage->textureObject(), nullptr) << "the picture let it go";
 }
 
 TEST_F(SkinPanel, ClosedByAnotherPanelThePlayerStillGoesBackToTheMenu) {
