@@ -5,7 +5,6 @@
 
 #include "app/loading/LoadingBase.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "framework/archive/ArchiveInRuntime.h"

@@ -261,9 +261,9 @@ void PirraSceneTest::OpenExplanPanel() {
     Archive();
     Delivery();
     Core([] {
-        // The intro needs a level: the one the player data has selected, else the first.
+        // The intro needs a level: the one the player data has selected, else the first (id 0).
         const DataHandler* data = DataHandler::instance.Get();
-        const std::int32_t mapId = data && data->userData ? data->SelectedMissionIndex() : 1;
+        const std::int32_t mapId = data && data->userData ? data->SelectedMissionIndex() : 0;
         Open<GameOpenExplainPanelMediator>(UIPanelType::GameOpenExplainPanel, GameOpenExplainPanelMediator::OpenData{mapId});
     });
 }

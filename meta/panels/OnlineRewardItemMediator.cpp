@@ -16,7 +16,7 @@
 #include "meta/archive/ArchiveKit.h"
 #include "meta/messages/UIMessage.h"
 #include "meta/panels/OnlineRewardPanelMediator.h"
-#include "meta/panels/RewardIcon.h"
+#include "meta/panels/RewardCard.h"
 #include "meta/views/OnlineRewardItem.h"
 
 namespace Brivo {
@@ -71,7 +71,7 @@ void OnlineRewardItemMediator::Init(const Morvane::Excel2Json::Export::TableOnli
     _tableOnlineReward = row;
     _itemIndex = index;
     if (!_ui) return;
-    RewardIcon::Load(this, _ui->ImgRewardIcon.Get(), _tableOnlineReward.Icon, SpriteGroupEnum::IconOnlineReward);
+    RewardCard::LoadIcon(this, _ui->ImgRewardIcon.Get(), _tableOnlineReward.Icon, SpriteGroupEnum::IconOnlineReward);
     if (engine::Text* num = _ui->TxtRewardNum.Get()) num->setText(std::to_string(_tableOnlineReward.Num));
 }
 
@@ -138,7 +138,7 @@ void OnlineRewardItemMediator::OnBtnVideoClaim() {
 
 void OnlineRewardItemMediator::ReceiveReward() {
     if (_itemIndex < 0 || _itemIndex >= OnlineRewardPanelMediator::kSlotCount) return;
-    if (!RewardIcon::Pay(RewardIcon::RewardTypeId(_tableOnlineReward), _tableOnlineReward.Num)) return;
+    if (!RewardCard::Pay(RewardCard::RewardTypeId(_tableOnlineReward), _tableOnlineReward.Num)) return;
     ArchiveKit::UpdateOnlineRewardReceivedTimes(_itemIndex);
     RefreshUI();
 }

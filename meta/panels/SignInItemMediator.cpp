@@ -12,7 +12,7 @@
 #include "framework/event/EventProxy.h"
 #include "meta/archive/ArchiveKit.h"
 #include "meta/messages/UIMessage.h"
-#include "meta/panels/RewardIcon.h"
+#include "meta/panels/RewardCard.h"
 #include "meta/views/SignInItem.h"
 
 namespace Brivo {
@@ -56,7 +56,7 @@ void SignInItemMediator::Init(const Morvane::Excel2Json::Export::TableSingle& ro
     _tableSingle = row;
     _dayIndex = index;
     if (!_ui) return;
-    RewardIcon::Load(this, _ui->ImgRewardIcon.Get(), _tableSingle.Icon, SpriteGroupEnum::IconSignIn);
+    RewardCard::LoadIcon(this, _ui->ImgRewardIcon.Get(), _tableSingle.Icon, SpriteGroupEnum::IconSignIn);
     if (engine::Text* day = _ui->TxtDayNum.Get()) day->setText(std::to_string(index + 1));
     RefreshUI();
 }
@@ -77,7 +77,7 @@ void SignInItemMediator::RefreshUI() {
 void SignInItemMediator::SignIn() {
     if (!GetReceiveState()) return;
     // An unknown reward type still uses up the day: the sequence must not stall on a bad row.
-    RewardIcon::Pay(RewardIcon::RewardTypeId(_tableSingle), _tableSingle.Num);
+    RewardCard::Pay(RewardCard::RewardTypeId(_tableSingle), _tableSingle.Num);
     ArchiveKit::UpdateSignDay(true);
     MorvaneEvent::EventKit::Publish(UIMessage::RefreshSignInItem{});
 }

@@ -1,4 +1,4 @@
-#include "meta/panels/RewardIcon.h"
+#include "meta/panels/RewardCard.h"
 
 #include <exception>
 #include <memory>
@@ -28,7 +28,7 @@ void Show(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
 
 }  // namespace
 
-void RewardIcon::Load(engine::Component* owner, engine::Image* image, const std::string& spriteName, SpriteGroupEnum group) {
+void RewardCard::LoadIcon(engine::Component* owner, engine::Image* image, const std::string& spriteName, SpriteGroupEnum group) {
     if (!owner || !image) return;
     SpriteRuntimeLoadHandler::SpriteTask task = SpriteRuntimeLoadHandler::GetSprite(spriteName, group);
     if (task.isDone()) {
@@ -47,7 +47,7 @@ void RewardIcon::Load(engine::Component* owner, engine::Image* image, const std:
     }));
 }
 
-bool RewardIcon::Pay(int rewardTypeId, int num) {
+bool RewardCard::Pay(int rewardTypeId, int num) {
     using Morvane::Excel2Json::Export::EnumRewardType;
     switch (static_cast<EnumRewardType>(rewardTypeId)) {
         case EnumRewardType::Diamond:

@@ -14,11 +14,11 @@ class Image;
 
 namespace Brivo {
 
-class RewardIcon {
+class RewardCard {
 public:
     // Starts loading `spriteName` of `group` into `image`; a card gone before the load ends is
     // left alone. A sprite the group lacks leaves the image as it was.
-    static void Load(engine::Component* owner, engine::Image* image, const std::string& spriteName, SpriteGroupEnum group);
+    static void LoadIcon(engine::Component* owner, engine::Image* image, const std::string& spriteName, SpriteGroupEnum group);
 
     // The reward type id of a linked "rewardType" row; 0 when the link names no row.
     template <class Row>
