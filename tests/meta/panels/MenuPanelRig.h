@@ -2,7 +2,7 @@
 // The menu's panels on their real templates over the run panels' rig, with what the menu's buttons
 // reach: a channel that also keeps every analytics record (and, for each, which panels were open
 // as it went out), the legacy command table with a recorder in place of the start of a run, the
-// missions of the map table, and packages for the panels the buttons open (the game's own where
+// missions of the map table, the game's board, and packages for the panels the buttons open (the game's own where
 // the content has one, else a bare template the panel's class opens on).
 #include <algorithm>
 #include <fstream>
@@ -18,6 +18,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 #include "level/data/MissionsAsset.h"
+#include "meta/app/Blackboard.h"
 #include "scenes/EventHandler.h"
 #include "ui/UIPackage.h"
 
@@ -57,6 +58,9 @@ protected:
         engine::RegisterType<TrackingSdk>("Pellon.VivoMiniSdk");
         Pellon::PellonSdk::Instance();
         ASSERT_NE(AnsweringSdk::last, nullptr);
+
+        // The game's board, which the skin panel's showing asks for.
+        engine::SceneObject::Create("Blackboard")->AddComponent<Brivo::Blackboard>()->Initialize();
 
         // As many missions as the map has levels.
         registry->missionsAsset = std::make_shared<Brivo::MissionsAsset>();
