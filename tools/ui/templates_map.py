@@ -31,9 +31,10 @@ def map_item():
         ]),
         label("TxtLevel", "1-1", 48, (0, 0.5), (85, 0), (130, 80), style=1),
         obj("ImgBigProp", [rect(CENTER, (-262, 0), (96, 96)), image(WHITE)]),
-        obj("TxtCaption", [rect(CENTER, (-20, 24), (400, 56)), text("", 36, WHITE, ALIGN_LEFT, 1)]),
-        obj("ImgProp", [rect(CENTER, (-200, -30), (40, 40)), image(WHITE)]),
-        obj("TxtPropNum", [rect(CENTER, (0, -30), (330, 50)), text("0/0", 30, GOLD, ALIGN_LEFT)]),
+        # The task's texts and small icon start clear of the big icon.
+        obj("TxtCaption", [rect(CENTER, (0, 24), (380, 56)), text("", 36, WHITE, ALIGN_LEFT, 1)]),
+        obj("ImgProp", [rect(CENTER, (-180, -30), (40, 40)), image(WHITE)]),
+        obj("TxtPropNum", [rect(CENTER, (10, -30), (330, 50)), text("0/0", 30, GOLD, ALIGN_LEFT)]),
         slots,
         stars,
     ])
