@@ -34,7 +34,7 @@ def map_item():
         # The task's texts and small icon start clear of the big icon.
         obj("TxtCaption", [rect(CENTER, (0, 24), (380, 56)), text("", 36, WHITE, ALIGN_LEFT, 1)]),
         obj("ImgProp", [rect(CENTER, (-180, -30), (40, 40)), image(WHITE)]),
-        obj("TxtPropNum", [rect(CENTER, (10, -30), (330, 50)), text("0/0", 30, GOLD, ALIGN_LEFT)]),
+        obj("TxtPropNum", [rect(CENTER, (25, -30), (330, 50)), text("0/0", 30, GOLD, ALIGN_LEFT)]),
         slots,
         stars,
     ])
