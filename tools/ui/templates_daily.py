@@ -170,7 +170,8 @@ def network_error_panel():
     close = caption_button("BtnClose", "ButtonScale", "TxtContinue", "CONTINUE", GREEN, (0, -250), (460, 130),
                            [group(0, False)])
     tree = obj("NetworkErrorPanel", [full(), image(DIM, True), group()], [
-        obj("Box", [rect(CENTER, (0, 0), size), image(PANEL, True)], [
+        # Opaque: the notice comes over any screen, whose texts must not read through it.
+        obj("Box", [rect(CENTER, (0, 0), size), image(PANEL[:3] + [1], True)], [
             label("TxtTitle", "NETWORK", 64, TOP, (0, -80), (800, 100), GOLD, style=1),
             failed, succeed, retry, close,
         ]),
