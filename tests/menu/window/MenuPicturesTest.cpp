@@ -54,7 +54,9 @@ const Panel kDeveloperTour[] = {
 };
 
 constexpr long long kFirstTap = 150;  // the menu's start-up is done near frame 66
-constexpr long long kOpenFor = 90;    // frames each panel is left open; it is pictured after 60
+constexpr long long kPicturedAfter = 60;  // frames a panel has shown when the test host pictures it
+// Frames each panel is left open: a window's package loads take frames of their own before it shows.
+constexpr long long kOpenFor = kPicturedAfter + 40;
 constexpr long long kBetween = 40;    // frames between a close and the next open
 
 std::string Tap(long long frame, Point p) {
@@ -115,7 +117,7 @@ protected:
             SCOPED_TRACE(p.name);
             const long long open = brivo_test::PanelOpenAt(run.output, std::string("Brivo.") + p.name + "Mediator", opened);
             EXPECT_GE(open, opened) << run.output;
-            EXPECT_LT(open, opened + 30) << "the tap opened it: " << run.output;
+            EXPECT_LT(open, opened + kOpenFor - kPicturedAfter) << "the tap opened it in time to be pictured: " << run.output;
             if (p.close.x > 0) {
                 const long long closed = brivo_test::PanelsAt(run.output, backdrop, opened + kOpenFor);
                 EXPECT_GE(closed, opened + kOpenFor) << run.output;
