@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the menu's icons: 128 x 128 pictures with soft edges for the sprites the reward, shop and
-count groups show (coins, crystals, chests, tokens, the shop's power-ups).
+count groups show (coins, crystals, chests, tokens, the shop's power-ups) and the characters'
+portraits, open and locked.
 
     tools/sprites/generate.py              # into content/Sprites/ of this repository
     tools/sprites/generate.py --out DIR    # into DIR/Sprites/ (the content test compares)
@@ -448,6 +449,54 @@ def icon_chest_good(cv):
     chest(cv, (101, 76, 237))
 
 
+# The characters' suit colours (as their models wear them) and the backing their portraits had.
+ROLES = {
+    "Yolvar": ((51, 115, 242), (80, 158, 254)),
+    "Roduredo": ((230, 64, 51), (74, 90, 136)),
+    "DiroVude": ((64, 191, 77), (110, 139, 176)),
+    "ZuzirOreRo": ((242, 153, 38), (159, 85, 138)),
+    "RudiVe": ((153, 77, 217), (115, 101, 68)),
+}
+LOCKED = {
+    "Yolvar": (111, 123, 146),
+    "Roduredo": (120, 236, 67),
+    "DiroVude": (80, 84, 118),
+    "ZuzirOreRo": (234, 98, 76),
+    "RudiVe": (88, 148, 237),
+}
+SKIN = (245, 204, 166)
+
+
+def portrait(cv, backing, suit, skin, hair):
+    """A character's head and shoulders on a round backing."""
+    disc = circle(64, 64, 58)
+    cv.fill(grow(disc, 3), shade(backing, 0.45))
+    cv.fill(disc, radial(shade(backing, 1.3), backing, 50, 44, 70))
+    body = clip(ellipse(64, 118, 44, 36), disc)
+    cv.fill(grow(body, 3), shade(suit, 0.45))
+    cv.fill(body, vertical(shade(suit, 1.2), shade(suit, 0.8), 84, 122))
+    cv.outlined(circle(64, 56, 24), skin, shade(skin, 0.5), 3)
+    cv.fill(clip(circle(64, 50, 26), box(64, 38, 30, 12)), hair)
+
+
+def role_icon(role):
+    suit, backing = ROLES[role]
+    return lambda cv: portrait(cv, backing, suit, SKIN, shade(suit, 0.55))
+
+
+def locked_role_icon(role):
+    backing = LOCKED[role]
+
+    def draw(cv):
+        portrait(cv, backing, shade(backing, 0.4), shade(backing, 0.55), shade(backing, 0.3))
+        shackle = clip(ring(circle(96, 86, 11), 5), box(96, 80, 16, 10))
+        cv.fill(grow(shackle, 2), INK)
+        cv.fill(shackle, (200, 204, 216))
+        cv.outlined(box(96, 100, 16, 13, 3), vertical(GOLD_LIGHT, GOLD_DARK, 87, 113), GOLD_EDGE, 2.5)
+        cv.fill(union(circle(96, 98, 3), box(96, 103, 1.5, 4)), INK)
+    return draw
+
+
 # The sprite file under Sprites/ and its drawing.
 ICONS = {
     "Icon_Coin.png": icon_coin,
@@ -468,6 +517,9 @@ ICONS = {
     "Chest_Best_Closed.png": icon_chest_best,
     "Chest_Good_Closed.png": icon_chest_good,
 }
+for _role in ROLES:
+    ICONS["Mini_" + _role + ".png"] = role_icon(_role)
+    ICONS["Mini_" + _role + "_Locked.png"] = locked_role_icon(_role)
 
 
 def files():
