@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the menu's icons: 128 x 128 pictures with soft edges for the sprites the reward, shop and
-count groups show (coins, crystals, chests, tokens, the shop's power-ups) and the characters'
-portraits, open and locked.
+count groups show (coins, crystals, chests, tokens, the shop's power-ups), the power-ups as
+skills, the challenges' marks and the characters' portraits, open and locked.
 
     tools/sprites/generate.py              # into content/Sprites/ of this repository
     tools/sprites/generate.py --out DIR    # into DIR/Sprites/ (the content test compares)
@@ -149,15 +149,22 @@ class Canvas:
     def __init__(self, size=SIZE):
         self.size = size
         self.rgba = [[0.0, 0.0, 0.0, 0.0] for _ in range(size * size)]
+        # Drawings are made for the whole picture; a smaller one goes in at scale s, offset (ox, oy).
+        self.s, self.ox, self.oy = 1.0, 0.0, 0.0
+
+    def inset(self, s, ox, oy):
+        self.s, self.ox, self.oy = s, ox, oy
 
     def fill(self, shape, colour, opacity=1.0):
         d, (x0, y0, x1, y1) = shape
+        s, ox, oy = self.s, self.ox, self.oy
+        x0, y0, x1, y1 = x0 * s + ox, y0 * s + oy, x1 * s + ox, y1 * s + oy
         paint = colour if callable(colour) else (lambda x, y, c=colour: c)
         for py in range(max(0, int(y0) - 2), min(self.size, int(math.ceil(y1)) + 2)):
             for px in range(max(0, int(x0) - 2), min(self.size, int(math.ceil(x1)) + 2)):
-                x, y = px + 0.5, py + 0.5
+                x, y = (px + 0.5 - ox) / s, (py + 0.5 - oy) / s
                 # One pixel of soft edge, centred on the outline.
-                a = max(0.0, min(1.0, 0.5 - d(x, y))) * opacity
+                a = max(0.0, min(1.0, 0.5 - d(x, y) * s)) * opacity
                 if a <= 0.0:
                     continue
                 c = paint(x, y)
@@ -497,6 +504,85 @@ def locked_role_icon(role):
     return draw
 
 
+def skill_tile(colour, drawing):
+    """A power-up as a skill: its shop drawing, a little smaller, on a rounded tile of `colour`."""
+    def draw(cv):
+        tile = box(64, 64, 60, 60, 18)
+        cv.fill(grow(tile, 2), shade(colour, 0.4))
+        cv.fill(tile, vertical(shade(colour, 1.3), shade(colour, 0.85), 4, 124))
+        cv.fill(clip(ring(box(64, 64, 54, 54, 14), 3), box(40, 40, 30, 30)), WHITE, 0.4)
+        cv.inset(0.72, 18, 18)
+        drawing(cv)
+        cv.inset(1.0, 0, 0)
+    return draw
+
+
+def trophy(cv):
+    cup = union(clip(circle(64, 40, 36), box(64, 52, 40, 24)), box(64, 34, 36, 18))
+    handles = union(ring(circle(28, 46, 14), 7), ring(circle(100, 46, 14), 7))
+    stem = union(box(64, 84, 7, 12), box(64, 102, 26, 8, 3), box(64, 114, 34, 6, 2))
+    whole = union(cup, handles, stem)
+    cv.fill(grow(whole, 4), GOLD_EDGE)
+    cv.fill(handles, GOLD_DARK)
+    cv.fill(stem, vertical(GOLD, GOLD_DARK, 72, 120))
+    cv.fill(cup, vertical(GOLD_LIGHT, GOLD_DARK, 16, 76))
+    cv.fill(star(64, 44, 16, 7), GOLD_DARK)
+    cv.fill(clip(ring(circle(64, 40, 28), 4), box(44, 30, 14, 24)), WHITE, 0.5)
+
+
+def level_icon(colour, drawing):
+    """A challenge: its mark on a round backing of `colour`."""
+    def draw(cv):
+        badge(cv, colour)
+        cv.inset(0.7, 19, 19)
+        drawing(cv)
+        cv.inset(1.0, 0, 0)
+    return draw
+
+
+def chase(cv):
+    for i, cx in enumerate((44, 76)):
+        arrow = polygon([(cx - 30, 28), (cx - 2, 28), (cx + 34, 64), (cx - 2, 100), (cx - 30, 100), (cx + 6, 64)])
+        cv.fill(grow(arrow, 4), INK)
+        cv.fill(arrow, vertical(WHITE, (210, 214, 226), 28, 100) if i else (255, 150, 150))
+
+
+def star_power(cv):
+    shape = star(64, 66, 60, 26)
+    cv.fill(grow(shape, 4), GOLD_EDGE)
+    cv.fill(shape, vertical(GOLD_LIGHT, GOLD, 6, 120))
+    cv.fill(bolt(64, 68, 50), WHITE)
+
+
+def plot_fragments(cv):
+    paper = (244, 232, 200)
+    for piece in (polygon([(14, 20), (60, 14), (56, 58), (30, 66), (10, 54)]),
+                  polygon([(70, 16), (116, 24), (112, 62), (64, 58)]),
+                  polygon([(18, 76), (58, 70), (62, 114), (22, 110)]),
+                  polygon([(70, 70), (114, 74), (110, 116), (74, 108)])):
+        cv.fill(grow(piece, 4), INK)
+        cv.fill(piece, vertical(paper, shade(paper, 0.85), 10, 118))
+    for y in (34, 44, 90, 100):
+        cv.fill(capsule(24, y, 48, y - 2, 2), shade(paper, 0.55))
+        cv.fill(capsule(80, y - 2, 104, y, 2), shade(paper, 0.55))
+
+
+def double_mode(cv):
+    for cx, cy, c in ((48, 60, (236, 86, 86)), (80, 68, (86, 156, 236))):
+        figure = union(circle(cx, cy - 26, 14), clip(ellipse(cx, cy + 30, 26, 30), box(cx, cy + 20, 30, 20)))
+        cv.fill(grow(figure, 4), INK)
+        cv.fill(figure, c)
+
+
+def mountain(cv):
+    peaks = polygon([(6, 110), (44, 34), (66, 70), (84, 48), (122, 110)])
+    cv.fill(grow(peaks, 4), INK)
+    cv.fill(peaks, vertical(WHITE, (150, 160, 176), 34, 110))
+    cv.fill(polygon([(44, 34), (56, 58), (46, 52), (36, 58)]), WHITE)
+    cv.fill(capsule(44, 34, 44, 6, 2.5), INK)
+    cv.fill(polygon([(46, 6), (70, 12), (46, 20)]), (236, 86, 86))
+
+
 # The sprite file under Sprites/ and its drawing.
 ICONS = {
     "Icon_Coin.png": icon_coin,
@@ -517,6 +603,18 @@ ICONS = {
     "Chest_Best_Closed.png": icon_chest_best,
     "Chest_Good_Closed.png": icon_chest_good,
 }
+ICONS.update({
+    "Mini_Skill_Magnet.png": skill_tile((234, 112, 238), icon_magnet),
+    "Mini_Skill_DoubleCoins.png": skill_tile((105, 99, 92), lambda cv: (coin_face(cv, 50, 72, 30), coin_face(cv, 78, 56, 30))),
+    "Mini_Skill_Pogostick.png": skill_tile((114, 232, 94), icon_pogostick),
+    "Mini_Skill_Brooster.png": skill_tile((244, 78, 82), icon_brooster),
+    "Challenge_Icon_01.png": level_icon((198, 118, 118), chase),
+    "Challenge_Icon_02.png": level_icon((104, 170, 77), trophy),
+    "Challenge_Icon_03.png": level_icon((77, 123, 99), star_power),
+    "Challenge_Icon_04.png": level_icon((70, 98, 86), plot_fragments),
+    "Challenge_Icon_05.png": level_icon((99, 218, 73), double_mode),
+    "Challenge_Icon_06.png": level_icon((102, 69, 126), mountain),
+})
 for _role in ROLES:
     ICONS["Mini_" + _role + ".png"] = role_icon(_role)
     ICONS["Mini_" + _role + "_Locked.png"] = locked_role_icon(_role)
