@@ -47,7 +47,7 @@ def sign_in_card(name, size):
     children = [
         obj("Bg", [full(), image(CARD)]),
         obj("BgCanReceive", [rect(CENTER, (0, 0), (w + 16, h + 16)), image(GLOW)]),
-        obj("ImgRewardIcon", [rect(CENTER, (0, 20), (140, 140)), image(GOLD)]),
+        obj("ImgRewardIcon", [rect(CENTER, (0, 20), (140, 140)), image(WHITE)]),
         obj("TxtDayNum", [rect(TOP, (0, -36), (w - 20, 60)), text("1", 40, style=1)]),
         obj("ImgCanReceive", [rect((0.5, 0), (0, 40), (w - 40, 56)), image(GREEN)], [
             obj("Caption", [full(), text("CLAIM", 34, style=1)]),
@@ -84,7 +84,7 @@ def online_reward_item():
     # From the left: icon, amount, countdown, then the one button the card's state shows.
     right = (w / 2 - 130, 0)
     tree = obj("OnlineRewardItem", [rect(CENTER, (0, 0), ONLINE_CARD_SIZE), image(CARD)], [
-        obj("ImgRewardIcon", [rect((0, 0.5), (95, 0), (130, 130)), image(GOLD)]),
+        obj("ImgRewardIcon", [rect((0, 0.5), (95, 0), (130, 130)), image(WHITE)]),
         obj("TxtRewardNum", [rect((0, 0.5), (255, 0), (150, 70)), text("0", 44, GOLD, ALIGN_LEFT, 1)]),
         obj("TxtCountdown", [rect(CENTER, (40, 0), (300, 70)), text("", 32)]),
         caption_button("BtnClaim", "Button", "Caption", "CLAIM", GREEN, right, (220, 110)),

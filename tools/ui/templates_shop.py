@@ -75,7 +75,7 @@ def gem_card():
                              {"type": "RotaLocalZ", "fields": {"RotaSpeed": -180, "IsOn": False}}]),
     ])
     tree = obj("GemCard", [rect(CENTER, (0, 0), (460, 520)), image(CARD)], [
-        obj("ImgContent", [rect(TOP, (0, -30), (200, 200), (0.5, 1)), image(DIAMOND)]),
+        obj("ImgContent", [rect(TOP, (0, -30), (200, 200), (0.5, 1)), image(WHITE)]),
         label("TxtDIamondNum", "0", 52, TOP, (0, -265), (400, 80), GOLD, style=1),
         obj("Time", [rect(TOP, (0, -335), (400, 60)), group(0, False)], [
             obj("TxtTime", [full(), text("00:00:00", 40, BLACK)]),

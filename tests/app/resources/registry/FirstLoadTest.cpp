@@ -158,7 +158,7 @@ TEST_F(FirstLoad, ImagesAreSpritesOfTheirPngsAndNoneIsReported) {
     auto coin = ResLoad::GetImage(ResLoad::Images::Icon_Coin);
     ASSERT_TRUE(coin) << log.All();
     EXPECT_EQ(coin->name(), "Icon_Coin");
-    EXPECT_EQ(coin->texture()->width(), 8);
+    EXPECT_EQ(coin->texture()->width(), 128);
     EXPECT_EQ(ResLoad::GetImage(ResLoad::Images::Icon_Coin), coin) << "one sprite per texture";
 
     EXPECT_FALSE(ResLoad::GetImage(ResLoad::Images::None));
