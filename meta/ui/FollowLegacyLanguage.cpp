@@ -7,15 +7,20 @@
 
 namespace Brivo {
 
-void FollowLegacyLanguage(const std::string& languageName) {
-    if (languageName.empty()) return;
+void FollowLegacyLanguage(const std::string& languageName, const std::string& nativeName) {
+    if (languageName.empty() && nativeName.empty()) return;
     try {
         MorvaneLocalize::LocalizeImpl& impl = MorvaneLocalize::Localize::Impl();
-        if (!impl.AllInOne().HasLanguage(languageName)) {
-            engine::Log::Info("Localize has no \"" + languageName + "\", staying in " + impl.LanguageName());
+        const MorvaneLocalize::LocalizeAllInOne& table = impl.AllInOne();
+        const std::string* match = table.HasLanguage(languageName) ? &languageName
+                                   : table.HasLanguage(nativeName) ? &nativeName
+                                                                    : nullptr;
+        if (!match) {
+            engine::Log::Info("Localize has no \"" + languageName + "\" (\"" + nativeName + "\"), staying in " +
+                              impl.LanguageName());
             return;
         }
-        impl.SetLanguage(languageName, false);
+        impl.SetLanguage(*match, false);
     } catch (const std::exception& e) {
         // A broken meta table must not stop the legacy switch that already happened.
         engine::Log::Error("Localize could not follow \"" + languageName + "\": " + e.what());

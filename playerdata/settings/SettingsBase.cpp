@@ -78,7 +78,8 @@ void SettingsBase::langIndexChanged(int index) {
     Loc::instance->loadLang(index);
     const std::string loadedName = Loc::instance->getLangName(Loc::instance->loadedLang);
     SetSettingDevice(Database::KeyValueDevice::Lang, loadedName, true);
-    Brivo::FollowLegacyLanguage(loadedName);
+    const int loaded = Loc::instance->loadedLang;
+    Brivo::FollowLegacyLanguage(loadedName, loaded > 0 ? Loc::instance->getLanguageNativeName(loaded) : std::string());
     for (LocalizationUIElement* element : engine::SceneObject::FindObjectsOfType<LocalizationUIElement>())
         element->refresh(false);
 }
