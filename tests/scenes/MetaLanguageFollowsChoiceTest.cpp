@@ -6,6 +6,7 @@
 
 #include "app/loading/Loading.h"
 #include "app/loc/Loc.h"
+#include "app/logging/Log.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,8 @@ protected:
     void TearDown() override {
         Loc::instance.reset();
         LocalizeInPlaying::SetNull();
+        // The session the harness opens arms the error-report budget; later tests expect plain errors.
+        Varnel::Log::ExceptionsToLog.store(0);
     }
     static void LoadTranslations() {
         engine::SceneObject* object = engine::SceneObject::Create("Loading");
