@@ -2,6 +2,7 @@
 
 #include "meta/hud/RegisterHudItems.h"
 #include "meta/panels/RoleAttributeItem.h"
+#include "meta/ui/LocalizedLabel.h"
 #include "meta/widgets/ComAniImageLoop.h"
 #include "meta/widgets/RotaLocalZ.h"
 
@@ -12,6 +13,7 @@ void RegisterMetaWidgets() {
     ComAniImageLoop::Register();
     RegisterHudItems();
     RoleAttributeItem::Register();
+    LocalizedLabel::Register();
 }
 
 }  // namespace Brivo

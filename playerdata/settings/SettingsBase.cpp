@@ -6,6 +6,7 @@
 #include "app/root/MainBase.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/ui/FollowLegacyLanguage.h"
 #include "playerdata/data/DataHandlerBase.h"
 #include "playerdata/data/UserData.h"
 #include "playerdata/db/DatabaseBase.h"
@@ -75,7 +76,10 @@ void SettingsBase::langIndexChanged(int index) {
         return;
     }
     Loc::instance->loadLang(index);
-    SetSettingDevice(Database::KeyValueDevice::Lang, Loc::instance->getLangName(Loc::instance->loadedLang), true);
+    const std::string loadedName = Loc::instance->getLangName(Loc::instance->loadedLang);
+    SetSettingDevice(Database::KeyValueDevice::Lang, loadedName, true);
+    const int loaded = Loc::instance->loadedLang;
+    Brivo::FollowLegacyLanguage(loadedName, loaded > 0 ? Loc::instance->getLanguageNativeName(loaded) : std::string());
     for (LocalizationUIElement* element : engine::SceneObject::FindObjectsOfType<LocalizationUIElement>())
         element->refresh(false);
 }

@@ -63,6 +63,11 @@ def text(value, size, color=WHITE, align=ALIGN_CENTER, style=0, wrap=False):
         "supportRichText": True, "raycastTarget": False, "horizontalOverflow": 0 if wrap else 1}}
 
 
+def localized(key):
+    # A fixed caption shown in the player's language; the authored text stays where the key has none.
+    return [{"type": "LocalizedLabel", "fields": {"Key": key}}] if key else []
+
+
 def group(alpha=1, blocks=True):
     return {"type": "CanvasGroup", "fields": {"alpha": alpha, "blocksRaycasts": blocks}}
 
@@ -79,15 +84,16 @@ def obj(name, components, children=(), active=True, scale=None):
     return node
 
 
-def label(name, value, size, anchor=CENTER, pos=(0, 0), box=(600, 80), color=WHITE, align=ALIGN_CENTER, style=0):
-    return obj(name, [rect(anchor, pos, box), text(value, size, color, align, style)])
+def label(name, value, size, anchor=CENTER, pos=(0, 0), box=(600, 80), color=WHITE, align=ALIGN_CENTER, style=0,
+          key=None):
+    return obj(name, [rect(anchor, pos, box), text(value, size, color, align, style)] + localized(key))
 
 
-def button(name, kind, caption, color, anchor=CENTER, pos=(0, 0), size=(460, 130)):
+def button(name, kind, caption, color, anchor=CENTER, pos=(0, 0), size=(460, 130), key=None):
     # A scaling button answers a press by its scale alone.
     comp = {"type": kind, "fields": {"transition": 0} if kind == "ButtonScale" else {}}
     return obj(name, [rect(anchor, pos, size), image(color, True), comp],
-               [label("Caption", caption, 48, box=size, style=1)])
+               [label("Caption", caption, 48, box=size, style=1, key=key)])
 
 
 # -- the templates ---------------------------------------------------------------------------------
@@ -100,7 +106,7 @@ def level_loading(root_name):
     tree = obj(root_name, [full(), image([0.08, 0.1, 0.16, 1], True), group()], [
         obj("MapIcon", [rect(CENTER, (0, 220), (900, 500)), image([0.3, 0.5, 0.75, 1])]),
         label("MapNameText", "", 56, pos=(0, -90), box=(900, 90), style=1),
-        label("TxtLoadingTitle", "LOADING", 40, BOTTOM, (0, 330), (600, 60), GOLD),
+        label("TxtLoadingTitle", "LOADING", 40, BOTTOM, (0, 330), (600, 60), GOLD, key="loading_name"),
         bar,
     ])
     nodes = ["MapIcon", "MapNameText", "LoadingBar/fill"]
@@ -147,9 +153,9 @@ def game_open_explain():
 def pause():
     tree = obj("PausePanel", [full(), image(DIM, True), group()], [
         obj("Box", [rect(CENTER, (0, 0), (760, 640)), image(PANEL)], [
-            label("TxtTitle", "PAUSED", 72, TOP, (0, -100), (700, 110), GOLD, style=1),
-            button("BtnContinue", "Button", "CONTINUE", GREEN, pos=(0, 0)),
-            button("BtnHome", "Button", "HOME", BLUE, pos=(0, -180)),
+            label("TxtTitle", "PAUSED", 72, TOP, (0, -100), (700, 110), GOLD, style=1, key="stop_name"),
+            button("BtnContinue", "Button", "CONTINUE", GREEN, pos=(0, 0), key="stop_continue"),
+            button("BtnHome", "Button", "HOME", BLUE, pos=(0, -180), key="stop_home"),
         ]),
     ])
     return tree, ["Box/BtnContinue", "Box/BtnHome"]
@@ -161,11 +167,11 @@ def revive():
         label("TxtReviveNum", "0", 48, pos=(40, 0), box=(200, 80), style=1),
     ])
     middle = obj("MidleArea", [rect(CENTER, (0, 100), (900, 1000))], [
-        label("TxtTitle", "REVIVE?", 80, TOP, (0, -80), (860, 120), GOLD, style=1),
+        label("TxtTitle", "REVIVE?", 80, TOP, (0, -80), (860, 120), GOLD, style=1, key="relive_name"),
         obj("ImgCircle", [rect(CENTER, (0, 120), (360, 360)), filled([1, 1, 1, 0.6], 4, sprite=RING)]),
         obj("ImgCount", [rect(CENTER, (0, 120), (200, 200)), image([1, 0.55, 0.2, 1])]),
         button("BtnContinue", "ButtonScale", "2 COINS", GREEN, pos=(0, -200), size=(560, 140)),
-        button("BtnRelive", "ButtonScale", "WATCH VIDEO", BLUE, pos=(0, -380), size=(560, 140)),
+        button("BtnRelive", "ButtonScale", "WATCH VIDEO", BLUE, pos=(0, -380), size=(560, 140), key="relive_ad"),
     ])
     tree = obj("RevivePanel", [full(), image(DIM, True), group()], [coin, middle])
     nodes = ["ReviveCoin/TxtReviveNum", "MidleArea", "MidleArea/ImgCircle", "MidleArea/ImgCircle",
@@ -204,10 +210,10 @@ def settlement():
         for i in range(3)
     ])
     fail = obj("Fail", [rect(BOTTOM, (0, 0), (900, 200), (0.5, 0)), group()], [
-        button("BtnRetry", "ButtonScale", "CONTINUE", BLUE, pos=(0, 0), size=(560, 140)),
+        button("BtnRetry", "ButtonScale", "CONTINUE", BLUE, pos=(0, 0), size=(560, 140), key="settle_panel_lab_continue"),
     ])
     win = obj("Win", [rect(BOTTOM, (0, 0), (900, 200), (0.5, 0)), group()], [
-        button("BtnDouble", "ButtonScale", "DOUBLE", GOLD, pos=(-220, 0), size=(400, 140)),
+        button("BtnDouble", "ButtonScale", "DOUBLE", GOLD, pos=(-220, 0), size=(400, 140), key="settle_panel_lab_double"),
         button("BtnNext", "ButtonScale", "NEXT", GREEN, pos=(220, 0), size=(400, 140)),
     ])
     middle = obj("MidleArea", [rect(CENTER, (0, 0), (900, 1100)), image(PANEL)], [

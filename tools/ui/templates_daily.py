@@ -4,7 +4,7 @@ of the design, so it stays whole on an upright and a sideways screen; the cards 
 panels at run time and need only fit the places the panels give them.
 """
 from templates import (ALIGN_LEFT, BLUE, CENTER, DIM, GOLD, GREEN, GREY, PANEL, RED, STRETCH,
-                       TOP, WHITE, full, group, image, label, obj, rect, text)
+                       TOP, WHITE, full, group, image, label, localized, obj, rect, text)
 
 CARD = [0.16, 0.2, 0.32, 1]
 GLOW = [1, 0.84, 0.2, 0.45]
@@ -17,10 +17,10 @@ BIG_CARD_SIZE = (880, 330)
 SIGN_IN_MARKS = [(-300, 380), (0, 380), (300, 380), (-300, 20), (0, 20), (300, 20), (0, -340)]
 
 
-def caption_button(name, kind, caption_name, caption, color, pos, size, extra=()):
+def caption_button(name, kind, caption_name, caption, color, pos, size, extra=(), key=None):
     comp = {"type": kind, "fields": {"transition": 0} if kind == "ButtonScale" else {}}
     return obj(name, [rect(CENTER, pos, size), image(color, True), comp] + list(extra),
-               [obj(caption_name, [full(), text(caption, 44, style=1)])])
+               [obj(caption_name, [full(), text(caption, 44, style=1)] + localized(key))])
 
 
 def close_button(box_size):
@@ -30,9 +30,9 @@ def close_button(box_size):
     return caption_button("BtnClose", "Button", "Caption", "X", RED, (x, y), (100, 100))
 
 
-def box(size, title, children):
+def box(size, title, children, key=None):
     return obj("Box", [rect(CENTER, (0, 0), size), image(PANEL, True)],
-               [label("TxtTitle", title, 64, TOP, (0, -80), (size[0] - 260, 100), GOLD, style=1),
+               [label("TxtTitle", title, 64, TOP, (0, -80), (size[0] - 260, 100), GOLD, style=1, key=key),
                 close_button(size)] + list(children))
 
 
@@ -70,7 +70,7 @@ def sign_in_panel():
         obj("Pos%d" % (i + 1), [rect(CENTER, pos, (10, 10))]) for i, pos in enumerate(SIGN_IN_MARKS)
     ])
     container = obj("ItemContainer", [rect(STRETCH[0], (0, 0), (0, 0), (0.5, 0.5), STRETCH[1])])
-    tree = panel("SignInPanel", box(size, "DAILY SIGN-IN", [marks, container]))
+    tree = panel("SignInPanel", box(size, "DAILY SIGN-IN", [marks, container], "sign_login_DailyRewards"))
     return tree, ["Box/BtnClose", "Box/ItemPositon", "Box/ItemContainer"]
 
 
@@ -104,13 +104,13 @@ def online_reward_panel():
                                           "spacing": 40, "childAlignment": 1,
                                           "childControlWidth": False, "childControlHeight": False,
                                           "childForceExpandWidth": False, "childForceExpandHeight": False}}])
-    tree = panel("OnlineRewardPanel", box(size, "ONLINE REWARDS", [container]))
+    tree = panel("OnlineRewardPanel", box(size, "ONLINE REWARDS", [container], "online_rewards_name"))
     return tree, ["Box/BtnClose", "Box/ItemContainer"]
 
 
 # -- settings ---------------------------------------------------------------------------------------
 
-def volume_row(name, title, slider_name, text_name, y):
+def volume_row(name, title, slider_name, text_name, y, key=None):
     base = "Box/%s/%s/" % (name, slider_name)
     slider = obj(slider_name, [rect(CENTER, (40, 0), (560, 40)), {"type": "Slider", "fields": {
         "fillRect": base + "FillArea/Fill", "handleRect": base + "HandleArea/Handle", "value": 1}}], [
@@ -122,7 +122,7 @@ def volume_row(name, title, slider_name, text_name, y):
         ]),
     ])
     return obj(name, [rect(CENTER, (0, y), (860, 120))], [
-        label("TxtName", title, 44, (0, 0.5), (110, 0), (200, 80), align=ALIGN_LEFT),
+        label("TxtName", title, 44, (0, 0.5), (110, 0), (200, 80), align=ALIGN_LEFT, key=key),
         slider,
         label(text_name, "100", 44, (1, 0.5), (-60, 0), (110, 80), GOLD, style=1),
     ])
@@ -137,13 +137,14 @@ def setting_panel():
             active=False),
     ])
     vibration = obj("Vibration", [rect(CENTER, (0, -110), (860, 120))], [
-        label("TxtName", "VIBRATION", 44, (0, 0.5), (170, 0), (320, 80), align=ALIGN_LEFT),
+        label("TxtName", "VIBRATION", 44, (0, 0.5), (170, 0), (320, 80), align=ALIGN_LEFT, key="setting_lab_vibration"),
         switch,
     ])
-    privacy = caption_button("BtnPrivacyPolicy", "Button", "Caption", "PRIVACY", BLUE, (0, -340), (460, 120))
-    tree = panel("SettingPanel", box(size, "SETTINGS", [
-        volume_row("Music", "MUSIC", "SliderMusicVolume", "TxtMusicVolume", 230),
-        volume_row("Sound", "SOUND", "SliderSoundVolume", "TxtSoundVolume", 60),
+    privacy = caption_button("BtnPrivacyPolicy", "Button", "Caption", "PRIVACY", BLUE, (0, -340), (460, 120),
+                             key="setting_view_privacy_policy")
+    tree = panel("SettingPanel", box(size, "SETTINGS", key="settings_title", children=[
+        volume_row("Music", "MUSIC", "SliderMusicVolume", "TxtMusicVolume", 230, "setting_lab_music"),
+        volume_row("Sound", "SOUND", "SliderSoundVolume", "TxtSoundVolume", 60, "setting_lab_sound"),
         vibration, privacy,
     ]))
     m, s, v = "Box/Music/", "Box/Sound/", "Box/Vibration/BtnVibrationSwitch"

@@ -3,7 +3,7 @@ five seat points for the level cards, the chosen level's task and the start butt
 card, whose frame, texts, task icons and stars the map fills. Cards fly in from PointFrom, below
 the screen on any upright or sideways screen."""
 from templates import (ALIGN_LEFT, BLUE, BOTTOM, CENTER, GOLD, GREEN, GREY, PANEL, TOP, WHITE, button,
-                       full, group, image, label, obj, rect, text)
+                       full, group, image, label, localized, obj, rect, text)
 
 PURPLE = [0.6, 0.4, 0.95, 1]
 CARD = (940, 140)
@@ -72,11 +72,11 @@ def map_panel():
     cards = obj("MapList", [rect(CENTER, (0, -60), (960, 800))], seats + [obj("PointFrom", [rect(CENTER, (0, -1500), (10, 10))])])
     start = obj("BtnStar", [rect(BOTTOM, (0, 272), (520, 130)), image(GREEN, True),
                             {"type": "ButtonScale", "fields": {"transition": 0}}], [
-        obj("TxtStar", [full(), text("START", 60, style=1)]),
+        obj("TxtStar", [full(), text("START", 60, style=1)] + localized("game_panel_lab_start")),
     ])
     tree = obj("MapPanel", [full(), image([0.09, 0.12, 0.2, 1], True), group()], [
         top,
-        label("TxtTile", "LEVEL MAP", 60, TOP, (0, -225), (900, 90), GOLD, style=1),
+        label("TxtTile", "LEVEL MAP", 60, TOP, (0, -225), (900, 90), GOLD, style=1, key="map_title"),
         banner,
         cards,
         label("TxtLevelCapTion", "", 44, BOTTOM, (0, 472), (960, 60), GOLD, style=1),

@@ -97,7 +97,7 @@ def stepper(name, pos):
 
 def coin_exchange():
     middle = obj("MidleArea", [rect(CENTER, (0, 0), (940, 1160)), image(PANEL)], [
-        label("TxtTitle", "EXCHANGE", 60, TOP, (0, -70), (800, 90), GOLD, style=1),
+        label("TxtTitle", "EXCHANGE", 60, TOP, (0, -70), (800, 90), GOLD, style=1, key="coin_exchange_name"),
         button("BtnClose", "Button", "X", GREY, (1, 1), (-70, -70), (100, 100)),
         # 1 diamond gives <rate> coins.
         obj("Rate", [rect(TOP, (0, -190), (800, 80))], [
@@ -128,7 +128,7 @@ def coin_exchange():
         ]),
         obj("BtnFree", [rect(BOTTOM, (0, 80), (600, 140), (0.5, 0)), image(GOLD, True),
                         {"type": "ButtonScale", "fields": {"transition": 0}}], [
-            label("Caption", "FREE", 44, pos=(-150, 0), box=(220, 80), color=BLACK, style=1),
+            label("Caption", "FREE", 44, pos=(-150, 0), box=(220, 80), color=BLACK, style=1, key="coin_exchange_free"),
             obj("ImgCoin", [rect(CENTER, (20, 0), (56, 56)), image([1, 0.6, 0.1, 1])]),
             label("TxtFreeCoinNum", "1000", 44, pos=(160, 0), box=(200, 80), color=BLACK, style=1),
         ]),

@@ -25,6 +25,8 @@ ROW_PATH = "MidleArea/RoleAttributeList/"
 ROWS = [("RoleAttributeSprint", "SPEED", [0.35, 0.75, 1, 1]), ("RoleAttributeJump", "JUMP", [0.5, 0.9, 0.4, 1]),
         ("RoleAttributeShield", "GUARD", [0.75, 0.6, 1, 1]), ("RoleAttributeLucky", "LUCK", GOLD),
         ("RoleAttributeLife", "LIFE", [1, 0.45, 0.45, 1])]
+ROW_KEYS = {"RoleAttributeSprint": "role_speed", "RoleAttributeJump": "role_height", "RoleAttributeShield": "role_defense",
+            "RoleAttributeLucky": "role_lucky", "RoleAttributeLife": "role_hp"}
 
 
 def press(name, kind, color, anchor=CENTER, pos=(0, 0), size=(120, 120), children=(), extra=()):
@@ -40,7 +42,7 @@ def attribute_row(name, caption, color, y):
     return obj(name, [rect(CENTER, (0, y), (520, 130)), image(BLUE_DARK),
                       {"type": "RoleAttributeItem", "fields": fields}], [
         press("BtnIcon", "Button", color, (0, 0.5), (60, 0), (100, 100),
-              [label("Caption", caption, 22, box=(100, 40), style=1)]),
+              [label("Caption", caption, 22, box=(100, 40), style=1, key=ROW_KEYS[name])]),
         label("TxtUnlockAttribute", "0.00", 34, (0, 0.5), (200, 25), (140, 50), align=ALIGN_LEFT, style=1),
         obj("GradeProcess", [rect((0, 0.5), (215, -30), (150, 18)), image(GREY)], [
             # Grows from the left edge with the level over the maximum.
@@ -130,10 +132,10 @@ def skin_item():
     ])
     owned = obj("ImgUnlock", [full(), group()], [
         press("BtnUse", "ButtonScale", GREEN, BOTTOM, (0, 50), (200, 80),
-              [label("TxtUse", "USE", 36, box=(200, 70), style=1)], [group()]),
+              [label("TxtUse", "USE", 36, box=(200, 70), style=1, key="role_use")], [group()]),
         press("BtnChoose", "ButtonScale", BLUE_DARK, BOTTOM, (0, 50), (200, 80), [
             obj("ImgEquip", [rect((0, 0.5), (30, 0), (40, 40)), image(GOLD), group()]),
-            label("TxtChoose", "IN USE", 30, pos=(20, 0), box=(150, 70), color=GOLD, style=1),
+            label("TxtChoose", "IN USE", 30, pos=(20, 0), box=(150, 70), color=GOLD, style=1, key="role_choosed"),
         ], [group(0, False)]),
     ])
     tree = obj("SkinItem", [rect((0, 1), (0, 0), (240, 380), (0, 1)), image(PANEL)], [
