@@ -73,7 +73,8 @@ std::string Tip(const char* key, const char* fallback) {
     } catch (const std::exception&) {
         text.clear();
     }
-    return text.empty() || text == key ? std::string(fallback) : text;
+    const bool missing = text.empty() || text == key || text == MorvaneLocalize::LocalizeImpl::kUnknown;
+    return missing ? std::string(fallback) : text;
 }
 
 std::int32_t MissionCount() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,7 @@ private:
     engine::Log::CallbackId id_;
 };
 
-// Counts deliveries of one message type while it lives.
+// Counts deliveries of one message type while it lives, and keeps the last one.
 template <class T>
 class Counter {
 public:
@@ -134,6 +135,7 @@ public:
     }
     ~Counter() { owner_->EventOperation().Release(); }
     int count = 0;
+    std::optional<T> last;
 
 private:
     struct Owner : MorvaneEvent::IEventOperation {
@@ -141,7 +143,10 @@ private:
         MorvaneEvent::EventOperation EventOperation() const override { return op; }
         void SetEventOperation(MorvaneEvent::EventOperation operation) override { op = operation; }
         MorvaneEvent::ProxyArray EventProxies() override {
-            return {MorvaneEvent::MakeProxy<T>([this](const T&) { ++counter->count; })};
+            return {MorvaneEvent::MakeProxy<T>([this](const T& message) {
+                ++counter->count;
+                counter->last = message;
+            })};
         }
         Counter* counter;
         MorvaneEvent::EventOperation op;

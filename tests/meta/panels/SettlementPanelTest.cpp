@@ -211,6 +211,11 @@ TEST_F(SettlementPanel, EveryRunChoiceLeadsSomewhereAndSaysWhyWhenItCannotGoTheP
         metatest::Counter<Brivo::PopUpToastMessage> toasts;
         EXPECT_EQ(panel->RunClicked(), c.choice);
         EXPECT_EQ(toasts.count, c.toast ? 1 : 0);
+        if (toasts.last) {
+            // Without a translation the toast says it in English, never the lookup's marker.
+            EXPECT_FALSE(toasts.last->Content.empty());
+            EXPECT_EQ(toasts.last->Content.find('#'), std::string::npos) << toasts.last->Content;
+        }
         EXPECT_EQ(root->GameStartType, "DeathRestart");
         if (c.choice == Choice::Interstitial) {
             EXPECT_EQ(Channel().calls.back(), "ShowInters settlement_panel");
