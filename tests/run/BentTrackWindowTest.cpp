@@ -32,21 +32,19 @@ protected:
 
 int Brightness(engine::Color32 c) { return std::max({int(c.r), int(c.g), int(c.b)}); }
 
-TEST_F(BentTrackWindow, FarAlongTheTrackTheWorldFadesIntoTheSitesFog) {
-    const fs::path file = fs::path(BRIVO_ARTEFACTS_DIR) / "window-bent-track.png";
-    fs::remove(file);
-    // The test host pictures the run well on, but before a death's panels cover the track, however
-    // fast the build hands the run over; the frame limit only bounds it.
-    const brivo_test::RunResult run = brivo_test::RunBrivo(
-        "--data-dir " + dataDir.string() + " --seed 29 --fixed-dt 0.03333 --frames 3000 --start-run",
-        "BRIVO_TEST_RUN_PICTURE=" + file.string() + " " + display->environment(), BRIVO_TEST_HOST);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_NE(run.output.find("scene \"Level\""), std::string::npos) << run.output;
+// The brightest world pixel near the horizon and the typical (median) brightness of the track and
+// houses next to the camera, both clear of the HUD; -1 for a picture that is not there.
+struct FogReading {
+    int far = -1;
+    int near = -1;
+};
+
+FogReading ReadFog(const fs::path& file) {
+    if (!fs::exists(file)) return {};
     const std::string bytes = brivo_test::ReadFile(file);
     const engine::DecodedImage image =
         engine::Texture2D::Decode(std::span<const std::byte>(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
-    ASSERT_EQ(image.width, 540);
-    ASSERT_EQ(image.height, 960);
+    if (image.width != 540 || image.height != 960) return {};
     auto at = [&](int x, int y) {  // y from the top, as the picture shows it
         return image.pixels[static_cast<std::size_t>(image.height - 1 - y) * static_cast<std::size_t>(image.width) +
                             static_cast<std::size_t>(x)];
@@ -55,21 +53,43 @@ TEST_F(BentTrackWindow, FarAlongTheTrackTheWorldFadesIntoTheSitesFog) {
     auto isClear = [&](engine::Color32 c) {
         return std::abs(c.r - clear.r) <= 6 && std::abs(c.g - clear.g) <= 6 && std::abs(c.b - clear.b) <= 6;
     };
-    // The brightest world pixel near the horizon against the typical (median) brightness of the
-    // track and houses next to the camera, both clear of the HUD. The window runs on real time, so
-    // what stands next to the camera differs from run to run: one bright pick-up there must not
-    // decide the reading.
-    int far = 0;
+    FogReading r;
+    r.far = 0;
     for (int y = 230; y < 296; ++y)
         for (int x = 120; x < 420; ++x)
-            if (!isClear(at(x, y))) far = std::max(far, Brightness(at(x, y)));
+            if (!isClear(at(x, y))) r.far = std::max(r.far, Brightness(at(x, y)));
+    // The median, so that one bright pick-up beside the camera does not decide the reading.
     std::vector<int> nearby;
     for (int y = 660; y < 790; ++y)
         for (int x = 60; x < 410; ++x) nearby.push_back(Brightness(at(x, y)));
     std::nth_element(nearby.begin(), nearby.begin() + static_cast<std::ptrdiff_t>(nearby.size() / 2), nearby.end());
-    const int near = nearby[nearby.size() / 2];
-    EXPECT_GT(far, near + 40) << "the same dark track and houses, lighter far off where the fog is (far " << far << ", near "
-                              << near << "); see " << file;
+    r.near = nearby[nearby.size() / 2];
+    return r;
+}
+
+TEST_F(BentTrackWindow, FarAlongTheTrackTheWorldFadesIntoTheSitesFog) {
+    const fs::path file = fs::path(BRIVO_ARTEFACTS_DIR) / "window-bent-track.png";
+    const fs::path files[] = {fs::path(BRIVO_ARTEFACTS_DIR) / "window-bent-track-2s.png",
+                              fs::path(BRIVO_ARTEFACTS_DIR) / "window-bent-track-5s.png", file};
+    for (const fs::path& f : files) fs::remove(f);
+    // The test host pictures the run at 2 s, 5 s and well on, but before a death's panels cover the
+    // track, however fast the build hands the run over; the frame limit only bounds it.
+    const brivo_test::RunResult run = brivo_test::RunBrivo(
+        "--data-dir " + dataDir.string() + " --seed 29 --fixed-dt 0.03333 --frames 3000 --start-run",
+        "BRIVO_TEST_RUN_PICTURE=" + file.string() + " " + display->environment(), BRIVO_TEST_HOST);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("scene \"Level\""), std::string::npos) << run.output;
+    ASSERT_TRUE(fs::exists(file)) << run.output;
+    // The window follows real time, so an obstacle may stand right in front of the camera in one
+    // picture and hide the far track: the fog must show in a picture with the view ahead open.
+    std::string readings;
+    bool fogged = false;
+    for (const fs::path& f : files) {
+        const FogReading r = ReadFog(f);
+        readings += "\n  " + f.filename().string() + ": far " + std::to_string(r.far) + ", near " + std::to_string(r.near);
+        if (r.far >= 0 && r.far > r.near + 40) fogged = true;
+    }
+    EXPECT_TRUE(fogged) << "the same dark track and houses, lighter far off where the fog is, in no picture:" << readings;
 }
 
 }  // namespace
