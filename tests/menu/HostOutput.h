@@ -14,14 +14,6 @@ inline std::vector<long long> FramesOf(const std::string& output, const std::str
     return frames;
 }
 
-// The rest of the first line after `mark`; empty when there is none.
-inline std::string After(const std::string& text, const std::string& mark) {
-    const std::size_t at = text.find(mark);
-    if (at == std::string::npos) return {};
-    const std::size_t begin = at + mark.size();
-    return text.substr(begin, text.find('\n', begin) - begin);
-}
-
 // The first frame at or after `from` whose open panels read exactly `panels`; -1 when none.
 inline long long PanelsAt(const std::string& output, const std::string& panels, long long from = 0) {
     const std::regex line("test host: frame ([0-9]+) panels: ([^\n]*)");

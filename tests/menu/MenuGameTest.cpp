@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 using brivo_test::After;
 using brivo_test::FramesOf;
+using brivo_test::MetaArchive;
 using brivo_test::PanelsAt;
 using brivo_test::ReadFile;
 using brivo_test::RunBrivo;
@@ -66,15 +67,6 @@ fs::path Scratch(const std::string& name) {
     return fs::temp_directory_path() / ("brivo-menu-" + std::to_string(::getpid()) + "-" + name);
 }
 
-// The meta archive a start left in `dataDir`; null when there is none.
-nlohmann::json Archive(const fs::path& dataDir) {
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(dataDir, ignored))
-        if (entry.path().filename().string().starts_with("__morvane.archive."))
-            return nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
-    return nullptr;
-}
-
 class MenuGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -85,11 +77,11 @@ protected:
         first = RunBrivo("--headless --seed 7 --frames " + std::to_string(kFirstStartFrames) + " --input " +
                              script.string() + " --data-dir " + data.string(),
                          "BRIVO_TEST_MENU_RUN=1 BRIVO_TEST_MENU_COINS=" + std::to_string(kGivenCoins), BRIVO_TEST_HOST);
-        firstArchive = Archive(data);
+        firstArchive = MetaArchive(data);
         second = RunBrivo("--headless --seed 7 --frames " + std::to_string(kSecondStartFrames) + " --data-dir " +
                               data.string(),
                           "BRIVO_TEST_MENU_RUN=1", BRIVO_TEST_HOST);
-        secondArchive = Archive(data);
+        secondArchive = MetaArchive(data);
         fs::remove(script);
     }
     static void TearDownTestSuite() { fs::remove_all(data); }

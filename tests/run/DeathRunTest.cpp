@@ -22,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using brivo_test::After;
+using brivo_test::MetaArchive;
 using brivo_test::ReadFile;
 using brivo_test::RunBrivo;
 using brivo_test::RunResult;
@@ -52,22 +54,6 @@ std::vector<long long> FramesOf(const std::string& output, const std::string& wh
     return frames;
 }
 
-std::string After(const std::string& text, const std::string& mark) {
-    const std::size_t at = text.find(mark);
-    if (at == std::string::npos) return {};
-    const std::size_t begin = at + mark.size();
-    return text.substr(begin, text.find('\n', begin) - begin);
-}
-
-// The meta archive the run left in `dataDir`; null when there is none.
-nlohmann::json Archive(const fs::path& dataDir) {
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(dataDir, ignored))
-        if (entry.path().filename().string().starts_with("__morvane.archive."))
-            return nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
-    return nullptr;
-}
-
 class DeathRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -79,7 +65,7 @@ protected:
                            " --data-dir " + data.string(),
                        kDeathAfter, BRIVO_TEST_HOST);
         log = ReadFile(data / "brivo.log");
-        archive = Archive(data);
+        archive = MetaArchive(data);
         fs::remove_all(data);
         fs::remove(script);
     }

@@ -73,4 +73,19 @@ int LaunchCount(const std::string& output) {
     return std::stoi(output.substr(begin));
 }
 
+std::string After(const std::string& text, const std::string& mark) {
+    const std::size_t at = text.find(mark);
+    if (at == std::string::npos) return {};
+    const std::size_t begin = at + mark.size();
+    return text.substr(begin, text.find('\n', begin) - begin);
+}
+
+nlohmann::json MetaArchive(const std::filesystem::path& dataDir) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir, ignored))
+        if (entry.path().filename().string().starts_with("__morvane.archive."))
+            return nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+    return nullptr;
+}
+
 }  // namespace brivo_test

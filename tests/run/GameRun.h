@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace brivo_test {
 
 struct RunResult {
@@ -25,5 +27,11 @@ std::string SaveRows(const std::filesystem::path& database, bool writable = fals
 
 // The number after "launch count " in a run's summary; -1 when there is none.
 int LaunchCount(const std::string& output);
+
+// The rest of the first line of `text` after `mark`; empty when there is none.
+std::string After(const std::string& text, const std::string& mark);
+
+// The meta archive a start left in `dataDir`; null when there is none.
+nlohmann::json MetaArchive(const std::filesystem::path& dataDir);
 
 }  // namespace brivo_test
