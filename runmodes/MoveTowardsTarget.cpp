@@ -199,19 +199,25 @@ bool MoveTowardsTarget::MagnetHandOver() {
     return true;
 }
 
-engine::Routine MoveTowardsTarget::MoveTowards(std::shared_ptr<MoveTowardsTarget>, engine::Ref<engine::Transform> targetRef,
-                                               float speed) {
-    co_await nullptr;
+engine::Transform* MoveTowardsTarget::TakeOff(glm::vec3 fallback) {
     engine::Transform* t = myTransform.Get();
     if (Gone(t)) {
         LogDestroyed();
-        Arrive(targetPosition);
-        co_return;
+        Arrive(fallback);
+        return nullptr;
     }
     if (LaneObject* lane = t->gameObject()->GetComponent<LaneObject>()) {
         lane->EnableColliders(false);
         MyLaneObject = lane;
     }
+    return t;
+}
+
+engine::Routine MoveTowardsTarget::MoveTowards(std::shared_ptr<MoveTowardsTarget>, engine::Ref<engine::Transform> targetRef,
+                                               float speed) {
+    co_await nullptr;
+    engine::Transform* t = TakeOff(targetPosition);
+    if (!t) co_return;
     const GeneralRunner::BasicRunnerSettings& runner = Tuning().BasicRunnerSettings;
     const float height = runner.JumpHeight * 1.5f;
     const float hopDuration = runner.JumpDistance / 10.0f;
@@ -268,16 +274,8 @@ engine::Routine MoveTowardsTarget::MoveTowards(std::shared_ptr<MoveTowardsTarget
 engine::Routine MoveTowardsTarget::MoveTowardsAccel(std::shared_ptr<MoveTowardsTarget>, glm::vec3 targetPos, float speed,
                                                     float jumpHeightModifier) {
     co_await nullptr;
-    engine::Transform* t = myTransform.Get();
-    if (Gone(t)) {
-        LogDestroyed();
-        Arrive(targetPos);
-        co_return;
-    }
-    if (LaneObject* lane = t->gameObject()->GetComponent<LaneObject>()) {
-        lane->EnableColliders(false);
-        MyLaneObject = lane;
-    }
+    engine::Transform* t = TakeOff(targetPos);
+    if (!t) co_return;
     const GeneralRunner::BasicRunnerSettings& runner = Tuning().BasicRunnerSettings;
     const float height = runner.JumpHeight * 1.5f * jumpHeightModifier;
     const float duration = glm::length(targetPos - t->position()) / speed;

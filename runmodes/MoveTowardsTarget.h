@@ -75,6 +75,9 @@ private:
     void Start(engine::Routine routine);
     // The common end of a flight: on the target, offered to the character, cleaned up.
     void Arrive(glm::vec3 targetPos);
+    // A flight's first step after its first frame: the object's transform with its colliders off,
+    // or null when the object is gone (it then arrives at `fallback`).
+    engine::Transform* TakeOff(glm::vec3 fallback);
     // A coin ending a flight while the magnet runs continues as a pull; true when it did.
     bool MagnetHandOver();
 
