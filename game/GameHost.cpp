@@ -229,7 +229,8 @@ int GameHost::Start() {
     }
     if (!options_.dataDir.empty()) {
         if (auto r = engine::AppInfo::SetPersistentDataPath(options_.dataDir); !r.ok) {
-            std::fprintf(stderr, "brivo: cannot use the data folder %s: %s\n", options_.dataDir.c_str(), r.error.c_str());
+            // The reason names the folder already (cut short and escaped).
+            std::fprintf(stderr, "brivo: %s\n", r.error.c_str());
             return 1;
         }
     }
@@ -324,7 +325,8 @@ int GameHost::Finish() {
     engine::Log::SetLogFile("");
     const std::string& stopped = Varnel::LoadingBase::StopReason();
     if (!stopped.empty()) {
-        std::fprintf(stderr, "brivo: start-up stopped: %s\n", stopped.c_str());
+        std::fprintf(stderr, "brivo: %s: %s\n", Varnel::LoadingBase::DoneFrame() > 0 ? "stopped" : "start-up stopped",
+                     stopped.c_str());
         return 1;
     }
     if ((savesFailed || traceFailed) && engine::Loop::exitCode() == 0) return 1;

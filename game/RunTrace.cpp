@@ -57,7 +57,7 @@ std::string RunTrace::Write() {
     const int n = std::snprintf(last, sizeof last, "fnv1a64 %016" PRIx64 "\n", hash_);
     std::string file = text_;
     file.append(last, static_cast<std::size_t>(n));
-    if (const engine::FileResult written = engine::Files::WriteAllText(path_, file); !written)
+    if (const engine::FileResult written = engine::Files::WriteOutputText(path_, file); !written)
         return "the trace " + path_ + " could not be written: " + written.error;
     return {};
 }

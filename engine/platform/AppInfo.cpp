@@ -1,5 +1,7 @@
 #include "engine/platform/AppInfo.h"
 
+#include "engine/platform/Utf8.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,13 +49,17 @@ std::string Env(const char* name) {
 }
 
 // Owner-only for the last folder; parents get the usual permissions.
+// A folder name from the command line is shown cut short and with its control bytes escaped.
+constexpr std::size_t kShownPathBytes = 200;
+
 FileResult MakePrivateFolder(const std::string& path) {
     std::error_code ec;
     const fs::path p(path);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return FileResult::Failure("cannot make the data folder \"" + path + "\": " + std::strerror(errno));
-    if (!fs::is_directory(p, ec)) return FileResult::Failure("cannot make the data folder \"" + path + "\": a file has that name");
+        return FileResult::Failure("cannot make the data folder \"" + Utf8::Excerpt(path, kShownPathBytes) + "\": " + std::strerror(errno));
+    if (!fs::is_directory(p, ec))
+        return FileResult::Failure("cannot make the data folder \"" + Utf8::Excerpt(path, kShownPathBytes) + "\": a file has that name");
     return FileResult::Success();
 }
 
@@ -125,11 +131,14 @@ std::string LoadOrMakeDeviceId() {
         const auto text = Files::ReadAllText(path, &error);
         if (text) {
             std::string id = *text;
+            // The id is always stored with a line break after it: without one the file was cut
+            // short, and a shortened id would silently stand for another player.
+            const bool whole = !id.empty() && id.back() == '\n';
             while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
-            if (AppInfo::IsValidDeviceId(id)) return id;
+            if (whole && AppInfo::IsValidDeviceId(id)) return id;
             const std::string aside = path + ".invalid-" + UniqueSuffix();
             Files::Move(path, aside, true);
-            Log::Error("The device id file \"" + path + "\" holds no valid id; it was kept as \"" + aside +
+            Log::Error("The device id file \"" + path + "\" holds no valid id (damaged or cut short); it was kept as \"" + aside +
                        "\" and a new id was made");
         } else {
             Log::Error("The device id could not be read (" + error + "); a new id was made");

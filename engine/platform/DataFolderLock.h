@@ -5,6 +5,10 @@
 // kFileName in the folder. The system drops it when the process ends, however it ends, so a crash
 // leaves no stale lock. The lock file is opened without following links; the holder writes its
 // process id in it only so that a second copy can say who holds the folder.
+//
+// The folder itself is locked too, on a descriptor of the folder: deleting brivo.lock while the game
+// runs would otherwise let a second copy make a new file and lock that, and a folder cannot be
+// deleted from under an open descriptor in a way that lets another copy lock the same folder.
 #include <optional>
 #include <string>
 
@@ -25,7 +29,8 @@ public:
     ~DataFolderLock();
 
 private:
-    explicit DataFolderLock(int fd) : fd_(fd) {}
+    DataFolderLock(int folderFd, int fd) : folderFd_(folderFd), fd_(fd) {}
+    int folderFd_ = -1;
     int fd_ = -1;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Utf8.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,13 @@ std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
+
+// About 190 days of frames at 60 a second: far beyond any scenario, and a delay added to the host's
+// frame count stays far from overflowing.
+constexpr std::int64_t kMaxFrame = 1'000'000'000;
+
+// Scenario words echoed in errors: cut short, control bytes escaped.
+std::string Shown(std::string_view word) { return Utf8::Excerpt(word); }
 
 // Splits off the next blank-separated word; `rest` keeps what follows the single blank after it.
 std::string NextWord(std::string_view& rest) {
@@ -83,7 +91,8 @@ std::shared_ptr<FakeHost> FakeHost::FromText(const std::string& text, const std:
         if (keyword == "at") {
             TimedMessage m;
             const std::string frame = NextWord(rest);
-            if (!ParseNumber(frame, m.frame) || m.frame < 1) fail("frame must be a whole number from 1, not '" + frame + "'");
+            if (!ParseNumber(frame, m.frame) || m.frame < 1 || m.frame > kMaxFrame)
+                fail("frame must be a whole number from 1 to " + std::to_string(kMaxFrame) + ", not '" + Shown(frame) + "'");
             m.message.object = kDefaultObject;
             m.message.method = NextWord(rest);
             if (m.message.method.empty()) fail("message name missing");
@@ -94,8 +103,8 @@ std::shared_ptr<FakeHost> FakeHost::FromText(const std::string& text, const std:
             if (!ParseMethod(NextWord(rest), r.method, r.nth)) fail("expected METHOD or METHOD#N after 'on'");
             std::string word = NextWord(rest);
             if (!word.empty() && word[0] == '+') {
-                if (!ParseNumber(std::string_view(word).substr(1), r.delay) || r.delay < 1)
-                    fail("delay must be +N frames with N from 1, not '" + word + "'");
+                if (!ParseNumber(std::string_view(word).substr(1), r.delay) || r.delay < 1 || r.delay > kMaxFrame)
+                    fail("delay must be +N frames with N from 1 to " + std::to_string(kMaxFrame) + ", not '" + Shown(word) + "'");
                 word = NextWord(rest);
             }
             if (word.empty()) fail("message name missing");
@@ -114,7 +123,7 @@ std::shared_ptr<FakeHost> FakeHost::FromText(const std::string& text, const std:
             if (!NextWord(rest).empty()) fail("nothing may follow 'fail METHOD'");
             host->failures_.push_back(std::move(f));
         } else {
-            fail("unknown keyword '" + keyword + "' (at, on, return, fail)");
+            fail("unknown keyword '" + Shown(keyword) + "' (at, on, return, fail)");
         }
     }
     // Sent in frame order; lines of one frame in file order.

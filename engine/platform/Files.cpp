@@ -221,6 +221,28 @@ FileResult Files::WriteAllBytes(const std::string& path, std::span<const std::ui
     return AtomicWrite(path, bytes.data(), bytes.size());
 }
 
+FileResult Files::WriteOutputText(const std::string& path, std::string_view text) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return WriteAllText(path, text);
+    if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
+        return FileResult::Failure("cannot write \"" + path + "\": it is neither a file, a FIFO nor a device");
+    // Without a reader a FIFO's open would wait for ever: ask without waiting, then write as usual.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        return FileResult::Failure("cannot write \"" + path + "\": " +
+                                   (err == ENXIO ? std::string("no program reads that FIFO") : std::strerror(err)));
+    }
+    int err = 0;
+    const int flags = ::fcntl(fd, F_GETFL);
+    bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    if (!ok) err = errno;
+    ok = ok && WriteFully(fd, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), err);
+    ::close(fd);
+    if (!ok) return FileResult::Failure("cannot write \"" + path + "\": " + std::strerror(err));
+    return FileResult::Success();
+}
+
 FileResult Files::Delete(const std::string& path) {
     std::error_code ec;
     const auto status = fs::symlink_status(path, ec);

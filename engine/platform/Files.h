@@ -47,6 +47,11 @@ public:
     static FileResult WriteAllText(const std::string& path, std::string_view text);
     static FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 
+    // Output the player names (a trace): a FIFO or a character device (a pipe to a reader, the null
+    // device) receives the text as it is, never replaced; a regular file, a link or no file is
+    // replaced atomically as above; anything else is refused. A FIFO nobody reads is refused at once.
+    static FileResult WriteOutputText(const std::string& path, std::string_view text);
+
     // A missing file is not an error. A folder is refused.
     static FileResult Delete(const std::string& path);
     // A missing folder is not an error; a non-empty one needs `recursive`.

@@ -41,14 +41,39 @@ bool SQLite::open(const std::string& filename) {
     if (isOpen()) return true;
     // The save holds the player's progress: the file (and SQLite's journal files, which copy its
     // mode) is for the owner only.
+    //
+    // No link is followed, as for every other saved file: a link in the save's place (or in its
+    // journal's) would write another folder's save behind that folder's lock, or a file anywhere.
+    // The link is replaced; what it names is left alone.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string path = filename + suffix;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            if (::unlink(path.c_str()) == 0) {
+                Log::WriteWarning("SQLite", "a symbolic link in place of " + path + " was replaced by the game's own file");
+            } else {
+                lastError_ = path + " is a symbolic link and could not be replaced (" + std::strerror(errno) + ")";
+                Log::WriteError("error opening " + filename + ": " + lastError_);
+                return false;
+            }
+        }
+    }
+    int createError = 0;
     if (::access(filename.c_str(), F_OK) != 0) {
-        const int fd = ::open(filename.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd >= 0) ::close(fd);
+        const int fd = ::open(filename.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+        } else if (errno != EEXIST) {
+            createError = errno;
+        }
     }
     sqlite3* handle = nullptr;
-    const int result = ::sqlite3_open_v2(filename.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = ::sqlite3_open_v2(filename.c_str(), &handle,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (result != SQLITE_OK) {
-        const int systemError = handle ? ::sqlite3_system_errno(handle) : 0;
+        // Where the file could not even be made (a read-only mount, a folder without write access),
+        // that is the cause; SQLite's own retry only adds "No such file or directory".
+        const int systemError = createError != 0 ? createError : handle ? ::sqlite3_system_errno(handle) : 0;
         lastError_ = std::string(handle ? ::sqlite3_errmsg(handle) : ::sqlite3_errstr(result)) +
                      (systemError != 0 ? std::string(" (") + std::strerror(systemError) + ")" : std::string());
         Log::WriteError("error opening " + filename + " code " + std::to_string(result) + ": " + lastError_);

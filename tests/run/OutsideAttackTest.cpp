@@ -300,6 +300,18 @@ TEST_F(OutsideAttack, HostileScriptsAndOptionsAreRefusedBeforeTheDataFolderIsTou
     ExpectDataReads(2, deviceId);
 }
 
+// A data folder name that cannot be made (too long, raw bytes) is named once, cut short and escaped.
+TEST_F(OutsideAttack, AnUnusableDataFolderIsNamedOnceCutShortAndEscaped) {
+    const std::string name = (root_ / (std::string("\x1B[2J\x01") + std::string(100000, 'd'))).string();
+    const Finished r = Run({"--headless", "--frames", "10", "--data-dir", name});
+    EXPECT_EQ(r.exitCode, 1) << r.err.substr(0, 2000);
+    EXPECT_NE(r.err.find("cannot make the data folder \"" + root_.string() + "/\\x1B[2J\\x01ddd"), std::string::npos)
+        << r.err.substr(0, 2000);
+    EXPECT_EQ(r.err.find("cannot make the data folder"), r.err.rfind("cannot make the data folder")) << "named once";
+    EXPECT_LT(r.err.size(), 1024u) << r.err.substr(0, 2000);
+    for (const char ch : r.err) ASSERT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F)) << "byte " << int(ch);
+}
+
 TEST_F(OutsideAttack, TheLogAndTheCrashReportsStopGrowing) {
     ASSERT_NO_FATAL_FAILURE(Seed());
     const fs::path reports = data_ / "crash-reports";

@@ -150,23 +150,31 @@ TEST_F(AppInfoTest, DeviceIdIsMadeOnceAndSurvivesARestart) {
     EXPECT_EQ(AppInfo::deviceUniqueIdentifier(), id) << "read back from the data folder";
 }
 
-TEST_F(AppInfoTest, BrokenStoredDeviceIdIsKeptAsideAndReplaced) {
-    TempFolder dir;
-    ASSERT_TRUE(AppInfo::SetPersistentDataPath(dir.path()));
-    std::ofstream(dir / "device-id") << "abc/../def";
-    std::vector<std::string> errors;
-    const auto cb = engine::Log::AddCallback([&](const std::string& text, const std::string&, engine::LogType type) {
-        if (type == engine::LogType::Error) errors.push_back(text);
-    });
-    const std::string id = AppInfo::deviceUniqueIdentifier();
-    engine::Log::RemoveCallback(cb);
+// A file cut short (a full disk, a copy interrupted) loses the line break the id is stored with; a
+// shortened id would be another player's, so it is kept aside like a broken one.
+TEST_F(AppInfoTest, BrokenOrCutStoredDeviceIdIsKeptAsideAndReplaced) {
+    for (const char* stored : {"abc/../def", "3f2a9c1e-77b0-4c", ""}) {
+        SCOPED_TRACE(stored);
+        AppInfo::ResetForTests();
+        TempFolder dir;
+        ASSERT_TRUE(AppInfo::SetPersistentDataPath(dir.path()));
+        std::ofstream(dir / "device-id") << stored;
+        std::vector<std::string> errors;
+        const auto cb = engine::Log::AddCallback([&](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(text);
+        });
+        const std::string id = AppInfo::deviceUniqueIdentifier();
+        engine::Log::RemoveCallback(cb);
 
-    EXPECT_TRUE(AppInfo::IsValidDeviceId(id));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("device id"), std::string::npos) << errors[0];
-    const auto files = engine::Files::ListFiles(dir.path(), false);
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(engine::Files::ReadAllText(files[1]), "abc/../def") << "the old content is kept";
+        EXPECT_TRUE(AppInfo::IsValidDeviceId(id));
+        EXPECT_NE(id, stored);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("device id"), std::string::npos) << errors[0];
+        const auto files = engine::Files::ListFiles(dir.path(), false);
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(engine::Files::ReadAllText(files[1]), stored) << "the old content is kept";
+        EXPECT_EQ(engine::Files::ReadAllText(dir / "device-id"), id + "\n");
+    }
 }
 
 TEST_F(AppInfoTest, StoredIdWithALineBreakIsAccepted) {

@@ -34,6 +34,20 @@ TEST(DataFolderLock, TheFolderHasOneHolderAtATime) {
     EXPECT_TRUE(DataFolderLock::Acquire(dir.path(), error)) << "released when its holder goes: " << error;
 }
 
+// A lock file deleted while the game runs (a cleaner, a player tidying the folder) must not let a
+// second copy in: the folder itself stays locked.
+TEST(DataFolderLock, DeletingTheLockFileDoesNotLetASecondCopyIn) {
+    testing_support::TempFolder dir;
+    std::string error;
+    auto first = DataFolderLock::Acquire(dir.path(), error);
+    ASSERT_TRUE(first) << error;
+    ASSERT_TRUE(fs::remove(dir / DataFolderLock::kFileName));
+    EXPECT_FALSE(DataFolderLock::Acquire(dir.path(), error));
+    EXPECT_NE(error.find("is in use by another copy of the game"), std::string::npos) << error;
+    first.reset();
+    EXPECT_TRUE(DataFolderLock::Acquire(dir.path(), error)) << error;
+}
+
 // A player whose saves are read-only still gets one copy at a time (the game then reports its
 // failed saves), whether the lock file is left from an earlier start or cannot be made at all.
 TEST(DataFolderLock, ReadOnlyFilesOrFolderStillHaveOneHolderAtATime) {

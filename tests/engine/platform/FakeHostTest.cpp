@@ -58,10 +58,16 @@ TEST_F(FakeHostTest, BadLinesAreRefusedNamingTheSourceAndLine) {
         const char* error;
     } cases[] = {
         {"bogus A x", "my.scn line 1: unknown keyword 'bogus'"},
-        {"# fine\n\nat 0 A x", "my.scn line 3: frame must be a whole number from 1, not '0'"},
-        {"at x A", "line 1: frame must be a whole number from 1, not 'x'"},
+        {"# fine\n\nat 0 A x", "my.scn line 3: frame must be a whole number from 1 to 1000000000, not '0'"},
+        {"at x A", "line 1: frame must be a whole number from 1 to 1000000000, not 'x'"},
         {"at 5", "line 1: message name missing"},
-        {"on login +0 A x", "line 1: delay must be +N frames with N from 1, not '+0'"},
+        {"on login +0 A x", "line 1: delay must be +N frames with N from 1 to 1000000000, not '+0'"},
+        // A delay near the largest number would overflow when added to the host's frame.
+        {"on login +9223372036854775807 A x", "delay must be +N frames with N from 1 to 1000000000, not '+9223372036854775807'"},
+        {"at 9223372036854775807 A x", "frame must be a whole number from 1 to 1000000000"},
+        // Echoed words are cut short and their control bytes escaped, as the input script does.
+        {"bogus\x1b[2J A", "unknown keyword 'bogus\\x1B[2J'"},
+        {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx A", "... (68 bytes)' (at, on, return, fail)"},
         {"on login +2", "line 1: message name missing"},
         {"on #2 A", "line 1: expected METHOD or METHOD#N after 'on'"},
         {"on login#0 A", "line 1: expected METHOD or METHOD#N after 'on'"},

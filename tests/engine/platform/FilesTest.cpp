@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -142,6 +144,51 @@ TEST(Files, AWriteReplacesALinkInsteadOfWritingThroughIt) {
         EXPECT_FALSE(Files::Exists(dir / "elsewhere/none.txt"));
         EXPECT_EQ(Names(dir / "elsewhere"), std::vector<std::string>{"secret.txt"});
     }
+}
+
+// An output the player points at a pipe or a device is written into it, never replaced: as root, a
+// replaced device node would be the system's own.
+TEST(Files, OutputIntoAFifoOrADeviceGoesThroughIt) {
+    TempFolder dir;
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(fifo, std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(in), {});
+    });
+    // The reader's open and the write meet in either order; retry until the reader is there.
+    FileResult written = FileResult::Failure("not tried");
+    for (int i = 0; i < 2000 && !written; ++i) {
+        written = Files::WriteOutputText(fifo, "line 1\nline 2\n");
+        if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    reader.join();
+    EXPECT_TRUE(written) << written.error;
+    EXPECT_EQ(received, "line 1\nline 2\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "still the FIFO";
+
+    // Nobody reading: refused at once instead of waiting for a reader that never comes.
+    const FileResult unread = Files::WriteOutputText(fifo, "x");
+    EXPECT_FALSE(unread);
+    EXPECT_NE(unread.error.find("no program reads that FIFO"), std::string::npos) << unread.error;
+
+    // A null device of our own where we may make one (root), else the system's, which a user cannot replace.
+    std::string null = "/dev/null";
+    if (::geteuid() == 0) {
+        null = dir / "null";
+        ASSERT_EQ(::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    EXPECT_TRUE(Files::WriteOutputText(null, "gone\n"));
+    ASSERT_EQ(::lstat(null.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "still the device";
+
+    // A regular file is replaced as by any other write; a folder is refused.
+    EXPECT_TRUE(Files::WriteOutputText(dir / "trace.txt", "t\n"));
+    EXPECT_EQ(*Files::ReadAllText(dir / "trace.txt"), "t\n");
+    EXPECT_FALSE(Files::WriteOutputText(dir.path(), "t\n"));
 }
 
 TEST(Files, ReadsOfMissingFilesAndFoldersFailWithTheReason) {

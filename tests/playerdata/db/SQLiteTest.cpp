@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -49,6 +50,56 @@ TEST_F(SQLiteLayer, OpensOnceClosesOnceAndKeepsTheFileToItsOwner) {
     SQLite broken;
     EXPECT_FALSE(broken.open(folder.File("missing-folder/x.sqlite")));
     EXPECT_TRUE(log.Has("error opening " + folder.File("missing-folder/x.sqlite") + " code 14"));
+}
+
+// A link in the save's place would write wherever it points: another data folder's save behind that
+// folder's lock, or a new file anywhere. The game writes its own file instead and leaves the target be.
+TEST_F(SQLiteLayer, ALinkInTheSavesPlaceIsReplacedAndItsTargetLeftAlone) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool targetExists;
+    } cases[] = {{"dangling link", false}, {"link to another folder's save", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder other;
+        const std::string target = other.File("Lokset.sqlite");
+        if (c.targetExists) {
+            SQLite theirs;
+            ASSERT_TRUE(theirs.open(target));
+            ASSERT_TRUE(theirs.executeNonSelect("CREATE TABLE theirs (x);"));
+            theirs.close();
+        }
+        const auto before = fs::exists(target) ? fs::file_size(target) : 0;
+        const std::string save = folder.File(std::string("save-") + (c.targetExists ? "a" : "b") + ".sqlite");
+        fs::create_symlink(target, save);
+        SQLite mine;
+        ASSERT_TRUE(mine.open(save));
+        EXPECT_TRUE(mine.executeNonSelect("CREATE TABLE mine (y);"));
+        mine.close();
+        EXPECT_FALSE(fs::is_symlink(save));
+        EXPECT_TRUE(fs::is_regular_file(save));
+        EXPECT_EQ(fs::exists(target), c.targetExists) << "a dangling link's target is not created";
+        if (c.targetExists) {
+            EXPECT_EQ(fs::file_size(target), before);
+        }
+        EXPECT_TRUE(log.Has("symbolic link in place of " + save));
+    }
+}
+
+// A folder the game may not write: a read-only one, or, where the tests run as root (which ignores
+// permissions), sysfs, which refuses new files even to root.
+TEST_F(SQLiteLayer, ASaveThatCannotBeMadeNamesTheCause) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder locked;
+    const bool root = ::geteuid() == 0;
+    const std::string folderPath = root ? std::string("/sys") : locked.path();
+    if (!root) fs::permissions(locked.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    SQLite db2;
+    EXPECT_FALSE(db2.open(folderPath + "/Lokset.sqlite"));
+    if (!root) fs::permissions(locked.path(), fs::perms::owner_all);
+    EXPECT_TRUE(log.Has("Permission denied"));
+    EXPECT_FALSE(log.Has("No such file or directory"));
 }
 
 TEST_F(SQLiteLayer, BindsEachKindAsTheLayerPromises) {
