@@ -9,10 +9,12 @@
 #include "app/resources/ResLoadBase.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Utf8.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "framework/tables/TableHelper.h"
 #include "playerdata/db/Database.h"
 #include "playerdata/settings/SettingsBase.h"
 
@@ -21,6 +23,7 @@ namespace Varnel {
 namespace {
 
 constexpr const char* kFeaturesPath = "ScriptObjectAssets/Features";
+constexpr const char* kTablesFile = "TableTool/allInOne.json";
 constexpr const char* kFeaturesExtension = ".asset";
 
 // Releases what nothing references and waits for it; the engine's memory has no collector to force.
@@ -93,6 +96,15 @@ engine::Routine LoadingBase::InitLoad() {
         co_return;
     }
     settings->featuresAssetBase = features;
+    // The configuration tables hold the map, the rewards and the shop. They are otherwise read at their
+    // first use, deep in a run or a payout, where a broken file would only drop what it should pay.
+    try {
+        Morvane::Excel2Json::Export::TableHelper::AllTables();
+    } catch (const std::exception& e) {
+        StopStartup(std::string("The configuration tables ") + kTablesFile + " could not be read (" +
+                    engine::Utf8::Excerpt(e.what(), 200) + "): the game quits");
+        co_return;
+    }
 
     WarmupInput();
     engine::Routine shaders = WarmupShaders();

@@ -132,6 +132,11 @@ engine::Routine MainBase::LevelLoading() {
     engine::Routine level = LoadScene("Level");
     co_await std::move(level);
     if (quitting) co_return;
+    if (!LastSceneLoadFailure().empty()) {
+        // No run can start without its scene, and the loading screen would wait for it for ever.
+        LoadingBase::StopStartup("The " + LastSceneLoadFailure() + ": no run can start, the game quits");
+        co_return;
+    }
     const engine::RoutineHandle done = LevelLoading_Done();
     if (done.IsValid()) co_await done;
     ResStartLoad = false;

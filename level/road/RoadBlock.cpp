@@ -206,6 +206,15 @@ void RoadBlock::ReturnCollectableToPool(LaneObject& laneObject) {
 
 void RoadBlock::SetAsDefaultRoute() {
     AlternativeRoute = false;
+    // The side route's moving objects were set up not to move; once it is the road ahead they move as
+    // the straight track's do, from where the turn left them (else the picture drives off behind the
+    // player while its collider stays on the road).
+    for (const auto& ref : MyLaneObjects) {
+        LaneObject* live = ref.Get();
+        if (!live || !live->LaneObjectGraphics.Get()) continue;
+        live->Init(true);
+        if (engine::Transform* t = live->transform()) live->TargetWorldPosition = t->position();
+    }
     FixAllItemPositionsInPool();
 }
 

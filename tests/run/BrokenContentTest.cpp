@@ -110,6 +110,7 @@ TEST_F(BrokenContent, StartUpQuitsNamingTheFileAndKeepsTheEarlierData) {
     const std::string core = "UI/MORVANE_UI_CORE_SOURCE.asset";
     const std::string config = "PellonLudraTool_AppConfig.asset";
     const std::string document = "MorvaneLocalize_AllInOne";
+    const std::string tables = "TableTool/allInOne.json";
     const Case cases[] = {
         {canvas, "broken", Broken(), canvas, false},
         {canvas, "empty", Emptied(), canvas, false},
@@ -125,6 +126,9 @@ TEST_F(BrokenContent, StartUpQuitsNamingTheFileAndKeepsTheEarlierData) {
         {"ScriptObjectAssets/MissionsAsset.asset", "missing", Removed(), "ScriptObjectAssets/MissionsAsset.asset", false},
         {"ScriptObjectAssets/Features.asset", "broken", Broken(), "ScriptObjectAssets/Features.asset", false},
         {"Scenes/MainMenu.scene", "empty", Emptied(), "Scenes/MainMenu.scene", true},
+        {tables, "broken", Broken(), tables, false},
+        {tables, "missing", Removed(), tables, false},
+        {tables, "not an object", Replaced("{", "[{"), tables, false},
         {document + ".json", "broken", Broken(), document, false},
         {document + ".json", "missing", Removed(), document, false},
         {config, "broken", Broken(), config, false},

@@ -74,6 +74,32 @@ TEST_F(LaneObjectRun, MoversMeetThePlayerAtTheirTargetsAndStopOrRunOn) {
     EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
+// A junction's side route is set up without movement; once the player turns into it, it is the road
+// ahead, and its movers must meet the player as the straight track's do instead of driving off to
+// where an unset target lies, behind the player, while their colliders stay on the road.
+TEST_F(LaneObjectRun, ASideRoutesMoverMovesAsOnTheStraightTrackOnceTheRouteIsTaken) {
+    block->AlternativeRoute = true;
+    LaneObject* car = MakeObject("CarOnTheSideRoute", 30);
+    Place(car, 0, Moving(MovementDirection::Towards, 10, 0));
+    car->Init(true);
+    block->SetAsDefaultRoute();
+
+    const std::vector<std::pair<int, float>> expected = {{1, 43.74f}, {20, 34.24f}, {29, 30.00f}, {32, 30.00f}};
+    std::size_t next = 0;
+    for (int frame = 1; frame <= 32; ++frame) {
+        Frame();
+        const float z = car->LaneObjectGraphics.Get()->position().z;
+        if (frame < 29) {
+            EXPECT_GT(z, PlayerZ()) << "frame " << frame << ": the car comes on ahead of the player";
+        }
+        if (next < expected.size() && expected[next].first == frame) {
+            EXPECT_NEAR(z, expected[next].second, 1e-3f) << "frame " << frame;
+            ++next;
+        }
+    }
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+}
+
 TEST_F(LaneObjectRun, AfterDeathMoversKeepTheirOwnSpeedAndFreezeWhilePausedOrTurning) {
     const struct {
         const char* name;
