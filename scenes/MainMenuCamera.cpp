@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "runner/MainCharacterController.h"
 #include "scenes/CameraController.h"
 #include "scenes/MenuCameras.h"
 
@@ -39,6 +40,10 @@ void MainMenuCamera::Start() {
             if (engine::Transform* child = rootTransform->GetChild(i)) child->setPosition({0, 0, 0});
     }
     GetLightValues();
+    // The character carried over from a run still wears the run's lighting until the menu lights it.
+    if (engine::Transform* player = GameConstant::PlayerTransform.Get())
+        if (MainCharacterController* character = player->gameObject()->GetComponent<MainCharacterController>())
+            character->SetLightingValuesMenu();
 }
 
 void MainMenuCamera::GetLightValues() {

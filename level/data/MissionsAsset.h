@@ -14,6 +14,10 @@ public:
     std::int32_t targetCountPerMission = 3;
     std::string missionAssetsPath;
     std::vector<Mission> Missions;
+
+    // The unlock (a character, an accessory or a site) that claiming stage `claimCount` of the
+    // mission pays, its first such reward; an empty reward when the stage pays none or is out of range.
+    Mission::Reward CheckMissionRewardsForSiteUnlock(std::int32_t missionIndex, std::int32_t claimCount) const;
 };
 
 }  // namespace Brivo

@@ -135,10 +135,11 @@ std::int32_t DataHandler::MaxEnergy() const {
     return std::max(tuning.MissionEnergyMax, userData->getInt(IntValues::MissionMaxEnergy));
 }
 
-void DataHandler::EnergyGiven(std::int32_t amount, bool) {
+void DataHandler::EnergyGiven(std::int32_t amount, bool updateUI) {
     if (amount <= 0) return;
     const std::int32_t energy = userData->getInt(IntValues::Mission_Energy);
     userData->setInt(IntValues::Mission_Energy, std::min(energy + amount, std::max(MaxEnergy(), energy)));
+    if (!updateUI) return;
     if (UIController* bar = UIController::Instance()) bar->UpdateEnergyText();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/effects/EffectPlayer.h"
@@ -479,6 +480,25 @@ TEST_F(MenuAnchor, TheLightValuesAreTheLightAndAmbientTimesTheirIntensitiesInEve
     }
     engine::RenderSettings::ambientLight = savedAmbient;
     engine::RenderSettings::ambientIntensity = savedIntensity;
+}
+
+// The character comes back from a run lit by the run's light; the menu lights it with its own.
+TEST_F(MenuAnchor, TheCharacterCarriedIntoTheMenuIsLitByTheMenusLight) {
+    auto* playerObject = engine::SceneObject::Create("Player");
+    auto* character = playerObject->AddComponent<Brivo::MainCharacterController>();
+    auto material = std::make_shared<engine::Material>(std::shared_ptr<engine::Shader>());
+    material->SetColor("_LightColor", {0.1f, 0.1f, 0.1f, 1});
+    character->materials.push_back(material);
+    Brivo::GameConstant::PlayerTransform = playerObject->transform();
+
+    MakeAnchor(12, {1, 0.5f, 0.25f, 1}, 2);
+    Frames(1);
+    const engine::Color lit = material->GetColor("_LightColor");
+    EXPECT_FLOAT_EQ(lit.x, 2.0f);
+    EXPECT_FLOAT_EQ(lit.y, 1.0f);
+    EXPECT_FLOAT_EQ(lit.z, 0.5f);
+    engine::SceneObject::DestroyImmediate(playerObject);
+    Brivo::GameConstant::PlayerTransform.Reset();
 }
 
 TEST_F(MenuAnchor, ASecondMenuTakesOverAndTheLastDepthOutlivesItsScene) {

@@ -36,12 +36,20 @@ float SignedAngle(glm::vec2 p) {
     return p.y < 0.0f ? -degrees : degrees;
 }
 
+bool ByAngle(glm::vec2 a, glm::vec2 b) { return SignedAngle(a) < SignedAngle(b); }
+
 float WithinTurn(float degrees) {
     const float t = degrees - 360.0f * std::floor(degrees / 360.0f);
     return t >= 360.0f ? 0.0f : t;
 }
 
 }  // namespace
+
+std::vector<glm::vec2> UIGradientThreeColor::SortPoints(const std::vector<glm::vec2>& points) {
+    std::vector<glm::vec2> sorted = points;
+    std::stable_sort(sorted.begin(), sorted.end(), ByAngle);
+    return sorted;
+}
 
 glm::vec2 UIGradientThreeColor::AngleToDirection(float angle) {
     const float a = angle * kDegToRad;
@@ -183,8 +191,8 @@ void UIGradientThreeColor::ModifyMesh(engine::VertexHelper& mesh) {
     std::vector<int> order(_vertexData.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [this](int x, int y) {
-        return SignedAngle(_vertexData[static_cast<std::size_t>(x)].RemapData.Point2D) <
-               SignedAngle(_vertexData[static_cast<std::size_t>(y)].RemapData.Point2D);
+        return ByAngle(_vertexData[static_cast<std::size_t>(x)].RemapData.Point2D,
+                       _vertexData[static_cast<std::size_t>(y)].RemapData.Point2D);
     });
 
     // The centre: halfway between the two axis points, which lie opposite each other.

@@ -59,6 +59,11 @@ public:
     static float CalculateProjectOffset(glm::vec2 dir, glm::vec2 check) { return glm::dot(dir, check); }
     engine::UIVertex RemapToUIVertex(const Remap2DTo3DPoint& point, const std::vector<engine::UIVertex>& vertices,
                                      float minOffset, float maxOffset) const;
+    // The line with both ends shifted by `offset`.
+    static Line MoveLineTo(const Line& line, glm::vec2 offset) { return {line.Start + offset, line.End + offset}; }
+    // The points in the fan's order: by signed angle from +x, from just above -180 to 180 degrees;
+    // equal angles keep their order.
+    static std::vector<glm::vec2> SortPoints(const std::vector<glm::vec2>& points);
 
     // The last rebuild's boundary points (axis points, then cut-line ends) and its output.
     const std::vector<glm::vec2>& intersectionPoints() const { return _intersection2DPoints; }

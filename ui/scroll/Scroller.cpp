@@ -118,6 +118,19 @@ void Scroller::ScrollTo(float position, float duration, EaseCurve easingFunction
     scrollStartPosition = currentPosition;
 }
 
+float Scroller::CalculateMovementAmount(float sourcePosition, float destPosition) const {
+    if (movementType != MorvaneUI::MovementType::Unrestricted)
+        destPosition = std::clamp(destPosition, scrollRange.x, std::max(scrollRange.x, scrollRange.y));
+    return destPosition - sourcePosition;
+}
+
+MorvaneUI::MovementDirection Scroller::GetMovementDirection(int sourceIndex, int destIndex) const {
+    const float amount = CalculateMovementAmount(static_cast<float>(sourceIndex), static_cast<float>(destIndex));
+    if (scrollDirection == MorvaneUI::ScrollDirection::Horizontal)
+        return amount > 0 ? MorvaneUI::MovementDirection::Left : MorvaneUI::MovementDirection::Right;
+    return amount > 0 ? MorvaneUI::MovementDirection::Up : MorvaneUI::MovementDirection::Down;
+}
+
 void Scroller::ScrollTo(float position, float duration, std::function<void()> onComplete) {
     ScrollTo(position, duration, DefaultEasingFunction, std::move(onComplete));
 }

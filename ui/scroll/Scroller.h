@@ -25,6 +25,7 @@ namespace MorvaneUI {
 
 enum class ScrollDirection : int { Vertical = 0, Horizontal = 1 };
 enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+enum class MovementDirection : int { Left = 0, Right = 1, Up = 2, Down = 3 };
 
 using EaseCurve = std::function<float(float)>;
 
@@ -109,6 +110,12 @@ public:
     void ScrollTo(float position, float duration, EaseCurve easingFunction, std::function<void()> onComplete);
     void ScrollTo(float position, float duration, std::function<void()> onComplete = {});
     void ScrollTo(float position, float duration, int easing, std::function<void()> onComplete);
+
+    // How far a scroll from `sourcePosition` to `destPosition` moves: the destination is held to the
+    // range unless the movement is unrestricted.
+    float CalculateMovementAmount(float sourcePosition, float destPosition) const;
+    // The way the content moves from one index to another, the indices taken as positions.
+    MorvaneUI::MovementDirection GetMovementDirection(int sourceIndex, int destIndex) const;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/data/CurrenciesAsset.h"
 #include "level/data/MissionDetailsSO.h"
+#include "level/data/MissionsAsset.h"
 #include "level/data/ThemeInfoAsset.h"
 #include "level/data/TutorialAsset.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
@@ -180,6 +181,35 @@ TEST(MissionDetails, GoalTextsAndLookUpsOutsideTheTable) {
     EXPECT_EQ(log.Count("MissionGoal oob 2 "), 1) << log.All();
     EXPECT_EQ(log.Count("MissionGoal oob -1 "), 1);
     EXPECT_EQ(details.GetMissionTypeDescription(static_cast<MissionGoal>(0)), "") << "goal of type None";
+}
+
+// The unlock a stage pays is its first character, accessory or site reward, whatever comes before it.
+TEST(MissionUnlocks, AStagesUnlockIsItsFirstCharacterAccessoryOrSiteReward) {
+    using Reward = Brivo::Mission::Reward;
+    Brivo::MissionsAsset asset;
+    asset.targetCountPerMission = 3;
+    Brivo::Mission mission;
+    mission.MissionRewards = {
+        {{{GLOBALTYPE::Currency_Coins, 100}, {GLOBALTYPE::Reward_UnlockSite, 3}, {GLOBALTYPE::Reward_UnlockCharacter, 2}}},
+        {{{GLOBALTYPE::Currency_Coins, 200}}},
+        {{{GLOBALTYPE::Reward_UnlockAccessory, 5}}},
+    };
+    asset.Missions = {mission};
+    struct Case {
+        int mission, claim;
+        GLOBALTYPE type;
+        int value;
+    } cases[] = {
+        {0, 0, GLOBALTYPE::Reward_UnlockSite, 3}, {0, 1, GLOBALTYPE::None, 0},  {0, 2, GLOBALTYPE::Reward_UnlockAccessory, 5},
+        {0, 3, GLOBALTYPE::None, 0},              {1, 0, GLOBALTYPE::None, 0},  {-1, 0, GLOBALTYPE::None, 0},
+        {0, -1, GLOBALTYPE::None, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mission) + " stage " + std::to_string(c.claim));
+        const Reward r = asset.CheckMissionRewardsForSiteUnlock(c.mission, c.claim);
+        EXPECT_EQ(r.RewardType, c.type);
+        EXPECT_EQ(r.RewardValue, c.value);
+    }
 }
 
 TEST(Tutorial, CountsPerIdAndTriggerAndAMissingStateIsReported) {

@@ -155,6 +155,21 @@ TEST_F(GradientEffectsTest, TheTwoColourGradientRunsAlongItsDirection) {
     EXPECT_EQ(image->mesh().vertices()[1].color, glm::u8vec4(0, 0, 0, 255));
 }
 
+// The fan's order: bottom (-90) before right (0) before top (90); the point on -x counts as 180, so
+// it comes last, and two points at one angle keep their order.
+TEST(UIGradientThreeColorTest, PointsSortByTheirSignedAngleAndLinesShiftWhole) {
+    using G = MorvaneUI::UIGradientThreeColor;
+    const std::vector<glm::vec2> points = {{-1, 0}, {0, 1}, {2, 0}, {0, -1}, {1, 0}, {-1, -1e-3f}};
+    const std::vector<glm::vec2> sorted = G::SortPoints(points);
+    const std::vector<glm::vec2> expected = {{-1, -1e-3f}, {0, -1}, {2, 0}, {1, 0}, {0, 1}, {-1, 0}};
+    ASSERT_EQ(sorted.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sorted[i], expected[i]) << "at " << i;
+
+    const G::Line moved = G::MoveLineTo({{-1, -1}, {1, 0.5f}}, {0.25f, -2});
+    EXPECT_EQ(moved.Start, glm::vec2(-0.75f, -3));
+    EXPECT_EQ(moved.End, glm::vec2(1.25f, -1.5f));
+}
+
 TEST(UIGradientUtilsTest, TheAspectRatioBendsTheDirection) {
     const engine::Rect rect{-100, -50, 200, 100};
     const glm::vec2 d = UIGradientUtils::CompensateAspectRatio(rect, UIGradientUtils::RotationDir(45.0f));

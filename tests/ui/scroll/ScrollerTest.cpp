@@ -14,6 +14,7 @@ namespace scrolltest {
 namespace {
 
 using MorvaneUI::UIScrollRect;
+using MorvaneUI::MovementDirection;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -198,6 +199,33 @@ TEST_F(ScrollInput, TimedScrollsClampTheirTargetUnlessUnrestricted) {
         EXPECT_TRUE(done);
         EXPECT_NEAR(scroller->Position(), c.rest, 1e-3f);
         EXPECT_EQ(starts, (std::vector<float>{c.target})) << "the start reports the requested place";
+    }
+}
+
+// A ten-cell list ranges 0..800: a move past the tail counts only up to it unless unrestricted, and
+// the direction follows the axis and the sign of the move.
+TEST_F(ScrollInput, MovementAmountsHoldToTheRangeAndNameTheirDirection) {
+    MakeList(10);
+    struct Case {
+        MovementType type;
+        ScrollDirection axis;
+        float from, to, amount;
+        MovementDirection direction;
+    };
+    const Case cases[] = {
+        {MovementType::Elastic, ScrollDirection::Vertical, 100, 900, 700, MovementDirection::Up},
+        {MovementType::Clamped, ScrollDirection::Vertical, 500, -300, -500, MovementDirection::Down},
+        {MovementType::Unrestricted, ScrollDirection::Vertical, 100, 900, 800, MovementDirection::Up},
+        {MovementType::Elastic, ScrollDirection::Horizontal, 2, 7, 5, MovementDirection::Left},
+        {MovementType::Elastic, ScrollDirection::Horizontal, 7, 2, -5, MovementDirection::Right},
+        {MovementType::Elastic, ScrollDirection::Horizontal, 3, 3, 0, MovementDirection::Right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        scroller->SetMovementType(c.type);
+        scroller->SetScrollDirection(c.axis);
+        EXPECT_FLOAT_EQ(scroller->CalculateMovementAmount(c.from, c.to), c.amount);
+        EXPECT_EQ(scroller->GetMovementDirection(static_cast<int>(c.from), static_cast<int>(c.to)), c.direction);
     }
 }
 
