@@ -106,6 +106,11 @@ engine::Routine ResLoad::FirstLoad() {
             auto siteTemplate = handle.Result<SiteTemplate>();
             if (!siteTemplate) {
                 Log::WriteError("资源加载失败:----" + key);
+                // A site without its template lays no road: every run there would stand still at 0 m.
+                Varnel::LoadingBase::StopStartup(
+                    "The site template " + (handle.error().empty() ? key + " could not be loaded" : handle.error()) +
+                        ": the game quits",
+                    true);
                 return;
             }
             registry->SiteTemplates[static_cast<std::size_t>(s)] = siteTemplate;

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -24,9 +25,47 @@ M Derived::*As(M Base::*member) {
     return static_cast<M Derived::*>(member);
 }
 
+// A material that does not load costs only its look: the slot stays empty (drawn with the default
+// material) and the error names the file, so a broken material cannot take a whole template, a coin
+// or an obstacle, out of the game.
+ComponentField MaterialsField() {
+    return {"materials",
+            [](Component& c, const nlohmann::json& j, const FieldContext&) {
+                auto& r = static_cast<Renderer&>(c);
+                r.sharedMaterials.clear();
+                if (j.is_null()) return;
+                if (!j.is_array()) throw std::runtime_error(std::string("expected a list of material keys, found ") + j.type_name());
+                for (std::size_t i = 0; i < j.size(); ++i) {
+                    const nlohmann::json& e = j[i];
+                    if (e.is_null()) {
+                        r.sharedMaterials.push_back(nullptr);
+                        continue;
+                    }
+                    if (!e.is_string())
+                        throw std::runtime_error("element " + std::to_string(i) + ": expected a material key (text) or null, found " +
+                                                 e.type_name());
+                    std::string error;
+                    auto material = AssetStore::Load<Material>(e.get<std::string>(), &error);
+                    if (!material) Log::Error("the material " + e.get<std::string>() + " is drawn as the default one: " + error);
+                    r.sharedMaterials.push_back(std::move(material));
+                }
+            },
+            [](const Component& c, const FieldContext&) -> nlohmann::json {
+                nlohmann::json list = nlohmann::json::array();
+                for (const auto& m : static_cast<const Renderer&>(c).sharedMaterials) {
+                    if (!m || m->key().empty()) {
+                        list.push_back(nullptr);
+                    } else {
+                        list.push_back(m->key());
+                    }
+                }
+                return list;
+            }};
+}
+
 template <class T>
 void RendererFields(ComponentTypeBuilder<T>& b) {
-    b.Field("materials", As<T>(&Renderer::sharedMaterials))
+    b.Custom(MaterialsField())
         .Field("sortingOrder", As<T>(&Renderer::sortingOrder))
         .Field("sortingLayerName", As<T>(&Renderer::sortingLayerName));
 }

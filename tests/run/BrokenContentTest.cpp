@@ -176,4 +176,49 @@ TEST_F(BrokenContent, StartUpQuitsNamingTheFileAndKeepsTheEarlierData) {
     }
 }
 
+// Content a run needs, broken: the game quits naming the file, or plays on without that one thing
+// and says so in the log; it never stands on the loading screen or at 0 m, and never ends well
+// with what the run should pay lost.
+TEST(BrokenRunContent, ARunQuitsNamingTheFileOrPlaysOnWithoutItAndSaysSo) {
+    const fs::path root = fs::temp_directory_path() / ("brivo-broken-run-" + std::to_string(::getpid()));
+    struct Case {
+        std::string file;
+        bool quits;          // else the run plays on
+        std::string named;   // in the stop reason, or in the log
+    };
+    const Case cases[] = {
+        {"Scenes/Level.scene", true, "Scenes/Level.scene"},
+        {"ScriptObjectAssets/Sites/MiniScene_MiniTown.asset", true, "ScriptObjectAssets/Sites/MiniScene_MiniTown.asset"},
+        {"Materials/Level/Coin.mat", false, "the material Materials/Level/Coin.mat is drawn as the default one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(root);
+        const fs::path content = root / "content";
+        const fs::path data = root / "data";
+        fs::create_directories(root);
+        fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+        Broken()(content / c.file);
+        const RunResult r = RunBrivo("--headless --frames 2400 --start-run --autopilot --content " + content.string() +
+                                     " --data-dir " + data.string());
+        if (c.quits) {
+            EXPECT_EQ(r.exitCode, 1) << r.output;
+            EXPECT_NE(r.output.find("brivo: "), std::string::npos);
+            const std::size_t stop = r.output.find("stopped: ");
+            ASSERT_NE(stop, std::string::npos) << r.output;
+            EXPECT_NE(r.output.find(c.named, stop), std::string::npos) << r.output;
+            EXPECT_EQ(r.output.find("ran 2400 frames"), std::string::npos) << "it quits instead of waiting";
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+            EXPECT_NE(ReadFile(data / "brivo.log").find(c.named), std::string::npos);
+            const std::size_t ended = r.output.find("brivo: run ended");
+            ASSERT_NE(ended, std::string::npos) << r.output;
+            const std::string line = r.output.substr(ended, r.output.find('\n', ended) - ended);
+            EXPECT_EQ(line.find("after 0 m"), std::string::npos) << line;
+            EXPECT_EQ(line.find("with 0 coins"), std::string::npos) << "the coins are still there to pick up: " << line;
+        }
+    }
+    fs::remove_all(root);
+}
+
 }  // namespace
