@@ -235,7 +235,7 @@ engine::RoutineHandle Main::LevelLoading_Done() {
     CurveController::SetEditorEditModeKeyword(false);
     // A run without a mission (free play) has no meter to prepare.
     if (Mission* mission = GameUtil::GetCurrentMission()) {
-        mission->completion = 0;
+        mission->initMissionProgressOnLevelStart();
         LevelManager* level = LevelManager::Instance();
         if (EnergyController* energy = level ? level->energyController.Get() : nullptr) energy->InitMission(stats->MissionType);
     }
@@ -260,6 +260,8 @@ void Main::ClearRunValues() {
 
 engine::RoutineHandle Main::RunValueClearer_Done() {
     GameUtil::SlowMotionHandle.Reset();
+    // The run's mission record started from its first stage; the menu and the next run see the best.
+    if (DataHandler* data = DataHandler::instance.Get(); data && data->userData) data->RestoreMissionRecords();
     if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) {
         audio->BGMusicHandle.Reset();
         // A looping effect still loading would otherwise start in the menu with no handle left to stop it.

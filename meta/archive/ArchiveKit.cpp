@@ -217,8 +217,17 @@ std::int32_t ArchiveKit::SetStar(std::int32_t mapId, const std::string& value) {
 void ArchiveKit::SetMapPropValueText(std::int32_t mapId, const std::string& value, std::int32_t score, bool save) {
     const std::int32_t star = SetStar(mapId, value);
     if (GameLevelData* level = GetCurrentMap(mapId)) {
-        // Replaying a level must not cost the player a better result.
-        const bool better = star > level->star || (star == level->star && score > level->score);
+        // Replaying a level must not cost the player a better result. The settlement scores nothing,
+        // so at the same grade and score the greater result is the better one.
+        const bool greater = [&] {
+            try {
+                return !level->propValue || ParseInt(value) > ParseInt(*level->propValue);
+            } catch (const std::invalid_argument&) {
+                return false;
+            }
+        }();
+        const bool better = star > level->star ||
+                            (star == level->star && (score > level->score || (score == level->score && greater)));
         if (better) {
             level->propValue = value;
             level->score = score;

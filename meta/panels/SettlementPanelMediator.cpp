@@ -170,6 +170,12 @@ void SettlementPanelMediator::PayRun() {
         engine::Log::Info("Settlement: the run was paid already");
         return;
     }
+    // The run's mission record and rewards are in the runner save, which is otherwise written when
+    // the session closes: it is written now, before the archive that follows it a frame later, so a
+    // game killed on this screen keeps the coins only together with the mission. Without an account
+    // (a panel opened outside the game's start-up) there is no save row to write.
+    if (DataHandler* data = DataHandler::instance.Get(); data && data->userData && Varnel::MainBase::account)
+        data->savePlayerData(false, false, false, false, true, false);
     try {
         ArchiveKit::AddCoin(currentLevelCoinRewardNum, true);
         ArchiveKit::AddRolePiece(currentLevelCharFragmentRewardNum, true);

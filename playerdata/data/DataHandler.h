@@ -206,7 +206,9 @@ public:
     void IsNotificationsEnabled(bool enabled);
 
     // -- Missions (DataHandlerMissions.cpp). The records live in the registry's missions asset; each
-    // change of one is stored in its packed slot at once, so the next save point writes it.
+    // change of one is stored in its packed slot at once, so the next save point writes it. The slot
+    // keeps the best of the record and what it held: a run's record starts from the first stage, and
+    // the rewards of a stage or a claim the slot already holds are not paid again.
     std::int32_t SelectedMissionIndex() const;
     void SelectedMissionIndex(std::int32_t index);
     std::int32_t GetCompletedMissionsCount() const;
@@ -229,6 +231,9 @@ public:
     void CheckRateMeState();
     // After every load: the records from their slots, then the unlocks their rewards promise.
     void loadMissions();
+    // After a run, whose record in memory started from the first stage: every record as the save
+    // holds it, the best of all runs.
+    void RestoreMissionRecords();
     void SafetyCheckMissionUnlocks();
     void CheckRewardsGiven(const std::vector<Mission::Rewards>& rewardGroups, std::int32_t missionIndex);
     bool TryClaimDailyMissions();

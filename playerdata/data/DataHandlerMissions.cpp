@@ -72,13 +72,39 @@ void AddStars(std::int32_t stars) {
         root->RuntimeStatisticsBaseValues->AddValue(Enums::RUNTIMESTAT::StarsGained, stars);
 }
 
+// The record as the save holds it; a mission without a slot has nothing saved.
+Mission::Unpacked Saved(const UserData& data, const Mission& mission) {
+    if (mission.SaveValueInt == IntValues::None) return {};
+    return Mission::UnpackMissionSave(data.getInt(mission.SaveValueInt));
+}
+
+// A run plays its mission from the first stage, so the record in memory may be below the saved one:
+// the slot keeps the best of both, and a replay never lowers what an earlier run earned.
 // A record with no slot of its own would write slot 0, which is every other mission's "no slot".
 void Store(UserData& data, const Mission& mission, std::int32_t index) {
     if (mission.SaveValueInt == IntValues::None) {
         Varnel::Log::WriteError("Mission " + std::to_string(index) + " has no save slot; its progress is not kept");
         return;
     }
-    data.setInt(mission.SaveValueInt, mission.GetPackedSaveValue());
+    const Mission::Unpacked saved = Saved(data, mission);
+    data.setInt(mission.SaveValueInt,
+                Mission::PackMissionSave(std::max(saved.progress, mission.progress), std::max(saved.completed, mission.completion),
+                                         std::max(saved.claimed, mission.claim)));
+}
+
+bool UseOneStarMissions() {
+    const GeneralConfigsAsset* tuning = DataHandler::Configs();
+    return tuning && tuning->CheckFlag(BOOLEANFLAGS::UseOneStarMissions);
+}
+
+// Whether the save holds a won mission: every stage, or the first one where one star ends the run.
+bool WonInSave(const UserData& data, std::int32_t index) {
+    if (!ValidIndex(index)) return false;
+    const Mission& mission = (*Missions())[static_cast<std::size_t>(index)];
+    if (mission.targetMax.empty()) return false;
+    const bool oneStage = UseOneStarMissions() || mission.MissionTargetType == MissionTargetType::SpecificTarget;
+    const std::int32_t stages = oneStage ? 1 : static_cast<std::int32_t>(mission.targetMax.size());
+    return Saved(data, mission).completed >= stages;
 }
 
 }  // namespace
@@ -97,7 +123,16 @@ void DataHandler::SetMissionCompleteCount(std::int32_t count) {
     userData->setInt(IntValues::MissionsCompletedCount, count);
 }
 
-void DataHandler::AddMissionCompleteCount(std::int32_t count) { SetMissionCompleteCount(GetCompletedMissionsCount() + count); }
+// The counter is also the next mission to play, and a load takes every mission below it for
+// completed: it moves only past missions the save holds as won, in order. A replay of a won mission
+// or a mission won ahead of the next one moves nothing until the missions before it are won.
+void DataHandler::AddMissionCompleteCount(std::int32_t count) {
+    if (count <= 0) return;
+    std::int32_t completed = std::max(GetCompletedMissionsCount(), 0);
+    const std::int32_t before = completed;
+    while (WonInSave(*userData, completed)) ++completed;
+    if (completed != before) SetMissionCompleteCount(completed);
+}
 
 std::int32_t DataHandler::GetNextMissionIndex() const {
     const std::int32_t next = GetCompletedMissionsCount();
@@ -165,12 +200,14 @@ std::vector<Structs::Value> DataHandler::TryCompleteMission(std::int32_t index) 
         return paid;
     }
     const std::int32_t before = mission->completion;
+    // A replay completes stages an earlier run already paid for.
+    const bool firstTime = Saved(*userData, *mission).completed < 1;
     const auto stage = static_cast<std::size_t>(std::clamp(before, 0, static_cast<std::int32_t>(mission->targetMax.size()) - 1));
     if (mission->setProgress(mission->targetMax[stage], true) != 2) return paid;
     AddStars(mission->completion - before);
     // Only the first stage pays here; later stages pay through their claim.
     if (mission->completion == 1) {
-        if (const Mission::Rewards* group = Group(mission->MissionRewards, 0)) {
+        if (const Mission::Rewards* group = firstTime ? Group(mission->MissionRewards, 0) : nullptr) {
             for (const Mission::Reward& reward : group->TargetRewards) {
                 if (const CurrenciesAsset::Chest* chest = FindChest(reward.RewardType)) {
                     if (!chest->OpensInstantly)
@@ -207,6 +244,12 @@ bool DataHandler::TryClaimMission(std::int32_t index, bool) {
                                 (mission->isMissionReadyToBeClaimed() ? "True" : "False") + " claimCount " +
                                 std::to_string(mission->claim) + " completionCount " + std::to_string(mission->completion));
         return false;
+    }
+    // A replay claims again what an earlier run claimed and was paid for: the run's record moves on,
+    // the save and the wallet do not.
+    if (Saved(*userData, *mission).claimed >= mission->claim) {
+        Store(*userData, *mission, index);
+        return true;
     }
     CheckRateMeState();
     if (const Mission::Rewards* group = Group(mission->MissionClaimRewards, mission->claim - 1)) {
@@ -308,6 +351,13 @@ void DataHandler::loadMissions() {
         // The repaired record goes to its slot, so the repair runs once and not at every start.
         if (repaired) Store(*userData, mission, i);
     }
+}
+
+void DataHandler::RestoreMissionRecords() {
+    std::vector<Mission>* missions = Missions();
+    if (!missions) return;
+    for (Mission& mission : *missions)
+        if (mission.SaveValueInt != IntValues::None) mission.initMissionProgress(userData->getInt(mission.SaveValueInt));
 }
 
 void DataHandler::SafetyCheckMissionUnlocks() {

@@ -37,7 +37,13 @@ public:
     // Restores the record from its packed slot value; the saved stage counts are kept (clamped to
     // the stages the mission has), so a load never takes stars away.
     void initMissionProgress(std::int32_t saveValue);
-    void initMissionProgressOnLevelStart() { completion = 0; }
+    // A run plays the mission from its first stage, whatever the save holds; the data handler keeps
+    // the saved record at its best and reads it back when the run is over.
+    void initMissionProgressOnLevelStart() {
+        progress = 0;
+        completion = 0;
+        claim = 0;
+    }
 
     bool isMissionCompleted() const;
     bool isMissionClaimed() const;

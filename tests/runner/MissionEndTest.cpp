@@ -49,6 +49,7 @@ protected:
         registry->missionsAsset = std::make_shared<Brivo::MissionsAsset>();
         Brivo::Mission mission;
         mission.targetMax = {10, 20, 30};
+        mission.SaveValueInt = Varnel::UserDataHandling::IntValues::Mission_Progress_1;
         registry->missionsAsset->Missions.push_back(mission);
         stats->PlayMode = Brivo::PLAYMODE::mission;
         stats->MissionType = Brivo::Enums::MissionType::Run;
@@ -95,8 +96,10 @@ TEST_F(MissionEnd, GoalsCompleteStagesUntilTheLastWhichEndsTheRun) {
     const Case cases[] = {{"three stages", false, 3}, {"one-star missions", true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TheMission().completion = 0;
-        TheMission().progress = 0;
+        // A mission never played: a replay of a won one would not count again.
+        TheMission().initMissionProgressOnLevelStart();
+        data->userData->setInt(TheMission().SaveValueInt, 0);
+        data->userData->setInt(Varnel::UserDataHandling::IntValues::MissionsCompletedCount, 0);
         stats->StarsGained = false;
         player->MyState = State::Alive;
         SetFlag(Brivo::BOOLEANFLAGS::UseOneStarMissions, c.oneStar);

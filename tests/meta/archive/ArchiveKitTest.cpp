@@ -102,6 +102,18 @@ TEST_F(ArchiveKitTest, AWorseLevelResultKeepsTheBetterOne) {
 
     ArchiveKit::SetMapPropValue(1, std::string("11"), 950, false);  // same grade, better score
     EXPECT_EQ(ArchiveKit::GetCurrentMap(1)->score, 950);
+
+    // Runs score nothing: below level 0's first threshold the greater result stays, in any order.
+    const std::int32_t first = std::stoi(Morvane::Excel2Json::Export::TableHelper::AllTables().map("id", 0).Task.Arg1);
+    struct Run {
+        std::int32_t value, kept;
+    };
+    for (const Run& run : {Run{first / 4, first / 4}, Run{first - 1, first - 1}, Run{first / 2, first - 1}}) {
+        SCOPED_TRACE(run.value);
+        ArchiveKit::SetMapPropValue(0, run.value, 0, false);
+        EXPECT_EQ(ArchiveKit::GetCurrentMap(0)->propValue, std::to_string(run.kept));
+        EXPECT_EQ(ArchiveKit::GetCurrentMap(0)->star, 0);
+    }
     ArchiveKit::SetMapPropValue(0, 800, 10, false);  // the new player's entry is replaced by a better one
     EXPECT_EQ(ArchiveKit::GetLevelStar(0), 2);
     EXPECT_EQ(ArchiveKit::GetTotalStar(), 5);

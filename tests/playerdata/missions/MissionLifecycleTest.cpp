@@ -197,26 +197,110 @@ TEST_F(Missions, MissingRewardGroupsAreReportedAndTheRestGoesOn) {
     EXPECT_EQ(handler->GetClaimedMissionsCount(), 1);
 }
 
-TEST_F(Missions, SettingTheCompletedCountLeavesTheClaimedCountToTheClaims) {
+// A run plays its mission from the first stage, as the level start does, and reaches `stages` of it.
+void Play(Brivo::DataHandler& handler, Mission& mission, int index, int stages) {
+    mission.initMissionProgressOnLevelStart();
+    for (int s = 0; s < stages; ++s) handler.TryCompleteMission(index);
+}
+
+TEST_F(Missions, TheCompletedCountMovesOnlyPastMissionsWonInOrder) {
+    constexpr std::int32_t kWon = (500 << 8) | 3, kTwoStars = (250 << 8) | 2;
     struct Case {
-        std::int32_t completedBefore, claimedBefore;
-        std::int32_t add;
-        std::int32_t completedAfter, claimedAfter;
+        const char* name;
+        std::int32_t completedBefore;
+        std::vector<std::int32_t> slots;  // the saved records of missions 0, 1, ...
+        std::int32_t completedAfter;
     };
-    const Case cases[] = {{0, 0, 1, 1, 0}, {3, 2, 1, 4, 2}, {5, 5, 0, 5, 5}};
+    const Case cases[] = {
+        {"a victory of the next mission", 0, {kWon}, 1},
+        {"a replay of a won mission", 2, {kWon, kWon}, 2},
+        {"a mission won ahead of the next one", 1, {kWon, 0, 0, kWon}, 1},
+        {"the next one joins a mission won ahead", 2, {kWon, kWon, kWon, kWon}, 4},
+        {"two stars are not a victory", 0, {kTwoStars}, 0},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.completedBefore);
+        SCOPED_TRACE(c.name);
+        Start();
+        for (std::size_t i = 0; i < c.slots.size(); ++i) game->data().setInt(Slot(static_cast<int>(i)), c.slots[i]);
         game->data().setInt(IntValues::MissionsCompletedCount, c.completedBefore);
-        game->data().setInt(IntValues::MissionsClaimedCount, c.claimedBefore);
-        handler->AddMissionCompleteCount(c.add);
+        handler->AddMissionCompleteCount(1);
         EXPECT_EQ(handler->GetCompletedMissionsCount(), c.completedAfter);
-        EXPECT_EQ(handler->GetClaimedMissionsCount(), c.claimedAfter);
+        EXPECT_EQ(handler->GetClaimedMissionsCount(), 0);  // claims move it, not victories
     }
+}
+
+TEST_F(Missions, AVictoryCreditsOnlyTheMissionPlayedAndNoLoadCompletesAnother) {
+    testing_support::LogCapture log;
+    Simplified(true);
+    Play(*handler, At(2), 2, 3);
+    handler->AddMissionCompleteCount(1);
+    EXPECT_EQ(handler->GetCompletedMissionsCount(), 0);
+    handler->RestoreMissionRecords();
+    handler->loadMissions();
+    EXPECT_FALSE(log.Has("force mission completed"));
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(At(i).completion, 0) << i;
+    EXPECT_EQ(At(2).completion, 3);
+
+    // Missions 0 and 1 won in order: the count goes on past mission 2, already won.
+    for (int i : {0, 1}) {
+        Play(*handler, At(i), i, 3);
+        handler->AddMissionCompleteCount(1);
+    }
+    EXPECT_EQ(handler->GetCompletedMissionsCount(), 3);
+    handler->RestoreMissionRecords();
+    handler->loadMissions();
+    EXPECT_FALSE(log.Has("force mission completed"));
+    EXPECT_EQ(At(3).completion, 0);
+}
+
+// A won mission played again: whatever the replay reaches, the save keeps the record, the stars,
+// the coins and the counters of the first time, also after a restart.
+TEST_F(Missions, AReplayNeitherLowersTheRecordNorPaysAgain) {
+    Simplified(true);
+    Play(*handler, At(0), 0, 3);
+    handler->AddMissionCompleteCount(1);
+    handler->RestoreMissionRecords();
+    const std::int32_t won = (500 << 8) | 13;
+    ASSERT_EQ(game->data().getInt(Slot(0)), won);
+    const std::int32_t coins = Coins();
+    ASSERT_EQ(coins, 45 + 10);  // the first stage's rewards and its claim, once
+    ASSERT_EQ(handler->GetCompletedMissionsCount(), 1);
+    ASSERT_EQ(handler->GetClaimedMissionsCount(), 1);
+
+    struct Case {
+        const char* name;
+        int stages;
+        bool victory;
+    };
+    const Case cases[] = {{"quit before a star", 0, false}, {"quit after one star", 1, false},
+                          {"quit after two stars", 2, false}, {"won again", 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(*handler, At(0), 0, c.stages);
+        EXPECT_EQ(At(0).completion, c.stages);  // the run's own stars
+        if (c.victory) handler->AddMissionCompleteCount(1);
+        EXPECT_EQ(game->data().getInt(Slot(0)), won);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(handler->GetCompletedMissionsCount(), 1);
+        EXPECT_EQ(handler->GetClaimedMissionsCount(), 1);
+        handler->RestoreMissionRecords();
+        EXPECT_EQ(At(0).completion, 3);
+        EXPECT_EQ(At(0).claim, 1);
+        EXPECT_EQ(At(0).progress, 500);
+    }
+    game->handler->CloseSession(false);
+    Start();
+    Simplified(true);
+    handler->loadMissions();
+    EXPECT_EQ(game->data().getInt(Slot(0)), won);
+    EXPECT_EQ(At(0).completion, 3);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(handler->GetCompletedMissionsCount(), 1);
 }
 
 TEST_F(Missions, AVictoryLeavesAClaimThatTheStampCardPays) {
     Simplified(false);
-    handler->TryCompleteMission(0);
+    Play(*handler, At(0), 0, 3);
     handler->AddMissionCompleteCount(1);
     EXPECT_EQ(handler->TryClaimUnclaimedMissions(-1, -1), 1);
     EXPECT_EQ(Coins(), 45 + 10 + 7);
@@ -400,8 +484,11 @@ TEST_F(Missions, CompletedAndClaimedStagesSurviveASaveAndARestart) {
     Simplified(false);
     handler->TryCompleteMission(0);
     handler->TryClaimMission(0, false);
-    handler->AddMissionCompleteCount(1);
     handler->UpdateMissionProgress(0, 30, true);
+    handler->TryCompleteMission(1);
+    handler->TryCompleteMission(1);
+    handler->TryCompleteMission(1);
+    handler->AddMissionCompleteCount(1);  // mission 0 is not won: the count stays
     const std::int32_t coins = Coins();
     game->handler->CloseSession(false);  // the pause save
     Start();
@@ -409,7 +496,9 @@ TEST_F(Missions, CompletedAndClaimedStagesSurviveASaveAndARestart) {
     EXPECT_EQ(At(0).completion, 1);
     EXPECT_EQ(At(0).claim, 1);
     EXPECT_EQ(At(0).progress, 130);
-    EXPECT_EQ(handler->GetCompletedMissionsCount(), 1);
+    EXPECT_EQ(At(1).completion, 3);
+    EXPECT_EQ(At(1).progress, 500);
+    EXPECT_EQ(handler->GetCompletedMissionsCount(), 0);
     EXPECT_EQ(handler->GetClaimedMissionsCount(), 1);
     EXPECT_EQ(Coins(), coins);
 }
