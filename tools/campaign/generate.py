@@ -83,32 +83,43 @@ def letters(a, b, c):
     return ("letters", (a, b, c))
 
 
-# The campaign, five levels a chapter. Runs get longer and counts higher chapter by chapter;
-# words grow a letter every two chapters.
-CHAPTERS = [
-    [run(300, 600, 1000), cups(4, 8, 12), letters("RUN", "JUMP", "SLIDE"), stunts(1, 2, 3), run(400, 800, 1300)],
-    [cups(5, 10, 15), run(500, 1000, 1500), letters("HOPE", "TOWER", "SCOOTER"), stunts(1, 2, 4), cups(6, 11, 17)],
-    [run(600, 1200, 1800), letters("CAKE", "CANDY", "SUGARY"), cups(6, 12, 19), stunts(2, 3, 5), run(700, 1300, 2000)],
-    [cups(7, 14, 21), letters("LEAF", "SEEDS", "FLOWER"), run(800, 1500, 2200), stunts(2, 4, 6), cups(8, 15, 23)],
-    [run(900, 1600, 2400), letters("RIDE", "WHEEL", "CASTLE"), cups(8, 16, 25), stunts(2, 4, 7), run(1000, 1800, 2600)],
-    [cups(9, 18, 27), letters("BONE", "FOSSIL", "RAPTORS"), run(1100, 1900, 2800), stunts(3, 5, 7), cups(10, 19, 29)],
-    [run(1200, 2100, 3000), letters("STAR", "COINS", "ROCKET"), cups(10, 20, 31), stunts(3, 5, 8), run(1300, 2200, 3200)],
-    [cups(11, 22, 33), letters("FAST", "BRAVE", "HEROIC"), run(1400, 2400, 3400), stunts(3, 6, 8), cups(12, 23, 35)],
-    [run(1500, 2500, 3600), letters("GEAR", "MAGNET", "GADGETS"), cups(12, 24, 37), stunts(4, 6, 9), run(1600, 2700, 3800)],
-    [cups(13, 26, 39), letters("GOLD", "TOWER", "CHAMPION"), run(1700, 2800, 4000), stunts(4, 7, 10), run(1800, 3000, 4200)],
-]
+def star_steps(three, step):
+    """One and two stars at three and six tenths of the three-star target, in whole steps."""
+    one = max(step, round(three * 0.3 / step) * step)
+    two = min(max(one + step, round(three * 0.6 / step) * step), three - step)
+    return one, two, three
+
+
+# The campaign, five levels a chapter: runs that grow by 250 m a chapter, and stunt levels (from the
+# third level on, where stunt lanes start to appear) that ask one stunt more every two chapters.
+# Only kinds a run can win on today's track: no block places gold cups or letters yet, and break
+# points need giant mode, which a run is not sure to reach; "cups", "letters" and "breaks" levels
+# wait until the track offers their targets.
+def chapter(k):
+    base = 1000 + 250 * k
+    first_stunts = 3 + k // 2
+    return [
+        run(*star_steps(base, 50)),
+        run(*star_steps(base + 100, 50)),
+        stunts(*star_steps(first_stunts, 1)),
+        run(*star_steps(base + 200, 50)),
+        stunts(*star_steps(first_stunts + 1, 1)),
+    ]
+
+
+CHAPTERS = [chapter(k) for k in range(10)]
 
 
 def campaign():
     levels = []
-    for chapter, entries in enumerate(CHAPTERS):
+    for number, entries in enumerate(CHAPTERS):
         for position, (kind, targets) in enumerate(entries):
             index = len(levels)
             last = position == LEVELS_PER_CHAPTER - 1
-            nxt = CHAPTER_SITES[chapter + 1] if chapter + 1 < len(CHAPTER_SITES) else 0
-            opens = nxt if last and nxt not in CHAPTER_SITES[: chapter + 1] else 0
+            nxt = CHAPTER_SITES[number + 1] if number + 1 < len(CHAPTER_SITES) else 0
+            opens = nxt if last and nxt not in CHAPTER_SITES[: number + 1] else 0
             levels.append(Level(kind, targets, coins=50 + 10 * index, unlock_site=opens,
-                                diamonds=5 * (chapter + 1) if last else 0))
+                                diamonds=5 * (number + 1) if last else 0))
     return levels
 
 

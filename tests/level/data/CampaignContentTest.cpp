@@ -72,19 +72,23 @@ TEST_F(Campaign, EveryLevelOnTheMapIsTheMissionOfItsIndex) {
     const auto& levels = Tables::TableHelper::AllTables().map.Data;
     ASSERT_FALSE(levels.empty());
     // A mission past the map could be reached by "next" but never shown or chosen.
-    ASSERT_EQ(missions->Missions.size(), levels.size());
+    EXPECT_EQ(missions->Missions.size(), levels.size());
     std::set<Varnel::UserDataHandling::IntValues> slots;
 
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const Tables::TableMap& level = levels[i];
         SCOPED_TRACE("level " + std::to_string(i) + " " + level.TaskName);
         EXPECT_EQ(level.Id, static_cast<int>(i)) << "map ids run 0..N-1 without gaps";
+        if (i >= missions->Missions.size()) {
+            ADD_FAILURE() << "no mission: the level can be chosen but never won";
+            continue;
+        }
         const Mission& mission = missions->Missions[i];
         const Tables::TableTaskType* taskType = level.__TaskType();
         ASSERT_NE(taskType, nullptr);
         ASSERT_EQ(kTypes.count(taskType->__Enum()), 1u) << taskType->Name;
         const Enums::MissionType type = details->GetMissionType(mission.MissionGoal);
-        EXPECT_EQ(type, kTypes.at(taskType->__Enum())) << "map says " << taskType->Name;
+        EXPECT_EQ(static_cast<int>(type), static_cast<int>(kTypes.at(taskType->__Enum()))) << "map says " << taskType->Name;
 
         const std::string* shown[] = {&level.Task.Arg1, &level.Task.Arg2, &level.Task.Arg3};
         ASSERT_EQ(mission.targetMax.size(), 3u);
