@@ -6,7 +6,7 @@ Level i is map row i and mission i: the same kind, the same three star threshold
 stage targets), the same words, and the texts the map shows are made from them, so the map, the
 runner's mission meter and the settlement's star grade cannot disagree. Everything else in both
 files is kept as it is; a mission's fields this script does not write (a chase target's
-MissionEvent or EndBlock, say) are kept from the file, or set per level through `extra`.
+MissionEvent or EndBlock, say) are kept from the file, or set per level in MISSION_EXTRAS.
 
     tools/campaign/generate.py           write both files
     tools/campaign/generate.py --check   exit 1 when either file differs from what would be written
@@ -109,6 +109,10 @@ def chapter(k):
 
 CHAPTERS = [chapter(k) for k in range(10)]
 
+# Level index -> further fields of its mission record, e.g. the MissionEvent that makes a chase
+# target for the level (the runner raises it at the level's start).
+MISSION_EXTRAS = {}
+
 
 def campaign():
     levels = []
@@ -119,7 +123,7 @@ def campaign():
             nxt = CHAPTER_SITES[number + 1] if number + 1 < len(CHAPTER_SITES) else 0
             opens = nxt if last and nxt not in CHAPTER_SITES[: number + 1] else 0
             levels.append(Level(kind, targets, coins=50 + 10 * index, unlock_site=opens,
-                                diamonds=5 * (number + 1) if last else 0))
+                                diamonds=5 * (number + 1) if last else 0, extra=MISSION_EXTRAS.get(index, {})))
     return levels
 
 
@@ -162,7 +166,7 @@ def stage_targets(level):
 
 
 def map_row(index, level):
-    goal, task_type, icon = KINDS[level.kind]
+    _, task_type, icon = KINDS[level.kind]
     chapter = index // LEVELS_PER_CHAPTER + 1
     name, explain = task_texts(level)
     return {
@@ -235,7 +239,10 @@ def build(tables, missions, levels, sites):
 
 
 def locked_sites():
-    themes = json.loads(THEMES.read_text(encoding="utf-8"))
+    try:
+        themes = json.loads(THEMES.read_text(encoding="utf-8"))
+    except (OSError, ValueError) as error:
+        raise SystemExit(f"{THEMES}: {error}")
     return {info["Site"] for info in themes["SiteInfos"] if info["Site"] and info["UnlockValue"]}
 
 
@@ -248,7 +255,6 @@ def main():
     parser.add_argument("--check", action="store_true", help="only compare the files with what would be written")
     args = parser.parse_args()
 
-    outputs = []
     documents = {}
     for path in (TABLES, MISSIONS):
         try:
