@@ -3,6 +3,7 @@
 #include "meta/messages/ArchiveMessage.h"
 #include "meta/clock/Timer.h"
 #include "tests/meta/MetaTestSupport.h"
+#include "tests/meta/panels/FixedLevels.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ protected:
     void SetUp() override {
         MetaTest::SetUp();
         OpenArchive();
+        paneltest::UseFixedLevels();
+    }
+    void TearDown() override {
+        Morvane::Excel2Json::Export::TableHelper::ResetForTests();
+        MetaTest::TearDown();
     }
 };
 

@@ -2,6 +2,7 @@
 // 5.5 s; its texts come from the level of the open data or, opened without it, the selected level.
 #include <string>
 
+#include "FixedLevels.h"
 #include "PanelKit.h"
 
 #include "engine/scene/Transform.h"
@@ -17,6 +18,10 @@ using OpenData = GameOpenExplainPanelMediator::OpenData;
 
 class GameOpenExplainPanelTest : public panelkit::PanelTest {
 protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        paneltest::UseFixedLevels();
+    }
     GameOpenExplainPanelMediator* OpenIntro(std::any openData) {
         return Open<GameOpenExplainPanelMediator>(UIPanelType::GameOpenExplainPanel, std::move(openData));
     }

@@ -2,6 +2,7 @@
 // back, closing once it has all but reached 1, and closing at the run's start when 1 never came.
 #include <vector>
 
+#include "FixedLevels.h"
 #include "PanelKit.h"
 
 #include "engine/ui/Image.h"
@@ -19,6 +20,10 @@ using Brivo::UIPanelType;
 
 class LevelLoadingPanelTest : public panelkit::PanelTest {
 protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        paneltest::UseFixedLevels();
+    }
     LevelLoadingPanelMediator* OpenLoading() { return Open<LevelLoadingPanelMediator>(UIPanelType::LevelLoadingPanel); }
     static float Width(const LevelLoadingPanelMediator* panel) { return panel->View()->fill->rectTransform()->rect().width; }
     // Runs frames while the bar moves; fails when it ever moves back.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "FixedLevels.h"
 #include "MenuPanelRig.h"
 
 #include "engine/time/Time.h"
@@ -30,6 +31,7 @@ class MapPanel : public MenuPanelRig {
 protected:
     void SetUp() override {
         MenuPanelRig::SetUp();
+        paneltest::UseFixedLevels();
         LoadPackageOf(UIPanelType::MainPanel);
     }
     // Opens the map and runs frames until the fly-in is over.

@@ -2,8 +2,8 @@
 // The menu's panels on their real templates over the run panels' rig, with what the menu's buttons
 // reach: a channel that also keeps every analytics record (and, for each, which panels were open
 // as it went out), the legacy command table with a recorder in place of the start of a run, the
-// missions of the map table, the game's board, and packages for the panels the buttons open (the game's own where
-// the content has one, else a bare template the panel's class opens on).
+// shipped missions, the game's board, and packages for the panels the buttons open (the game's own
+// where the content has one, else a bare template the panel's class opens on).
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -62,9 +62,10 @@ protected:
         // The game's board, which the skin panel's showing asks for.
         engine::SceneObject::Create("Blackboard")->AddComponent<Brivo::Blackboard>()->Initialize();
 
-        // As many missions as the map has levels.
-        registry->missionsAsset = std::make_shared<Brivo::MissionsAsset>();
-        registry->missionsAsset->Missions.resize(50);
+        // The shipped missions, one per level of the map.
+        std::string missionsError;
+        registry->missionsAsset = engine::AssetStore::Load<Brivo::MissionsAsset>("ScriptObjectAssets/MissionsAsset.asset", &missionsError);
+        ASSERT_TRUE(registry->missionsAsset) << missionsError;
 
         // The command table, never stepped: the start of a run is only recorded.
         engine::SceneObject* table = engine::SceneObject::Create("EventHandler");

@@ -71,7 +71,7 @@ TEST_F(SettlementPanel, ARunPaysItsCoinsAndFragmentsOnceAndRecordsItsLevelResult
     const Brivo::GameLevelData* result = ArchiveKit::GetCurrentMap(0);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->propValue, "800");
-    EXPECT_EQ(result->star, 2) << "800 m of the first level's 400, 750 and 1250";
+    EXPECT_EQ(result->star, 2) << "800 m of the first level's 300, 600 and 1000";
     EXPECT_EQ(panel->View()->TxtCoinNum.Get()->text(), std::to_string(coins + 7)) << "the balance after the payment";
     EXPECT_EQ(panel->View()->TxtGetCoinNum.Get()->text(), "<color=#FDFBF4>+</color>7");
     EXPECT_EQ(panel->View()->TxtSkinFragmentNum.Get()->text(), "<color=#FDFBF4>+</color>3");
