@@ -530,8 +530,9 @@ def loop_jet(rng):
 def loop_countdown(rng):
     n = secs(1.0)
     out = [0.0] * n
-    add_wrapped(out, click(rng), 0)
-    add_wrapped(out, press(rng), secs(0.5), 0.9)
+    # A ticking beep on each half second, high then low, like a clock running out.
+    add_wrapped(out, beep(note(84), 0.11, shape="pulse"), 0)
+    add_wrapped(out, beep(note(79), 0.11, shape="pulse"), secs(0.5), 0.9)
     return out
 
 
