@@ -196,22 +196,21 @@ def loop(name, rng):
 
 
 def win(rng):
-    """The jingle after a run: played once, so it rises to a held chord that fades to silence."""
-    track = Track(120, 4, 60, False, ["I", "IV", "V", "I"], "square", "pulse", "soft", "tri", None, bars=4)
-    out = [0.0] * (track.length + int(1.5 * SR))
-    step = track.step
-    fanfare = [(0, 2, 67), (2, 2, 72), (4, 2, 76), (6, 6, 79), (16, 2, 77), (18, 2, 76), (20, 2, 74),
-               (22, 6, 77), (32, 2, 79), (34, 2, 77), (36, 2, 76), (38, 6, 74), (48, 16, 72)]
+    """The jingle after a run: played once, so it climbs to a held chord that fades to silence."""
+    step = int(round(SR * 60.0 / 150.0 / 4.0))
+    beat = 4 * step
+    fanfare = [(0, 2, 67), (2, 2, 72), (4, 2, 76), (6, 6, 79), (12, 2, 77), (14, 2, 79), (16, 20, 84)]
+    chords = [(0, 2, "I"), (2, 2, "IV"), (4, 2, "V"), (6, 5, "I")]  # (beat, beats, chord)
+    out = [0.0] * (10 * beat)
     for s, length, pitch in fanfare:
         dur = length * step / SR
-        add(out, voice(freq(pitch), dur * 0.95, "square", 0.01, 0.08, 0.7, min(0.1, dur * 0.4), 2800.0), s * step, 0.22)
-    for b in range(track.bars):
-        chord = track.chord(b)
-        hold = track.bar / SR * (2.2 if b == track.bars - 1 else 1.02)
-        for iv in chord[:3]:
-            add(out, voice(freq(track.root + iv), hold, "tri", 0.04, 0.3, 0.7, 0.3 if b < 3 else hold * 0.7, 1800.0),
-                b * track.bar, 0.12)
-        low = track.root - 24 + chord[0]
-        add(out, pluck(freq(low), track.bar / SR * (2.0 if b == 3 else 1.0), "tri", 0.3), b * track.bar, 0.45)
-        add(out, kick(), b * track.bar, 0.4)
+        add(out, voice(freq(pitch), dur * 0.95, "square", 0.01, 0.08, 0.7, min(0.5, dur * 0.5), 2800.0), s * step, 0.22)
+    for at, beats, name in chords:
+        hold = beats * beat / SR
+        last = name == "I" and at > 0
+        for iv in MAJOR[name][:3]:
+            add(out, voice(freq(60 + iv), hold, "tri", 0.02, 0.2, 0.7, hold * (0.7 if last else 0.2), 1800.0),
+                at * beat, 0.12)
+        add(out, pluck(freq(36 + MAJOR[name][0]), hold, "tri", 0.3), at * beat, 0.45)
+        add(out, kick(), at * beat, 0.4)
     return out
