@@ -29,11 +29,11 @@ MATERIAL = {"shader": SHADER_KEY, "values": {"_Color": [1, 1, 1, 1]}}
 
 # Sky, ground and building colours of each site's picture (the sites' own fog and palette).
 PICTURE_COLOURS = {
-    "MiniScene_MiniTown": ((150, 200, 245), (90, 160, 80), (220, 200, 165)),
-    "MiniScene_SweetTown": ((250, 205, 225), (240, 150, 185), (250, 240, 200)),
-    "MiniScene_FossilMuseum": ((220, 205, 180), (170, 140, 100), (200, 195, 185)),
-    "MiniScene_YouLeYuan": ((245, 230, 190), (120, 190, 110), (240, 120, 90)),
-    "MiniScene_Plante": ((180, 225, 200), (60, 140, 90), (150, 210, 120)),
+    "MiniScene_MiniTown": ((150, 200, 245), (90, 160, 80), (190, 80, 60)),
+    "MiniScene_SweetTown": ((250, 205, 225), (240, 150, 185), (150, 70, 130)),
+    "MiniScene_FossilMuseum": ((220, 205, 180), (170, 140, 100), (120, 95, 70)),
+    "MiniScene_YouLeYuan": ((245, 230, 190), (120, 190, 110), (70, 110, 200)),
+    "MiniScene_Plante": ((180, 225, 200), (60, 140, 90), (40, 100, 55)),
 }
 
 
