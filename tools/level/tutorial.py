@@ -6,7 +6,7 @@ tutorial (the tutorial asset counts them). The tutorial blocks are never drawn a
 names them as its predefined blocks, in the order of BLOCKS.
 """
 
-from catalog import LANE_WIDTH, PIECE, SITES, SITE_VALUES, _read_enum
+from catalog import FLAG_DISABLE_MIRRORING, LANE_WIDTH, SITES, SITE_VALUES, _read_enum
 from prefabs import BOX, TRIGGER_DEPTH, TRIGGER_HEIGHT, LAYER, box_collider, mesh, node, trigger_object
 import blocks
 
@@ -111,5 +111,7 @@ def tutorial_blocks(ids, site):
                           seed=SITE_VALUES[site] * 1000 + 950 + k)
         b.decorate()
         contents(b)
+        # The signs point the way the prompt asks: a mirrored block would put the cars in that lane.
+        b.flags |= FLAG_DISABLE_MIRRORING
         out.append(b)
     return out
