@@ -40,7 +40,8 @@ PICTURE_COLOURS = {
 def gate():
     half = PORTAL_WIDTH / 2
     return node("Graphics", children=[
-        mesh("Picture", BOX, "Portal", [0, PORTAL_HEIGHT / 2, PORTAL_Z], [PORTAL_WIDTH, PORTAL_HEIGHT, 0.05]),
+        # The box's faces lay a picture on its side: turned a quarter, its top is up.
+        mesh("Picture", BOX, "Portal", [0, PORTAL_HEIGHT / 2, PORTAL_Z], [PORTAL_HEIGHT, PORTAL_WIDTH, 0.05], rotation=[0, 0, 90]),
         mesh("PostLeft", BOX, "Token", [-half - POST / 2, PORTAL_HEIGHT / 2, PORTAL_Z], [POST, PORTAL_HEIGHT, POST]),
         mesh("PostRight", BOX, "Token", [half + POST / 2, PORTAL_HEIGHT / 2, PORTAL_Z], [POST, PORTAL_HEIGHT, POST]),
         mesh("Lintel", BOX, "Token", [0, PORTAL_HEIGHT + POST / 2, PORTAL_Z], [PORTAL_WIDTH + 2 * POST, POST, POST]),
