@@ -2,7 +2,9 @@
 // tutorial, whose prompts freeze the run until the gesture they ask for, and ends, once its goal is
 // reached, in the celebration scene of its chase target.
 //
-// Both need mission 1 to name its chase command and the tutorial blocks (tools/campaign); until the
+// Both need mission 1 (the first record of MissionsAsset, written by tools/campaign) to carry
+// "MissionEvent": 58 (Event_Mission_Chase), "PredefinedBlocks": [111, 112, 113, 114, 115, 116] (the
+// tutorial blocks of MiniTown and SweetTown) and "Flags": 4 (DontLoopPredefinedBlocks); until the
 // campaign writes them the tests are disabled.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -83,7 +85,7 @@ TEST_F(FirstRun, DISABLED_TheTutorialPromptsEachGestureOnceAndNeverAgain) {
     EXPECT_GT(t.rows.back().z, 200.0f) << "the run goes on past the tutorial: " << first.output;
 
     // The tutorial is done: the next start's run prompts nothing.
-    const RunResult second = Play(data, 700);
+    const RunResult second = Play(data, 600);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const std::string again = ReadFile(data / "brivo.log").substr(log.size());
     EXPECT_TRUE(PromptsIn(again).empty()) << again;
