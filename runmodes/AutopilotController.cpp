@@ -23,12 +23,14 @@
 #include "level/building/LevelTrigger.h"
 #include "runmodes/MissionObject.h"
 #include "runmodes/PathSliceBuilder.h"
+#include "runmodes/TutorialSystem.h"
 #include "runner/GeneralRunner.h"
 
 namespace Brivo {
 
 namespace {
 
+using SWIPETYPE = ::Enums::SWIPETYPE;
 using LANE = ::Enums::LANE;
 using MOVEMENTSTATE = BaseMovementController::MOVEMENTSTATE;
 using CONTROLSTATE = BaseMovementObject::CONTROLSTATE;
@@ -107,6 +109,7 @@ void AutopilotController::StopExecuting() {
 }
 
 void AutopilotController::Update() {
+    AnswerTutorialPrompt();
     CheckHits();
     FirePendingMove();
     const std::int64_t every = std::max(interval, 1);
@@ -120,6 +123,25 @@ void AutopilotController::Update() {
     } else {
         Main::SetTimescale(1, false);
         done = true;
+    }
+}
+
+void AutopilotController::AnswerTutorialPrompt() {
+    const TutorialSystem* tutorial = TutorialSystem::Instance();
+    MainCharacterController* character = _generalRunner ? Character() : nullptr;
+    if (!tutorial || !tutorial->IsWaiting() || !character) {
+        promptFrames = 0;
+        return;
+    }
+    if (++promptFrames < kPromptAnswerFrames) return;
+    promptFrames = 0;
+    switch (tutorial->waitForSwipe) {
+        case SWIPETYPE::Left: character->HandleSwipeInput(-kSwipe, 0); break;
+        case SWIPETYPE::Right: character->HandleSwipeInput(kSwipe, 0); break;
+        case SWIPETYPE::Up: character->HandleSwipeInput(0, kSwipe); break;
+        case SWIPETYPE::Down: character->HandleSwipeInput(0, -kSwipe); break;
+        case SWIPETYPE::Hold: character->HandleHold(); break;
+        default: break;
     }
 }
 

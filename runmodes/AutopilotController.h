@@ -65,6 +65,10 @@ public:
     int pendingCol = 0;
     float pendingObstacleZ = 0;
     float pendingDepth = 0;
+    // Frames the current tutorial prompt has waited for its gesture.
+    int promptFrames = 0;
+    // Frames a prompt shows before the autopilot makes the gesture it asks for.
+    static constexpr int kPromptAnswerFrames = 30;
 
     // Registers "AutopilotController" and its authored switches for templates.
     static void Register();
@@ -77,6 +81,9 @@ public:
 
     // The AI trigger boxes met by this frame's movement.
     void CheckHits();
+    // A tutorial prompt freezes the run until its gesture: the autopilot makes it, as a player
+    // would, once the prompt has shown a moment.
+    void AnswerTutorialPrompt();
     void CheckBestLaneBasicRunner();
     void CheckBestLaneMissionObject();
     // True when the lane ahead has more than `distance` metres of free road.

@@ -10,6 +10,7 @@
 #include "app/resources/ResLoadBase.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneObject.h"
@@ -106,6 +107,7 @@ void TutorialSystem::StartWaitingForInput(GT trigger, bool allowSkipping) {
         return;
     }
     waitForSwipe = gesture;
+    engine::Log::Info("Tutorial prompt: " + Enums::ToString(gesture) + " (" + Enums::ToString(trigger) + ")");
     SetCharacterAnimatorEnabled(false);
     triggerType = trigger;
     Main::SetTimescale(0, true);

@@ -74,6 +74,8 @@ public:
     // Every gesture the player makes in a run; the expected one ends the wait.
     void PlayerGesture(::Enums::SWIPETYPE gesture);
     bool IsWaiting() const { return waitForSwipe != ::Enums::SWIPETYPE::None; }
+    // The stunt lesson runs: its stunt flies for the lesson's own time.
+    bool StuntTutorialRunning() const { return stuntTutorialHandle.IsValid(); }
     // Removes the component.
     void Done();
     void GetTutorialPanel() {}

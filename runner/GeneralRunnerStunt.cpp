@@ -43,6 +43,7 @@
 #include "meta/panels/GamePanelMediator.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/MoveTowardsTarget.h"
+#include "runmodes/TutorialSystem.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runner/GeneralRunner.h"
 #include "runner/GeneralRunnerSupport.h"
@@ -293,8 +294,9 @@ engine::Routine GeneralRunner::PerformStuntFly() {
     } else if (!motorTemplate) {
         Varnel::Log::WriteError("Stunt motor template Vehicles/Scooter_Motor not found");
     }
-    // The stunt lesson's own flight time comes with the run's tutorials.
-    const float duration = tuning.stuntFlyDuration;
+    // The stunt lesson flies for its own time, so there is time to steer to the coins.
+    const TutorialSystem* lesson = TutorialSystem::Instance();
+    const float duration = lesson && lesson->StuntTutorialRunning() ? tuning.stuntTutorialFlyDuration : tuning.stuntFlyDuration;
     Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get();
     const bool looping = audio && audio->CreateLoopingEffectSound(AudioEffectLoopingClips::SpittingFire, 1, 1, false, 0);
     co_await nullptr;

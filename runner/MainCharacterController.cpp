@@ -183,9 +183,10 @@ void MainCharacterController::HandOverRunToPlayer() { SetState(CharacterState::A
         }
         type = SWIPETYPE::Down;
     }
-    lastSwipeType = type;
-    // A frozen tutorial step ends with the gesture it asks for.
+    // A frozen tutorial step ends with the gesture it asks for. The gesture is the last one after
+    // that, so the prompt's trigger, met again as the run goes on, sees it made and stays quiet.
     if (TutorialSystem* tutorial = TutorialSystem::Instance()) tutorial->PlayerGesture(type);
+    lastSwipeType = type;
     return type;
 }
 

@@ -12,10 +12,10 @@ namespace {
 using Varnel::Input::ID;
 using DBehaviour = Varnel::Input::EventHandlerBase::DBehaviour;
 
-// The commands a mission's start may raise: the tutorial starters. Nothing a mission names may buy,
-// quit or load a scene.
+// The commands a mission's start may raise: the tutorial starters and the chase target. Nothing a
+// mission names may buy, quit or load a scene.
 constexpr std::array kMissionCommands{ID::Event_Mission_Collectable_Tutorial, ID::Event_Mission_Letter_Tutorial,
-                                      ID::Event_Mission_StuntTutorial};
+                                      ID::Event_Mission_StuntTutorial, ID::Event_Mission_Chase};
 
 // Bound so that the legacy buttons that still send them are accepted without a message.
 constexpr std::array kAcceptedWithoutEffect{
@@ -74,6 +74,7 @@ struct GameHandlers {
         Set(ID::Event_Mission_Letter_Tutorial, Plain(&EventHandler::Event_Mission_Tutorial));
         Set(ID::Button_BuyResources, WithArg(&EventHandler::Button_BuyResources));
         Set(ID::Event_Mission_StuntTutorial, Plain(&EventHandler::Event_Mission_StuntTutorial));
+        Set(ID::Event_Mission_Chase, Plain(&EventHandler::Event_Mission_Chase));
         Set(ID::Button_ToggleNotifications, Plain(&EventHandler::Button_ToggleNotifications));
         for (ID id : kParseOnly)
             Set(id, [](ID, const std::string& arg, engine::Transform*) { (void)EventHandler::ParseInt(arg); });

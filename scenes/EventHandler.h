@@ -5,7 +5,7 @@
 // functions serve every table a scene makes.
 //
 // Mission data may name one command to run when its level starts; only the commands a mission
-// legitimately raises (the tutorial starters) are accepted from there, any other id is refused with
+// legitimately raises (the tutorial starters and the chase target) are accepted from there, any other id is refused with
 // a message naming it, so content can never reach a purchase, a quit or a scene load.
 #include <cstdint>
 #include <optional>
@@ -56,6 +56,10 @@ public:
     // Makes sure the run has a tutorial system (65 and 66).
     static void Event_Mission_Tutorial();
     static void Event_Mission_StuntTutorial();
+    // The level start of a chase mission: the mission's chase target joins the run. Its template is
+    // named after the mission's number ("Mission_1" for the first) in the missions' template folder.
+    static void Event_Mission_Chase();
+    static std::string ChaseTemplatePath(std::int32_t missionIndex);
     // Buys, for coins, what the player lacks of one resource for the next town repair level.
     static void Button_BuyResources(const std::string& arg);
 };

@@ -1,4 +1,5 @@
-// The menu's settings toggles, the town repair, the tutorials and the repair resource purchase.
+// The menu's settings toggles, the town repair, the tutorials, the chase target and the repair resource
+// purchase.
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -8,9 +9,11 @@
 #include "app/root/Main.h"
 #include "app/resources/ResLoad.h"
 #include "engine/scene/SceneObject.h"
+#include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/MissionFixesAsset.h"
 #include "playerdata/data/DataHandler.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/TutorialSystem.h"
 #include "scenes/EventHandler.h"
 #include "scenes/MissionFixes.h"
@@ -91,6 +94,19 @@ void EventHandler::Event_Mission_StuntTutorial() {
     DataHandler* data = Data();
     if (data && data->IsStuntTutorialDone()) return;
     if (TutorialSystem* tutorials = EnsureTutorialSystem()) tutorials->StartStuntTutorial();
+}
+
+std::string EventHandler::ChaseTemplatePath(std::int32_t missionIndex) { return "Mission_" + std::to_string(missionIndex + 1); }
+
+void EventHandler::Event_Mission_Chase() {
+    LevelManager* level = LevelManager::Instance();
+    const Main* root = Main::instance.Get();
+    const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    if (!level || !stats || stats->CurrentMissionIndex < 0) {
+        Varnel::Log::WriteError("Event_Mission_Chase outside a mission's level start");
+        return;
+    }
+    level->MissionTemplatePaths.push_back(ChaseTemplatePath(stats->CurrentMissionIndex));
 }
 
 void EventHandler::Button_BuyResources(const std::string& arg) {

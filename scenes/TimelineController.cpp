@@ -5,6 +5,7 @@
 #include "app/resources/AsyncABLoader.h"
 #include "app/resources/ObjectGlobalInfoBase.h"
 #include "app/resources/ResLoadBase.h"
+#include "engine/core/Log.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/animation/Animator.h"
@@ -70,6 +71,7 @@ engine::PlayableDirector* TimelineController::PlayTimeline(TimelineType type, co
         engine::RoutineScheduler::Shared().Start(TimelineEndEvents(type, director, delay));
     }
     director->Play();
+    engine::Log::Info("Mission scene " + Enums::ToString(type) + " plays for " + std::to_string(director->duration()) + " s");
     return director;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The legacy UI's names of every button and UI event. 58..64 and 67 carry no member; they are
+// The legacy UI's names of every button and UI event. 59..64 and 67 carry no member; they are
 // valid table indexes all the same. Messages print the member names, spelled as they are.
 #include <cstdint>
 
@@ -66,6 +66,8 @@ enum class ID : std::int32_t {
     Button_ChangeJournalPage = 55,
     Button_ShowPauseMenu = 56,
     Button_ContinueRun = 57,
+    // The game's own: a mission's start brings its chase target.
+    Event_Mission_Chase = 58,
     Event_Mission_Collectable_Tutorial = 65,
     Event_Mission_Letter_Tutorial = 66,
     Button_BuyResources = 68,

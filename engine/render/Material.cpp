@@ -61,8 +61,10 @@ bool Material::HasProperty(int id) const { return values_.Has(id) || (shader_ &&
 
 Color Material::color() const { return GetColor(ColorId()); }
 void Material::setColor(Color c) { SetColor(ColorId(), c); }
-std::shared_ptr<Texture> Material::mainTexture() const { return GetTexture(MainTexId()); }
-void Material::setMainTexture(std::shared_ptr<Texture> texture) { SetTexture(MainTexId(), std::move(texture)); }
+std::shared_ptr<Texture> Material::mainTexture() const { return GetTexture(shader_ ? shader_->mainTextureId() : MainTexId()); }
+void Material::setMainTexture(std::shared_ptr<Texture> texture) {
+    SetTexture(shader_ ? shader_->mainTextureId() : MainTexId(), std::move(texture));
+}
 
 void Material::EnableKeyword(const std::string& keyword) {
     if (!keyword.empty()) keywords_.insert(keyword);

@@ -114,13 +114,14 @@ struct ShaderDesc {
     int passes = 1;
     int queue = RenderQueue::kGeometry;
     std::vector<ValueDesc> properties;
+    std::string mainTexture;
 };
 
 class ShaderLoader final : public AssetLoader {
 public:
     std::any Decode(const std::string&, std::string bytes) const override {
         const json j = detail::ParseJson(bytes);
-        CheckMembers(j, {"name", "passes", "renderQueue", "properties"}, "a shader");
+        CheckMembers(j, {"name", "passes", "renderQueue", "properties", "mainTexture"}, "a shader");
         ShaderDesc d;
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
             throw std::runtime_error("a shader needs a \"name\" (text)");
@@ -130,12 +131,18 @@ public:
         d.queue = ReadInt(j, "renderQueue", RenderQueue::kGeometry);
         if (d.queue < 0 || d.queue > 5000) throw std::runtime_error("\"renderQueue\" must be 0..5000");
         if (j.contains("properties")) d.properties = ReadValues(j["properties"], "property");
+        if (j.contains("mainTexture")) {
+            if (!j["mainTexture"].is_string() || j["mainTexture"].get<std::string>().empty())
+                throw std::runtime_error("\"mainTexture\" must be a property name (text)");
+            d.mainTexture = j["mainTexture"].get<std::string>();
+        }
         return d;
     }
     std::shared_ptr<Asset> Create(const std::string&, std::any payload, const AssetType&) const override {
         auto d = std::any_cast<ShaderDesc>(std::move(payload));
         auto shader = std::make_shared<Shader>(d.name, d.passes, d.queue);
         ApplyValues(d.properties, shader->defaults());
+        if (!d.mainTexture.empty()) shader->setMainTextureProperty(d.mainTexture);
         Shader::Register(shader);
         return shader;
     }

@@ -52,7 +52,7 @@ ShaderState& S() {
 }  // namespace
 
 Shader::Shader(std::string name, int passCount, int renderQueue)
-    : passCount_(std::max(0, passCount)), renderQueue_(renderQueue) {
+    : passCount_(std::max(0, passCount)), renderQueue_(renderQueue), mainTextureId_(PropertyToID("_MainTex")) {
     setName(std::move(name));
 }
 

@@ -44,6 +44,10 @@ public:
     ShaderValues& defaults() { return defaults_; }
     const ShaderValues& defaults() const { return defaults_; }
     bool HasProperty(int id) const { return defaults_.Has(id); }
+    // The texture property drawn as the material's picture (a material's mainTexture); "_MainTex"
+    // unless the shader names another.
+    int mainTextureId() const { return mainTextureId_; }
+    void setMainTextureProperty(std::string_view name) { mainTextureId_ = PropertyToID(name); }
 
     // Shaders known by name: the built-in ones and every live shader loaded or registered.
     static std::shared_ptr<Shader> Find(const std::string& name);
@@ -95,7 +99,8 @@ public:
 
     // ".shader" files: {"name": "Brivo/Character", "passes": 1, "renderQueue": 2000,
     //   "properties": {"_Color": [1, 1, 1, 1], "_Cutoff": 0.5, "_MainTex": "Textures/White.png" or null,
-    //                  "_Offsets": [16 numbers, a matrix by columns]}}
+    //                  "_Offsets": [16 numbers, a matrix by columns]},
+    //   "mainTexture": "_PortalThemeTex" (optional: the property drawn as the picture)}
     static std::shared_ptr<const AssetLoader> Loader();
 
 private:
@@ -103,6 +108,7 @@ private:
     int renderQueue_;
     bool supported_ = true;
     int maximumLOD_ = INT_MAX;
+    int mainTextureId_;
     ShaderValues defaults_;
 };
 

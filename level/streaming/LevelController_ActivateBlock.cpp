@@ -4,9 +4,17 @@
 
 #include "app/enums/EnumNames.h"
 #include "app/logging/Log.h"
+#include "app/resources/ResLoad.h"
+#include "app/resources/ResLoadJobs.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
+#include "level/building/LevelTrigger.h"
 #include "level/combine/MeshCombinerBriv.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
@@ -30,6 +38,39 @@ std::string VectorText(glm::vec3 v) {
 }
 
 bool IsTransitionBlock(const BlockGroupSO::BlockTemplate& t) { return t.TransitionBlock; }
+
+// The teleport's portal shows the site it leads to, and the wormhole it opens comes with it.
+void DressPortal(Varnel::JobQueue& queue, LaneObject& portal, Enums::Site target) {
+    engine::Transform* t = portal.transform();
+    const LevelTrigger* trigger = portal.gameObject()->GetComponentInChildren<LevelTrigger>(true);
+    if (!trigger) {
+        Varnel::Log::WriteError("LevelTrigger not found " + PathOf(t));
+        return;
+    }
+    if (trigger->GlobalType != Enums::GLOBALTYPE::Trigger_SiteChangeTeleport) return;
+    engine::Transform* graphics = portal.LaneObjectGraphics.Get();
+    if (!graphics) {
+        Varnel::Log::WriteError("graphics not linked " + PathOf(t));
+        return;
+    }
+    if (graphics->childCount() < 1) {
+        Varnel::Log::WriteError("bad child count for teleport trigger " + std::to_string(graphics->childCount()) + " " + PathOf(t));
+        return;
+    }
+    auto* renderer = graphics->GetChild(0)->gameObject()->GetComponent<engine::MeshRenderer>();
+    if (!renderer) {
+        Varnel::Log::WriteError("MeshRenderer not found " + PathOf(t));
+        return;
+    }
+    static const int portalTheme = engine::Shader::PropertyToID("_PortalThemeTex");
+    auto image = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::Texture2D>("textures/portal images/" + Enums::ToString(target), ".png", 1, 3, false);
+    queue.AddToQueue(std::make_shared<Varnel::ResLoadJobs::LoadAndSetTexture>(image, renderer->material(), portalTheme, nullptr), true);
+    auto wormhole = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(
+        ResLoad::GetEffectTemplatePath(EffectTemplates::WormholeCanvas), ".prefab", 0, 1, false);
+    queue.AddToQueue(Varnel::ResLoadJobs::InstantiateTemplate::LoadAndInstantiate(wormhole, t, t->position(), glm::quat(1, 0, 0, 0),
+                                                                                glm::vec3(1.0f), false, false),
+                     true);
+}
 
 }  // namespace
 
@@ -76,7 +117,7 @@ void LevelController_ActivateBlock::randomizeAndSetTransformLanePosition(engine:
     t.setLocalPosition(p);
 }
 
-Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Update(Varnel::JobQueue&) {
+Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Update(Varnel::JobQueue& jobQueue) {
     LevelManager* level = LevelManager::Instance();
     RoadBlock* b = blockPromise ? blockPromise->roadBlock.Get() : nullptr;
     if (!level || !b) {
@@ -117,7 +158,7 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Update(Varnel::Jo
         return UPDATE_STATUS::YieldFrame;
     }
     if (State == kWaitCombine) return WaitForCombine(*b);
-    return Finish(*b);
+    return Finish(jobQueue, *b);
 }
 
 Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::WaitForCombine(RoadBlock& b) {
@@ -145,7 +186,7 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::WaitForCombine(Ro
     return UPDATE_STATUS::CallAgain;
 }
 
-Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Finish(RoadBlock& b) {
+Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Finish(Varnel::JobQueue& jobQueue, RoadBlock& b) {
     LevelManager* level = LevelManager::Instance();
     const BlockGroupSO::BlockTemplate& t = *blockPromise->Template;
     for (std::size_t i = 0; i < b.MyLaneObjects.size() && i < t.LaneObjects.size(); ++i)
@@ -162,6 +203,10 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Finish(RoadBlock&
             level->nextOptionalSiteEntrance = t.TargetSite;
         }
     }
+    if (t.BlockType == Enums::BlockType::TeleportTransition)
+        for (const engine::Ref<LaneObject>& live : b.MyLaneObjects)
+            if (LaneObject* portal = live.Get(); portal && portal->ObjectType == Enums::LaneObjectType::Obstacle_Trigger)
+                DressPortal(jobQueue, *portal, t.TargetSite);
     level->zPosFarActivated = std::max(level->zPosFarActivated, blockPromise->Position.z + t.Length());
     b.ChangeHidableCollectablesVisibility(nullptr);
     b.MyStatus = ObjectStatus::Active;

@@ -37,7 +37,7 @@ public:
 
 private:
     UPDATE_STATUS WaitForCombine(RoadBlock& roadBlock);
-    UPDATE_STATUS Finish(RoadBlock& roadBlock);
+    UPDATE_STATUS Finish(Varnel::JobQueue& jobQueue, RoadBlock& roadBlock);
 };
 
 }  // namespace Brivo::JobQueueJobs

@@ -121,9 +121,9 @@ void PadEventHandler::OnCompeteCd(const std::string& code, const std::string& da
             engine::Log::Info("PAD下载=> packName:" + *packName + "  下载超时!!");
             return;
         }
-    } else {
+    } else if (!code.empty() || !data.empty()) {
         engine::Log::Error("PAD下载=> data key 'packName' not found");
-    }
+    }  // else the answer of a channel without a store: nothing to read, nothing is wrong
 
     if (!code.empty()) {
         int status = 0;

@@ -117,7 +117,7 @@ TEST_F(CommandTable, ArgumentsThatDoNotReadAreReportedByTheCommandsThatSayWhy) {
 }
 
 TEST_F(CommandTable, OnlyTheLegacyMenusCommandsAreBoundAndTheRestAreReported) {
-    std::set<int> unbound{3, 4, 5, 58, 59, 60, 61, 62, 63, 64, 67};
+    std::set<int> unbound{3, 4, 5, 59, 60, 61, 62, 63, 64, 67};
     for (int id = 7; id <= 22; ++id) unbound.insert(id);
     for (int id = 0; id < Varnel::Input::EventHandlerBase::kHandlerCount; ++id) {
         SCOPED_TRACE(id);
@@ -132,16 +132,18 @@ TEST_F(CommandTable, OnlyTheLegacyMenusCommandsAreBoundAndTheRestAreReported) {
     }
 }
 
-TEST_F(CommandTable, MissionDataReachesOnlyTheTutorialStarters) {
+TEST_F(CommandTable, MissionDataReachesOnlyTheTutorialStartersAndTheChase) {
     struct Case {
         std::int32_t id;
         bool runs;
-        const char* refusal;  // the refused id as the message names it
+        const char* logged;  // what the error log says of it, once
     };
     const Case cases[] = {
         {65, true, nullptr},
         {66, true, nullptr},
         {88, true, nullptr},
+        // The chase target belongs to a mission's level start; without one it says so.
+        {58, true, "Event_Mission_Chase outside a mission's level start"},
         {static_cast<std::int32_t>(ID::Button_StartGame), false, "MissionEvent 2 Button_StartGame is not a mission command"},
         {static_cast<std::int32_t>(ID::Button_CloseApplication), false, "MissionEvent 44 Button_CloseApplication"},
         {static_cast<std::int32_t>(ID::Button_BuyResources), false, "MissionEvent 68 Button_BuyResources"},
@@ -155,8 +157,8 @@ TEST_F(CommandTable, MissionDataReachesOnlyTheTutorialStarters) {
         SCOPED_TRACE(c.id);
         log.Clear();
         EXPECT_EQ(Brivo::EventHandler::RunMissionEvent(c.id, game->main->transform()), c.runs);
-        if (c.refusal) {
-            EXPECT_EQ(log.Count(c.refusal), 1) << log.All();
+        if (c.logged) {
+            EXPECT_EQ(log.Count(c.logged), 1) << log.All();
         } else {
             EXPECT_EQ(log.Errors(), 0) << log.All();
         }

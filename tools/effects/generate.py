@@ -78,6 +78,26 @@ def template(name, kind, duration, lifetime, amount):
     }
 
 
+# The wormhole a teleport opens: a world-space canvas, hidden until the teleport shows it, whose first
+# child is the image it fades in from clear white; it stands on the road from the portal's foot.
+WORMHOLE_SIZE = 8.0
+
+
+def wormhole(root):
+    root["active"] = False
+    root["components"] += [
+        {"type": "RectTransform", "fields": {"sizeDelta": [WORMHOLE_SIZE, WORMHOLE_SIZE], "pivot": [0.5, 0.0]}},
+        {"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 100}},
+    ]
+    image = {"name": "Image", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
+                                             "sizeDelta": [0, 0], "pivot": [0.5, 0.5]}},
+        {"type": "Image", "fields": {"color": [1, 1, 1, 0], "raycastTarget": False}},
+    ]}
+    root["children"].insert(0, image)
+    return root
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=CONTENT, help="content folder to write into")
@@ -85,7 +105,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     for name, (kind, duration, lifetime, amount) in EFFECTS.items():
         with open(os.path.join(out, name + ".prefab"), "w", encoding="utf-8") as f:
-            json.dump(template(name, kind, duration, lifetime, amount), f, indent=2)
+            root = template(name, kind, duration, lifetime, amount)
+            json.dump(wormhole(root) if name == "WormholeCanvas" else root, f, indent=2)
             f.write("\n")
 
 

@@ -24,6 +24,8 @@ from catalog import (  # noqa: E402
 )
 import prefabs  # noqa: E402
 import blocks  # noqa: E402
+import portals  # noqa: E402
+import tutorial  # noqa: E402
 import wallrun  # noqa: E402
 
 # Block identifiers 1..9 are the block code's own examples; authored blocks follow.
@@ -49,6 +51,7 @@ OWNED_FOLDERS = [
     "Prefabs/LaneObjects",
     "Meshes/Level",
     MATERIAL_DIR,
+    portals.PICTURE_FOLDER,
 ]
 SITE_TEMPLATE_FOLDER = "ScriptObjectAssets/Sites"
 
@@ -75,21 +78,22 @@ class Writer:
     def put(self, key, value):
         if key in self.files:
             raise SystemExit(f"{key} written twice")
-        self.files[key] = value if isinstance(value, str) else dumps(value) + "\n"
+        self.files[key] = value if isinstance(value, (str, bytes)) else dumps(value) + "\n"
 
     def write(self):
         for key in sorted(self.files):
             path = os.path.join(self.out, key)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             text = self.files[key]
+            data = text if isinstance(text, bytes) else text.encode("utf-8")
             try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() == text:
+                with open(path, "rb") as f:
+                    if f.read() == data:
                         continue
             except FileNotFoundError:
                 pass
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
+            with open(path, "wb") as f:
+                f.write(data)
         # Files of the owned folders that this run did not write are stale.
         for folder in OWNED_FOLDERS:
             root = os.path.join(self.out, folder)
@@ -129,7 +133,8 @@ def write_templates(w):
               prefabs.collectable(type_name, shape, material, group))
     for key, template in prefabs.stunt_templates():
         w.put(key, template)
-    for asset, root in prefabs.trigger_templates() + wallrun.trigger_templates():
+    for asset, root in (prefabs.trigger_templates() + portals.trigger_templates() + tutorial.trigger_templates() +
+                        wallrun.trigger_templates()):
         w.put(f"Prefabs/LaneObjects/Obstacles/{THEME}/Shared/Obstacle_Trigger/{number(asset)}.prefab", root)
 
 
@@ -138,12 +143,16 @@ def write_meshes(w):
 
 
 def write_materials(w):
+    for key, value in portals.files():
+        w.put(key, value)
     used = set()
     for key, text in w.files.items():
         if key.endswith(".prefab"):
             for part in text.split(f'"{MATERIAL_DIR}/')[1:]:
                 used.add(part.split(".mat")[0])
     for name in sorted(used):
+        if f"{MATERIAL_DIR}/{name}.mat" in w.files:
+            continue
         if name in SHARED_COLOURS:
             shader, colour = SHARED_COLOURS[name]
         else:
@@ -177,7 +186,8 @@ def write_blocks(w, known):
         if not SITES[site]["full"]:
             # A short site leads back into a fully built one.
             targets = [s for s in full_sites if s != site] + [s for s in targets if s not in full_sites]
-        level = blocks.level_blocks(ids, site) + wallrun.tunnel_blocks(ids, site, SITE_VALUES[site] * 1000 + 900)
+        level = (blocks.level_blocks(ids, site) + wallrun.tunnel_blocks(ids, site, SITE_VALUES[site] * 1000 + 900) +
+                 tutorial.tutorial_blocks(ids, site))
         transition = blocks.transition_blocks(ids, site, targets)
         w.put(group_key(site, "LevelBlocks"), {"$type": "BlockGroupSO", "blockGroupName": f"{site} level blocks",
                                                "Blocks": [b.to_json() for b in level]})

@@ -500,7 +500,8 @@ def stunt_templates():
 #   0 Junction_Right, 1 Junction_Left       across the three lanes, where the turn is taken
 #   2 StartingBlockTrigger                  across the lanes: owed speed step, the site's fog
 #   3 CameraLookUpTrigger, 4 CameraReturnTrigger, 5 CameraDownTrigger
-#   6 Trigger_SiteChangeTeleport            across the lanes, with its wormhole canvas last
+#   6 Trigger_SiteChangeTeleport            across the lanes, with its portal (portals.py)
+#   30..35 tutorial prompts                 across the lanes, with their signs (tutorial.py)
 #   10 + site: Lane_Up, 20 + site: Lane_Down one lane wide (its x picks the lane), at the ramp's
 #                                           foot; the ramp is RAMP_PIECES lane pieces long
 
@@ -513,7 +514,6 @@ GLOBAL_TYPES = {
 RAMP_PIECES = 8
 TRIGGER_DEPTH = 1.0
 TRIGGER_HEIGHT = 2.5
-WORMHOLE_SIZE = 8.0
 FULL_WIDTH_TRIGGERS = [
     # (asset index, global type)
     (0, "Junction_Right"),
@@ -522,8 +522,7 @@ FULL_WIDTH_TRIGGERS = [
     (3, "CameraLookUpTrigger"),
     (4, "CameraReturnTrigger"),
     (5, "CameraDownTrigger"),
-    (6, "Trigger_SiteChangeTeleport"),
-]
+]  # 6, the teleport with its portal: portals.py
 LANE_UP_BASE = 10
 LANE_DOWN_BASE = 20
 
@@ -537,25 +536,10 @@ def trigger_box(global_type, width, fields=None):
     ])
 
 
-def wormhole():
-    # Inactive until the teleport shows it; the image fades in from clear white.
-    image = node("Image", components=[
-        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
-                                             "sizeDelta": [0, 0], "pivot": [0.5, 0.5]}},
-        {"type": "Image", "fields": {"color": [1, 1, 1, 0], "raycastTarget": False}},
-    ])
-    return node("Wormhole", position=[0, WORMHOLE_SIZE / 2, WORMHOLE_SIZE], active=False, components=[
-        {"type": "RectTransform", "fields": {"sizeDelta": [WORMHOLE_SIZE, WORMHOLE_SIZE], "pivot": [0.5, 0.5]}},
-        {"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 100}},
-    ], children=[image])
-
-
-def trigger_object(name, box, width, extra=None):
-    components = [{"type": "LaneObject", "fields": {
-        "ObjectType": TRIGGER_TYPE,
-        "LaneObjectWidth": width,
-        "CustomShape": True,
-    }}]
+def trigger_object(name, box, width, extra=None, fields=None):
+    lane_object = {"ObjectType": TRIGGER_TYPE, "LaneObjectWidth": width, "CustomShape": True}
+    lane_object.update(fields or {})
+    components = [{"type": "LaneObject", "fields": lane_object}]
     return node(name, layer=LAYER["Trigger"], components=components, children=[box] + (extra or []))
 
 
@@ -564,8 +548,7 @@ def trigger_templates():
     out = []
     full = LANE_WIDTH * 3
     for asset, global_type in FULL_WIDTH_TRIGGERS:
-        extra = [wormhole()] if global_type == "Trigger_SiteChangeTeleport" else None
-        out.append((asset, trigger_object(global_type, trigger_box(global_type, full), 3, extra)))
+        out.append((asset, trigger_object(global_type, trigger_box(global_type, full), 3)))
     for site in SITES:
         value = SITE_VALUES[site]
         for base, global_type in ((LANE_UP_BASE, "Lane_Up"), (LANE_DOWN_BASE, "Lane_Down")):

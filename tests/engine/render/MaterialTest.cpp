@@ -126,6 +126,9 @@ TEST_F(RenderTest, ShadersAndMaterialsLoadFromContentAndBrokenOnesNameTheProblem
         {"Materials/Unknown.mat", R"({"shader": "No/Such"})"},
         {"Materials/Typo.mat", R"({"shader": "Sprites/Default", "keyword": ["A"]})"},
         {"Shaders/BadValue.shader", R"({"name": "Bad", "properties": {"_X": [1, 2]}})"},
+        {"Shaders/Portal.shader", R"({"name": "Unlit/Portal", "mainTexture": "_PortalThemeTex", "properties": {"_PortalThemeTex": null}})"},
+        {"Materials/Portal.mat", R"({"shader": "Shaders/Portal.shader"})"},
+        {"Shaders/BadMain.shader", R"({"name": "BadMain", "mainTexture": 3})"},
     });
     auto body = engine::AssetStore::Load<Material>("Materials/Body.mat");
     ASSERT_TRUE(body);
@@ -150,6 +153,17 @@ TEST_F(RenderTest, ShadersAndMaterialsLoadFromContentAndBrokenOnesNameTheProblem
     EXPECT_FALSE(engine::AssetStore::Load<Shader>("Shaders/BadValue.shader", &error));
     EXPECT_NE(error.find("\"_X\""), std::string::npos) << error;
     EXPECT_EQ(Shader::Find("Bad"), nullptr);
+
+    // A shader that draws another property as its picture: the material's main texture is that one.
+    auto portal = engine::AssetStore::Load<Material>("Materials/Portal.mat");
+    ASSERT_TRUE(portal);
+    auto picture = std::make_shared<engine::Texture2D>(2, 2);
+    portal->SetTexture("_PortalThemeTex", picture);
+    EXPECT_EQ(portal->mainTexture(), picture);
+    EXPECT_FALSE(portal->GetTexture("_MainTex"));
+    EXPECT_FALSE(body->mainTexture()) << "the others draw _MainTex";
+    EXPECT_FALSE(engine::AssetStore::Load<Shader>("Shaders/BadMain.shader", &error));
+    EXPECT_NE(error.find("\"mainTexture\" must be a property name"), std::string::npos) << error;
 }
 
 }  // namespace

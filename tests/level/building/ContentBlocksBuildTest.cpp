@@ -1,11 +1,19 @@
 // Every block of the shipped track content built by the building jobs over the real load queue:
-// no error, a lane piece per 6 m, and an object for every record the building places.
+// no error, a lane piece per 6 m, and an object for every record the building places. A teleport
+// block's activation dresses its portal: the target site's picture and the wormhole it opens.
 #include <gtest/gtest.h>
 
 #include "app/jobs/JobQueue.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/loop/Loop.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "level/LevelManager.h"
 #include "level/objects/LaneObject.h"
+#include "level/streaming/LevelController_ActivateBlock.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 #include "tests/level/content/TrackContentSupport.h"
@@ -26,6 +34,16 @@ protected:
         log.Clear();
     }
 
+    void Run(Varnel::JobQueue& jobs) {
+        for (int frame = 0; frame < 400 && !jobs.AllDone(); ++frame) {
+            engine::Loop::RunFrame();
+            Varnel::ResLoadBase::asyncLoadQueue->Update();
+            jobs.Update(1.0f);
+            Varnel::ResLoadBase::asyncLoadQueue->LateUpdate();
+        }
+        EXPECT_TRUE(jobs.AllDone());
+    }
+
     RoadBlock* Build(const std::shared_ptr<Block>& t) {
         engine::SceneObject* o = engine::SceneObject::Create("Block");
         RoadBlock* b = o->AddComponent<RoadBlock>();
@@ -39,13 +57,7 @@ protected:
         b->SetData(promise);
         Varnel::JobQueue jobs;
         RoadBlock::SetupWithTemplate(jobs, 0, false, promise, false, Site::None);
-        for (int frame = 0; frame < 400 && !jobs.AllDone(); ++frame) {
-            engine::Loop::RunFrame();
-            Varnel::ResLoadBase::asyncLoadQueue->Update();
-            jobs.Update(1.0f);
-            Varnel::ResLoadBase::asyncLoadQueue->LateUpdate();
-        }
-        EXPECT_TRUE(jobs.AllDone());
+        Run(jobs);
         return b;
     }
 };
@@ -78,6 +90,56 @@ TEST_F(ContentBlocks, EveryBlockOfEverySiteBuildsWithoutAnError) {
         }
     }
     EXPECT_GT(built, 50);
+}
+
+TEST_F(ContentBlocks, ATeleportBlockShowsItsTargetSitesPictureAndGetsItsWormholeOnceActive) {
+    // The activation reads the level's site state; an inactive manager starts no run.
+    engine::SceneObject* holder = engine::SceneObject::Create("Level");
+    holder->SetActive(false);
+    Brivo::LevelManager::SetInstance(holder->AddComponent<Brivo::LevelManager>());
+    static const int theme = engine::Shader::PropertyToID("_PortalThemeTex");
+    int portals = 0;
+    for (Site s : kFullSites) {
+        auto site = LoadSite(s);
+        ASSERT_TRUE(site);
+        registry_->SiteTemplates[static_cast<std::size_t>(s)] = site;
+        for (const Block& block : site->TransitionBlocks->Blocks) {
+            if (block.BlockType != BlockType::TeleportTransition) continue;
+            SCOPED_TRACE(ToString(s) + " block " + ToString(block.BlockIdentifier));
+            RoadBlock* b = Build(std::make_shared<Block>(block));
+            const Brivo::LaneObject* portal = nullptr;
+            for (const auto& live : b->MyLaneObjects)
+                if (live.Get() && live->ObjectType == Brivo::Enums::LaneObjectType::Obstacle_Trigger) portal = live.Get();
+            ASSERT_TRUE(portal && portal->LaneObjectGraphics.Get());
+            auto* picture = portal->LaneObjectGraphics->GetChild(0)->gameObject()->GetComponent<engine::MeshRenderer>();
+            ASSERT_TRUE(picture);
+            EXPECT_FALSE(picture->sharedMaterial()->GetTexture(theme)) << "undressed before it is activated";
+
+            Varnel::JobQueue jobs;
+            jobs.AddToQueue(std::make_shared<Brivo::JobQueueJobs::LevelController_ActivateBlock>(b->MyBlockPromise,
+                                                                                              Brivo::MovementDirection::Forward),
+                            false);
+            Run(jobs);
+            EXPECT_EQ(b->MyStatus, Brivo::ObjectStatus::Active);
+            // The gate draws the target's picture, the one the track content writes for that site.
+            const auto texture = std::dynamic_pointer_cast<engine::Texture2D>(picture->sharedMaterial()->GetTexture(theme));
+            ASSERT_TRUE(texture) << log.All();
+            EXPECT_EQ(picture->sharedMaterial()->mainTexture(), texture);
+            const auto expected = engine::AssetStore::Load<engine::Texture2D>("textures/portal images/" + ToString(block.TargetSite) + ".png");
+            ASSERT_TRUE(expected);
+            EXPECT_EQ(texture->GetPixels32(), expected->GetPixels32());
+            // The wormhole the teleport shows is the lane object's last child, its image first.
+            const engine::Transform* last = portal->transform()->GetChild(portal->transform()->childCount() - 1);
+            EXPECT_TRUE(last->gameObject()->name().starts_with("WormholeCanvas")) << last->gameObject()->name();
+            EXPECT_FALSE(last->gameObject()->activeSelf()) << "hidden until the teleport";
+            EXPECT_TRUE(last->GetChild(0)->gameObject()->GetComponent<engine::Image>());
+            EXPECT_EQ(log.Errors(), 0) << log.All();
+            log.Clear();
+            ++portals;
+        }
+    }
+    EXPECT_EQ(portals, 2);
+    Brivo::LevelManager::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_F(TrackContent, EverySiteReadsAndSortsItsBlocksWithoutAnError) {
             for (std::size_t i = 0; i < group->Blocks.size(); ++i) {
                 const Block& b = group->Blocks[i];
                 SCOPED_TRACE(Brivo::Enums::ToString(b.BlockIdentifier) + " in group " + group->blockGroupName);
-                EXPECT_TRUE(b.UsedInGame);
+                // Only the tutorial's blocks are kept out of the random choice: a mission names them.
+                EXPECT_EQ(b.UsedInGame, Brivo::Enums::ToString(b.BlockIdentifier).find("_TUT_") == std::string::npos);
                 EXPECT_EQ(b.Site, s);
                 EXPECT_EQ(IsLevelGroupType(b.BlockType), levelGroup) << "a block of the wrong group is never chosen";
                 const auto id = static_cast<std::int32_t>(b.BlockIdentifier);

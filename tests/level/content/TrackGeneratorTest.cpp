@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 const fs::path kRepo = BRIVO_SOURCE_DIR;
 // The folders the generator owns below content/, and the site templates it writes.
 const char* const kGenerated[] = {"ScriptObjectAssets/BlockGroups", "ScriptObjectAssets/Sites", "Prefabs/LaneParts",
-                                  "Prefabs/Terrains", "Prefabs/LaneObjects", "Meshes/Level", "Materials/Level"};
+                                  "Prefabs/Terrains", "Prefabs/LaneObjects", "Meshes/Level", "Materials/Level",
+                                  "textures/portal images"};
 
 std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -49,8 +49,14 @@ TEST_P(TutorialPrompt, FreezesTheRunUntilThePlayerMakesTheGestureItAsks) {
     EXPECT_EQ(tutorial->waitForSwipe, SWIPE::None);
     EXPECT_EQ(Scale(), 1.0f);
     EXPECT_TRUE(animator->enabled());
-    EXPECT_EQ(player->lastSwipeType, SWIPE::None);
     EXPECT_EQ(Count(c.trigger), 1);
+    if (c.gesture != SWIPE::Hold) {
+        EXPECT_EQ(player->lastSwipeType, c.gesture) << "the swipe that ended the wait is the player's last";
+        // The prompt's trigger met again as the run goes on sees the swipe made: counted, no freeze.
+        tutorial->StartWaitingForInput(c.trigger, true);
+        EXPECT_EQ(tutorial->waitForSwipe, SWIPE::None);
+        EXPECT_EQ(Count(c.trigger), 2);
+    }
     Frames(5);
     EXPECT_EQ(Scale(), 1.0f);
     EXPECT_GT(Pos().z, z) << "the run goes on";

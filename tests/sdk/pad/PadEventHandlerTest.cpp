@@ -198,10 +198,13 @@ TEST_F(PadDelivery, ChannelsAnsweringInsideTheRequestNeitherRecurseNorLoopForEve
                           Case{"a code that is no number", "oops", true},
                           Case{"an immediate failure", "5", false}}) {
         SCOPED_TRACE(c.name);
+        sdktest::LogRecorder log;
         PadSdk::answerAtOnce = c.code;
         UseContent({"pack_a", "pack_b"});
         PadEventHandler* handler = StartHandler();
         sdktest::RunFrames(10);
+        // A channel without a store answers nothing of a pack; that is no error.
+        EXPECT_FALSE(log.Has("PAD下载=> data key 'packName' not found", engine::LogType::Error)) << log.All();
         const std::vector<std::string>& requests = Channel().requests;
         if (c.endsDone) {
             EXPECT_TRUE(handler->isAllPadDone);
