@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -184,6 +185,8 @@ struct Row {
     std::vector<int> separatorsAfter;  // slots followed by a separator
     float separator;  // the separator's width
 };
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class HudRows : public HudWindow, public ::testing::WithParamInterface<Row> {};
 
