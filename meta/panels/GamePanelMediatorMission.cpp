@@ -35,6 +35,10 @@ std::string CharAt(const std::string& text, std::size_t i) { return text.substr(
 
 float Width(engine::RectTransform* rect) { return rect ? rect->rect().width : 0.0f; }
 
+float SlotWidth(engine::Component* slot) {
+    return slot ? Width(slot->gameObject()->GetComponent<engine::RectTransform>()) : 0.0f;
+}
+
 void MoveX(engine::RectTransform* rect, float x) {
     if (!rect) return;
     glm::vec2 p = rect->anchoredPosition();
@@ -167,8 +171,11 @@ void GamePanelMediator::BuildSlotList(MapItemPool kind) {
             _starPowerItemMediators.push_back(slot);
         }
     }
-    // The authored slot: a pooled copy's own rect is the row layout's, sized to nothing once recycled.
-    const float slotWidth = Width(cups ? Ptr(ui->GoldCupItem) : Ptr(ui->StarPowerItemRectTransform));
+    // The row keeps each slot at its own size, so the first slot tells how wide they all are.
+    engine::Component* first = nullptr;
+    if (cups && !_goldCupItemMediators.empty()) first = _goldCupItemMediators.front();
+    if (!cups && !_starPowerItemMediators.empty()) first = _starPowerItemMediators.front();
+    const float slotWidth = SlotWidth(first);
     // The star-power row's slots overlap by 12 units.
     _isScrollLength = cups ? slotWidth * static_cast<float>(_target3) - Width(Ptr(ui->GoldCupListBg))
                            : (slotWidth - 12.0f) * static_cast<float>(_target3) - Width(Ptr(ui->StarPowerListBg));
@@ -225,7 +232,7 @@ void GamePanelMediator::BuildPlotFragments() {
             _letterItemMediators.push_back(slot);
         }
     }
-    const float slotWidth = Width(Ptr(ui->LetterItemRectTransform));
+    const float slotWidth = SlotWidth(_letterItemMediators.empty() ? nullptr : _letterItemMediators.front());
     _isScrollLength =
         slotWidth * static_cast<float>(_letterItemMediators.size()) + 18.6f - Width(Ptr(ui->WordScrollListBg));
     if (_isScrollLength > 0.0f && list) list->setAnchoredPosition(list->anchoredPosition() + glm::vec2(_isScrollLength / 2.0f, 0.0f));

@@ -91,6 +91,11 @@ inline bool Shown(const engine::Ref<engine::CanvasGroup>& group) {
 
 inline std::string TextOf(const engine::Ref<engine::Text>& text) { return text.Get() ? text.Get()->text() : "(none)"; }
 
+// A graphic that reaches the screen: its object on and its colour, with the groups above, mostly opaque.
+inline bool Drawn(const engine::Graphic* graphic) {
+    return graphic && graphic->isActiveAndEnabled() && graphic->drawnColor().w >= 0.5f;
+}
+
 inline float FillOf(const engine::Ref<engine::Image>& image) { return image.Get() ? image.Get()->fillAmount() : -1.0f; }
 
 class HudTest : public ::testing::Test {
@@ -148,13 +153,13 @@ protected:
     }
     MorvaneUIExport::GamePanel& ui() { return *hud->View(); }
 
-    // Lit marks of the star row, from the left.
+    // Lit marks of the star row that are drawn: on, and not faded out by a canvas group.
     int StarsLit() {
         int lit = 0;
         engine::Transform* row = ui().Star.Get() ? ui().Star.Get()->transform() : nullptr;
         for (std::size_t i = 0; row && i < row->childCount(); ++i)
             if (engine::Transform* mark = row->GetChild(i)->GetChild(0))
-                if (mark->gameObject()->activeSelf()) ++lit;
+                if (Drawn(mark->gameObject()->GetComponent<engine::Image>())) ++lit;
         return lit;
     }
 

@@ -127,9 +127,13 @@ TEST_F(TemplateNodesTest, TheHudsStarRowHasALitMarkFirstInEveryStar) {
     auto* star = hud->Node<engine::RectTransform>(2);
     ASSERT_NE(star, nullptr);
     ASSERT_EQ(star->transform()->childCount(), 3u);
+    // A star lights by switching its mark on: the mark draws by itself, with no group fading it out.
     for (engine::Transform* s : star->transform()->children()) {
         ASSERT_GE(s->childCount(), 1u);
-        EXPECT_NE(s->GetChild(0)->gameObject()->GetComponent<engine::CanvasGroup>(), nullptr);
+        engine::SceneObject* mark = s->GetChild(0)->gameObject();
+        EXPECT_NE(mark->GetComponent<engine::Image>(), nullptr);
+        EXPECT_EQ(mark->GetComponent<engine::CanvasGroup>(), nullptr);
+        EXPECT_FALSE(mark->activeSelf()) << "no star before the run grades one";
     }
 }
 
