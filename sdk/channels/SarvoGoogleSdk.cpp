@@ -163,18 +163,21 @@ void SarvoGoogleSdk::OnPayResult(const std::optional<SarvoPayResult>& result) {
         SdkToast::Toast("pay fail！", false, 1.5f);
         return;
     }
-    if (SdkListener)
-        SdkListener->InvokeOnPayResult(result->state, result->productId, result->cpOrderId, result->code, result->msg);
-    if (!result->state) return;
-    // The host may drop a purchase once it is consumed, so it is told only after delivery has
-    // recorded the order (archive or preferences); an order still held in memory stays
-    // unconsumed and the host reports it again at the next start.
-    if (result->cpOrderId.empty()) {
-        engine::Log::Warning("[SarvoGoogleSdk] paid " + result->productId + " without an order id; left unconsumed");
-        return;
+    // The host reports a purchase it holds at every start until it is consumed, and one without an
+    // order id cannot be consumed: it is delivered under its product, once.
+    std::string orderId = result->cpOrderId;
+    if (result->state && orderId.empty()) {
+        orderId = std::string(kNoOrderIdPrefix) + result->productId;
+        engine::Log::Warning("[SarvoGoogleSdk] paid " + result->productId +
+                             " without an order id; delivered once under " + orderId + " and left unconsumed");
     }
-    if (!PellonSdkPayResult::PendingProducts().empty()) {
-        Log("delivery not running yet; " + result->cpOrderId + " left unconsumed");
+    if (SdkListener) SdkListener->InvokeOnPayResult(result->state, result->productId, orderId, result->code, result->msg);
+    if (!result->state || result->cpOrderId.empty()) return;
+    // The host may drop a purchase once it is consumed, so it is told only once delivery has the
+    // order on storage; an order held in memory, refused or not yet written stays unconsumed and
+    // the host reports it again at the next start.
+    if (!PellonSdkPayResult::TakeStored(orderId)) {
+        Log("order " + orderId + " not stored yet; left unconsumed");
         return;
     }
     CallHost("consumePurchase", [&] { ludraPlayerJava_->Call("consumePurchase", result->cpOrderId); });

@@ -31,6 +31,8 @@ public:
     static constexpr const char* NAME_ACTION = "action";
     static constexpr const char* NAME_TIME_STAMP_MS = "time_stamp_ms";
     static constexpr const char* NAME_ENGINE_TIME = "engine_time_since_start";
+    // Order id under which a paid product the host reports without one is delivered (once).
+    static constexpr const char* kNoOrderIdPrefix = "no-order-id:";
 
     // The JSON shape of the host's device-information answer.
     struct DeviceInfoData {
