@@ -96,36 +96,63 @@ void SarvoGoogleSdk::InitSdk(Action success, Action) {
     Call(success);
 }
 
-// A login call the host refuses counts as a failed login, so the start-up retries it.
+// A login call the host refuses counts as a failed login, so the start-up retries it. Only the
+// first answer to a login asked for counts: the receivers are handed over once, and a late or
+// repeated answer finds none (its sender may be gone) and is dropped.
 void SarvoGoogleSdk::Login(Action success, Action fail) {
     TrackPellonSdkEvent("pellon_sdk_login");
     _loginSuccess = std::move(success);
+    _loginGoogleSuccess = nullptr;
     _loginFail = std::move(fail);
-    if (!CallHost("login", [this] { ludraPlayerJava_->Call("login"); })) Call(_loginFail);
+    if (!CallHost("login", [this] { ludraPlayerJava_->Call("login"); })) Call(TakeLoginFail());
 }
 
 void SarvoGoogleSdk::LoginGoogle(std::function<void(const std::string&, const std::string&)> success, Action fail) {
     TrackPellonSdkEvent("pellon_sdk_login");
+    _loginSuccess = nullptr;
     _loginGoogleSuccess = std::move(success);
     _loginFail = std::move(fail);
-    if (!CallHost("login", [this] { ludraPlayerJava_->Call("login"); })) Call(_loginFail);
+    if (!CallHost("login", [this] { ludraPlayerJava_->Call("login"); })) Call(TakeLoginFail());
+}
+
+Action SarvoGoogleSdk::TakeLoginFail() {
+    Action fail = std::move(_loginFail);
+    _loginFail = nullptr;
+    _loginSuccess = nullptr;
+    _loginGoogleSuccess = nullptr;
+    return fail;
+}
+
+bool SarvoGoogleSdk::LoginAsked(const char* message) const {
+    if (_loginSuccess || _loginGoogleSuccess || _loginFail) return true;
+    engine::Log::Warning(std::string("[SarvoGoogleSdk] ") + message + " with no login asked for; dropped");
+    return false;
 }
 
 void SarvoGoogleSdk::OnLoginResult(const std::optional<SarvoLoginResult>& result) {
+    if (!LoginAsked("login answer")) return;
     TrackPellonSdkEvent("pellon_sdk_on_login_result");
     if (result) {
         TrackPellonSdkEvent("pellon_sdk_on_login_success");
         TrackPellonSdkEvent("pellon_sdk_on_login_done");
-        Call(_loginSuccess);
+        Action success = std::move(_loginSuccess);
+        TakeLoginFail();
+        Call(success);
     } else {
         TrackPellonSdkEvent("pellon_sdk_on_login_error");
-        Call(_loginFail);
+        Call(TakeLoginFail());
     }
 }
 
 void SarvoGoogleSdk::OnSilentlyLoginResult(const std::optional<SarvoLoginResult>& result) {
-    if (!result || result->IsLoginFailed()) Call(_loginFail);
-    else Call(_loginGoogleSuccess, result->uid, result->name);
+    if (!LoginAsked("store login answer")) return;
+    if (!result || result->IsLoginFailed() || !_loginGoogleSuccess) {
+        Call(TakeLoginFail());
+        return;
+    }
+    auto success = std::move(_loginGoogleSuccess);
+    TakeLoginFail();
+    Call(success, result->uid, result->name);
 }
 
 void SarvoGoogleSdk::OpenReview() { OpenStore(""); }
@@ -242,8 +269,10 @@ void SarvoGoogleSdk::OnReqSubStateResult(bool flag) {
     Call(_requestSubscribeStatesResult, flag, _cacheSubscribeState.value_or(std::vector<SubscribeState>{}));
 }
 
+// Analytics never stop the game: a refused call is logged and the event is lost.
 void SarvoGoogleSdk::TrackUserProperty(const KVItems& items) {
-    ludraPlayerJava_->Call("trackUserSet", PelJson::Dump(TrackData(items)));
+    const std::string text = PelJson::Dump(TrackData(items));
+    CallHost("trackUserSet", [&] { ludraPlayerJava_->Call("trackUserSet", text); });
 }
 
 void SarvoGoogleSdk::Track(const std::string& eventName, const KVItems& items, EventLevel level) {
@@ -251,7 +280,8 @@ void SarvoGoogleSdk::Track(const std::string& eventName, const KVItems& items, E
     event["eventName"] = eventName;
     event["data"] = TrackData(items);
     event["level"] = static_cast<int>(level);
-    ludraPlayerJava_->Call("track", PelJson::Dump(event));
+    const std::string text = PelJson::Dump(event);
+    CallHost("track", [&] { ludraPlayerJava_->Call("track", text); });
 }
 
 void SarvoGoogleSdk::RequestRemoteConfig(TextAction complete) {

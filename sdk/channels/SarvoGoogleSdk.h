@@ -143,6 +143,10 @@ private:
     std::optional<std::vector<SubscribeState>> GetSubscribeStates();
     // A host call that failed (HostCallError): logged, and false answered.
     bool CallHost(const std::string& what, const std::function<void()>& call);
+    // The failure receiver of the login asked for, the login's receivers all cleared.
+    Action TakeLoginFail();
+    // True while a login waits for its answer; else `message` is logged as dropped.
+    bool LoginAsked(const char* message) const;
     static void Log(const std::string& text);
 
     std::unique_ptr<AndroidLudraPlayerInstance> ludraPlayerJava_;

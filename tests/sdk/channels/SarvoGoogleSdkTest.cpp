@@ -73,7 +73,8 @@ TEST_F(SarvoGoogleSdkTest, LoginAnswersReachTheLatestReceivers) {
         {"empty", "on login OnLoginSuc ", {"fail"}},
         {"refused call", "fail login", {"fail"}},
         {"no answer", "", {}},
-        {"answered twice", "on login OnLoginSuc {}\non login +2 OnLoginSuc {}", {"ok", "ok"}},
+        {"answered twice", "on login OnLoginSuc {}\non login +2 OnLoginSuc {}", {"ok"}},
+        {"failed, then answered again", "on login OnLoginSuc {\"userId\":\non login +2 OnLoginSuc {}", {"fail"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
