@@ -309,15 +309,16 @@ TEST(HostRun, HostileHostsNeitherStopTheStartUpNorLoseOrRepeatPurchases) {
         EXPECT_EQ(consumed, c.consumed);
         const std::string log = ReadFile(dataDir / "brivo.log");
         for (const auto& [text, times] : c.logged) EXPECT_GE(Count(log, text), times) << text;
-        if (c.diamonds) {
-            const auto archive = MetaArchive(dataDir);
-            ASSERT_TRUE(archive.is_object());
-            EXPECT_EQ(archive["Diamond"], *c.diamonds) << archive.dump().substr(0, 600);
-            EXPECT_EQ(archive["UnShippingIAP"], nlohmann::json::array()) << "nothing blocks the pending list";
+        if (const auto archive = MetaArchive(dataDir); c.diamonds) {
+            EXPECT_TRUE(archive.is_object());
+            if (archive.is_object()) {
+                EXPECT_EQ(archive["Diamond"], *c.diamonds) << archive.dump().substr(0, 600);
+                EXPECT_EQ(archive["UnShippingIAP"], nlohmann::json::array()) << "nothing blocks the pending list";
+            }
         }
         const auto logins = FramesOf(HostLines(dataDir), "call activity.login");
-        ASSERT_EQ(logins.size(), c.logins);
-        if (logins.size() == 2) {
+        EXPECT_EQ(logins.size(), c.logins);
+        if (logins.size() == 2 && c.logins == 2) {
             EXPECT_NEAR(logins[1] - logins[0], 600, 2) << "asked again after 10 s (60 frames a second)";
         }
         fs::remove_all(dataDir);
