@@ -18,6 +18,7 @@
 #include "meta/panels/OnlineRewardPanelMediator.h"
 #include "meta/panels/RewardCard.h"
 #include "meta/views/OnlineRewardItem.h"
+#include "sdk/core/PellonSdk.h"
 
 namespace Brivo {
 
@@ -128,12 +129,26 @@ void OnlineRewardItemMediator::OnBtnClaim() {
     if (_receiveType == ReceiveType::Free) ReceiveReward();
 }
 
+// One video at a time: a second press while the first plays shows nothing, and a success pays
+// only while the card still offers its video claim.
 void OnlineRewardItemMediator::OnBtnVideoClaim() {
-    if (_receiveType != ReceiveType::Video) return;
+    if (_receiveType != ReceiveType::Video || _videoPlaying) return;
+    // Without a video the player gets a notice and no outcome ever comes.
+    _videoPlaying = Pellon::PellonSdk::Instance()->HasVideo();
     engine::Ref<OnlineRewardItemMediator> self = this;
-    AdManager::ShowVideo(VideoSceneName::OnlineRewardPanel, [self] {
-        if (OnlineRewardItemMediator* item = self.Get()) item->ReceiveReward();
-    });
+    AdManager::ShowVideo(
+        VideoSceneName::OnlineRewardPanel,
+        [self] {
+            OnlineRewardItemMediator* item = self.Get();
+            if (!item) return;
+            item->_videoPlaying = false;
+            item->UpdateReceiveType();
+            if (item->_receiveType == ReceiveType::Video) item->ReceiveReward();
+            else item->RefreshUI();
+        },
+        [self] {
+            if (OnlineRewardItemMediator* item = self.Get()) item->_videoPlaying = false;
+        });
 }
 
 void OnlineRewardItemMediator::ReceiveReward() {

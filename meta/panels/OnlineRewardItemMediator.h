@@ -58,6 +58,7 @@ private:
     float _time = 0.0f;
     ReceiveType _receiveType = ReceiveType::Free;
     bool _isTimeOver = false;
+    bool _videoPlaying = false;  // a video claim is shown and has not ended yet
 };
 
 }  // namespace Brivo

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/archive/ArchiveInRuntime.h"
 #include "framework/event/EventKit.h"
 #include "framework/tables/TableHelper.h"
 #include "meta/archive/ArchiveKit.h"
@@ -16,10 +17,27 @@ namespace {
 
 namespace Tables = Morvane::Excel2Json::Export;
 
-const Tables::TableProduct& ProductOfIap(const std::string& productId) {
+// The product row sold as the store product `productId`, matched exactly; null when none is. Rows
+// not sold in the store have no store product: an empty id names none of them.
+const Tables::TableProduct* ProductOfIap(const std::string& productId) {
+    if (productId.empty()) return nullptr;
     for (const auto& row : Tables::TableHelper::AllTables().product.Data)
-        if (row.IapProduct == productId) return row;
-    throw MorvaneUtils::KeyNotFoundError("没有内购商品：" + productId);
+        if (row.IapProduct == productId) return &row;
+    return nullptr;
+}
+
+// The host forgets a purchase once told to consume it, so a paid order is on storage before the
+// answer says so; the archive's own write comes a frame later and may be cut off by a kill.
+bool StoreArchiveNow() {
+    try {
+        auto* writer = MorvaneArchive::ArchiveInRuntime::Instance()->Writer();
+        if (!writer) return false;
+        writer->Flush();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[IAPShipping] the archive with the paid order could not be stored now: ") + e.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -29,7 +47,8 @@ void IAPShipping::Init() {
     LoadHeldFromPreferences();
     engine::Ref<IAPShipping> self(this);
     Pellon::PellonSdkPayResult::SetOrderShipping([self](const std::string& productId, const std::string& orderId) {
-        if (IAPShipping* shipping = self.Get()) shipping->Shipping(productId, orderId);
+        IAPShipping* shipping = self.Get();
+        return shipping && shipping->Shipping(productId, orderId);
     });
 }
 
@@ -43,27 +62,41 @@ std::vector<std::string> IAPShipping::TempProducts() const {
     return ids;
 }
 
-void IAPShipping::Shipping(const std::string& productId, const std::string& orderId) {
+bool IAPShipping::Shipping(const std::string& productId, const std::string& orderId) {
+    // Refused, not accepted: an unknown product would block every delivery after it. The store
+    // keeps the unconsumed purchase and reports it again, to a build that may know it.
+    bool known = false;
+    try {
+        known = ProductOfIap(productId) != nullptr;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[IAPShipping] the product table cannot be read: ") + e.what());
+    }
+    if (!known) {
+        engine::Log::Error("没有内购商品，订单不予受理：" + productId + " " + orderId);
+        return false;
+    }
     switch (state_) {
-        case IAPShippingState::CanShipping:
+        case IAPShippingState::CanShipping: {
             if (!ArchiveKit::AcceptPaidOrder(productId, orderId)) {
                 engine::Log::Warning("订单已发货，忽略：" + orderId);
-                return;
+                return StoreArchiveNow();
             }
+            const bool stored = StoreArchiveNow();
             FixIAPShipping();
-            return;
+            return stored;
+        }
         case IAPShippingState::ArchiveLoaded:
             engine::Log::Info("暂时无法发货，写入存档缓存：" + productId);
             if (!ArchiveKit::AcceptPaidOrder(productId, orderId)) engine::Log::Warning("订单已发货，忽略：" + orderId);
-            return;
+            return StoreArchiveNow();
         case IAPShippingState::NoArchiveCantShipping:
             engine::Log::Info("暂时无法发货，临时缓存：" + productId);
             for (const auto& held : temp_)
-                if (!orderId.empty() && held.orderId == orderId) return;
+                if (!orderId.empty() && held.orderId == orderId) return HoldInPreferences();
             temp_.push_back({productId, orderId});
-            HoldInPreferences();
-            return;
+            return HoldInPreferences();
     }
+    return false;
 }
 
 void IAPShipping::ChangeToArchiveLoaded() {
@@ -102,27 +135,43 @@ void IAPShipping::FixIAPShipping() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{draining_};
+    KeepUnknownProductsLast();
     while (ArchiveKit::HasUnShippingIAP()) {
-        const std::string productId = ArchiveKit::PeekUnShippingIAP();
-        const auto& row = ProductOfIap(productId);
+        const auto* row = ProductOfIap(ArchiveKit::PeekUnShippingIAP());
+        if (!row) return;  // only products this build does not know are left
         bool completed = false;
         auto data = ShippingData::CreateFromProduct(
-            row.Name, [] { ArchiveKit::DequeueUnShippingIAP(); }, [&completed] { completed = true; });
+            row->Name, [] { ArchiveKit::DequeueUnShippingIAP(); }, [&completed] { completed = true; });
         MorvaneEvent::EventKit::Publish(std::make_shared<ShippingMessage::ExecuteShipping>(std::move(data)));
         if (!completed) return;  // no world, or no behaviour for it: it stays pending
     }
+}
+
+// Pending products no row sells (an older build's list) stay pending, behind the others, so they
+// hold up no delivery.
+void IAPShipping::KeepUnknownProductsLast() {
+    auto& pending = ArchiveKit::Database()->UnShippingIAP;
+    if (!pending) return;
+    std::vector<std::string> known, unknown;
+    for (const auto& productId : *pending) (ProductOfIap(productId) ? known : unknown).push_back(productId);
+    if (unknown.empty()) return;
+    for (const auto& productId : unknown) engine::Log::Error("没有内购商品，保留待发：" + productId);
+    if (known.empty()) return;
+    known.insert(known.end(), unknown.begin(), unknown.end());
+    *pending = std::move(known);
+    ArchiveKit::SaveWithCloud();
 }
 
 void IAPShipping::TryFixIAPShipping() {
     if (ArchiveKit::HasUnShippingIAP()) FixIAPShipping();
 }
 
-void IAPShipping::HoldInPreferences() const {
+bool IAPShipping::HoldInPreferences() const {
     nlohmann::json held = nlohmann::json::array();
     for (const auto& paid : temp_) held.push_back({paid.productId, paid.orderId});
     auto& prefs = engine::Prefs::Shared();
     prefs.SetString(kHeldPaymentsPrefKey, held.dump());
-    prefs.Save();
+    return static_cast<bool>(prefs.Save());
 }
 
 void IAPShipping::LoadHeldFromPreferences() {

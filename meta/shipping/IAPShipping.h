@@ -2,9 +2,9 @@
 // Purchase delivery: every paid product is delivered exactly once. Before the archive exists a
 // paid product is held in memory and in the preferences (so a kill before the archive loads loses
 // nothing); once the archive is loaded it is written to the archive's pending list, with its order
-// id, before anything else happens; once the game world runs the pending list is drained, each
-// entry leaving the archive in the same save that grants its goods. An order id seen before
-// delivers nothing. The state only moves forward.
+// id, and stored at once, before anything else happens; once the game world runs the pending list
+// is drained, each entry leaving the archive in the same save that grants its goods. An order id
+// seen before delivers nothing; a product no row sells is refused. The state only moves forward.
 #include <string>
 #include <vector>
 
@@ -30,14 +30,17 @@ public:
     // Product ids paid before the archive was loaded, oldest first.
     std::vector<std::string> TempProducts() const;
 
-    void Shipping(const std::string& productId, const std::string& orderId = {});
+    // True when the order is on storage (archive or preferences), new or seen before; false when
+    // it is refused (a product no row sells) or could not be stored.
+    bool Shipping(const std::string& productId, const std::string& orderId = {});
     void ChangeToArchiveLoaded();
     void ChangeToCanShipping() { state_ = IAPShippingState::CanShipping; }
     void FixIAPShipping();
     void TryFixIAPShipping();
 
 private:
-    void HoldInPreferences() const;
+    bool HoldInPreferences() const;
+    void KeepUnknownProductsLast();
     void LoadHeldFromPreferences();
 
     IAPShippingState state_ = IAPShippingState::NoArchiveCantShipping;

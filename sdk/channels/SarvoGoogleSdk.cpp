@@ -96,36 +96,63 @@ void SarvoGoogleSdk::InitSdk(Action success, Action) {
     Call(success);
 }
 
-// A login call the host refuses counts as a failed login, so the start-up retries it.
+// A login call the host refuses counts as a failed login, so the start-up retries it. Only the
+// first answer to a login asked for counts: the receivers are handed over once, and a late or
+// repeated answer finds none (its sender may be gone) and is dropped.
 void SarvoGoogleSdk::Login(Action success, Action fail) {
     TrackPellonSdkEvent("pellon_sdk_login");
     _loginSuccess = std::move(success);
+    _loginGoogleSuccess = nullptr;
     _loginFail = std::move(fail);
-    if (!CallHost("login", [this] { ludraPlayerJava_->Call("login"); })) Call(_loginFail);
+    if (!CallHost("login", [this] { ludraPlayerJava_->Call("login"); })) Call(TakeLoginFail());
 }
 
 void SarvoGoogleSdk::LoginGoogle(std::function<void(const std::string&, const std::string&)> success, Action fail) {
     TrackPellonSdkEvent("pellon_sdk_login");
+    _loginSuccess = nullptr;
     _loginGoogleSuccess = std::move(success);
     _loginFail = std::move(fail);
-    if (!CallHost("login", [this] { ludraPlayerJava_->Call("login"); })) Call(_loginFail);
+    if (!CallHost("login", [this] { ludraPlayerJava_->Call("login"); })) Call(TakeLoginFail());
+}
+
+Action SarvoGoogleSdk::TakeLoginFail() {
+    Action fail = std::move(_loginFail);
+    _loginFail = nullptr;
+    _loginSuccess = nullptr;
+    _loginGoogleSuccess = nullptr;
+    return fail;
+}
+
+bool SarvoGoogleSdk::LoginAsked(const char* message) const {
+    if (_loginSuccess || _loginGoogleSuccess || _loginFail) return true;
+    engine::Log::Warning(std::string("[SarvoGoogleSdk] ") + message + " with no login asked for; dropped");
+    return false;
 }
 
 void SarvoGoogleSdk::OnLoginResult(const std::optional<SarvoLoginResult>& result) {
+    if (!LoginAsked("login answer")) return;
     TrackPellonSdkEvent("pellon_sdk_on_login_result");
     if (result) {
         TrackPellonSdkEvent("pellon_sdk_on_login_success");
         TrackPellonSdkEvent("pellon_sdk_on_login_done");
-        Call(_loginSuccess);
+        Action success = std::move(_loginSuccess);
+        TakeLoginFail();
+        Call(success);
     } else {
         TrackPellonSdkEvent("pellon_sdk_on_login_error");
-        Call(_loginFail);
+        Call(TakeLoginFail());
     }
 }
 
 void SarvoGoogleSdk::OnSilentlyLoginResult(const std::optional<SarvoLoginResult>& result) {
-    if (!result || result->IsLoginFailed()) Call(_loginFail);
-    else Call(_loginGoogleSuccess, result->uid, result->name);
+    if (!LoginAsked("store login answer")) return;
+    if (!result || result->IsLoginFailed() || !_loginGoogleSuccess) {
+        Call(TakeLoginFail());
+        return;
+    }
+    auto success = std::move(_loginGoogleSuccess);
+    TakeLoginFail();
+    Call(success, result->uid, result->name);
 }
 
 void SarvoGoogleSdk::OpenReview() { OpenStore(""); }
@@ -163,18 +190,21 @@ void SarvoGoogleSdk::OnPayResult(const std::optional<SarvoPayResult>& result) {
         SdkToast::Toast("pay fail！", false, 1.5f);
         return;
     }
-    if (SdkListener)
-        SdkListener->InvokeOnPayResult(result->state, result->productId, result->cpOrderId, result->code, result->msg);
-    if (!result->state) return;
-    // The host may drop a purchase once it is consumed, so it is told only after delivery has
-    // recorded the order (archive or preferences); an order still held in memory stays
-    // unconsumed and the host reports it again at the next start.
-    if (result->cpOrderId.empty()) {
-        engine::Log::Warning("[SarvoGoogleSdk] paid " + result->productId + " without an order id; left unconsumed");
-        return;
+    // The host reports a purchase it holds at every start until it is consumed, and one without an
+    // order id cannot be consumed: it is delivered under its product, once.
+    std::string orderId = result->cpOrderId;
+    if (result->state && orderId.empty()) {
+        orderId = std::string(kNoOrderIdPrefix) + result->productId;
+        engine::Log::Warning("[SarvoGoogleSdk] paid " + result->productId +
+                             " without an order id; delivered once under " + orderId + " and left unconsumed");
     }
-    if (!PellonSdkPayResult::PendingProducts().empty()) {
-        Log("delivery not running yet; " + result->cpOrderId + " left unconsumed");
+    if (SdkListener) SdkListener->InvokeOnPayResult(result->state, result->productId, orderId, result->code, result->msg);
+    if (!result->state || result->cpOrderId.empty()) return;
+    // The host may drop a purchase once it is consumed, so it is told only once delivery has the
+    // order on storage; an order held in memory, refused or not yet written stays unconsumed and
+    // the host reports it again at the next start.
+    if (!PellonSdkPayResult::TakeStored(orderId)) {
+        Log("order " + orderId + " not stored yet; left unconsumed");
         return;
     }
     CallHost("consumePurchase", [&] { ludraPlayerJava_->Call("consumePurchase", result->cpOrderId); });
@@ -239,8 +269,10 @@ void SarvoGoogleSdk::OnReqSubStateResult(bool flag) {
     Call(_requestSubscribeStatesResult, flag, _cacheSubscribeState.value_or(std::vector<SubscribeState>{}));
 }
 
+// Analytics never stop the game: a refused call is logged and the event is lost.
 void SarvoGoogleSdk::TrackUserProperty(const KVItems& items) {
-    ludraPlayerJava_->Call("trackUserSet", PelJson::Dump(TrackData(items)));
+    const std::string text = PelJson::Dump(TrackData(items));
+    CallHost("trackUserSet", [&] { ludraPlayerJava_->Call("trackUserSet", text); });
 }
 
 void SarvoGoogleSdk::Track(const std::string& eventName, const KVItems& items, EventLevel level) {
@@ -248,7 +280,8 @@ void SarvoGoogleSdk::Track(const std::string& eventName, const KVItems& items, E
     event["eventName"] = eventName;
     event["data"] = TrackData(items);
     event["level"] = static_cast<int>(level);
-    ludraPlayerJava_->Call("track", PelJson::Dump(event));
+    const std::string text = PelJson::Dump(event);
+    CallHost("track", [&] { ludraPlayerJava_->Call("track", text); });
 }
 
 void SarvoGoogleSdk::RequestRemoteConfig(TextAction complete) {

@@ -31,6 +31,8 @@ public:
     static constexpr const char* NAME_ACTION = "action";
     static constexpr const char* NAME_TIME_STAMP_MS = "time_stamp_ms";
     static constexpr const char* NAME_ENGINE_TIME = "engine_time_since_start";
+    // Order id under which a paid product the host reports without one is delivered (once).
+    static constexpr const char* kNoOrderIdPrefix = "no-order-id:";
 
     // The JSON shape of the host's device-information answer.
     struct DeviceInfoData {
@@ -141,6 +143,10 @@ private:
     std::optional<std::vector<SubscribeState>> GetSubscribeStates();
     // A host call that failed (HostCallError): logged, and false answered.
     bool CallHost(const std::string& what, const std::function<void()>& call);
+    // The failure receiver of the login asked for, the login's receivers all cleared.
+    Action TakeLoginFail();
+    // True while a login waits for its answer; else `message` is logged as dropped.
+    bool LoginAsked(const char* message) const;
     static void Log(const std::string& text);
 
     std::unique_ptr<AndroidLudraPlayerInstance> ludraPlayerJava_;

@@ -156,6 +156,14 @@ void PelSDKCloudArchive::HandleTask(bool success, const std::string& err) {
     std::deque<ArchiveComparisonCompleteTaskDelegate> tasks;
     tasks.swap(_comparisonCompleteTaskQueue);
     for (auto& task : tasks) task(success, err);
+    // Held writes wait ahead of whatever was queued meanwhile, in the order they were made.
+    if (_heldWrites.empty()) return;
+    std::vector<ArchiveDataItem> held;
+    held.swap(_heldWrites);
+    std::deque<ArchiveComparisonCompleteTaskDelegate> later;
+    later.swap(_comparisonCompleteTaskQueue);
+    for (auto& write : held) QueueWrite(std::move(write));
+    for (auto& task : later) _comparisonCompleteTaskQueue.push_back(std::move(task));
 }
 
 void PelSDKCloudArchive::GetKeys(std::function<void(const CloudArchiveGetKeysResult&)> success, Fail fail) {
@@ -193,25 +201,37 @@ void PelSDKCloudArchive::GetData(const std::string& key, std::function<void(cons
 
 void PelSDKCloudArchive::SetData(const std::string& key, std::int64_t version, const std::string& content) {
     Log("SetData key:" + key + " version:" + std::to_string(version) + " content:" + content + "...");
-    Enqueue([this, key, version, content](bool ok, const std::string& err) {
-        if (!ok) {
-            Log("SetData 失败！比对云存档数据失败 err:" + err);
+    QueueWrite({key, version, content});
+    ComparisonServiceArchive();
+}
+
+// A write is never dropped: while the server's copy is unknown it is held, and it lands, in order,
+// after the next comparison that succeeds (the next operation's, or the auto-upload tick's).
+void PelSDKCloudArchive::QueueWrite(ArchiveDataItem write) {
+    _comparisonCompleteTaskQueue.push_back([this, write](bool ok, const std::string& err) {
+        if (ok) {
+            ApplyWrite(write);
             return;
         }
-        Log("SetData 成功");
-        bool found = false;
-        for (ArchiveDataItem& item : ArchiveData.Items) {
-            if (item.key == key) {
-                item.version = version;
-                item.content = content;
-                found = true;
-                break;
-            }
-        }
-        if (!found) ArchiveData.Items.push_back({key, version, content});
-        WriteArchiveDataCache();
-        _modifyFlag = true;
+        Log("SetData 暂缓：比对云存档数据失败，待比对成功后写入 err:" + err);
+        _heldWrites.push_back(write);
     });
+}
+
+void PelSDKCloudArchive::ApplyWrite(const ArchiveDataItem& write) {
+    Log("SetData 成功");
+    bool found = false;
+    for (ArchiveDataItem& item : ArchiveData.Items) {
+        if (item.key == write.key) {
+            item.version = write.version;
+            item.content = write.content;
+            found = true;
+            break;
+        }
+    }
+    if (!found) ArchiveData.Items.push_back(write);
+    WriteArchiveDataCache();
+    _modifyFlag = true;
 }
 
 void PelSDKCloudArchive::UploadSync() {
@@ -260,6 +280,8 @@ void PelSDKCloudArchive::Update() {
     _uploadClock += dt;
     if (_uploadClock < AUTO_UPLOAD_DELAY) return;
     _uploadClock = 0.0f;
+    // Held writes ask the server again.
+    if (_comparisonStatus == ComparisonStatus::None && !_comparisonCompleteTaskQueue.empty()) ComparisonServiceArchive();
     if (_comparisonStatus == ComparisonStatus::Success && _modifyFlag) {
         _modifyFlag = false;
         UploadSync();

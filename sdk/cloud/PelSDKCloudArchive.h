@@ -129,12 +129,16 @@ private:
     void EndComparison(bool success, const std::string& err);
     void HandleTask(bool success, const std::string& err);
     void WriteArchiveDataCache();
+    // Queues a write without starting the comparison; a failed comparison holds it.
+    void QueueWrite(ArchiveDataItem write);
+    void ApplyWrite(const ArchiveDataItem& write);
 
     std::string _userId;
     double _offsetTime = 0.0;
     ApiGetDelegate _apiGetDelegate;
     ApiPostDelegate _apiPostDelegate;
     std::deque<ArchiveComparisonCompleteTaskDelegate> _comparisonCompleteTaskQueue;
+    std::vector<ArchiveDataItem> _heldWrites;  // writes a failed comparison held, oldest first
     ComparisonStatus _comparisonStatus = ComparisonStatus::None;
     bool _modifyFlag = false;
     bool _initialized = false;

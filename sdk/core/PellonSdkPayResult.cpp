@@ -1,5 +1,7 @@
 #include "sdk/core/PellonSdkPayResult.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace Pellon {
@@ -11,6 +13,7 @@ struct PaidProduct {
 struct ShippingState {
     PellonSdkPayResult::OrderShipping shipping;
     std::vector<PaidProduct> pending;
+    std::vector<std::string> stored;  // order ids delivery stored durably, not yet taken
 };
 ShippingState& State() {
     static ShippingState state;
@@ -28,7 +31,7 @@ void PellonSdkPayResult::OnPayResult(bool success, const std::string& productId,
         return;
     }
     OrderShipping shipping = s.shipping;  // delivery may replace the hook
-    shipping(productId, orderId);
+    if (shipping(productId, orderId) && !orderId.empty()) State().stored.push_back(orderId);
 }
 
 void PellonSdkPayResult::SetShipping(Shipping shipping) {
@@ -36,7 +39,10 @@ void PellonSdkPayResult::SetShipping(Shipping shipping) {
         SetOrderShipping(nullptr);
         return;
     }
-    SetOrderShipping([shipping](const std::string& productId, const std::string&) { shipping(productId); });
+    SetOrderShipping([shipping](const std::string& productId, const std::string&) {
+        shipping(productId);
+        return false;  // nothing said about storage: the order stays with the channel
+    });
 }
 
 void PellonSdkPayResult::SetOrderShipping(OrderShipping shipping) {
@@ -45,7 +51,16 @@ void PellonSdkPayResult::SetOrderShipping(OrderShipping shipping) {
     if (!shipping) return;
     std::vector<PaidProduct> held;
     held.swap(s.pending);
+    // The channel left these unconsumed when they came; it consumes them when it reports them again.
     for (const auto& paid : held) shipping(paid.productId, paid.orderId);
+}
+
+bool PellonSdkPayResult::TakeStored(const std::string& orderId) {
+    auto& stored = State().stored;
+    const auto found = std::find(stored.begin(), stored.end(), orderId);
+    if (found == stored.end()) return false;
+    stored.erase(found);
+    return true;
 }
 
 std::vector<std::string> PellonSdkPayResult::PendingProducts() {
@@ -58,6 +73,7 @@ void PellonSdkPayResult::ResetForTests() {
     auto& s = State();
     s.shipping = nullptr;
     s.pending.clear();
+    s.stored.clear();
 }
 
 }  // namespace Pellon

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using brivo_test::MetaArchive;
 using brivo_test::ReadFile;
 using brivo_test::RunBrivo;
 
@@ -203,6 +205,177 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
         fs::remove_all(dataDir);
     }
     fs::remove(input);
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// A login that succeeds at once with the device id `gaid`, and the remote configuration answered.
+std::string LoggedIn(const std::string& gaid) {
+    return "on login OnLoginSuc {\"userId\":\"u-1\",\"username\":\"Ann\",\"token\":\"t\"}\n"
+           "return getDeviceInfo {\"gaid\":\"" + gaid + "\"}\n"
+           "on reqRemoteConfig OnRemoteResult {}\n";
+}
+
+// Hostile hosts: each scenario plays one or two starts on one data folder (the host reports the
+// same at each start, as a store does with what it was not told to consume); the game must finish
+// its start-up, keep what was paid once, and never read freed memory.
+TEST(HostRun, HostileHostsNeitherStopTheStartUpNorLoseOrRepeatPurchases) {
+    struct Case {
+        const char* name;
+        std::string scenario;
+        int starts = 1;
+        int frames = 420;
+        std::optional<int> diamonds;           // after the last start
+        std::vector<std::string> consumed;     // order ids, over all starts
+        std::vector<std::pair<std::string, std::size_t>> logged;  // texts of the last start's log, at least how often
+        std::size_t logins = 1;                // login calls of the last start
+    };
+    const Case cases[] = {
+        {"products the catalogue does not sell, then a real order",
+         LoggedIn("gaid-unknown") +
+             "at 5 OnPaySuc " + Paid("brivo_diamond_999", "order-u0") + "\n"
+             "on reqRemoteConfig +60 OnPaySuc " + Paid("brivo_diamond_999", "order-u1") + "\n"
+             "on reqRemoteConfig +61 OnPaySuc {\"state\":true,\"productId\":330,\"cpOrderId\":\"order-u2\"}\n"
+             "on reqRemoteConfig +62 OnPaySuc " + Paid("BRIVO_DIAMOND_330", "order-u3") + "\n"
+             "on reqRemoteConfig +63 OnPaySuc " + Paid("brivo_diamond_330 ", "order-u4") + "\n"
+             "on reqRemoteConfig +64 OnPaySuc {\"state\":true,\"cpOrderId\":\"order-u5\"}\n"
+             "on reqRemoteConfig +65 OnPaySuc " + Paid("brivo_diamond_330", "order-real") + "\n",
+         2, 420, 330, {"order-real", "order-real"},
+         {{"订单不予受理：brivo_diamond_999 order-u0", 1}, {"订单不予受理：brivo_diamond_999 order-u1", 1},
+          {"订单不予受理：330 order-u2", 1}, {"订单不予受理：BRIVO_DIAMOND_330 order-u3", 1},
+          {"订单不予受理：brivo_diamond_330  order-u4", 1}, {"订单不予受理： order-u5", 1}}},
+        {"a paid order without an order id, reported at every start",
+         LoggedIn("gaid-noid") +
+             "on reqRemoteConfig +60 OnPaySuc {\"state\":true,\"productId\":\"brivo_diamond_60\",\"code\":null,\"msg\":null}\n"
+             "on reqRemoteConfig +70 OnPaySuc {\"state\":true,\"productId\":\"brivo_diamond_60\",\"cpOrderId\":null}\n",
+         2, 420, 60, {}, {{"订单已发货，忽略：no-order-id:brivo_diamond_60", 2}}},
+        {"login messages after start-up, readable or not",
+         LoggedIn("gaid-late") +
+             "on reqRemoteConfig +50 OnLoginSuc {\"userId\":\"u-2\",\"username\":\"Bob\",\"token\":\"t\"}\n"
+             "on reqRemoteConfig +55 OnLoginSuc not json\n"
+             "on reqRemoteConfig +60 OnLoginGoogleSuc {\"userId\":\"u-2\",\"username\":\"Bob\"}\n"
+             "on reqRemoteConfig +65 OnLoginSuc {}\n",
+         1, 420, 0, {}, {{"with no login asked for; dropped", 4}}},
+        {"a login that is never answered",
+         "on login#2 OnLoginSuc {\"userId\":\"u-1\",\"username\":\"Ann\",\"token\":\"t\"}\n"
+         "return getDeviceInfo {\"gaid\":\"gaid-silent\"}\n"
+         "on reqRemoteConfig OnRemoteResult {}\n",
+         1, 1000, 0, {}, {{"Login: no answer from the channel after 10 s (attempt 1); asking again", 1}}, 2},
+        {"every analytics call refused", LoggedIn("gaid-track") + "fail track\nfail trackUserSet\n", 1, 420, 0, {},
+         {{"host call track failed", 1}}},
+        {"one analytics call refused", LoggedIn("gaid-track1") + "fail track#3\n", 1, 420, 0, {},
+         {{"host call track failed", 1}}},
+    };
+    std::vector<std::future<std::vector<brivo_test::RunResult>>> runs;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const fs::path dataDir = Scratch("hostile-" + std::to_string(i));
+        fs::remove_all(dataDir);
+        const fs::path file = Write("hostile-" + std::to_string(i) + ".scn", cases[i].scenario);
+        const std::string args = "--headless --frames " + std::to_string(cases[i].frames) + " --data-dir " +
+                                 dataDir.string() + " --host " + file.string();
+        const int starts = cases[i].starts;
+        runs.push_back(std::async(std::launch::async, [args, starts, dataDir] {
+            std::vector<brivo_test::RunResult> results;
+            for (int start = 0; start < starts; ++start) {
+                if (start > 0) fs::rename(dataDir / "brivo.log", dataDir / ("brivo.log.start" + std::to_string(start)));
+                results.push_back(RunBrivo(args));
+            }
+            return results;
+        }));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const auto results = runs[i].get();
+        const fs::path dataDir = Scratch("hostile-" + std::to_string(i));
+        std::vector<std::string> consumed;
+        for (std::size_t start = 0; start < results.size(); ++start) {
+            const auto& r = results[start];
+            SCOPED_TRACE("start " + std::to_string(start + 1));
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+            EXPECT_EQ(r.output.find("AddressSanitizer"), std::string::npos) << r.output;
+            EXPECT_NE(r.output.find("brivo: start-up done in frame"), std::string::npos) << r.output;
+            const fs::path log = start + 1 == results.size() ? dataDir / "brivo.log"
+                                                             : dataDir / ("brivo.log.start" + std::to_string(start + 1));
+            std::istringstream lines(ReadFile(log));
+            for (std::string line; std::getline(lines, line);)
+                if (const auto at = line.find("activity.consumePurchase [\""); at != std::string::npos)
+                    consumed.push_back(line.substr(at + 27, line.size() - at - 27 - 2));
+        }
+        EXPECT_EQ(consumed, c.consumed);
+        const std::string log = ReadFile(dataDir / "brivo.log");
+        for (const auto& [text, times] : c.logged) EXPECT_GE(Count(log, text), times) << text;
+        if (const auto archive = MetaArchive(dataDir); c.diamonds) {
+            EXPECT_TRUE(archive.is_object());
+            if (archive.is_object()) {
+                EXPECT_EQ(archive["Diamond"], *c.diamonds) << archive.dump().substr(0, 600);
+                EXPECT_EQ(archive["UnShippingIAP"], nlohmann::json::array()) << "nothing blocks the pending list";
+            }
+        }
+        const auto logins = FramesOf(HostLines(dataDir), "call activity.login");
+        EXPECT_EQ(logins.size(), c.logins);
+        if (logins.size() == 2 && c.logins == 2) {
+            EXPECT_NEAR(logins[1] - logins[0], 600, 2) << "asked again after 10 s (60 frames a second)";
+        }
+        fs::remove_all(dataDir);
+        fs::remove(Scratch("hostile-" + std::to_string(i) + ".scn"));
+    }
+}
+
+// Device ids the save cannot be named by stop the start-up with the reason, before any save is
+// made; the id itself is not shown.
+TEST(HostRun, ADeviceIdTheSaveCannotTakeStopsTheStartUp) {
+    const char* ids[] = {"a/b", "..", "a\\u0001b", "gaid-1.2"};
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        SCOPED_TRACE(ids[i]);
+        const fs::path dataDir = Scratch("device-" + std::to_string(i));
+        fs::remove_all(dataDir);
+        const fs::path file = Write("device.scn", LoggedIn(ids[i]));
+        const auto r = RunBrivo("--headless --frames 300 --data-dir " + dataDir.string() + " --host " + file.string());
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("brivo: start-up stopped: The channel's device id cannot name a save ("), std::string::npos)
+            << r.output;
+        EXPECT_TRUE(MetaArchive(dataDir).is_null()) << "no save under a refused name";
+        fs::remove_all(dataDir);
+        fs::remove(file);
+    }
+}
+
+// The host forgets a purchase once it is told to consume it: the game is killed at that very call,
+// before the archive's own write of the frame after. The next start, whose host reports nothing,
+// delivers it.
+TEST(HostRun, AKillAtTheConsumeCallKeepsThePurchase) {
+    const struct {
+        const char* name;
+        std::string order;
+        int diamonds;
+    } cases[] = {
+        {"paid before the archive is loaded", "at 5 OnPaySuc " + Paid("brivo_diamond_60", "order-k0") + "\n", 60},
+        {"paid while the game runs", "on reqRemoteConfig +60 OnPaySuc " + Paid("brivo_diamond_330", "order-k1") + "\n", 330},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dataDir = Scratch("kill-data");
+        fs::remove_all(dataDir);
+        const fs::path paying = Write("kill-pay.scn", LoggedIn("gaid-kill") + c.order);
+        const fs::path quiet = Write("kill-quiet.scn", LoggedIn("gaid-kill"));
+        const auto killed = RunBrivo("--headless --frames 420 --data-dir " + dataDir.string() + " --host " + paying.string(),
+                                     "BRIVO_TEST_KILL_AT_LOG=activity.consumePurchase", BRIVO_TEST_HOST);
+        ASSERT_TRUE(killed.exitCode == 128 + 9 || killed.exitCode == -1) << "killed at the consume call:\n" << killed.output;
+        const auto restarted = RunBrivo("--headless --frames 420 --data-dir " + dataDir.string() + " --host " + quiet.string());
+        ASSERT_EQ(restarted.exitCode, 0) << restarted.output;
+        EXPECT_NE(restarted.output.find("brivo: start-up done in frame"), std::string::npos) << restarted.output;
+        const auto archive = MetaArchive(dataDir);
+        ASSERT_TRUE(archive.is_object());
+        EXPECT_EQ(archive["Diamond"], c.diamonds) << archive.dump().substr(0, 600);
+        fs::remove_all(dataDir);
+        fs::remove(paying);
+        fs::remove(quiet);
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ public:
     void InitSdk(Pellon::Action success, Pellon::Action) override { Pellon::Call(success); }
     // No network time: the game clock stays on the wall clock the test sets.
     void GetNTP(std::function<void(std::int64_t)>, Pellon::TextAction) override {}
-    bool HasVideo() override { return true; }
+    bool HasVideo() override { return hasVideo; }
     void ShowVideo(const std::string& scene, Pellon::Action success, Pellon::Action fail) override {
         calls.push_back("ShowVideo " + scene);
         videoSuccess = std::move(success);
@@ -55,6 +55,8 @@ public:
     void HideBanner() override { calls.push_back("HideBanner"); }
     void ShowPrivacy() override { calls.push_back("ShowPrivacy"); }
     void OpenWifiSettings() override { calls.push_back("OpenWifiSettings"); }
+
+    bool hasVideo = true;
 
     int Count(const std::string& call) const {
         int n = 0;

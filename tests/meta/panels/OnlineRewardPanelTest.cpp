@@ -158,6 +158,34 @@ TEST_F(OnlineRewardPanelTest, AVideoThatFailsPaysNothingAndLeavesTheVideoClaim) 
     EXPECT_EQ(ArchiveKit::Diamond(), diamonds + 5) << "a later video still pays";
 }
 
+// Presses of the video claim while its video plays show no second video; a channel that reports
+// one video's success twice pays once. Without a video on offer a press only tells the player, and
+// a later press still shows one.
+TEST_F(OnlineRewardPanelTest, TheVideoClaimPaysOnceHoweverOftenItIsPressed) {
+    OnlineRewardItemMediator* card = FirstCardWith(0, "Coin", 100);
+    ASSERT_NE(card, nullptr);
+    Refresh();
+    card->OnBtnClaim();
+    const int coins = ArchiveKit::Coin();
+    Channel().hasVideo = false;
+    card->OnBtnVideoClaim();
+    EXPECT_EQ(Channel().Count("ShowVideo OnlineRewardPanel"), 0);
+    Channel().hasVideo = true;
+
+    Press(card->View()->BtnVideoClaim.Get());
+    Press(card->View()->BtnVideoClaim.Get());
+    card->OnBtnVideoClaim();
+    EXPECT_EQ(Channel().Count("ShowVideo OnlineRewardPanel"), 1) << "one video while the first plays";
+    const auto success = Channel().videoSuccess;
+    ASSERT_TRUE(success);
+    success();
+    success();
+    EXPECT_EQ(ArchiveKit::Coin(), coins + 100);
+    EXPECT_EQ(ArchiveKit::OnlineRewardReceivedTimes(0), 2);
+    EXPECT_EQ(Stored()["onlineReward"]["recivedTimesArray"][0], 2);
+    EXPECT_STREQ(Name(Drawn(*card)), "unable");
+}
+
 TEST_F(OnlineRewardPanelTest, AnUnknownRewardTypePaysAndCountsNothing) {
     OnlineRewardItemMediator* card = FirstCardWith(0, "Gem", 100);
     ASSERT_NE(card, nullptr);

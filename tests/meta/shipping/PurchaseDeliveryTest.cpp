@@ -1,5 +1,7 @@
 // Purchase delivery: a paid product is kept durably before anything else, delivered exactly once
 // per order, in order, also when the process dies between payment, archive and world start.
+#include <algorithm>
+
 #include "meta/app/GameStartIn.h"
 #include "meta/messages/ArchiveMessage.h"
 #include "meta/messages/UIMessage.h"
@@ -133,13 +135,60 @@ TEST_F(PurchaseDeliveryTest, SeveralPendingProductsAreDeliveredInOrderWithinOneC
     EXPECT_FALSE(ArchiveKit::HasUnShippingIAP());
 }
 
-TEST_F(PurchaseDeliveryTest, UnknownProductStaysPendingAndBlocksNothingElseFromBeingKept) {
+// Store product ids no row sells exactly are refused before they are accepted: the host keeps
+// them, and the orders after them are delivered, also at the next start. One pending from an
+// older build waits behind the others.
+TEST_F(PurchaseDeliveryTest, UnknownProductsAreRefusedAndHoldUpNoOtherDelivery) {
+    std::vector<std::string> errors;
+    const auto hook = engine::Log::AddCallback([&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(text);
+    });
+    StartDelivery();
+    Paid("no_such_product", "order-early");  // before the archive
+    LoadArchive();
+    ArchiveKit::AddUnShippingIAP({"old_product", "brivo_diamond_60"});
+    StartWorld();
+    EXPECT_EQ(ArchiveKit::Diamond(), 60) << "the product behind the unknown one is delivered";
+    for (const char* id : {"no_such_product", "BRIVO_DIAMOND_60", "brivo_diamond_60 ", "60", ""}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(IAPShipping::Instance()->Shipping(id, std::string("order-") + id)) << "refused, so left unconsumed";
+    }
+    Paid("brivo_diamond_330", "order-real");
+    EXPECT_EQ(ArchiveKit::Diamond(), 390);
+    auto stored = Stored();
+    EXPECT_EQ(stored["UnShippingIAP"], nlohmann::json::array({"old_product"}));
+    EXPECT_EQ(stored["AcceptedIAPOrders"], nlohmann::json::array({"order-real"}));
+    const auto refused = std::count_if(errors.begin(), errors.end(),
+                                       [](const std::string& e) { return e.find("订单不予受理") != std::string::npos; });
+    EXPECT_EQ(refused, 6) << "each refused order is logged";
+
+    Reset();
     StartDelivery();
     LoadArchive();
     StartWorld();
-    EXPECT_THROW(Paid("no_such_product", "order-x"), MorvaneUtils::KeyNotFoundError);
-    EXPECT_EQ(ArchiveKit::PeekUnShippingIAP(), "no_such_product") << "kept for a later build that knows it";
-    EXPECT_EQ(ArchiveKit::Diamond(), 0);
+    Paid("brivo_diamond_60", "order-next");
+    EXPECT_EQ(ArchiveKit::Diamond(), 450) << "the next start delivers";
+    EXPECT_EQ(Stored()["UnShippingIAP"], nlohmann::json::array({"old_product"}));
+    engine::Log::RemoveCallback(hook);
+}
+
+// The host forgets a purchase once the answer lets the channel consume it: by then the order is in
+// the stored archive, not only in the write of a later frame.
+TEST_F(PurchaseDeliveryTest, AcceptedOrderIsOnStorageWhenDeliveryAnswers) {
+    StartDelivery();
+    LoadArchive();
+    EXPECT_TRUE(IAPShipping::Instance()->Shipping("brivo_diamond_60", "order-1"));
+    auto stored = StoredJson();  // no frame has run
+    EXPECT_EQ(stored["UnShippingIAP"], nlohmann::json::array({"brivo_diamond_60"}));
+    EXPECT_EQ(stored["AcceptedIAPOrders"], nlohmann::json::array({"order-1"}));
+
+    StartWorld();
+    EXPECT_TRUE(IAPShipping::Instance()->Shipping("brivo_diamond_330", "order-2"));
+    stored = StoredJson();
+    EXPECT_EQ(stored["AcceptedIAPOrders"], nlohmann::json::array({"order-1", "order-2"}));
+    EXPECT_TRUE(stored["UnShippingIAP"] == nlohmann::json::array({"brivo_diamond_330"}) || stored["Diamond"] == 390)
+        << "pending or delivered, on storage either way: " << stored.dump();
+    EXPECT_TRUE(IAPShipping::Instance()->Shipping("brivo_diamond_330", "order-2")) << "known and stored";
 }
 
 TEST_F(PurchaseDeliveryTest, BuyClickAsksTheChannelToPayTheLinkedStoreProduct) {

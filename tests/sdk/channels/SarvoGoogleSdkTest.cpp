@@ -53,10 +53,12 @@ protected:
         Pellon::PellonSdkPayResult::SetOrderShipping([this](const std::string& productId, const std::string& orderId) {
             deliveries.orders.push_back(productId + " " + orderId);
             deliveries.consumesBefore.push_back(host->CallsOf("consumePurchase").size());
+            return stored;
         });
     }
     std::shared_ptr<FakeHost> host;
     Deliveries deliveries;
+    bool stored = true;  // what delivery answers: the order is on storage
 };
 
 TEST_F(SarvoGoogleSdkTest, LoginAnswersReachTheLatestReceivers) {
@@ -71,7 +73,8 @@ TEST_F(SarvoGoogleSdkTest, LoginAnswersReachTheLatestReceivers) {
         {"empty", "on login OnLoginSuc ", {"fail"}},
         {"refused call", "fail login", {"fail"}},
         {"no answer", "", {}},
-        {"answered twice", "on login OnLoginSuc {}\non login +2 OnLoginSuc {}", {"ok", "ok"}},
+        {"answered twice", "on login OnLoginSuc {}\non login +2 OnLoginSuc {}", {"ok"}},
+        {"failed, then answered again", "on login OnLoginSuc {\"userId\":\non login +2 OnLoginSuc {}", {"fail"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +123,9 @@ TEST_F(SarvoGoogleSdkTest, PaymentsAreDeliveredOnceAndConsumedAfterDelivery) {
     sdktest::RunFrames(2);
     Sdk()->Pay(6, "brivo_diamond_60", "60钻石", "获得60颗钻石");
     sdktest::RunFrames(4);
-    EXPECT_EQ(deliveries.orders, (std::vector<std::string>{"brivo_diamond_60 o-1", "brivo_diamond_60 "}));
+    EXPECT_EQ(deliveries.orders,
+              (std::vector<std::string>{"brivo_diamond_60 o-1", "brivo_diamond_60 no-order-id:brivo_diamond_60"}))
+        << "an order without an id is delivered under its product, so the host's reports of it at each start deliver once";
     EXPECT_EQ(deliveries.consumesBefore, (std::vector<std::size_t>{0, 1})) << "each order is consumed after delivery";
     EXPECT_EQ(Calls(), (std::vector<std::string>{
                            R"(activity.pay ["{\"productId\":\"brivo_diamond_60\",\"productName\":\"60钻石\",\"productDesc\":\"获得60颗钻石\",\"price\":6,\"currency\":\"CNY\"}"])",
@@ -130,7 +135,23 @@ TEST_F(SarvoGoogleSdkTest, PaymentsAreDeliveredOnceAndConsumedAfterDelivery) {
                        }))
         << "a cancelled order and one without an order id are not consumed";
     EXPECT_TRUE(log.Contains("host message dropped: OnPaySuc  error :")) << log.All();
-    EXPECT_TRUE(log.Contains("without an order id; left unconsumed")) << log.All();
+    EXPECT_TRUE(log.Contains("without an order id; delivered once under no-order-id:brivo_diamond_60 and left unconsumed"))
+        << log.All();
+}
+
+TEST_F(SarvoGoogleSdkTest, OrderDeliveryDidNotStoreIsLeftUnconsumed) {
+    auto* channel = Start(R"(on pay OnPaySuc {"state":true,"productId":"brivo_diamond_60","cpOrderId":"o-3"})");
+    ASSERT_NE(channel, nullptr);
+    WatchDeliveries();
+    stored = false;  // refused, or its write failed
+    Sdk()->Pay(6, "brivo_diamond_60", "60钻石", "获得60颗钻石");
+    sdktest::RunFrames(2);
+    EXPECT_EQ(deliveries.orders, std::vector<std::string>{"brivo_diamond_60 o-3"});
+    EXPECT_TRUE(host->CallsOf("consumePurchase").empty()) << "the host must report it again";
+    stored = true;
+    Sdk()->Pay(6, "brivo_diamond_60", "60钻石", "获得60颗钻石");
+    sdktest::RunFrames(2);
+    EXPECT_EQ(host->CallsOf("consumePurchase").size(), 1u) << "reported again and stored this time";
 }
 
 TEST_F(SarvoGoogleSdkTest, PaymentBeforeDeliveryRunsIsHeldAndLeftUnconsumed) {

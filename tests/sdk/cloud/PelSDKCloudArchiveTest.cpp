@@ -126,7 +126,9 @@ TEST_F(PelSDKCloudArchiveTest, ALocalCopyAtLeastAsNewAsTheServersSkipsTheFetch) 
     EXPECT_TRUE(log.Contains("[PelSDKCloudArchive] 跳过存档比对 本地版本：9000 > 服务器版本:8000..."));
 }
 
-TEST_F(PelSDKCloudArchiveTest, AFailedFetchAnswersEveryWaitingOperationWithFailureAndUploadsNothing) {
+// While the server's copy is unknown reads fail and nothing local replaces it; a write made then is
+// held, asked again at each auto-upload tick, and lands on the server's copy once a fetch succeeds.
+TEST_F(PelSDKCloudArchiveTest, AFailedFetchFailsTheReadsAndHoldsTheWritesTillAFetchSucceeds) {
     struct Case {
         const char* name;
         Reply reply;
@@ -149,20 +151,33 @@ TEST_F(PelSDKCloudArchiveTest, AFailedFetchAnswersEveryWaitingOperationWithFailu
         const std::size_t fetchesBefore = server.RequestsOn(kGetPath).size();
         Ops ops;
         AskAll(ops);
-        archive->SetData("a", 2, "would overwrite");
+        archive->SetData("a", 2, "mine");
         archive->UploadSync();
         ASSERT_TRUE(sdktest::RunFramesUntil([&] { return ops.answers.size() == 3; }, 6000));
         for (const std::string& answer : ops.answers) EXPECT_NE(answer.find("failed"), std::string::npos) << answer;
         EXPECT_EQ(archive->comparisonStatus(), ComparisonStatus::None);
         EXPECT_FALSE(archive->modifyFlag());
-        // The stale copy stays as it was, and past the auto-upload period nothing was sent.
-        sdktest::RunFrames(310);
+        // The stale copy stays as it was, nothing was sent, and the held write asked the server again.
+        ASSERT_TRUE(sdktest::RunFramesUntil([&] {
+            return server.RequestsOn(kGetPath).size() == fetchesBefore + 2 && archive->comparisonStatus() == ComparisonStatus::None;
+        }, 6000));
         EXPECT_TRUE(server.RequestsOn(kSyncPath).empty());
         EXPECT_EQ(PelJson::FromJson<PelSDKCloudArchive::CloudArchiveData>(engine::Prefs::Shared().GetString(kPrefKey)).WriteTime, 100);
-        // The next operation fetches again.
-        archive->GetKeys([](const CloudArchiveGetKeysResult&) {}, [](const std::string&) {});
-        EXPECT_EQ(archive->comparisonStatus(), ComparisonStatus::InComparison);
-        EXPECT_TRUE(sdktest::RunFramesUntil([&] { return server.RequestsOn(kGetPath).size() == fetchesBefore + 2; }));
+
+        // The server answers: its copy is adopted and the held write lands on it before a later read.
+        AnswerFetch({200, ServerAnswer(Document(300, {{"a", 1, "server a"}, {"b", 1, "server b"}}))});
+        std::vector<std::string> read;
+        archive->GetKeys(
+            [&read](const CloudArchiveGetKeysResult& r) {
+                for (const auto& k : r.KeyVersion) read.push_back(k.key + "@" + std::to_string(k.version));
+            },
+            [&read](const std::string& e) { read.push_back("failed: " + e); });
+        ASSERT_TRUE(sdktest::RunFramesUntil([&] { return !read.empty(); }, 6000));
+        EXPECT_EQ(read, (std::vector<std::string>{"a@2", "b@1"}));
+        const auto stored = PelJson::FromJson<PelSDKCloudArchive::CloudArchiveData>(engine::Prefs::Shared().GetString(kPrefKey));
+        ASSERT_EQ(stored.Items.size(), 2u);
+        EXPECT_EQ(stored.Items[0].content, "mine");
+        EXPECT_TRUE(archive->modifyFlag()) << "the write goes up with the next upload";
         engine::SceneObject::DestroyImmediate(archive->gameObject());
         sdktest::RunFramesUntil([&] { return client->inFlightCount() == 0; }, 6000);
     }
