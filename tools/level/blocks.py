@@ -457,7 +457,10 @@ def transition_blocks(ids, site, targets):
                                      TRIGGER_JUNCTION_RIGHT, TRIGGER_JUNCTION_LEFT),
         "SE": lambda t, n: plain(make_block(ids, site, f"TR_All_{code(t)}", "SiteEntrance", 5, n, target=t)),
         "TP": teleport,
-        "UP": lambda t, n: height_change(ids, site, f"TR_UP_{code(t)}", "HighLaneEntrance", n, t, True),
+        # Neither lane entrance ends the road: a road-ending one is a forced transition, and a
+        # junction's side route opens with a forced transition into its site, where the runner
+        # meets the ramp's block beside the junction and is warped back to it again and again.
+        "UP": lambda t, n: height_change(ids, site, f"TR_UP_{code(t)}", "HighLaneEntrance", n, t, False),
         "DN": lambda t, n: height_change(ids, site, f"TR_DN_{code(t)}", "LowLaneEntrance", n, t, False),
     }
     number = 1
