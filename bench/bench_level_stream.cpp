@@ -4,9 +4,10 @@
 // budget, the longest single job step, frames from a block's promise to its activation, the
 // shortest road ahead and the frames with less than 50 m ahead (goal 0). A second run drains the
 // queue with no budget, one job step per call, for blocks per second. A third drives the shipped
-// sites of a new player (their lane parts, terrain, props, obstacles and collectables built, the
-// meshes combined, the site changes and junction turns of the real content) and counts the frames
-// over the frame budget per 10,000 and the worst frame.
+// sites of a new player (their blocks as the sites hand them out, the site changes, lane entrances
+// and junction turns of the real content) and counts the frames over the level's budget per 10,000
+// and the worst frame. The rig's registry has no load queue: the blocks' templates are not loaded,
+// so the figures leave out what building them costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
