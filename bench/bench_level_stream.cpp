@@ -3,7 +3,11 @@
 // budget. Reported beside their references: the level frame time (p50, p99, max) against the
 // budget, the longest single job step, frames from a block's promise to its activation, the
 // shortest road ahead and the frames with less than 50 m ahead (goal 0). A second run drains the
-// queue with no budget, one job step per call, for blocks per second.
+// queue with no budget, one job step per call, for blocks per second. A third drives the shipped
+// sites of a new player (their blocks as the sites hand them out, the site changes, lane entrances
+// and junction turns of the real content) and counts the frames over the level's budget per 10,000
+// and the worst frame. The rig's registry has no load queue: the blocks' templates are not loaded,
+// so the figures leave out what building them costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +15,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "game/RegisterGameTypes.h"
 #include "level/streaming/LevelController_ActivateNextBlock.h"
+#include "tests/level/streaming/ShippedTrack.h"
 #include "tests/level/streaming/StreamRig.h"
 #include "tests/playerdata/LogCapture.h"
 
@@ -34,6 +41,22 @@ struct Figures {
     std::size_t frames = 0;
 };
 Figures figures;
+
+constexpr float kShippedDistance = 8000.0f;
+
+struct ShippedFigures {
+    std::size_t frames = 0;
+    int overBudget = 0;
+    double worst = 0;
+    double p99 = 0;
+    double budget = 0;
+    std::size_t sites = 0;
+    int turns = 0;
+    std::size_t blocks = 0;
+    float shortestAhead = 0;
+    const char* error = nullptr;
+};
+ShippedFigures shipped;
 
 double Percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
@@ -106,8 +129,48 @@ void BM_BlocksWithNoBudget(benchmark::State& state) {
     }
 }
 
+// The shipped content at top speed; the junction turns stand the player still as the runner does.
+void BM_ShippedSites8km(benchmark::State& state) {
+    testing_support::LogCapture quiet;
+    Brivo::RegisterGameTypes();
+    engine::AssetStore::SetContentRoot(BRIVO_CONTENT_DIR);
+    for (auto _ : state) {
+        leveltest::ShippedContent content;
+        if (!content.Load()) {
+            state.SkipWithError(content.error.c_str());
+            return;
+        }
+        leveltest::SiteRig rig(kSeed, content.sites, kTopSpeed, content.tuning);
+        content.Install(rig);
+        if (!rig.stream.Start()) {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        const std::size_t first = rig.stream.frames().size();
+        const leveltest::Drive d = leveltest::DriveTurningAtJunctions(rig, kShippedDistance, 60 * 60 * 10);
+        if (d.turnStuck || rig.playerZ() < kShippedDistance) shipped.error = "the drive stalled";
+        std::vector<double> steps;
+        shipped.overBudget = 0;
+        for (std::size_t i = first; i < rig.stream.frames().size(); ++i) {
+            const auto& f = rig.stream.frames()[i];
+            steps.push_back(f.levelStepSeconds);
+            shipped.overBudget += f.levelStepSeconds > f.budget;
+            shipped.budget = f.budget;
+        }
+        shipped.frames = steps.size();
+        shipped.worst = Percentile(steps, 1.0);
+        shipped.p99 = Percentile(steps, 0.99);
+        shipped.sites = d.visited.size();
+        shipped.turns = d.turns;
+        shipped.blocks = rig.stream.built().size();
+        shipped.shortestAhead = d.shortestAhead;
+    }
+    engine::AssetStore::Reset();
+}
+
 BENCHMARK(BM_LevelStream20km)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlocksWithNoBudget)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedSites8km)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Line(const char* what, double value, double reference, const char* unit) {
     std::printf("%-40s %12.4f %s   reference %10.4f %s   ratio %.3f\n", what, value, unit, reference, unit,
@@ -133,5 +196,14 @@ int main(int argc, char** argv) {
     Line("frames with less than 50 m ahead", figures.framesShort, 0, "frames");
     // At top speed the track needs one 6 m piece every 0.15 s; a block is several pieces.
     Line("blocks per second with no budget", figures.blocksPerSecond, kTopSpeed / 6.0, "blocks/s");
+
+    std::printf("\nshipped sites, %.0f km at %.0f m/s: %zu frames, %zu blocks built, %zu sites, %d junction turns%s%s\n",
+                kShippedDistance / 1000, kTopSpeed, shipped.frames, shipped.blocks, shipped.sites, shipped.turns,
+                shipped.error ? ", " : "", shipped.error ? shipped.error : "");
+    const double perTenThousand = shipped.frames ? 10000.0 * shipped.overBudget / static_cast<double>(shipped.frames) : 0;
+    Line("frames over the budget per 10,000", perTenThousand, 0, "frames");
+    Line("worst level frame", shipped.worst * 1000, shipped.budget * 1000, "ms");
+    Line("level frame time p99", shipped.p99 * 1000, shipped.budget * 1000, "ms");
+    Line("shortest road ahead (activated)", shipped.shortestAhead, Brivo::LevelManager::MinimumDistanceAvailableDefault, "m");
     return 0;
 }

@@ -35,6 +35,7 @@
 #include "engine/ui/RegisterUIComponents.h"
 #include "app/loading/LoadingBase.h"
 #include "app/resources/ResLoad.h"
+#include "app/root/MainBase.h"
 #include "game/ArchiveSummary.h"
 #include "game/HudSummary.h"
 #include "game/RegisterGameTypes.h"
@@ -262,6 +263,8 @@ int GameHost::Start() {
     if (options_.headless) {
         engine::Loop::SetFixedFrameTime(options_.fixedDt);
         engine::SeedAllGenerators(options_.seed);
+        // The start site and the track are drawn from seeds the game takes from the clock.
+        Varnel::MainBase::SetSessionSeed(options_.seed);
         engine::Files::SetAsyncWritesInline(true);
         engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
         engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });

@@ -11,7 +11,6 @@
 #include "app/pool/ObjectPool.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
-#include "app/tools/Tools.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -63,7 +62,7 @@ void LevelManager::InitRandomGenerators() {
     Main* root = Main::instance.Get();
     std::uint32_t seed = root ? root->LevelGenerationSeed : 0;
     if (seed == 0) {
-        seed = static_cast<std::uint32_t>(Varnel::Tools::getSecondsSinceEpoch());
+        seed = Main::ClockSeed();
         const FeatureOnOff* features = FeatureOnOff::Current();
         if (features && features->LevelGenerationSeedMax != 0) seed %= features->LevelGenerationSeedMax;
         if (root) root->LevelGenerationSeed = seed;

@@ -99,7 +99,7 @@ void MainBase::Awake() {
     if (Skills::SkillExecuter* shared = skillExecuter.Get()) shared->UseScheduler(engine::RoutineScheduler::Shared());
     if (Skills::SkillExecuter* own = skillExecuterNoKill.Get()) own->UseOwnScheduler();
     Brivo::GameConstant::shader_id_customTime = engine::Shader::PropertyToID("_CustomTime");
-    RandomGenerator = engine::MT19937(static_cast<std::uint32_t>(SecondsSinceEpoch()));
+    RandomGenerator = engine::MT19937(ClockSeed());
     errorReportingMetaDatas.clear();
     errorReportingMetaDatas.reserve(7);
     GetCurrentCultureString();
@@ -225,6 +225,25 @@ bool MainBase::IsLudraMainThread() { return std::this_thread::get_id() == ludraM
 
 std::int32_t MainBase::SecondsSinceEpoch() { return Tools::getSecondsSinceEpoch(); }
 std::int32_t MainBase::SecondsSinceEpochNow() { return Tools::getSecondsSinceEpochNow(); }
+
+namespace {
+std::optional<std::uint32_t>& SessionSeed() {
+    static std::optional<std::uint32_t> seed;
+    return seed;
+}
+}  // namespace
+
+std::uint32_t MainBase::ClockSeed() {
+    const auto seconds = static_cast<std::uint32_t>(SecondsSinceEpoch());
+    if (!SessionSeed()) return seconds;
+    // A bit mix of the seed, so that near seeds land far apart once the level cuts its seed down.
+    std::uint32_t x = *SessionSeed() + 0x9E3779B9u;
+    x = (x ^ (x >> 16)) * 0x85EBCA6Bu;
+    x = (x ^ (x >> 13)) * 0xC2B2AE35u;
+    return (x ^ (x >> 16)) + seconds;
+}
+
+void MainBase::SetSessionSeed(std::optional<std::uint32_t> seed) { SessionSeed() = seed; }
 
 void MainBase::SetLocaleSource(LocaleSource source) {
     CurrentLocaleSource() = source ? std::move(source) : LocaleSource(LocaleFromEnvironment);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -130,6 +131,11 @@ public:
 
     static std::int32_t SecondsSinceEpoch();
     static std::int32_t SecondsSinceEpochNow();
+    // Seed of the generators seeded from the clock (the start site, the level's streams): the
+    // clock's seconds, mixed with the session seed when one is set. A headless run sets it, since
+    // its clock is pinned and would lay the same track whatever its seed.
+    static std::uint32_t ClockSeed();
+    static void SetSessionSeed(std::optional<std::uint32_t> seed);
 
     // Refreshes currentCulture: language ("??" when empty) + "_" + country when there is one.
     void GetCurrentCultureString();

@@ -2,10 +2,8 @@
 // tutorial, whose prompts freeze the run until the gesture they ask for, and ends, once its goal is
 // reached, in the celebration scene of its chase target.
 //
-// Both need mission 1 (the first record of MissionsAsset, written by tools/campaign) to carry
-// "MissionEvent": 58 (Event_Mission_Chase), "PredefinedBlocks": [111, 112, 113, 114, 115, 116] (the
-// tutorial blocks of MiniTown and SweetTown) and "Flags": 4 (DontLoopPredefinedBlocks); until the
-// campaign writes them the tests are disabled.
+// Mission 1 (the first record of MissionsAsset, written by tools/campaign) carries the chase command
+// and the tutorial blocks of MiniTown and SweetTown.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -69,7 +67,7 @@ protected:
     fs::path root;
 };
 
-TEST_F(FirstRun, DISABLED_TheTutorialPromptsEachGestureOnceAndNeverAgain) {
+TEST_F(FirstRun, TheTutorialPromptsEachGestureOnceAndNeverAgain) {
     const fs::path data = root / "data";
     const RunResult first = Play(data, 1100);
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -91,7 +89,7 @@ TEST_F(FirstRun, DISABLED_TheTutorialPromptsEachGestureOnceAndNeverAgain) {
     EXPECT_TRUE(PromptsIn(again).empty()) << again;
 }
 
-TEST_F(FirstRun, DISABLED_MissionOneEndsInTheCelebrationSceneOfItsChaseTarget) {
+TEST_F(FirstRun, MissionOneEndsInTheCelebrationSceneOfItsChaseTarget) {
     // Hits that cost nothing, so the autopilot surely reaches the goal.
     const fs::path content = root / "content";
     fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);

@@ -47,7 +47,9 @@ BANNERS = {
 }
 # The site each chapter is set in; a chapter's site is opened by the last level of the chapter
 # before the one where it first appears.
-CHAPTER_SITES = [MINI_TOWN, FOSSIL_MUSEUM, SWEET_TOWN, PLANTE, YOU_LE_YUAN] * 2
+CHAPTER_SITES = [MINI_TOWN, SWEET_TOWN, FOSSIL_MUSEUM, PLANTE, YOU_LE_YUAN] * 2
+# Open to a new player (the theme table's sites without an unlock flag); the others are won.
+START_SITES = {MINI_TOWN, SWEET_TOWN}
 
 FIRST_SAVE_SLOT = 20  # the save slot of mission 0; mission i keeps its record in slot 20 + i
 LEVELS_PER_CHAPTER = 5
@@ -111,7 +113,11 @@ CHAPTERS = [chapter(k) for k in range(10)]
 
 # Level index -> further fields of its mission record, e.g. the MissionEvent that makes a chase
 # target for the level (the runner raises it at the level's start).
-MISSION_EXTRAS = {}
+# Level 0, a new player's first run, opens with the tutorial blocks of MiniTown and SweetTown (then
+# random blocks again: flag DontLoopPredefinedBlocks) and puts the chase target ahead
+# (Event_Mission_Chase), whose celebration ends the level.
+TUTORIAL_BLOCKS = [149, 150, 151, 152, 153, 154]
+MISSION_EXTRAS = {0: {"MissionEvent": 58, "PredefinedBlocks": TUTORIAL_BLOCKS, "Flags": 4}}
 
 
 def campaign():
@@ -121,7 +127,7 @@ def campaign():
             index = len(levels)
             last = position == LEVELS_PER_CHAPTER - 1
             nxt = CHAPTER_SITES[number + 1] if number + 1 < len(CHAPTER_SITES) else 0
-            opens = nxt if last and nxt not in CHAPTER_SITES[: number + 1] else 0
+            opens = nxt if last and nxt not in CHAPTER_SITES[: number + 1] and nxt not in START_SITES else 0
             levels.append(Level(kind, targets, coins=50 + 10 * index, unlock_site=opens,
                                 diamonds=5 * (number + 1) if last else 0, extra=MISSION_EXTRAS.get(index, {})))
     return levels

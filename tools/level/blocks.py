@@ -423,8 +423,10 @@ def corridor(ids, site, suffix, difficulty, seed):
 
 
 def transition_blocks(ids, site, targets):
-    """targets: the sites the site's transitions lead to, the nearest first."""
-    full = SITES[site]["full"]
+    """targets: the sites the site's transitions lead to, with the kinds of transition to each.
+
+    A two-sided junction leads both ways into one site: the site-change decision draws one target
+    site and takes only a block whose every route leads there."""
     blocks = []
     seed = SITE_VALUES[site] * 1000 + 500
     code = lambda s: SITES[s]["code"]
@@ -440,26 +442,36 @@ def transition_blocks(ids, site, targets):
             b.trigger(asset, JUNCTION_TURN_Z)
         return b
 
-    first = targets[0]
-    blocks.append(junction(plain(make_block(ids, site, f"TR_JR_{code(first)}", "Junction_Right", 4, seed + 1,
-                                            target=first)), TRIGGER_JUNCTION_RIGHT))
-    blocks.append(make_checkpoint(ids, site, seed + 2))
-    if not full:
-        return blocks
-    second, third = targets[1], targets[2]
-    blocks.append(junction(plain(make_block(ids, site, f"TR_JL_{code(second)}", "Junction_Left", 4, seed + 3,
-                                            target=second)), TRIGGER_JUNCTION_LEFT))
-    blocks.append(junction(plain(make_block(ids, site, f"TR_JLR_{code(third)}_{code(first)}", "Junction_LeftAndRight", 4,
-                                            seed + 4, target=third, target2=first)),
-                           TRIGGER_JUNCTION_RIGHT, TRIGGER_JUNCTION_LEFT))
-    blocks.append(plain(make_block(ids, site, f"TR_All_{code(first)}", "SiteEntrance", 5, seed + 5, target=first)))
-    teleport = plain(make_block(ids, site, f"TRT_ALL_{code(second)}", "TeleportTransition", 5, seed + 6, target=second))
-    teleport.trigger(TRIGGER_TELEPORT, teleport.length * PIECE - 6.0)
-    blocks.append(teleport)
-    blocks.append(height_change(ids, site, f"TR_UP_{code(third)}", "HighLaneEntrance", seed + 7, third, True))
-    blocks.append(height_change(ids, site, f"TR_DN_{code(first)}", "LowLaneEntrance", seed + 8, first, False))
-    blocks.append(stunt(ids, site, "STUNT_001", seed + 9, lanes_only=False))
-    blocks.append(stunt(ids, site, "STUNT_002", seed + 10, lanes_only=True))
+    def teleport(target, seed):
+        b = plain(make_block(ids, site, f"TRT_ALL_{code(target)}", "TeleportTransition", 5, seed, target=target))
+        b.trigger(TRIGGER_TELEPORT, b.length * PIECE - 6.0)
+        return b
+
+    makers = {
+        "JR": lambda t, n: junction(plain(make_block(ids, site, f"TR_JR_{code(t)}", "Junction_Right", 4, n, target=t)),
+                                    TRIGGER_JUNCTION_RIGHT),
+        "JL": lambda t, n: junction(plain(make_block(ids, site, f"TR_JL_{code(t)}", "Junction_Left", 4, n, target=t)),
+                                    TRIGGER_JUNCTION_LEFT),
+        "JLR": lambda t, n: junction(plain(make_block(ids, site, f"TR_JLR_{code(t)}_{code(t)}", "Junction_LeftAndRight",
+                                                      4, n, target=t, target2=t)),
+                                     TRIGGER_JUNCTION_RIGHT, TRIGGER_JUNCTION_LEFT),
+        "SE": lambda t, n: plain(make_block(ids, site, f"TR_All_{code(t)}", "SiteEntrance", 5, n, target=t)),
+        "TP": teleport,
+        # Neither lane entrance ends the road: a road-ending one is a forced transition, and a
+        # junction's side route opens with a forced transition into its site, where the runner
+        # meets the ramp's block beside the junction and is warped back to it again and again.
+        "UP": lambda t, n: height_change(ids, site, f"TR_UP_{code(t)}", "HighLaneEntrance", n, t, False),
+        "DN": lambda t, n: height_change(ids, site, f"TR_DN_{code(t)}", "LowLaneEntrance", n, t, False),
+    }
+    number = 1
+    for target, kinds in targets:
+        for kind in kinds:
+            blocks.append(makers[kind](target, seed + number))
+            number += 1
+    blocks.append(make_checkpoint(ids, site, seed + number))
+    if SITES[site]["full"]:
+        blocks.append(stunt(ids, site, "STUNT_001", seed + number + 1, lanes_only=False))
+        blocks.append(stunt(ids, site, "STUNT_002", seed + number + 2, lanes_only=True))
     return blocks
 
 
@@ -507,8 +519,29 @@ def stunt(ids, site, suffix, seed, lanes_only):
     return b
 
 
-def site_targets(site):
-    """The other sites in a fixed order, the site after this one first."""
+# Every kind of transition a fully built site offers.
+ALL_KINDS = ("JR", "JL", "JLR", "SE", "TP", "UP", "DN")
+# What a fully built site offers into each short site: a junction, a lane entrance, a site
+# entrance and a teleport, the junction side and the lane's direction changing from site to site.
+SHORT_SITE_KINDS = (("JR", "UP", "SE", "TP"), ("JL", "DN", "SE", "TP"))
+
+
+def site_targets(site, start_sites):
+    """(target site, kinds of transition) of a site's transitions.
+
+    The start sites are the ones a new player has; every site leads into each of them by an optional
+    and a forced transition, so a run changes site whatever else the player has unlocked. A start
+    site offers every kind into the other start sites and a few into each short site; a short site
+    leads back into the start sites only."""
     order = list(SITES)
     i = order.index(site)
-    return order[i + 1:] + order[:i]
+    others = order[i + 1:] + order[:i]
+    targets = []
+    short = 0
+    for other in others:
+        if other in start_sites:
+            targets.append((other, ALL_KINDS if SITES[site]["full"] else ("JR" if not targets else "JL", "SE")))
+        elif SITES[site]["full"]:
+            targets.append((other, SHORT_SITE_KINDS[short % 2]))
+            short += 1
+    return targets

@@ -79,6 +79,15 @@ for _site, _value in SITE_VALUES.items():
     if _site not in ("None", "COUNT") and _site not in SITES:
         raise SystemExit(f"site {_site} of app/enums/Site.h has no content")
 
+# The sites a new player has: those the theme table unlocks without a save flag. The transitions
+# are laid out so that every site leads into them.
+with open(os.path.join(REPO, "content", "ScriptObjectAssets", "ThemeInfoAsset.asset"), encoding="utf-8") as _f:
+    _SITE_NAMES = {value: name for name, value in SITE_VALUES.items()}
+    START_SITES = [_SITE_NAMES[info["Site"]] for info in json.load(_f)["SiteInfos"]
+                   if info["UnlockValue"] == 0 and info["Site"] in _SITE_NAMES and _SITE_NAMES[info["Site"]] in SITES]
+if len(START_SITES) < 2:
+    raise SystemExit("a new player needs two sites to change between: ThemeInfoAsset.asset unlocks " + str(START_SITES))
+
 # Per-site props (names from the lane-object table) and the shapes they are built as.
 SITE_PROPS = {
     "MiniScene_MiniTown": [("S01_MT_Prop_01", "lamp"), ("S01_MT_Prop_02", "tree"), ("S01_MT_Prop_03", "bench"),

@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from catalog import (  # noqa: E402
-    REPO, SITES, SITE_VALUES, THEME, MATERIAL_DIR, SHARED_COLOURS, SITE_BASE_COLOURS, PALETTE_TINT,
+    REPO, SITES, SITE_VALUES, START_SITES, THEME, MATERIAL_DIR, SHARED_COLOURS, SITE_BASE_COLOURS, PALETTE_TINT,
     LANE_WIDTH, PIECE,
 )
 import prefabs  # noqa: E402
@@ -180,12 +180,8 @@ def read_identifier_table(path):
 
 def write_blocks(w, known):
     ids = blocks.Identifiers(FIRST_IDENTIFIER, known)
-    full_sites = [s for s in SITES if SITES[s]["full"]]
     for site in SITES:
-        targets = blocks.site_targets(site)
-        if not SITES[site]["full"]:
-            # A short site leads back into a fully built one.
-            targets = [s for s in full_sites if s != site] + [s for s in targets if s not in full_sites]
+        targets = blocks.site_targets(site, START_SITES)
         level = (blocks.level_blocks(ids, site) + wallrun.tunnel_blocks(ids, site, SITE_VALUES[site] * 1000 + 900) +
                  tutorial.tutorial_blocks(ids, site))
         transition = blocks.transition_blocks(ids, site, targets)

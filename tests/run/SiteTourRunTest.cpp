@@ -1,0 +1,209 @@
+// The shipped track as a player meets it. A long run that plays itself changes site again and again,
+// speeds up, turns at a junction and runs on the walls of a tunnel. The player has reached the third
+// mission (stunt lanes are laid from there on) with the sites of a new save; the content is a copy
+// of the shipped one whose mission goal is out of reach and whose hits cost no life, so that the
+// run lasts. And --seed lays the track: the same seed plays the same run, another seed another track.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "playerdata/data/UserData.h"
+#include "playerdata/db/SaveDataHash.h"
+#include "tests/run/GameRun.h"
+#include "tests/run/TraceFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using brivo_test::ParseTrace;
+using brivo_test::ReadFile;
+using brivo_test::RunBrivo;
+using brivo_test::RunResult;
+using brivo_test::Trace;
+using brivo_test::TraceRow;
+using Varnel::UserDataHandling::IntValues;
+
+// The seed of the long run: its start site is one a new player has not unlocked, so the run sees
+// that site and both of the new player's.
+constexpr int kTourSeed = 2;
+constexpr int kTourFrames = 3900;
+// The mission the player has reached: stunt lanes come from the third mission on.
+constexpr int kMission = 2;
+
+fs::path Scratch(const std::string& name) {
+    return fs::temp_directory_path() / ("brivo-site-tour-" + std::to_string(::getpid()) + "-" + name);
+}
+
+struct StoredSave {
+    std::int32_t timestamp = 0;
+    std::vector<std::uint8_t> blob;
+};
+
+std::optional<StoredSave> ReadSave(const fs::path& database) {
+    sqlite3* db = nullptr;
+    std::optional<StoredSave> save;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT timestamp, rawData FROM SaveData WHERE accountId = 1;", -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            save.emplace();
+            save->timestamp = sqlite3_column_int(statement, 0);
+            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, 1));
+            save->blob.assign(bytes, bytes + sqlite3_column_bytes(statement, 1));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return save;
+}
+
+// Replaces the stored state as a newer save of the same player would.
+bool WriteSave(const fs::path& database, const std::vector<std::uint8_t>& blob, std::int32_t version) {
+    sqlite3* db = nullptr;
+    bool written = false;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        const std::vector<std::uint8_t> hash = Varnel::Database::SaveDataHash::GenerateHash(blob, version);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "UPDATE SaveData SET rawData = ?1, hash = ?2, generationCount = generationCount + 1 "
+                               "WHERE accountId = 1;",
+                               -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_blob(statement, 1, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(statement, 2, hash.data(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
+            written = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return written;
+}
+
+nlohmann::json ReadJson(const fs::path& file) { return nlohmann::json::parse(ReadFile(file)); }
+
+void WriteJson(const fs::path& file, const nlohmann::json& value) { std::ofstream(file) << value.dump(2) << "\n"; }
+
+// What the run met, read off its trace.
+struct Tour {
+    std::set<std::string> sites;
+    int topStep = 0;
+    int junctionTurns = 0;  // the site changed while the character stood still, as the world turned
+    int wallRunFrames = 0;  // beside the lanes, on a tunnel wall
+};
+
+Tour Read(const Trace& t) {
+    Tour tour;
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+        const TraceRow& r = t.rows[i];
+        if (r.site != "-") tour.sites.insert(r.site);
+        tour.topStep = std::max(tour.topStep, r.step);
+        if (std::fabs(r.x) > 4.0f) ++tour.wallRunFrames;
+        if (i == 0 || r.site == t.rows[i - 1].site) continue;
+        if (r.z == t.rows[i - 1].z && i + 1 < t.rows.size() && t.rows[i + 1].z == r.z) ++tour.junctionTurns;
+    }
+    return tour;
+}
+
+class SiteTour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = Scratch("root");
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // The shipped content with the mission's goal out of reach and hits that cost no life.
+    fs::path LastingContent() {
+        const fs::path content = root / "content";
+        fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+        const fs::path missions = content / "ScriptObjectAssets/MissionsAsset.asset";
+        nlohmann::json m = ReadJson(missions);
+        m["Missions"][kMission]["targetMax"] = {1000000, 2000000, 3000000};
+        WriteJson(missions, m);
+        const fs::path tuning = content / "ScriptObjectAssets/GeneralConfigs.asset";
+        nlohmann::json g = ReadJson(tuning);
+        g["headCollisonDamage"] = 0;
+        g["sideCollisonDamage"] = 0;
+        WriteJson(tuning, g);
+        return content;
+    }
+
+    fs::path root;
+};
+
+TEST_F(SiteTour, ALongRunVisitsThreeSitesSpeedsUpTurnsAtAJunctionAndRunsOnATunnelWall) {
+    const fs::path content = LastingContent();
+    const fs::path data = root / "data";
+    const fs::path file = root / "trace";
+
+    // A first start makes the save; the player has then finished the first two missions.
+    const RunResult first = RunBrivo("--headless --frames 600 --data-dir " + data.string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::optional<StoredSave> stored = ReadSave(data / "Lokset.sqlite");
+    ASSERT_TRUE(stored);
+    Brivo::UserData save;
+    ASSERT_TRUE(save.LoadSave_v1(stored->blob, stored->timestamp));
+    save.setInt(IntValues::MissionsCompletedCount, kMission);
+    save.setInt(IntValues::MissionsClaimedCount, kMission);
+    save.setInt(IntValues::SelectedMissionIndex, kMission);
+    std::int32_t version = 0;
+    const std::vector<std::uint8_t> blob = save.GenerateSaveData(version);
+    ASSERT_TRUE(WriteSave(data / "Lokset.sqlite", blob, version));
+
+    const RunResult r = RunBrivo("--headless --start-run --autopilot --seed " + std::to_string(kTourSeed) + " --frames " +
+                                 std::to_string(kTourFrames) + " --trace " + file.string() + " --content " +
+                                 content.string() + " --data-dir " + data.string());
+    const Trace t = ParseTrace(ReadFile(file));
+    const std::string log = ReadFile(data / "brivo.log");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_TRUE(t.error.empty()) << t.error;
+    ASSERT_FALSE(t.rows.empty()) << r.output;
+    EXPECT_NE(r.output.find("brivo: run ended by quit"), std::string::npos) << "the run lasted to the last frame\n" << r.output;
+    EXPECT_EQ(log.find("No BlockTemplate found"), std::string::npos) << "a site change was refused";
+
+    const Tour tour = Read(t);
+    std::string seen;
+    for (const auto& s : tour.sites) seen += s + " ";
+    SCOPED_TRACE("sites " + seen + "after " + std::to_string(static_cast<int>(t.rows.back().z)) + " m");
+    EXPECT_GE(tour.sites.size(), 3u);
+    EXPECT_GE(tour.topStep, 2) << "the speed steps up as the run goes on";
+    EXPECT_GE(tour.junctionTurns, 1);
+    EXPECT_GT(tour.wallRunFrames, 0) << "no wall-run tunnel";
+}
+
+TEST_F(SiteTour, TheSeedLaysTheTrackAndTheSameSeedPlaysTheSameRun) {
+    auto run = [&](int seed, const std::string& name) {
+        const fs::path data = root / ("data-" + name);
+        const fs::path file = root / ("trace-" + name);
+        const RunResult r = RunBrivo("--headless --start-run --autopilot --seed " + std::to_string(seed) +
+                                     " --frames 600 --trace " + file.string() + " --data-dir " + data.string());
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return ReadFile(file);
+    };
+    const std::string a = run(11, "a"), again = run(11, "again"), other = run(12, "other");
+    const Trace ta = ParseTrace(a), tb = ParseTrace(other);
+    ASSERT_TRUE(ta.error.empty() && tb.error.empty()) << ta.error << tb.error;
+    ASSERT_TRUE(ta.hashMatches);
+    EXPECT_EQ(a, again) << "one seed, one run";
+
+    // The track itself differs, not only where the coins lie: the start site, or the road laid
+    // ahead, which follows the blocks' lengths.
+    bool differs = false;
+    for (std::size_t i = 0; i < std::min(ta.rows.size(), tb.rows.size()) && !differs; ++i)
+        differs = ta.rows[i].site != tb.rows[i].site || ta.rows[i].ahead != tb.rows[i].ahead;
+    EXPECT_TRUE(differs) << "two seeds laid the same blocks";
+}
+
+}  // namespace
