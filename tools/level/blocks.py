@@ -313,12 +313,14 @@ def fill(b, difficulty, start=4.0, end_margin=3.0, pickups=True, only=None, firs
         z += used + gap * (0.8 + 0.4 * b.rng.random())
         if only:
             break
-    if pickups and b.length >= 5 and b.rng.random() < 0.4:
+    if pickups and b.length >= 5:
+        # Every longer block offers a power-up slot: the spawn groups' spacing decides which of them
+        # fill, whatever blocks are drawn. A battery takes the slot's place in some.
         lane, z = b.rng.choice(LANES), min(z, limit)
-        if b.rng.random() < 0.5:
-            b.single("Collectable_PowerUp", lane, z, asset=b.rng.randrange(3))
-        else:
+        if b.rng.random() < 0.25:
             b.single("Collectable_EnergyBattery", lane, z)
+        else:
+            b.single("Collectable_PowerUp", lane, z, asset=b.rng.randrange(3))
     return placed
 
 
