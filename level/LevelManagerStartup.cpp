@@ -358,13 +358,18 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
     InitializeState = 800;
     PublishProgress(0.4f, 0.2f);
     LoadCollectableSeries(*this, LaneObjectType::Collectable_PowerUp, 5);
+    // Every kind a power-up slot may become has its templates and a pool: a slot that draws a kind
+    // without a pool places nothing.
     for (LaneObjectType type : {LaneObjectType::Collectable_Magnet, LaneObjectType::Collectable_DoubleCoins, LaneObjectType::Collectable_Coin,
                                 LaneObjectType::Collectable_EnergyBattery, LaneObjectType::Collectable_CharSkinFragment,
-                                LaneObjectType::Collectable_Pogostick})
+                                LaneObjectType::Collectable_Pogostick, LaneObjectType::Collectable_FirstPerson,
+                                LaneObjectType::Collectable_PowerIcon, LaneObjectType::Collectable_SuperHero})
         LoadCollectableSeries(*this, type, 1);
     for (LaneObjectType type : {LaneObjectType::Collectable_Coin, LaneObjectType::Collectable_EnergyBattery, LaneObjectType::Collectable_CharSkinFragment})
         CollectablePool(*this, type, 200, 100);
-    for (LaneObjectType type : {LaneObjectType::Collectable_Magnet, LaneObjectType::Collectable_DoubleCoins, LaneObjectType::Collectable_Pogostick})
+    for (LaneObjectType type : {LaneObjectType::Collectable_Magnet, LaneObjectType::Collectable_DoubleCoins, LaneObjectType::Collectable_Pogostick,
+                                LaneObjectType::Collectable_FirstPerson, LaneObjectType::Collectable_PowerIcon,
+                                LaneObjectType::Collectable_SuperHero})
         CollectablePool(*this, type, 2, 0);
     InitializeState = 900;
     PublishProgress(0.6f, 0.2f);

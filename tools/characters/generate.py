@@ -2,7 +2,8 @@
 """Writes the run's character content: the player template "MainCharacter", its blob shadow
 "MainCharacterShadow", a low-poly figure mesh and one coloured model per character with its
 attachment markers and pogostick items, the wearable accessories, the scooter the character rides,
-and points each character's model record at its model, controller and materials.
+the teleporter that lifts the character into the super-hero flight, the state graphs of the items
+and the scooter, and points each character's model record at its model, controller and materials.
 
     tools/characters/generate.py              # into content/ of this repository
     tools/characters/generate.py --out DIR    # into another folder (the content test compares)
@@ -51,6 +52,9 @@ ITEMS = [("ItemHighJumpLeft", 164, [-0.12, 0, 0], "Item_High_Jump_Left"),
          ("ItemHighJumpRight", 168, [0.12, 0, 0], "Item_High_Jump_Right")]
 ITEM_MESH = "Meshes/Characters/Item_High_Jump.obj"
 ITEM_MAT = "Materials/Characters/Item_High_Jump.mat"
+# The items bounce with the character's take-offs and landings: the runner sends them these triggers.
+ITEM_CONTROLLER = "Animation/Items/Item_High_Jump.controller"
+ITEM_TRIGGERS = [("Jump", 0.25), ("Land", 0.2), ("Drop", 0.3)]
 
 # Yolvar's model wears these body materials with the crown and with the cape.
 YOLVAR_GOLDEN = [0.95, 0.78, 0.2, 1]
@@ -77,6 +81,21 @@ ACCESSORIES = {
 # skinned renderer the character's scooter texture goes on.
 SCOOTER_MESH = "Meshes/Vehicles/Scooter.obj"
 SCOOTER_MAT = "Materials/Vehicles/Scooter.mat"
+# A stunt sends the scooter the trigger the character's model record names for it.
+SCOOTER_CONTROLLER = "Animation/Vehicles/Scooter.controller"
+SCOOTER_STUNTS = [("Stunt_1", 0.8), ("Stunt_2", 0.8), ("Stunt_3", 0.8)]
+
+# The teleporter of the super-hero launch: a holder the flight puts where the character stands, and
+# a first child whose animator the flight triggers with "Play" while the character rides on it. It
+# plays the character select's teleport.
+TELEPORTER = "Prefabs/Characters/Character_select_teleportation.prefab"
+TELEPORTER_CONTROLLER = "Animation/Menu/CharacterTeleportSlot.controller"
+TELEPORTER_PAD_MAT = "Materials/Characters/Teleporter_Pad.mat"
+TELEPORTER_BEAM_MAT = "Materials/Characters/Teleporter_Beam.mat"
+
+# Where the super-hero flight starts: high over the track, so the flight in space passes over
+# nothing that is left of it.
+FLY_START_POSITION = [0, 200, 0]
 
 # The standing capsule the giant mode restores, and the low one of slides and rolls.
 STAND_CAPSULE = {"center": [0, 0.5, 0], "radius": 0.52, "height": 1}
@@ -177,7 +196,7 @@ def item_node(name):
     return {
         "name": name,
         "layer": LAYER_MAIN_CHARACTER,
-        "components": [{"type": "Animator"}],
+        "components": [{"type": "Animator", "fields": {"runtimeAnimatorController": ITEM_CONTROLLER}}],
         "children": [
             {"name": "Pivot", "layer": LAYER_MAIN_CHARACTER},
             mesh_child("Spring", ITEM_MESH, ITEM_MAT),
@@ -205,10 +224,11 @@ def accessory_prefab(name):
     mesh, material = f"Meshes/Accessories/{name}.obj", f"Materials/Accessories/{name}.mat"
     # Worn under the character, so on its layer.
     if name == "Cape":
+        # The cape's animator follows the character's: it is sent the same parameters.
         return {
             "name": name,
             "layer": LAYER_MAIN_CHARACTER,
-            "components": [{"type": "Animator"}],
+            "components": [{"type": "Animator", "fields": {"runtimeAnimatorController": CONTROLLER}}],
             "children": [{"name": "Pivot", "layer": LAYER_MAIN_CHARACTER}, mesh_child("Cape_Mesh", mesh, material)],
         }
     return mesh_child(name, mesh, material)
@@ -223,7 +243,7 @@ def scooter_prefab():
             "children": [{
                 "name": "Scooter",
                 "layer": LAYER_MAIN_CHARACTER,
-                "components": [{"type": "Animator"}],
+                "components": [{"type": "Animator", "fields": {"runtimeAnimatorController": SCOOTER_CONTROLLER}}],
                 "children": [{
                     "name": "Scooter_Mesh",
                     "layer": LAYER_MAIN_CHARACTER,
@@ -259,13 +279,59 @@ def main_character_prefab():
                 "GroundCheck": "GroundCheck"}},
             # The wall run and the flight stand on the same capsule: the mover needs a collider in every mode.
             {"type": "WallClimber", "enabled": False, "fields": {"StandCollider": {"path": "", "component": 6}}},
-            {"type": "SuperFlyer", "enabled": False, "fields": {"StandCollider": {"path": "", "component": 6}}},
+            {"type": "SuperFlyer", "enabled": False, "fields": {
+                "StandCollider": {"path": "", "component": 6}, "FlyStartPosition": FLY_START_POSITION}},
             {"type": "ViewPoint", "enabled": False},
             {"type": "CapsuleCollider", "fields": dict(STAND_CAPSULE)},
             {"type": "CapsuleCollider", "enabled": False, "fields": dict(SLIDE_CAPSULE)},
         ],
         "children": [{"name": "GroundCheck", "layer": LAYER_MAIN_CHARACTER, "transform": {"position": GROUND_CHECK}}],
     }
+
+
+def teleporter_prefab():
+    # The ring stays on the ground; the beam rides on the animated rig with the character.
+    return {
+        "name": "Character_select_teleportation",
+        "children": [{
+            "name": "Rig",
+            "components": [{"type": "Animator", "fields": {"runtimeAnimatorController": TELEPORTER_CONTROLLER}}],
+            "children": [{
+                "name": "Beam",
+                "transform": {"position": [0, 1.2, 0], "scale": [1.1, 1.2, 1.1]},
+                "components": [
+                    {"type": "MeshFilter", "fields": {"mesh": "builtin:Mesh/Cylinder"}},
+                    {"type": "MeshRenderer", "fields": {"materials": [TELEPORTER_BEAM_MAT]}},
+                ],
+            }],
+        }, {
+            "name": "Ring",
+            "transform": {"position": [0, 0.03, 0], "scale": [1.6, 0.03, 1.6]},
+            "components": [
+                {"type": "MeshFilter", "fields": {"mesh": "builtin:Mesh/Cylinder"}},
+                {"type": "MeshRenderer", "fields": {"materials": [TELEPORTER_PAD_MAT]}},
+            ],
+        }],
+    }
+
+
+def state_graph(triggers, idle):
+    """A state graph that leaves its idle state on each trigger and returns when the clip ends."""
+    clips = {name: f"{os.path.dirname(idle[1])}/Clips/{idle[0]}_{name}.anim" for name, _ in triggers}
+    graph = {
+        "parameters": [{"name": name, "type": "Trigger"} for name, _ in triggers],
+        "layers": [{
+            "name": "Base Layer",
+            "defaultState": "Idle",
+            "states": [{"name": "Idle"}] + [{"name": name, "clip": clips[name]} for name, _ in triggers],
+            "transitions": [{"to": name, "conditions": [{"parameter": name}]} for name, _ in triggers]
+                           + [{"from": name, "to": "Idle", "exitTime": 1} for name, _ in triggers],
+        }],
+    }
+    out = {idle[1]: dump(graph)}
+    for name, length in triggers:
+        out[clips[name]] = dump({"length": length})
+    return out
 
 
 def shadow_prefab():
@@ -310,6 +376,11 @@ def files():
     out[SCOOTER_MESH] = scooter_obj()
     out[SCOOTER_MAT] = dump({"shader": "Standard", "values": {"_Color": [0.2, 0.8, 0.75, 1]}})
     out["Vehicles/Scooter.prefab"] = dump(scooter_prefab())
+    out.update(state_graph(ITEM_TRIGGERS, ("Item_High_Jump", ITEM_CONTROLLER)))
+    out.update(state_graph(SCOOTER_STUNTS, ("Scooter", SCOOTER_CONTROLLER)))
+    out[TELEPORTER] = dump(teleporter_prefab())
+    out[TELEPORTER_PAD_MAT] = dump({"shader": "Standard", "values": {"_Color": [0.55, 0.35, 0.95, 1]}})
+    out[TELEPORTER_BEAM_MAT] = dump({"shader": "Sprites/Default", "values": {"_Color": [0.7, 0.85, 1, 0.35]}})
     return out
 
 

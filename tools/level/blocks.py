@@ -291,9 +291,9 @@ PATTERNS = {
 SPEED_WINDOW = {"VeryEasy": (0, 2), "Easy": (0, 3), "Normal": (1, 0), "Hard": (2, 0), "VeryHard": (3, 0)}
 
 
-def fill(b, difficulty, start=4.0, end_margin=3.0, pickups=True, only=None, first=None):
+def fill(b, difficulty, start=4.0, end_margin=3.0, pickups=True, only=None, first=None, slot=0):
     """Rows of patterns from start on; `first` opens the block, so every kind of obstacle is sure
-    to appear somewhere in a site."""
+    to appear somewhere in a site. `slot` is the power-up slot template the block offers."""
     patterns, gap = PATTERNS[difficulty]
     z = start
     limit = b.length * PIECE - end_margin
@@ -313,12 +313,14 @@ def fill(b, difficulty, start=4.0, end_margin=3.0, pickups=True, only=None, firs
         z += used + gap * (0.8 + 0.4 * b.rng.random())
         if only:
             break
-    if pickups and b.length >= 5 and b.rng.random() < 0.4:
+    if pickups and b.length >= 5:
+        # Every longer block offers a power-up slot: the spawn groups' spacing decides which of them
+        # fill, whatever blocks are drawn. A battery takes the slot's place in some.
         lane, z = b.rng.choice(LANES), min(z, limit)
-        if b.rng.random() < 0.5:
-            b.single("Collectable_PowerUp", lane, z, asset=b.rng.randrange(3))
-        else:
+        if b.rng.random() < 0.25:
             b.single("Collectable_EnergyBattery", lane, z)
+        else:
+            b.single("Collectable_PowerUp", lane, z, asset=slot)
     return placed
 
 
@@ -383,7 +385,8 @@ def level_blocks(ids, site):
             b = make_block(ids, site, next_name("ABC"[k], "Emp"), "Default", length, seed + number,
                            difficulty=difficulty, min_speed=lo, max_speed=hi)
             b.decorate()
-            fill(b, difficulty, first=openers.get((difficulty, k)))
+            # The slot templates take turns, so each kind of slot comes at every speed.
+            fill(b, difficulty, first=openers.get((difficulty, k)), slot=(k + difficulties.index(difficulty)) % 3)
             if b.flags & FLAG_CONTAINS_SIDEWAYS_MOVING:
                 b.flags |= FLAG_DISABLE_MIRRORING
             blocks.append(b)

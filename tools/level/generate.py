@@ -131,6 +131,7 @@ def write_templates(w):
     for type_name, asset, shape, material, group in prefabs.COLLECTABLES:
         w.put(f"Prefabs/LaneObjects/Collectables/{type_name}/{number(asset)}.prefab",
               prefabs.collectable(type_name, shape, material, group))
+    w.put("Prefabs/LaneObjects/Collectables/Collectable_SuperHero/01.prefab", prefabs.super_hero_pick_up())
     for key, template in prefabs.stunt_templates():
         w.put(key, template)
     for asset, root in (prefabs.trigger_templates() + portals.trigger_templates() + tutorial.trigger_templates() +

@@ -321,6 +321,8 @@ COLLECTABLES = [
     ("Collectable_Magnet", 0, "capsule", "Magnet", None),
     ("Collectable_DoubleCoins", 0, "coin2", "Coin", None),
     ("Collectable_Pogostick", 0, "stick", "Pogostick", None),
+    ("Collectable_FirstPerson", 0, "goggles", "FirstPerson", None),
+    ("Collectable_PowerIcon", 0, "cross", "Health", None),
     ("Collectable_EnergyBattery", 0, "battery", "Battery", None),
     ("Collectable_CharSkinFragment", 0, "gem", "Fragment", None),
     ("Collectable_Letter", 0, "card", "Letter", None),
@@ -337,6 +339,13 @@ COLLECTABLE_SHAPES = {
                         mesh("CoinB", CYLINDER, m, [0.25, 1.1, 0.1], [0.7, 0.04, 0.7], rotation=[90, 0, 0])],
     "capsule": lambda m: [mesh("Body", CAPSULE, m, [0, 1, 0], [0.5, 0.4, 0.5], rotation=[0, 0, 90])],
     "stick": lambda m: [mesh("Stick", CYLINDER, m, [0, 1, 0], [0.15, 0.6, 0.15])],
+    # Two lenses on a strap: the view through the runner's eyes.
+    "goggles": lambda m: [mesh("LensL", CYLINDER, m, [-0.22, 1, 0], [0.36, 0.06, 0.36], rotation=[90, 0, 0]),
+                          mesh("LensR", CYLINDER, m, [0.22, 1, 0], [0.36, 0.06, 0.36], rotation=[90, 0, 0]),
+                          mesh("Strap", BOX, "Barrier_Dark", [0, 1.02, 0.04], [0.9, 0.08, 0.04])],
+    # A cross: one more hit the character can take.
+    "cross": lambda m: [mesh("Upright", BOX, m, [0, 1, 0], [0.25, 0.75, 0.12]),
+                        mesh("Bar", BOX, m, [0, 1.05, 0], [0.75, 0.25, 0.12])],
     "battery": lambda m: [mesh("Cell", CYLINDER, m, [0, 1, 0], [0.45, 0.35, 0.45]),
                           mesh("Cap", CYLINDER, "Barrier_Dark", [0, 1.75, 0], [0.2, 0.06, 0.2])],
     "gem": lambda m: [mesh("Gem", BOX, m, [0, 1, 0], [0.5, 0.5, 0.5], rotation=[45, 0, 45])],
@@ -346,10 +355,14 @@ COLLECTABLE_SHAPES = {
 
 
 # What each power-up slot may become, per mission type (None 0 and the five mission types): the
-# slot's creator draws one entry by weight. Only kinds with a level pool are listed.
+# slot's creator draws one entry by weight, and every kind listed has a level pool. The default
+# group holds the timed power-ups, the health group a point of power (one hit more), and the
+# super-powers group the super-hero flight, with a point of power while the flight is still locked.
 POWER_UP_CHOICES = {
-    1: [("Collectable_Magnet", 30), ("Collectable_DoubleCoins", 30), ("Collectable_Pogostick", 25),
-        ("Collectable_EnergyBattery", 15)],
+    1: [("Collectable_Magnet", 25), ("Collectable_DoubleCoins", 25), ("Collectable_Pogostick", 20),
+        ("Collectable_FirstPerson", 15), ("Collectable_EnergyBattery", 15)],
+    3: [("Collectable_PowerIcon", 100)],
+    8: [("Collectable_SuperHero", 60), ("Collectable_PowerIcon", 40)],
 }
 MISSION_TYPES = range(0, 6)
 
@@ -357,7 +370,7 @@ MISSION_TYPES = range(0, 6)
 def creator_lists(spawn_group):
     choices = POWER_UP_CHOICES.get(spawn_group)
     if not choices:
-        return []
+        raise SystemExit(f"power-up slot of spawn group {spawn_group} has nothing to become")
     available = [{"CollectableType": lane_object_type(t), "probability": w} for t, w in choices]
     return [{"MissionType": m, "Available": available} for m in MISSION_TYPES]
 
@@ -389,11 +402,50 @@ def collectable(type_name, shape, material, spawn_group):
     }})
     components.append({"type": "Collectable", "fields": {"CollectableType": lane_object_type(type_name)}})
     if spawn_group is not None:
-        fields = {"PowerupSpawnGroup": spawn_group}
-        lists = creator_lists(spawn_group)
-        if lists:
-            fields["Collectables"] = lists
-        components.append({"type": "CollectableCreator", "fields": fields})
+        components.append({"type": "CollectableCreator", "fields": {
+            "PowerupSpawnGroup": spawn_group, "Collectables": creator_lists(spawn_group)}})
+    return node(type_name, layer=LAYER["Collectable"], components=components, children=children)
+
+
+# The super-hero pick-up: a launch pad with a star over it. The character's sweep does not collect
+# it (it has no collider on the collectable layer); it runs into the pad's game-mode trigger, the
+# flight walks it to the bone on the pad and collects the pick-up there.
+GLOBALTYPE_GAME_MODE_CHANGER = 9
+GAME_MODE_SUPER_HERO = 5
+SUPER_HERO_TRIGGER_DEPTH = 1.0
+
+
+def super_hero_pick_up():
+    type_name = "Collectable_SuperHero"
+    graphics = node("Graphics", children=[
+        mesh("Pad", CYLINDER, "SuperHero_Pad", [0, 0.05, 1.2], [1.8, 0.05, 1.8]),
+        mesh("Ring", CYLINDER, "SuperHero", [0, 0.11, 1.2], [1.2, 0.02, 1.2]),
+        mesh("Star", BOX, "SuperHero", [0, 1.3, 1.2], [0.6, 0.6, 0.12], rotation=[0, 0, 45]),
+        mesh("StarCross", BOX, "SuperHero", [0, 1.3, 1.2], [0.6, 0.6, 0.12]),
+    ])
+    trigger = node("Trigger", layer=LAYER["Trigger"], components=[
+        box_collider([OBSTACLE_WIDTH, TRIGGER_HEIGHT, SUPER_HERO_TRIGGER_DEPTH],
+                     [0, TRIGGER_HEIGHT / 2, SUPER_HERO_TRIGGER_DEPTH / 2], trigger=True),
+        {"type": "LevelTrigger", "fields": {
+            "GlobalType": GLOBALTYPE_GAME_MODE_CHANGER,
+            "TargetGameMode": GAME_MODE_SUPER_HERO,
+            "ActivatorBone": "Trigger/Bone",
+            # The grid sees the pad as free road.
+            "sliceBuilderIgnore": True,
+        }},
+    ], children=[node("Bone", position=[0, 0, 1.2])])
+    children = [graphics, shadow(1.9, 1.9, 1.2), dict(distance_shine(), transform={"position": [0, 1.3, 1.5]}), trigger]
+    components = [
+        {"type": "LaneObject", "fields": {
+            "ObjectType": lane_object_type(type_name),
+            "LaneObjectGraphics": "Graphics",
+            "MyCollider": component_ref("Trigger"),
+            "MyColliderHolder": "Trigger",
+            "Shadow": "Shadow",
+            "CustomShape": True,
+        }},
+        {"type": "Collectable", "fields": {"CollectableType": lane_object_type(type_name)}},
+    ]
     return node(type_name, layer=LAYER["Collectable"], components=components, children=children)
 
 

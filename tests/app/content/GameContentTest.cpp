@@ -1,12 +1,17 @@
 // The game's content pack as the game reads it: every file loads with the game's types registered,
-// and the registry's authored data is complete (every sprite, sound, item and site it asks for).
+// the registry's authored data is complete (every sprite, sound, item and site it asks for), and
+// every animator in a template or scene has its state graph.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/config/FeatureOnOffAssetBase.h"
 #include "app/resources/ResLoad.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/scene/TemplateFormat.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RegisterUIComponents.h"
@@ -41,6 +46,42 @@ TEST_F(GameContent, EveryFileOfThePackLoads) {
         EXPECT_EQ(engine::ContentCheck::CheckFile(key), "");
     }
     EXPECT_TRUE(engine::SceneManager::GetActiveScene()->objects().empty()) << "checking left objects behind";
+}
+
+// An animator without a state graph has every trigger the game sends it reported as an error.
+TEST_F(GameContent, EveryAnimatorHasAStateGraph) {
+    // The mission scene's stand-in takes the player's graph when the scene plays.
+    const std::string standIn = "Timeline/Mission_1_Saving_Vuzedav.prefab ZibStandIn";
+    int animators = 0;
+    for (const std::string& key : engine::AssetStore::ListKeys()) {
+        const std::string extension = engine::AssetKey::Extension(key);
+        if (extension != ".prefab" && extension != ".scene") continue;
+        SCOPED_TRACE(key);
+        std::span<const nlohmann::json> nodes;
+        engine::PathBase base = engine::PathBase::Root;
+        std::shared_ptr<engine::Asset> asset = engine::AssetStore::Load(key);
+        if (auto t = std::dynamic_pointer_cast<engine::TemplateAsset>(asset)) {
+            nodes = std::span(&t->node(), 1);
+        } else if (auto s = std::dynamic_pointer_cast<engine::SceneAsset>(asset)) {
+            nodes = s->objects();
+            base = engine::PathBase::Scene;
+        } else {
+            ADD_FAILURE() << "does not load";
+            continue;
+        }
+        engine::Scene scratch("animator check");
+        const engine::BuiltTrees trees = engine::TemplateFormat::Build(nodes, &scratch, base, key);
+        for (const auto& root : trees.roots) {
+            if (!root) continue;
+            for (const engine::Animator* a : root.Get()->GetComponentsInChildren<engine::Animator>(true)) {
+                ++animators;
+                if (key + " " + a->gameObject()->name() == standIn) continue;
+                EXPECT_TRUE(a->runtimeAnimatorController()) << a->gameObject()->name() << " has no state graph";
+            }
+            engine::SceneObject::DestroyImmediate(root.Get());
+        }
+    }
+    EXPECT_GT(animators, 20);
 }
 
 TEST_F(GameContent, TheShippedFeatureSwitches) {

@@ -1,11 +1,16 @@
 // The shipped track: every site and block group reads and sorts without an error, every key a block
-// names is a template that builds, every site can start, and the fully built sites offer blocks at
-// every difficulty and speed step with every kind of obstacle, none of them closing all three lanes.
+// names is a template that builds, every power-up slot can become a pick-up, every site can start,
+// and the fully built sites offer blocks at every difficulty and speed step with every kind of
+// obstacle, none of them closing all three lanes.
 #include <cmath>
 #include <map>
 #include <set>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "level/building/LevelTrigger.h"
 #include "level/collectables/Collectable.h"
 #include "level/collectables/CollectableCreator.h"
 #include "level/data/GeneralConfigsAsset.h"
@@ -154,7 +159,9 @@ TEST_F(TrackContent, EveryKeyABlockNamesIsATemplateThatBuilds) {
     for (auto t : {LaneObjectType::Collectable_Coin, LaneObjectType::Collectable_PowerUp, LaneObjectType::Collectable_Magnet,
                    LaneObjectType::Collectable_DoubleCoins, LaneObjectType::Collectable_EnergyBattery,
                    LaneObjectType::Collectable_CharSkinFragment, LaneObjectType::Collectable_Pogostick,
-                   LaneObjectType::Collectable_Letter, LaneObjectType::Collectable_VillainToken})
+                   LaneObjectType::Collectable_FirstPerson, LaneObjectType::Collectable_PowerIcon,
+                   LaneObjectType::Collectable_SuperHero, LaneObjectType::Collectable_Letter,
+                   LaneObjectType::Collectable_VillainToken})
         keys.insert(Brivo::ResLoad::GetLaneObjectPath(Site::None, t, false, 0));
 
     EXPECT_EQ(keys.count(""), 0u) << "a lane object of a type without an asset kind";
@@ -177,11 +184,12 @@ TEST_F(TrackContent, EveryCollectableTemplateIsAPickUpWithAMaterialOnItsFirstChi
         LaneObjectType type;
         std::int32_t assets;
     };
-    const Case cases[] = {{LaneObjectType::Collectable_Coin, 1},         {LaneObjectType::Collectable_PowerUp, 3},
-                          {LaneObjectType::Collectable_Magnet, 1},       {LaneObjectType::Collectable_DoubleCoins, 1},
+    const Case cases[] = {{LaneObjectType::Collectable_Coin, 1},          {LaneObjectType::Collectable_PowerUp, 3},
+                          {LaneObjectType::Collectable_Magnet, 1},        {LaneObjectType::Collectable_DoubleCoins, 1},
                           {LaneObjectType::Collectable_EnergyBattery, 1}, {LaneObjectType::Collectable_CharSkinFragment, 1},
-                          {LaneObjectType::Collectable_Pogostick, 1},    {LaneObjectType::Collectable_Letter, 1},
-                          {LaneObjectType::Collectable_VillainToken, 1}};
+                          {LaneObjectType::Collectable_Pogostick, 1},     {LaneObjectType::Collectable_FirstPerson, 1},
+                          {LaneObjectType::Collectable_PowerIcon, 1},     {LaneObjectType::Collectable_SuperHero, 1},
+                          {LaneObjectType::Collectable_Letter, 1},        {LaneObjectType::Collectable_VillainToken, 1}};
     for (const Case& c : cases) {
         for (std::int32_t asset = 0; asset < c.assets; ++asset) {
             const std::string key = Brivo::ResLoad::GetLaneObjectPath(Site::None, c.type, false, asset);
@@ -202,6 +210,92 @@ TEST_F(TrackContent, EveryCollectableTemplateIsAPickUpWithAMaterialOnItsFirstChi
             }
         }
     }
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+}
+
+// A slot whose list is empty, or names a kind without a pick-up template, never spawns anything.
+TEST_F(TrackContent, EveryPowerUpSlotCanBecomeAPickUpInEveryKindOfRun) {
+    std::set<std::int32_t> slots;
+    for (Site s : kAllSites) {
+        auto site = LoadSite(s);
+        ASSERT_TRUE(site);
+        for (const auto* group : {site->levelBlockGroupSo.get(), site->TransitionBlocks.get()})
+            for (const Block& b : group->Blocks)
+                for (const auto& o : b.LaneObjects)
+                    if (o.GroupType == Brivo::LaneObjectGroupType::SingleObject && o.ObjectType == LaneObjectType::Collectable_PowerUp)
+                        slots.insert(o.ObjectAssetIndex);
+    }
+    ASSERT_EQ(slots, (std::set<std::int32_t>{0, 1, 2})) << "the blocks use every slot template";
+
+    std::set<LaneObjectType> kinds;
+    for (std::int32_t asset : slots) {
+        const std::string key = Brivo::ResLoad::GetLaneObjectPath(Site::None, LaneObjectType::Collectable_PowerUp, false, asset);
+        SCOPED_TRACE(key);
+        auto templ = engine::AssetStore::Load<engine::TemplateAsset>(key + ".prefab");
+        ASSERT_TRUE(templ && templ->root());
+        const auto* creator = templ->root()->gameObject()->GetComponent<Brivo::CollectableCreator>();
+        ASSERT_TRUE(creator);
+        const auto group = static_cast<int>(creator->PowerupSpawnGroup);
+        EXPECT_TRUE(group > 0 && group < static_cast<int>(Brivo::POWERUPSPAWNGROUP::COUNT)) << group;
+        for (int m = 0; m <= static_cast<int>(Brivo::Enums::MissionType::Get_BreakPoint); ++m) {
+            SCOPED_TRACE("mission type " + std::to_string(m));
+            const auto* available = creator->GetAvailableCollectables(static_cast<Brivo::Enums::MissionType>(m));
+            ASSERT_TRUE(available && !available->empty());
+            float weight = 0;
+            for (const auto& a : *available) {
+                weight += a.probability;
+                EXPECT_EQ(Brivo::ResLoad::GetLaneObjectAssetType(a.CollectableType), Brivo::LaneObjectAssetType::Collectable)
+                    << ToString(a.CollectableType);
+                EXPECT_NE(a.CollectableType, LaneObjectType::Collectable_PowerUp) << "a slot inside a slot places nothing";
+                kinds.insert(a.CollectableType);
+            }
+            EXPECT_GT(weight, 0.01f);
+        }
+    }
+    for (LaneObjectType kind : kinds) {
+        const std::string key = Brivo::ResLoad::GetLaneObjectPath(Site::None, kind, false, 0);
+        SCOPED_TRACE(key);
+        auto templ = engine::AssetStore::Load<engine::TemplateAsset>(key + ".prefab");
+        ASSERT_TRUE(templ && templ->root());
+        const auto* collectable = templ->root()->gameObject()->GetComponent<Brivo::Collectable>();
+        ASSERT_TRUE(collectable);
+        EXPECT_EQ(collectable->CollectableType, kind);
+    }
+    for (LaneObjectType kind : {LaneObjectType::Collectable_SuperHero, LaneObjectType::Collectable_FirstPerson,
+                                LaneObjectType::Collectable_PowerIcon, LaneObjectType::Collectable_Magnet})
+        EXPECT_TRUE(kinds.count(kind)) << ToString(kind) << " is never drawn";
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+}
+
+// The flight is entered by running into the pad's game-mode trigger and walks the character to the
+// pad's bone; a collider on the collectable layer would have the sweep take the pick-up first. The
+// launch lifts the character with the teleporter's first child, triggered by "Play".
+TEST_F(TrackContent, TheSuperHeroPadLaunchesTheFlightWithItsTeleporter) {
+    auto pad = engine::AssetStore::Load<engine::TemplateAsset>(
+        Brivo::ResLoad::GetLaneObjectPath(Site::None, LaneObjectType::Collectable_SuperHero, false, 0) + ".prefab");
+    ASSERT_TRUE(pad && pad->root());
+    engine::SceneObject* root = pad->root()->gameObject();
+    for (const engine::Collider* c : root->GetComponentsInChildren<engine::Collider>(true))
+        EXPECT_NE(c->gameObject()->layer(), Brivo::GameConstant::layer_Collectable) << c->gameObject()->name();
+    const auto triggers = root->GetComponentsInChildren<Brivo::LevelTrigger>(true);
+    ASSERT_EQ(triggers.size(), 1u);
+    const Brivo::LevelTrigger* trigger = triggers.front();
+    EXPECT_EQ(trigger->GlobalType, Brivo::Enums::GLOBALTYPE::GameModeChanger);
+    EXPECT_EQ(trigger->TargetGameMode, Brivo::Enums::GameMode::SuperHero);
+    EXPECT_EQ(trigger->gameObject()->layer(), Brivo::GameConstant::layer_Trigger);
+    EXPECT_TRUE(trigger->gameObject()->GetComponent<engine::BoxCollider>()) << "the runner reads the trigger's box";
+    ASSERT_TRUE(trigger->ActivatorBone.Get());
+    EXPECT_GT(trigger->ActivatorBone.Get()->localPosition().z, 0.0f) << "the bone lies on the pad, past the trigger's front";
+
+    auto teleporter = engine::AssetStore::Load<engine::TemplateAsset>("Prefabs/Characters/Character_select_teleportation.prefab");
+    ASSERT_TRUE(teleporter && teleporter->root());
+    ASSERT_GT(teleporter->root()->childCount(), 0u);
+    engine::Animator* rig = teleporter->root()->GetChild(0)->gameObject()->GetComponent<engine::Animator>();
+    ASSERT_TRUE(rig && rig->runtimeAnimatorController() && rig->runtimeAnimatorController()->graph());
+    bool play = false;
+    for (const auto& p : rig->runtimeAnimatorController()->graph()->parameters)
+        play |= p.name == "Play" && p.type == engine::AnimatorControllerParameterType::Trigger;
+    EXPECT_TRUE(play);
     EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
