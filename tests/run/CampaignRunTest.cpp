@@ -63,6 +63,7 @@ constexpr long long kReplayMapTap = 100, kReplayLeftTap = 200, kReplayCardTap = 
                     kReplayPauseTap = 700, kReplayHomeTap = 760, kReplayFrames = 900;
 
 constexpr const char* kMenuEnvironment = "BRIVO_TEST_MENU_RUN=1";
+constexpr const char* kWon = "brivo: run ended by the mission's goal reached";
 
 fs::path Scratch(const std::string& name) {
     return fs::temp_directory_path() / ("brivo-campaign-" + std::to_string(::getpid()) + "-" + name);
@@ -79,7 +80,7 @@ void WriteJson(const fs::path& path, const json& value) { std::ofstream(path) <<
 // The short goal of a level by its mission goal: a short distance in metres, otherwise one item,
 // letter, stunt or break point for all three stages.
 std::vector<int> ShortTargets(int goal) {
-    if (goal == 1) return {40, 80, 120};
+    if (goal == 1) return {50, 100, 150};
     return {1, 1, 1};
 }
 
@@ -183,7 +184,8 @@ protected:
             if (level == kLevels - 1) script += Tap(kLeftTap, kMapLeft);
             script += Tap(kReturnTap, kMapReturn);
             levels.push_back(Play(script, kLevelFrames));
-            if (levels.back().run.exitCode != 0) return;
+            // A level not won leaves nothing for the later ones to build on.
+            if (levels.back().run.exitCode != 0 || levels.back().run.output.find(kWon) == std::string::npos) return;
         }
         const std::string replay = "screen 1080 1920 dpi 420\n" + Tap(kReplayMapTap, kMapButton) + Tap(kReplayLeftTap, kMapLeft) +
                                    Tap(kReplayCardTap, kFirstCard) + Tap(kReplayStartTap, kMapStart) +
@@ -198,8 +200,12 @@ protected:
     }
     void SetUp() override {
         ASSERT_EQ(contentError, "");
+        for (const Start& s : levels) {
+            ASSERT_EQ(s.run.exitCode, 0) << s.run.output;
+            ASSERT_NE(s.run.output.find(kWon), std::string::npos)
+                << "level " << &s - levels.data() << " is not won: " << s.run.output;
+        }
         ASSERT_EQ(levels.size(), static_cast<std::size_t>(kLevels));
-        for (const Start& s : levels) ASSERT_EQ(s.run.exitCode, 0) << s.run.output;
         ASSERT_EQ(replayed.run.exitCode, 0) << replayed.run.output;
         ASSERT_EQ(restarted.run.exitCode, 0) << restarted.run.output;
     }
@@ -234,7 +240,6 @@ TEST_F(Campaign, EachLevelIsWonThroughPlayItsResultAndNextAndTheMenuShowsTheProg
         const std::vector<long long> handedOver = FramesOf(out, "the run is handed over");
         ASSERT_EQ(handedOver.size(), 1u) << out;
         EXPECT_GT(handedOver[0], kPlayTap);
-        EXPECT_NE(out.find("brivo: run ended by the mission's goal reached"), std::string::npos) << out;
         const long long result = PanelOpenAt(out, "Brivo.SettlementPanelMediator", handedOver[0]);
         ASSERT_GE(result, 0) << out;
         ASSERT_LT(result, kNextTap) << "the script taps next before the result opens";
@@ -302,7 +307,12 @@ TEST_F(Campaign, TheCoinsAreWhatTheResultsPaidAndRecordsAndClaimsOnlyRise) {
 TEST_F(Campaign, AReplayOfAWonLevelQuitHalfWayChangesNothing) {
     const std::string& out = replayed.run.output;
     const Start& last = levels.back();
-    // The run started from the map and was left from the pause panel, with no result.
+    // The first level was chosen on the map, started, and left from the pause panel with no result.
+    bool chosen = false;
+    for (const auto& [at, text] : Lines(out, "the map shows", kReplayCardTap))
+        chosen = chosen || (at < kReplayStartTap && text.find("[*1-1 ") != std::string::npos);
+    EXPECT_TRUE(chosen) << out;
+    EXPECT_GT(PanelOpenAt(out, "Brivo.PausePanelMediator", kReplayPauseTap), 0) << out;
     const std::vector<long long> handedOver = FramesOf(out, "the run is handed over");
     ASSERT_EQ(handedOver.size(), 1u) << out;
     EXPECT_LT(handedOver[0], kReplayPauseTap) << out;

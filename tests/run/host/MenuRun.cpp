@@ -4,7 +4,7 @@
 //   changes, "test host: frame F the run is handed over" and "... the character dies" for each run,
 //   the balances, chapter and progress dots the main panel shows whenever the open panels change
 //   with it open, the map's five level cards (name, result and lit stars) once they have flown in
-//   after each opening of the map, and the coins and skin fragments a run's result paid;
+//   after each opening of the map and whenever they change, and the coins and skin fragments a run's result paid;
 // - BRIVO_TEST_MENU_COINS=N: once start-up is done, N coins are added to the meta archive (and
 //   saved), as earlier runs would have earned them;
 // - BRIVO_TEST_MENU_SHOTS=PREFIX (window only): each panel that stays open for a second is pictured
@@ -52,7 +52,7 @@ struct Watch {
     std::string panels;                       // the open panels as last printed
     std::map<std::string, long long> opened;  // open panel -> frame it opened
     std::set<std::string> pictured;
-    long long mapSaidFor = -1;  // the frame of the map's opening whose cards were printed
+    std::string mapSaid;  // the map's cards as last printed; empty while the map is closed
     bool inRun = false, dead = false, paid = false;
 };
 
@@ -121,14 +121,17 @@ void SayMainPanel() {
         " level " + TextOf(view->TxtCurrentLvRichText) + " dots" + dots);
 }
 
-// Each card as "[name result stars]" with the chosen one marked "*", once the cards have flown in.
+// Each card as "[name result stars]" with the chosen one marked "*", once the cards have flown in
+// after the map opened, and again whenever a page turn or a choice changes them.
 void SayMap() {
     Watch& w = W();
     const auto open = w.opened.find("Brivo.MapPanelMediator");
-    if (open == w.opened.end() || open->second == w.mapSaidFor || Frame() - open->second < kShotAfter) return;
+    if (open == w.opened.end()) {
+        w.mapSaid.clear();
+        return;
+    }
     const Brivo::MapPanelMediator* map = MorvaneUI::UIManger::GetPanel<Brivo::MapPanelMediator>();
-    if (!map) return;
-    w.mapSaidFor = open->second;
+    if (!map || Frame() - open->second < kShotAfter) return;
     std::string cards;
     for (int i = 0; i < 5; ++i) {
         const Brivo::MapItemMediator* card = map->Card(i);
@@ -146,6 +149,8 @@ void SayMap() {
         cards += std::string(" [") + (Shown(view->ImgSelectCanvasGroup) ? "*" : "") + (name ? name->text() : "?") + " " +
                  (result ? result->text() : "?") + " " + std::to_string(stars) + "]";
     }
+    if (cards == w.mapSaid) return;
+    w.mapSaid = cards;
     Say("the map shows" + cards);
 }
 
