@@ -56,11 +56,12 @@ constexpr Point kPauseHome{540, 780};   // pause panel: home
 // kReturnTap (the chapter's last level turns the map a page back at kLeftTap first).
 constexpr long long kPlayTap = 100, kNextTap = 1000, kLeftTap = 1090, kReturnTap = 1200, kLevelFrames = 1300;
 // The replay: the map opens on the next level's page; one page back, the first level, start; the
-// run is handed over near frame 560 and the level's intro closes near frame 690: pause (tapped
-// twice, the second landing on the pause panel when the first opened it) and home, well before
-// the short goal is reached near frame 740.
+// run is handed over near frame 560 and the level's intro closes near frame 690. Pause (tapped
+// twice, the second landing on the pause panel when the first opened it) and home come once the
+// replay has passed two of the level's three stages (near frame 710) and before the third (near
+// frame 785): a replay that overwrote the level's record would lower it.
 constexpr long long kReplayMapTap = 100, kReplayLeftTap = 200, kReplayCardTap = 300, kReplayStartTap = 360,
-                    kReplayPauseTap = 700, kReplayHomeTap = 760, kReplayFrames = 900;
+                    kReplayPauseTap = 740, kReplayHomeTap = 800, kReplayFrames = 940;
 
 constexpr const char* kMenuEnvironment = "BRIVO_TEST_MENU_RUN=1";
 constexpr const char* kWon = "brivo: run ended by the mission's goal reached";
