@@ -2,8 +2,9 @@
 // panel. The shipping binary has none of this.
 // - BRIVO_TEST_MENU_RUN=1: prints "test host: frame F panels: A B" whenever the set of open panels
 //   changes, "test host: frame F the run is handed over" and "... the character dies" for each run,
-//   the balances the main panel shows whenever the open panels change with it open, and the coins
-//   and skin fragments a run's result paid;
+//   the balances, chapter and progress dots the main panel shows whenever the open panels change
+//   with it open, the map's five level cards (name, result and lit stars) once they have flown in
+//   after each opening of the map and whenever they change, and the coins and skin fragments a run's result paid;
 // - BRIVO_TEST_MENU_COINS=N: once start-up is done, N coins are added to the meta archive (and
 //   saved), as earlier runs would have earned them;
 // - BRIVO_TEST_MENU_SHOTS=PREFIX (window only): each panel that stays open for a second is pictured
@@ -24,9 +25,15 @@
 #include "framework/common/Errors.h"
 #include "level/LevelManager.h"
 #include "meta/archive/ArchiveKit.h"
+#include "engine/ui/CanvasGroup.h"
+#include "meta/panels/LevelProgressItemMediator.h"
 #include "meta/panels/MainPanelMediator.h"
+#include "meta/panels/MapItemMediator.h"
+#include "meta/panels/MapPanelMediator.h"
 #include "meta/panels/SettlementPanelMediator.h"
+#include "meta/views/LevelProgressItem.h"
 #include "meta/views/MainPanel.h"
+#include "meta/views/MapItem.h"
 #include "runner/MainCharacterController.h"
 #include "ui/UIManagerImpl.h"
 #include "ui/UIManger.h"
@@ -45,6 +52,7 @@ struct Watch {
     std::string panels;                       // the open panels as last printed
     std::map<std::string, long long> opened;  // open panel -> frame it opened
     std::set<std::string> pictured;
+    std::string mapSaid;  // the map's cards as last printed; empty while the map is closed
     bool inRun = false, dead = false, paid = false;
 };
 
@@ -89,12 +97,61 @@ std::string TextOf(const engine::Ref<engine::Text>& text) {
     return t ? "\"" + t->text() + "\"" : "(none)";
 }
 
+bool Shown(const engine::Ref<engine::CanvasGroup>& group) {
+    const engine::CanvasGroup* g = group.Get();
+    return g && g->alpha() > 0.5f;
+}
+
+// A progress dot as drawn: "done" for its completed mark, else the number it shows.
+std::string DotOf(const Brivo::LevelProgressItemMediator* dot) {
+    const MorvaneUIExport::LevelProgressItem* view = dot ? dot->View() : nullptr;
+    if (!view) return "(none)";
+    if (Shown(view->ImgCompleteCanvasGroup)) return Shown(view->TxtLvCanvasGroup) ? "done+number" : "done";
+    const engine::Text* number = view->TxtLvRichText.Get();
+    return Shown(view->TxtLvCanvasGroup) && number ? number->text() : "(blank)";
+}
+
 void SayMainPanel() {
     const Brivo::MainPanelMediator* main = MorvaneUI::UIManger::GetPanel<Brivo::MainPanelMediator>();
     const MorvaneUIExport::MainPanel* view = main && main->IsVisible ? main->View() : nullptr;
-    if (view)
-        Say("the main panel shows coins " + TextOf(view->TxtCoinNum) + " diamonds " + TextOf(view->TxtDiamondNum) +
-            " level " + TextOf(view->TxtCurrentLvRichText));
+    if (!view) return;
+    std::string dots;
+    for (int i = 0; i < 5; ++i) dots += " " + DotOf(main->ProgressItem(i));
+    Say("the main panel shows coins " + TextOf(view->TxtCoinNum) + " diamonds " + TextOf(view->TxtDiamondNum) +
+        " level " + TextOf(view->TxtCurrentLvRichText) + " dots" + dots);
+}
+
+// Each card as "[name result stars]" with the chosen one marked "*", once the cards have flown in
+// after the map opened, and again whenever a page turn or a choice changes them.
+void SayMap() {
+    Watch& w = W();
+    const auto open = w.opened.find("Brivo.MapPanelMediator");
+    if (open == w.opened.end()) {
+        w.mapSaid.clear();
+        return;
+    }
+    const Brivo::MapPanelMediator* map = MorvaneUI::UIManger::GetPanel<Brivo::MapPanelMediator>();
+    if (!map || Frame() - open->second < kShotAfter) return;
+    std::string cards;
+    for (int i = 0; i < 5; ++i) {
+        const Brivo::MapItemMediator* card = map->Card(i);
+        const MorvaneUIExport::MapItem* view = card && card->gameObject()->activeSelf() ? card->View() : nullptr;
+        if (!view) {
+            cards += " [none]";
+            continue;
+        }
+        int stars = 0;
+        if (const engine::SceneObject* row = view->Star.Get())
+            for (std::size_t s = 0; s < row->transform()->childCount(); ++s)
+                if (row->transform()->GetChild(s)->gameObject()->activeSelf()) ++stars;
+        const engine::Text* name = view->TxtLevel.Get();
+        const engine::Text* result = view->TxtPropNum.Get();
+        cards += std::string(" [") + (Shown(view->ImgSelectCanvasGroup) ? "*" : "") + (name ? name->text() : "?") + " " +
+                 (result ? result->text() : "?") + " " + std::to_string(stars) + "]";
+    }
+    if (cards == w.mapSaid) return;
+    w.mapSaid = cards;
+    Say("the map shows" + cards);
 }
 
 void WatchPanels() {
@@ -163,7 +220,10 @@ void GiveCoins() {
 void Observe() {
     GiveCoins();
     WatchPanels();
-    if (W().report) WatchRun();
+    if (W().report) {
+        SayMap();
+        WatchRun();
+    }
 }
 
 const bool kInstalled = [] {
