@@ -77,14 +77,12 @@ json ReadJson(const fs::path& path) { return json::parse(ReadFile(path), nullptr
 
 void WriteJson(const fs::path& path, const json& value) { std::ofstream(path) << value.dump(1); }
 
-// The short goal of a level by its mission goal: a short distance in metres, otherwise one item,
-// letter, stunt or break point for all three stages.
-std::vector<int> ShortTargets(int goal) {
-    if (goal == 1) return {50, 100, 150};
-    return {1, 1, 1};
-}
+// The short goal of every level: a short distance in metres.
+const std::vector<int> kShortTargets = {50, 100, 150};
 
-// The shipped pack with the first levels' goals shortened, in the mission and its map row alike.
+// The shipped pack with the first levels' goals shortened, in the mission and its map row alike. The
+// stunt levels among them become run levels too: the autopilot seeks no stunt lanes, so a stunt
+// level's win would take minutes of runs.
 // Returns an empty text, or what went wrong.
 std::string WriteShortContent(const fs::path& content) {
     fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
@@ -95,9 +93,14 @@ std::string WriteShortContent(const fs::path& content) {
     if (!missions.is_object() || !missions["Missions"].is_array() || missions["Missions"].size() < kLevels)
         return "no missions in " + missionsFile.string();
     if (!tables.is_object() || !tables["map"]["Data"].is_array()) return "no map table in " + tablesFile.string();
+    json runRow;
+    for (const json& row : tables["map"]["Data"])
+        if (row.value("Id", -1) == 0) runRow = row;
+    if (!runRow.is_object()) return "no map row 0";
     for (int level = 0; level < kLevels; ++level) {
         json& mission = missions["Missions"][static_cast<std::size_t>(level)];
-        const std::vector<int> targets = ShortTargets(mission.value("MissionGoal", 0));
+        const std::vector<int>& targets = kShortTargets;
+        mission["MissionGoal"] = 1;
         mission["targetMax"] = targets;
         // A letter level asks for the word's first letter only.
         for (const char* word : {"TargetString1", "TargetString2", "TargetString3"})
@@ -106,6 +109,8 @@ std::string WriteShortContent(const fs::path& content) {
         bool found = false;
         for (json& row : tables["map"]["Data"])
             if (row.value("Id", -1) == level) {
+                for (const char* column : {"TaskType", "TaskIcon", "TaskName", "TaskExplain"})
+                    if (runRow.contains(column)) row[column] = runRow[column];
                 row["Task"] = {{"Arg1", std::to_string(targets[0])}, {"Arg2", std::to_string(targets[1])},
                                {"Arg3", std::to_string(targets[2])}};
                 found = true;

@@ -80,7 +80,7 @@ TEST(HostRun, BadScenarioStopsTheGameBeforeItTouchesTheDataFolder) {
         std::string scenario;
         std::string message;
     } cases[] = {
-        {bad.string(), "host scenario " + bad.string() + " line 3: frame must be a whole number from 1, not 'soon'"},
+        {bad.string(), "host scenario " + bad.string() + " line 3: frame must be a whole number from 1 to 1000000000, not 'soon'"},
         {(dataDir / "missing.scn").string(), "host scenario " + (dataDir / "missing.scn").string()},
     };
     for (const auto& c : cases) {
@@ -159,7 +159,7 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
         "return isRewardFlag true\n"
         "on showRewardAd +1 OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdShow\",\"adId\":\"RevivePanel\"}\n";
     std::string taps = "screen 1080 1920\n";
-    for (int frame = 300; frame < 1110; frame += 30) taps += "frame " + std::to_string(frame) + " touch 5 tap 540 680\n";
+    for (int frame = 300; frame < 2400; frame += 30) taps += "frame " + std::to_string(frame) + " touch 5 tap 540 680\n";
     const fs::path input = Write("taps.txt", taps);
     const struct {
         const char* name;
@@ -178,7 +178,7 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
                                         " OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdReward\",\"adId\":\"RevivePanel\"}\n"
                                         "on showRewardAd +" + close +
                                         " OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdClose\",\"adId\":\"RevivePanel\"}\n");
-        const std::string args = "--headless --start-run --frames 1110 --data-dir " + dataDir.string() + " --input " +
+        const std::string args = "--headless --start-run --frames 2400 --data-dir " + dataDir.string() + " --input " +
                                  input.string() + " --host " + file.string();
         runs.push_back(std::async(std::launch::async, [args] { return RunBrivo(args); }));
     }

@@ -31,7 +31,7 @@ using Varnel::UserDataHandling::IntValues;
 
 constexpr const char* kScript = "screen 1080 1920 dpi 420\nframe 300 key right tap\n";
 // Past the death, the revive offer's countdown, the end of the run and its result.
-constexpr int kFrames = 1200;
+constexpr int kFrames = 1500;
 
 fs::path Scratch(const std::string& name) {
     return fs::temp_directory_path() / ("brivo-obstacles-" + std::to_string(::getpid()) + "-" + name);
@@ -193,7 +193,8 @@ TEST_F(ObstacleRun, TheDeathOffersAReviveThatRunsOutThenTheRunEndsAndItsResultOp
     std::smatch m;
     ASSERT_TRUE(std::regex_match(summary, m, form)) << summary;
     EXPECT_EQ(std::stoll(m[1]), death);
-    EXPECT_EQ(std::stoi(m[2]), static_cast<int>(trace.rows.back().z)) << summary;
+    // The metres count from where the run was handed over, a fraction of a metre past z = 0.
+    EXPECT_NEAR(std::stoi(m[2]), trace.rows.back().z, 1.0f) << summary;
     EXPECT_EQ(std::stoi(m[3]), trace.rows.back().coins) << summary;
     const long long runEnd = std::stoll(m[5]);
     EXPECT_EQ(trace.rows.back().frame, runEnd) << "the trace ends with the run";

@@ -210,6 +210,8 @@ def mission(index, level, old):
     # and the claim of the opening star opens the site again after a lost save.
     record["MissionRewards"] = coin_groups(level, level.unlock_site)
     record["MissionClaimRewards"] = coin_groups(level, level.unlock_site)
+    # Claiming the level before pays this level's "reached" group; the campaign pays nothing there.
+    record["MissionReachedRewards"] = [{"TargetRewards": []}]
     owned = set(record) | {"TargetString1", "TargetString2", "TargetString3"}
     for key, value in old.items():
         if key not in owned:
