@@ -41,6 +41,43 @@ def pause(cv):
     cv.fill(bars, WHITE)
 
 
+def round_button(colour, mark):
+    """A round button of `colour` with a white mark, as the panels' small buttons show."""
+    def draw(cv):
+        button = circle(64, 64, 58)
+        cv.fill(grow(button, 4), shade(colour, 0.4))
+        cv.fill(button, radial(shade(colour, 1.35), colour, 50, 40, 80))
+        cv.fill(clip(ring(circle(64, 64, 50), 4), box(40, 36, 30, 26)), WHITE, 0.45)
+        shape = mark()
+        cv.fill(grow(shape, 3), shade(colour, 0.35))
+        cv.fill(shape, WHITE)
+    return draw
+
+
+def gear():
+    teeth = [box(64, 64, 9, 44, 3)]
+    for k in range(1, 4):
+        a = k * math.pi / 4
+        c, s_ = math.cos(a), math.sin(a)
+        teeth.append(polygon([(64 + c * x - s_ * y, 64 + s_ * x + c * y) for x, y in ((-9, -44), (9, -44), (9, 44), (-9, 44))]))
+    body = union(circle(64, 64, 32), *teeth)
+    return (lambda x, y, d=body[0]: max(d(x, y), -(math.hypot(x - 64, y - 64) - 13))), body[1]
+
+
+BUTTON_MARKS = {
+    "Icon_Play.png": ((80, 190, 100), lambda: polygon([(48, 32), (96, 64), (48, 96)])),
+    "Icon_Home.png": ((70, 140, 236), lambda: union(polygon([(26, 62), (64, 28), (102, 62)]), box(64, 78, 26, 22, 3))),
+    "Icon_Close.png": ((226, 80, 80), lambda: union(capsule(42, 42, 86, 86, 9), capsule(86, 42, 42, 86, 9))),
+    "Icon_Cross.png": ((226, 80, 80), lambda: union(capsule(42, 42, 86, 86, 9), capsule(86, 42, 42, 86, 9))),
+    "Icon_Back.png": ((70, 140, 236), lambda: union(capsule(44, 64, 92, 64, 9), capsule(44, 64, 66, 40, 9), capsule(44, 64, 66, 88, 9))),
+    "Icon_Plus.png": ((80, 190, 100), lambda: union(capsule(64, 34, 64, 94, 10), capsule(34, 64, 94, 64, 10))),
+    "Icon_Minus.png": ((226, 80, 80), lambda: capsule(34, 64, 94, 64, 10)),
+    "Icon_Check.png": ((80, 190, 100), lambda: union(capsule(36, 66, 56, 86, 9), capsule(56, 86, 94, 44, 9))),
+    "Icon_Settings.png": ((120, 128, 150), gear),
+    "Icon_Heart.png": ((226, 80, 110), lambda: union(circle(50, 56, 18), circle(78, 56, 18), polygon([(33, 62), (95, 62), (64, 96)]))),
+}
+
+
 def panel(colour):
     def draw(cv):
         card = box(64, 64, 60, 60, 16)
@@ -256,6 +293,8 @@ def icons():
         "Panel_Light.png": panel((214, 224, 244)),
         "Panel_Green.png": panel((96, 200, 120)),
     }
+    for name, (colour, mark) in BUTTON_MARKS.items():
+        out[name] = round_button(colour, mark)
     for role, (suit, _backing) in ROLES.items():
         for slot, mark in enumerate(SKILL_MARKS, start=1):
             out["Mini_%s_Skill_%d.png" % (role, slot)] = skill_tile(suit, mark)
