@@ -146,9 +146,11 @@ def radial(inner, outer, cx, cy, r):
 class Canvas:
     """Straight RGBA floats, painted back to front with the over operator."""
 
-    def __init__(self, size=SIZE):
+    def __init__(self, size=SIZE, height=None):
+        # `size` is the width; a banner is wider than it is tall.
         self.size = size
-        self.rgba = [[0.0, 0.0, 0.0, 0.0] for _ in range(size * size)]
+        self.height = size if height is None else height
+        self.rgba = [[0.0, 0.0, 0.0, 0.0] for _ in range(size * self.height)]
         # Drawings are made for the whole picture; a smaller one goes in at scale s, offset (ox, oy).
         self.s, self.ox, self.oy = 1.0, 0.0, 0.0
 
@@ -160,7 +162,7 @@ class Canvas:
         s, ox, oy = self.s, self.ox, self.oy
         x0, y0, x1, y1 = x0 * s + ox, y0 * s + oy, x1 * s + ox, y1 * s + oy
         paint = colour if callable(colour) else (lambda x, y, c=colour: c)
-        for py in range(max(0, int(y0) - 2), min(self.size, int(math.ceil(y1)) + 2)):
+        for py in range(max(0, int(y0) - 2), min(self.height, int(math.ceil(y1)) + 2)):
             for px in range(max(0, int(x0) - 2), min(self.size, int(math.ceil(x1)) + 2)):
                 x, y = (px + 0.5 - ox) / s, (py + 0.5 - oy) / s
                 # One pixel of soft edge, centred on the outline.
@@ -180,13 +182,13 @@ class Canvas:
 
     def png(self):
         rows = []
-        for y in range(self.size):
+        for y in range(self.height):
             row = bytearray(b"\x00")
             for x in range(self.size):
                 r, g, b, a = self.rgba[y * self.size + x]
                 row += bytes((int(round(r)), int(round(g)), int(round(b)), int(round(a * 255))))
             rows.append(bytes(row))
-        return png_bytes(self.size, self.size, b"".join(rows))
+        return png_bytes(self.size, self.height, b"".join(rows))
 
 
 def png_bytes(width, height, raw):
@@ -625,6 +627,10 @@ def files():
         cv = Canvas()
         draw(cv)
         yield "Sprites/" + name, cv.png()
+    # The screens' own pictures (stars, buttons, skills, site banners) live beside this file.
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import screens
+    yield from screens.files()
 
 
 def main(argv):

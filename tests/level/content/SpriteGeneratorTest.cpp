@@ -1,14 +1,16 @@
-// The menu's icons are exactly what tools/sprites/generate.py writes, and every picture the reward,
-// shop and count groups show on a card is a real icon, not a flat stand-in.
+// The menu's icons are exactly what tools/sprites/generate.py writes, every picture the reward,
+// shop and count groups show on a card is a real icon, and no picture a screen shows is a flat stand-in.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -77,6 +79,73 @@ TEST(SpriteGenerator, EveryCardIconIsAShapedPicture) {
             EXPECT_GT(solid, 0) << "nothing opaque";
         }
     }
+}
+
+// Where each picture a screen shows comes from: the templates name some by key, the rest the screens
+// look up in the sprite groups (banners, skills, rewards, shop cards, portraits).
+void CollectTemplateSprites(const nlohmann::json& node, const std::string& where, std::map<std::string, std::string>& out) {
+    if (node.is_object()) {
+        for (const auto& [name, value] : node.items()) {
+            if (name == "sprite" && value.is_string() && !value.get<std::string>().empty())
+                out.emplace(value.get<std::string>(), where);
+            else
+                CollectTemplateSprites(value, where, out);
+        }
+    } else if (node.is_array()) {
+        for (const auto& v : node) CollectTemplateSprites(v, where, out);
+    }
+}
+
+std::map<std::string, std::string> PicturesScreensShow() {
+    std::map<std::string, std::string> shown;  // picture -> the first template or group that shows it
+    for (const auto& e : fs::recursive_directory_iterator(kRepo / "content/UI")) {
+        if (e.path().extension() != ".prefab") continue;
+        const std::string where = fs::relative(e.path(), kRepo / "content").generic_string();
+        CollectTemplateSprites(nlohmann::json::parse(Read(e.path())), where, shown);
+    }
+    for (const auto& e : fs::directory_iterator(kRepo / "content/SpriteGroups")) {
+        const nlohmann::json asset = nlohmann::json::parse(Read(e.path()));
+        const auto& paths = asset.at("m_Paths");
+        const auto& objects = asset.at("m_Objects");
+        for (std::size_t i = 0; i < objects.size() && i < paths.size(); ++i)
+            shown.emplace(objects[i].get<std::string>(), e.path().filename().string() + " " + paths[i].get<std::string>());
+    }
+    return shown;
+}
+
+// A flat stand-in is a tiny square or a picture of one colour: on screen a dot or a plain box.
+std::string WhyFlat(const engine::DecodedImage& image) {
+    if (image.width <= 8 && image.height <= 8)
+        return std::to_string(image.width) + "x" + std::to_string(image.height) + " stand-in";
+    if (image.pixels.empty()) return "no pixels";
+    for (const engine::Color32& p : image.pixels)
+        if (!(p == image.pixels.front())) return {};
+    return "a single colour";
+}
+
+TEST(SpriteGenerator, NoPictureAScreenShowsIsAFlatStandIn) {
+    const std::map<std::string, std::string> shown = PicturesScreensShow();
+    ASSERT_FALSE(shown.empty());
+    // The check itself: a tiny square and a one-colour picture are flat, a drawn icon is not.
+    engine::DecodedImage tiny{8, 8, std::vector<engine::Color32>(64, engine::Color32{200, 200, 200, 255})};
+    engine::DecodedImage plain{128, 128, std::vector<engine::Color32>(128 * 128, engine::Color32{90, 60, 160, 255})};
+    EXPECT_EQ(WhyFlat(tiny), "8x8 stand-in");
+    EXPECT_EQ(WhyFlat(plain), "a single colour");
+    EXPECT_EQ(WhyFlat(Decode(kRepo / "content/Sprites/Icon_Star.png")), "");
+
+    std::vector<std::string> offenders;
+    for (const auto& [picture, where] : shown) {
+        const fs::path file = kRepo / "content" / picture;
+        if (!fs::exists(file)) {
+            offenders.push_back(picture + " (shown by " + where + "): missing");
+            continue;
+        }
+        const std::string why = WhyFlat(Decode(file));
+        if (!why.empty()) offenders.push_back(picture + " (shown by " + where + "): " + why);
+    }
+    std::string list;
+    for (const std::string& o : offenders) list += "\n  " + o;
+    EXPECT_TRUE(offenders.empty()) << offenders.size() << " of " << shown.size() << " pictures are flat stand-ins:" << list;
 }
 
 }  // namespace
