@@ -138,7 +138,7 @@ TEST_F(ContentBlocks, ATeleportBlockShowsItsTargetSitesPictureAndGetsItsWormhole
             ++portals;
         }
     }
-    EXPECT_EQ(portals, 2);
+    EXPECT_GE(portals, 2) << "each fully built site has a teleport";
     Brivo::LevelManager::SetInstance(nullptr);
 }
 

@@ -196,6 +196,10 @@ TEST_F(FirstLoad, LookUpsFollowTheAuthoredTables) {
     auto* root = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
     ASSERT_TRUE(root->runtimeStatisticsDataValues);
     root->runtimeStatisticsDataValues->CurrentMissionIndex = 1;
+    EXPECT_EQ(registry->GetCurrentMissionTargetType(), LaneObjectType::None) << "the second level is a run";
+    // A level whose goal is a pick-up names the pick-up's lane object.
+    ASSERT_TRUE(registry->missionsAsset);
+    registry->missionsAsset->Missions.at(1).MissionGoal = static_cast<Brivo::Enums::MissionGoal>(2);
     EXPECT_EQ(registry->GetCurrentMissionTargetType(), LaneObjectType::Collectable_VillainToken);
     root->runtimeStatisticsDataValues->CurrentMissionIndex = -1;
     EXPECT_EQ(registry->GetCurrentMissionTargetType(), LaneObjectType::None);
