@@ -24,6 +24,18 @@ struct SarvoPayResult {
     friend bool operator==(const SarvoPayResult&, const SarvoPayResult&) = default;
 };
 
+// What a store payment request names; kept beside the answers for a channel that sends orders
+// with its own id.
+struct SarvoPayParams {
+    std::string productId;
+    std::string productName;
+    std::string productDesc;
+    int price = 0;
+    std::string currency;
+    std::string cpOrderId;
+    friend bool operator==(const SarvoPayParams&, const SarvoPayParams&) = default;
+};
+
 struct SarvoAdResult {
     static constexpr const char* AD_TYPE_SPLASH = "splash";
     static constexpr const char* AD_TYPE_BANNER = "banner";

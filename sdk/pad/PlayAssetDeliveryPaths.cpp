@@ -13,4 +13,9 @@ std::string PlayAssetDeliveryPaths::RuntimePath() {
     return engine::AssetStore::contentRoot();
 }
 
+std::string PlayAssetDeliveryPaths::BuildPath() {
+    static const std::string path = engine::AssetStore::contentRoot();
+    return path;
+}
+
 }  // namespace Pellon

@@ -12,6 +12,9 @@ public:
     // RuntimePathRoot() + "/aa" on the store build (SarvoGoogle); elsewhere the asset store's own
     // content folder.
     static std::string RuntimePath();
+    // The folder the asset store reads its built content from, as it was when first asked: the
+    // asset-loading set-up takes it once.
+    static std::string BuildPath();
 };
 
 }  // namespace Pellon

@@ -171,4 +171,12 @@ TEST_F(PackRootTest, PacksLandInTheDataFolderAndOnlyTheStoreBuildLoadsFromThem) 
     EXPECT_EQ(Pellon::PlayAssetDeliveryPaths::RuntimePath(), engine::AssetStore::contentRoot());
 }
 
+TEST_F(PackRootTest, TheBuildPathIsTheContentFolderAsFirstRead) {
+    const std::string content = engine::AssetStore::contentRoot();
+    EXPECT_EQ(Pellon::PlayAssetDeliveryPaths::BuildPath(), content);
+    engine::AssetStore::SetContentRoot(data_ / "elsewhere");
+    EXPECT_EQ(Pellon::PlayAssetDeliveryPaths::BuildPath(), content) << "read once, kept";
+    engine::AssetStore::SetContentRoot(content);
+}
+
 }  // namespace
