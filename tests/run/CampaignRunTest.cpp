@@ -51,9 +51,9 @@ constexpr Point kPause{80, 1830};       // HUD: pause
 constexpr Point kPauseHome{540, 780};   // pause panel: home
 
 // Start-up is done near frame 63 and the run handed over near frame 300; a short level is won and
-// its result shown well before kNextTap; the map is back, its cards flown in, well before
-// kReturnTap (the chapter's last level turns the map a page back at kLeftTap first).
-constexpr long long kPlayTap = 100, kNextTap = 1000, kLeftTap = 1090, kReturnTap = 1200, kLevelFrames = 1300;
+// its result shown well before kNextTap; home is back before kMapTap, and the map's cards have flown
+// in well before kReturnTap (the chapter's last level turns the map a page back at kLeftTap first).
+constexpr long long kPlayTap = 100, kNextTap = 1000, kMapTap = 1120, kLeftTap = 1200, kReturnTap = 1290, kLevelFrames = 1400;
 // The replay: the map opens on the next level's page; one page back, the first level, start; the
 // run is handed over near frame 560 and the level's intro closes near frame 690. Pause (tapped
 // twice, the second landing on the pause panel when the first opened it) and home come once the
@@ -184,7 +184,8 @@ protected:
         contentError = WriteShortContent(content);
         if (!contentError.empty()) return;
         for (int level = 0; level < kLevels; ++level) {
-            std::string script = "screen 1080 1920 dpi 420\n" + Tap(kPlayTap, kPlay) + Tap(kNextTap, kNext);
+            // Next goes home with the next level chosen; the map button then shows the campaign.
+            std::string script = "screen 1080 1920 dpi 420\n" + Tap(kPlayTap, kPlay) + Tap(kNextTap, kNext) + Tap(kMapTap, kMapButton);
             // After the chapter's last level the map shows the next chapter: one page back shows the won level.
             if (level == kLevels - 1) script += Tap(kLeftTap, kMapLeft);
             script += Tap(kReturnTap, kMapReturn);
@@ -249,9 +250,9 @@ TEST_F(Campaign, EachLevelIsWonThroughPlayItsResultAndNextAndTheMenuShowsTheProg
         ASSERT_GE(result, 0) << out;
         ASSERT_LT(result, kNextTap) << "the script taps next before the result opens";
 
-        // Next brings the menu back with the map, the next level chosen and the won one's stars lit.
+        // Next brings the menu back; its map shows the next level chosen and the won one's stars lit.
         const long long map = PanelOpenAt(out, "Brivo.MapPanelMediator", kNextTap);
-        ASSERT_GT(map, kNextTap) << out;
+        ASSERT_GT(map, kMapTap) << out;
         ASSERT_LT(map, kReturnTap) << out;
         const auto mapLines = Lines(out, "the map shows", map);
         ASSERT_FALSE(mapLines.empty()) << out;

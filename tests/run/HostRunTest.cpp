@@ -158,8 +158,9 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
         "on reqRemoteConfig OnRemoteResult {}\n"
         "return isRewardFlag true\n"
         "on showRewardAd +1 OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdShow\",\"adId\":\"RevivePanel\"}\n";
-    std::string taps = "screen 1080 1920\n";
-    for (int frame = 300; frame < 2400; frame += 30) taps += "frame " + std::to_string(frame) + " touch 5 tap 540 680\n";
+    // One lane change puts the character in the way of an obstacle early in the run (seed 7).
+    std::string taps = "screen 1080 1920\nframe 300 key right tap\n";
+    for (int frame = 330; frame < 1500; frame += 30) taps += "frame " + std::to_string(frame) + " touch 5 tap 540 680\n";
     const fs::path input = Write("taps.txt", taps);
     const struct {
         const char* name;
@@ -178,7 +179,7 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
                                         " OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdReward\",\"adId\":\"RevivePanel\"}\n"
                                         "on showRewardAd +" + close +
                                         " OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdClose\",\"adId\":\"RevivePanel\"}\n");
-        const std::string args = "--headless --start-run --frames 2400 --data-dir " + dataDir.string() + " --input " +
+        const std::string args = "--headless --start-run --seed 7 --frames 1500 --data-dir " + dataDir.string() + " --input " +
                                  input.string() + " --host " + file.string();
         runs.push_back(std::async(std::launch::async, [args] { return RunBrivo(args); }));
     }

@@ -812,14 +812,9 @@ TEST_F(TriggerContent, EveryTriggerTemplateIsALaneObjectWithItsTriggerBox) {
         const auto* box = t.gameObject()->GetComponent<engine::BoxCollider>();
         ASSERT_TRUE(box);
         EXPECT_TRUE(box->isTrigger());
+        // A teleport carries its gate; the wormhole it opens is added when its block is built.
         EXPECT_EQ(root->childCount() > 1, c.wormhole);
-        if (c.wormhole) {
-            engine::Transform* canvas = root->GetChild(root->childCount() - 1);
-            EXPECT_TRUE(canvas->gameObject()->GetComponent<engine::Canvas>());
-            EXPECT_FALSE(canvas->gameObject()->activeSelf());
-            ASSERT_GT(canvas->childCount(), 0u);
-            EXPECT_TRUE(canvas->GetChild(0)->gameObject()->GetComponent<engine::Image>());
-        }
+        EXPECT_TRUE(root->gameObject()->GetComponentsInChildren<engine::Canvas>(true).empty());
     }
 }
 
