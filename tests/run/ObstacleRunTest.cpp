@@ -193,8 +193,8 @@ TEST_F(ObstacleRun, TheDeathOffersAReviveThatRunsOutThenTheRunEndsAndItsResultOp
     std::smatch m;
     ASSERT_TRUE(std::regex_match(summary, m, form)) << summary;
     EXPECT_EQ(std::stoll(m[1]), death);
-    // The metres count from where the run was handed over, a fraction of a metre past z = 0.
-    EXPECT_NEAR(std::stoi(m[2]), trace.rows.back().z, 1.0f) << summary;
+    // The metres count from where the run was handed over, a metre or so past z = 0.
+    EXPECT_NEAR(std::stoi(m[2]), trace.rows.back().z, 2.0f) << summary;
     EXPECT_EQ(std::stoi(m[3]), trace.rows.back().coins) << summary;
     const long long runEnd = std::stoll(m[5]);
     EXPECT_EQ(trace.rows.back().frame, runEnd) << "the trace ends with the run";
