@@ -22,9 +22,9 @@
 #include "level/streaming/LevelController_InstantiateBlock.h"
 #include "level/streaming/LevelController_LoadAndActivateBlock.h"
 #include "playerdata/data/DataHandler.h"
-#include "runner/BaseMovementController.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "runner/BaseMovementController.h"
 #include "scenes/GameUtil.h"
 
 namespace Brivo {
@@ -152,8 +152,9 @@ void LevelManager::NewBlockQueued(const std::shared_ptr<BlockPromise>& blockProm
     if ((data && data->IsStuntsUnlocked()) || starPoints) stuntBlockSpawnCounter += static_cast<float>(len);
     const GeneralConfigsAsset* configs = DataHandler::Configs();
     float spacing = configs ? configs->StuntBlockSpacing : GeneralConfigsAsset{}.StuntBlockSpacing;
+    // A mission without a spacing of its own would put a stunt block behind every block.
     if (const Mission* mission = starPoints ? GameUtil::GetCurrentMission() : nullptr)
-        spacing = static_cast<float>(mission->GetTargetSpacing(mission->completion));
+        if (const std::int32_t own = mission->GetTargetSpacing(mission->completion); own > 0) spacing = static_cast<float>(own);
     if (stuntBlockSpawnCounter >= spacing && t.BlockType != Enums::BlockType::Stunt && !t.TransitionBlock &&
         blockPromise->criticalOrder == 0) {
         const auto site = JobQueueJobs::LevelController_CheckChangeSite::TemplateOf(t.Site);
