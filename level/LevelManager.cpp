@@ -11,6 +11,8 @@
 #include "app/pool/ObjectPool.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
+#include "app/tools/Tools.h"
+#include "engine/render/Material.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -88,6 +90,7 @@ void LevelManager::AwakeDelayed() {
         if (!Effects.spaceBackground) Effects.spaceBackground = cameras->spaceBackground;
     }
     Effects.AwakeDelayed(transform());
+    if (FlashMaterial) FlashMaterial = std::make_shared<engine::Material>(*FlashMaterial);
 }
 
 float LevelManager::JobQueueBudget(float unscaledDeltaTime, float secondsUsed) {

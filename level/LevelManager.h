@@ -39,6 +39,7 @@ class ObjectPool;
 }
 
 namespace engine {
+class Material;
 class TemplateAsset;
 class Texture;
 }
@@ -100,6 +101,8 @@ public:
     // The player facade; filled at start-up when empty.
     engine::Ref<Brivo::MainCharacterController> MainCharacterController;
     engine::Ref<EnergyController> energyController;
+    // The run-end flash; the level's own copy, so fading it never touches the shared material.
+    std::shared_ptr<engine::Material> FlashMaterial;
     std::vector<std::string> MissionTemplatePaths;
 
     // --- run state ---

@@ -1,5 +1,6 @@
 // The level manager's presentation services: they hold no generation state, so they live in
 // LevelEffects and the manager only supplies what it knows of the run.
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -8,7 +9,11 @@
 #include "level/effects/EffectPlayer.h"
 #include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"
+#include "runmodes/SuperFlyer.h"
+#include "runner/GeneralRunner.h"
 #include "scenes/CurveController.h"
+#include "scenes/GameUtil.h"
+#include "scenes/TransformLerp.h"
 
 namespace Brivo {
 
@@ -59,7 +64,21 @@ void LevelManager::BackgroundFollow() {
     if (const auto* character = MainCharacterController.Get()) Effects.BackgroundFollow(character->transform());
 }
 
-void LevelManager::ChangeToSpaceBackground() { Effects.ChangeToSpaceBackground(); }
+void LevelManager::ChangeToSpaceBackground() {
+    Effects.ChangeToSpaceBackground();
+    // The starfield fills whatever screen it is shown on; its lerp then grows it from that size.
+    engine::Transform* space = Effects.spaceBackground.Get() ? Effects.spaceBackground.Get()->transform() : nullptr;
+    if (space && space->childCount() > 1) {
+        engine::SceneObject* stars = space->GetChild(1)->gameObject();
+        if (auto* sprite = stars->GetComponent<engine::SpriteRenderer>()) {
+            const glm::vec3 size = GameUtil::ResizeSpriteToCameraView(sprite, false);
+            if (auto* lerp = stars->GetComponent<TransformLerp>()) lerp->StartScale = lerp->EndScale = size;
+        }
+    }
+    Brivo::MainCharacterController* player = MainCharacterController.Get();
+    if (GeneralRunner* runner = player ? player->generalRunner.Get() : nullptr) runner->CheckStartingBlockSpeedup();
+    if (const SuperFlyer* flyer = player ? player->SuperHeroRunner.Get() : nullptr) SetGroundYPos(flyer->FlyStartPosition.y);
+}
 
 void LevelManager::UpdateCoinMaterials() { Effects.AdvanceCoinMaterials(engine::Time::deltaTime(), InitializeDone()); }
 

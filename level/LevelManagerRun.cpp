@@ -14,6 +14,7 @@
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/UserData.h"
+#include "runmodes/skills/FirstPersonSkill.h"
 
 namespace Brivo {
 
@@ -75,8 +76,10 @@ void LevelManager::SetCurrentMaxBlockDifficulty(Enums::BlockDifficulty difficult
 }
 
 void LevelManager::ChangeGameMode(Enums::GameMode newGameMode, float changeDistance) {
-    // The flight's first-person and energy pause come with the special modes.
+    // The flight's energy pause comes with the flight itself.
     if (newGameMode == CurrentGameMode) return;
+    // The flight has its own cameras: a first-person view would fight them.
+    if (newGameMode == Enums::GameMode::SuperHero) Varnel::Skills::FirstPersonSkill::FirstPersonActive = false;
     CurrentGameMode = newGameMode;
     if (Brivo::MainCharacterController* player = MainCharacterController.Get()) player->CheckGameMode(changeDistance);
 }

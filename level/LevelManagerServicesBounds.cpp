@@ -67,9 +67,8 @@ void LevelManager::CheckPlayerOutOfBounds(std::int32_t moved) {
 }
 
 void LevelManager::PlayerOutsideOfBounds(Enums::Site site) {
-    // The site change that rebuilds the track comes with the site-change job; until then the
-    // warp alone brings the player back onto the track there is.
-    static_cast<void>(site);
+    // The track is rebuilt around the player before the warp, so the safe spot is looked for on it.
+    ChangeSite(site, false, false, 0, nullptr, true);
     if (MyJobQueue) MyJobQueue->AddToQueue(std::make_shared<MovePlayerBackToBounds>(), true);
 }
 

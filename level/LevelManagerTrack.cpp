@@ -7,6 +7,7 @@
 #include "app/logging/Log.h"
 #include "app/pool/ObjectPool.h"
 #include "app/resources/ResLoad.h"
+#include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
@@ -17,10 +18,14 @@
 #include "level/streaming/LevelController_ActivateBlock.h"
 #include "level/streaming/LevelController_ActivateNextBlock.h"
 #include "level/streaming/LevelController_CheckActivesForPooling.h"
+#include "level/streaming/LevelController_CheckChangeSite.h"
 #include "level/streaming/LevelController_InstantiateBlock.h"
 #include "level/streaming/LevelController_LoadAndActivateBlock.h"
 #include "playerdata/data/DataHandler.h"
+#include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "runner/BaseMovementController.h"
+#include "scenes/GameUtil.h"
 
 namespace Brivo {
 
@@ -139,13 +144,21 @@ void LevelManager::NewBlockQueued(const std::shared_ptr<BlockPromise>& blockProm
     speedUpDistanceCounter += len;
     if (predefined == Brivo::UsingPredefinedBlocks::Yes) return;
 
+    // A star-point mission needs stunt blocks to score with, unlocked or not, at the mission's own spacing.
+    const Main* root = Main::instance.Get();
+    const bool starPoints = root && root->runtimeStatisticsDataValues &&
+                            root->runtimeStatisticsDataValues->MissionType == Enums::MissionType::Get_StarPoint;
     const DataHandler* data = DataHandler::instance.Get();
-    if (data && data->IsStuntsUnlocked()) stuntBlockSpawnCounter += static_cast<float>(len);
+    if ((data && data->IsStuntsUnlocked()) || starPoints) stuntBlockSpawnCounter += static_cast<float>(len);
     const GeneralConfigsAsset* configs = DataHandler::Configs();
-    const float spacing = configs ? configs->StuntBlockSpacing : GeneralConfigsAsset{}.StuntBlockSpacing;
+    float spacing = configs ? configs->StuntBlockSpacing : GeneralConfigsAsset{}.StuntBlockSpacing;
+    // A mission without a spacing of its own would put a stunt block behind every block.
+    if (const Mission* mission = starPoints ? GameUtil::GetCurrentMission() : nullptr)
+        if (const std::int32_t own = mission->GetTargetSpacing(mission->completion); own > 0) spacing = static_cast<float>(own);
     if (stuntBlockSpawnCounter >= spacing && t.BlockType != Enums::BlockType::Stunt && !t.TransitionBlock &&
-        blockPromise->criticalOrder == 0 && CurrentSiteTemplate) {
-        if (auto stunt = SpawnStuntBlock(*CurrentSiteTemplate, -1, MovementDirection::Forward)) {
+        blockPromise->criticalOrder == 0) {
+        const auto site = JobQueueJobs::LevelController_CheckChangeSite::TemplateOf(t.Site);
+        if (auto stunt = site ? SpawnStuntBlock(*site, -1, MovementDirection::Forward) : nullptr) {
             blockPromise->extraDistanceAdded += stunt->Distance();
             stuntBlockSpawnCounter -= spacing;
         }
@@ -236,6 +249,9 @@ void LevelManager::SetCurrentBlock(RoadBlock* block) {
                 t->setPosition(glm::vec3(t->position().x, at.y, at.z));
             }
             currentGroundY_ = at.y;
+            // A jump or fall under way would carry the warped player off again.
+            if (Brivo::MainCharacterController* player = MainCharacterController.Get())
+                if (BaseMovementController* controller = player->ActiveController.Get()) controller->ForceStopAllMovement();
             return;
         }
     }

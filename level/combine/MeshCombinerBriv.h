@@ -6,12 +6,19 @@
 
 namespace Brivo {
 
+class LaneObject;
+
 class MeshCombinerBriv : public MeshCombiner {
 public:
     void _OnCreate() override {}
     void HandleMeshFilter(engine::MeshFilter& filter, CombineGroupList& request) override;
     // Centre and depth kept; width and height times 12.
     void OutputDoneMeshDataSet(MeshCombineOutput& output, CombineGroupList& request) override;
+
+private:
+    // The parent's graphics and its children's in a group of their own, never merged with others.
+    static void AddMovingGroup(const LaneObject& parent, SceneObjectDatas parentData, const std::shared_ptr<engine::Material>& material,
+                               CombineGroupList& request);
 };
 
 }  // namespace Brivo

@@ -47,6 +47,7 @@ public:
     // The first entry's trigger of that stunt id; past its list "Unable to get vehicle stunt
     // trigger" and ""; "" without a message when no entry has the vehicle.
     std::string GetStuntTrigger(Brivo::VehicleType vehicleType, std::int32_t stuntId) const;
+    void instantiateMesh(engine::SkinnedMeshRenderer* targetRenderer) const { instantiateRandom(targetRenderer); }
 };
 
 }  // namespace Brivo

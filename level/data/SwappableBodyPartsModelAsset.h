@@ -13,6 +13,7 @@
 
 namespace engine {
 class Mesh;
+class SkinnedMeshRenderer;
 class Texture2D;
 }  // namespace engine
 
@@ -33,6 +34,13 @@ public:
     std::vector<float> LightingLookupValues;
     std::vector<std::array<std::uint8_t, 4>> LightingColors;  // r, g, b, a
     std::shared_ptr<engine::Texture2D> LightingTex;
+
+    // One mesh from a random pick of each body part's meshes, made the renderer's mesh. The
+    // engine's meshes carry no skin weights, so the combined mesh has none either.
+    void instantiateRandom(engine::SkinnedMeshRenderer* targetRenderer) const;
+    // Bakes the first three look-up curves into rows of a 256 x 8 texture (red the whole part of
+    // the value, green its fraction) and publishes it as "_LightingTex" when the values changed.
+    void SetLightingLookupValues();
 };
 
 }  // namespace Brivo

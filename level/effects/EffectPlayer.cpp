@@ -6,8 +6,21 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "level/LevelManager.h"
+#include "runner/MainCharacterController.h"
 
 namespace Brivo {
+
+namespace {
+
+float PlayerSpeed() {
+    if (EffectPlayer::PlayerMovementSpeed) return EffectPlayer::PlayerMovementSpeed();
+    const LevelManager* level = LevelManager::Instance();
+    const MainCharacterController* player = level ? level->MainCharacterController.Get() : nullptr;
+    return player ? player->GetMovementSpeed() : 0.0f;
+}
+
+}  // namespace
 
 void EffectPlayer::Awake() {
     MyTransform = transform();
@@ -43,7 +56,7 @@ void EffectPlayer::Play(engine::Transform* followTarget, engine::Component* lane
 void EffectPlayer::Update() {
     engine::Transform* target = FollowTarget.Get();
     if (target) {
-        const float speed = PlayerMovementSpeed ? PlayerMovementSpeed() : 0.0f;
+        const float speed = PlayerSpeed();
         const glm::vec3 offset = PositionOffset + tempOffset + speed * playerMoveSpeedOffset;
         engine::Transform* self = transform();
         if (followOnlyZ) {

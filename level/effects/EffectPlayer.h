@@ -43,7 +43,7 @@ public:
     engine::Ref<engine::Transform> MyTransform;
     glm::vec3 tempOffset{0.0f};
 
-    // The player's current movement speed. The run sets it; without one the speed reads 0.
+    // Replaces the level player's movement speed where no level runs; without either it reads 0.
     static inline std::function<float()> PlayerMovementSpeed;
 
     void Awake() override;

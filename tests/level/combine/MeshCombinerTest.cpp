@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -305,6 +306,75 @@ TEST_F(MeshCombinerFixture, TaggedEmptyAndSwitchedOffSourcesStayOutAndKeepTheirR
     EXPECT_TRUE(alone->enabled());
     EXPECT_EQ(OutputSizes(empty), std::vector<int>{0});
     EXPECT_TRUE(log.Has("no verts for combine id " + std::to_string(empty->Id) + " group 0 outputIndex 0 outputVertsTotal 0 array null True /Block 8"));
+}
+
+TEST_F(MeshCombinerFixture, AMovingGroupGetsACombinedMeshOfItsOwnUnderTheParentsGraphics) {
+    struct Case {
+        const char* name;
+        bool childOfOtherMaterial;
+        bool missingChild;
+        bool combined;
+    };
+    const Case cases[] = {
+        {"a moving group", false, false, true},
+        {"a missing child is passed over", false, true, true},
+        {"a child of another material keeps the whole group out", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        block = engine::SceneObject::Create(std::string("Block ") + c.name);
+        engine::MeshRenderer* ground = AddSource("ground", StripMesh(3), {0, 0, 0});
+        // A parent lane object (not yet switched on) with its graphics and two moving children.
+        engine::SceneObject* parentObject = engine::SceneObject::Create("train");
+        parentObject->transform()->SetParent(block->transform(), false);
+        parentObject->transform()->setLocalPosition({2.5f, 0, 20});
+        auto* parent = parentObject->AddComponent<Brivo::LaneObject>();
+        parent->GroupParent = true;
+        parent->MovementDirection = Brivo::MovementDirection::Towards;
+        parent->MovementSpeed = 5;
+        engine::MeshRenderer* engineCar = AddSource("engine", StripMesh(3), {0, 0, 0});
+        engineCar->transform()->SetParent(parentObject->transform(), false);
+        parent->LaneObjectGraphics = engineCar->transform();
+        std::vector<engine::MeshRenderer*> cars;
+        for (int k = 0; k < 2; ++k) {
+            engine::MeshRenderer* car = AddSource("car " + std::to_string(k), StripMesh(3), {0, 0, 4.0f * (k + 1)}, glm::vec3(1.0f),
+                                                  c.childOfOtherMaterial && k == 1 ? other : nullptr);
+            car->transform()->SetParent(parentObject->transform(), false);
+            auto* child = car->gameObject()->AddComponent<Brivo::LaneObject>();
+            child->LaneObjectGraphics = car->transform();
+            child->MyParentObject = parent;
+            parent->MyChildObjects.push_back(child);
+            cars.push_back(car);
+        }
+        if (c.missingChild) parent->MyChildObjects.insert(parent->MyChildObjects.begin() + 1, engine::Ref<Brivo::LaneObject>());
+        parentObject->SetActive(false);
+
+        const auto request = Combine();
+        ASSERT_NE(RunUntilDone(request), -1);
+        EXPECT_FALSE(ground->enabled());
+        EXPECT_EQ(CombinedMeshes().size(), 1u) << "the block's own mesh holds none of the group";
+        std::vector<engine::MeshFilter*> own;
+        for (engine::Transform* t : engineCar->transform()->children())
+            if (t->gameObject()->name() == "MeshCombineGroup") own.push_back(t->gameObject()->GetComponent<engine::MeshFilter>());
+        EXPECT_EQ(log.Has("Null child at index 1 of /Block " + std::string(c.name) + "/train type"), c.missingChild);
+        if (!c.combined) {
+            EXPECT_TRUE(own.empty());
+            EXPECT_TRUE(engineCar->enabled() && cars[0]->enabled() && cars[1]->enabled());
+            EXPECT_EQ(request->listGroups.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(request->listGroups.size(), 2u);
+        EXPECT_EQ(request->listGroups[1].FirstOneIsParent, 1);
+        ASSERT_EQ(own.size(), 1u);
+        ASSERT_TRUE(own[0]->sharedMesh);
+        EXPECT_EQ(own[0]->sharedMesh->vertexCount(), 9) << "the parent's graphics and both cars";
+        EXPECT_FALSE(engineCar->enabled() || cars[0]->enabled() || cars[1]->enabled());
+        // In the graphics object's own space: the last car's vertices sit 8 m ahead of it.
+        float farZ = 0;
+        for (const glm::vec3& v : own[0]->sharedMesh->vertices()) farZ = std::max(farZ, v.z);
+        EXPECT_FLOAT_EQ(farZ, 9);
+        log.Clear();
+    }
 }
 
 TEST_F(MeshCombinerFixture, ARequestWithNothingToCombineIsDoneInItsFirstFrame) {

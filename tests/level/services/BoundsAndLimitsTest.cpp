@@ -48,6 +48,26 @@ TEST_F(OutOfBounds, APlayerFarBelowTheJunctionBlockIsBroughtBackOnceAfter20Metre
     EXPECT_FLOAT_EQ(player->transform()->position().y, level->CurrentGroundY()) << "warped back to the ground";
 }
 
+TEST_F(OutOfBounds, TheRecoveryRebuildsTheTrackOfTheBlocksSiteBeforeTheWarp) {
+    using Brivo::Enums::Site;
+    RoadBlock* under = JunctionBlock(0);
+    under->MyBlockTemplate->Site = Site::MiniScene_SweetTown;
+    RoadBlock* ahead = Block(50);
+    ahead->MyBlockTemplate->Site = Site::MiniScene_MiniTown;
+    engine::Ref<RoadBlock> aheadRef = ahead;
+    player->transform()->setPosition({0, -15, 0});
+    level->CheckPlayerOutOfBounds(25);
+    ASSERT_EQ(Recoveries(), 1);
+
+    pathslicetest::BuildLookAheadGrid(*level, -10);
+    RunQueue();
+    ASSERT_EQ(level->ActiveBlocks.size(), 1u) << "the block of another site is taken away";
+    EXPECT_EQ(level->ActiveBlocks.front()->roadBlock.Get(), under);
+    EXPECT_TRUE(!aheadRef.Get() || aheadRef.Get()->gameObject()->isDestroying());
+    EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 0);
+    EXPECT_FLOAT_EQ(player->transform()->position().y, level->CurrentGroundY()) << "warped back to the ground";
+}
+
 TEST_F(OutOfBounds, OnlyAJunctionBlockThatIsNoTransitionIsWatched) {
     struct Case {
         const char* name;
@@ -99,6 +119,53 @@ TEST_F(OutOfBounds, WithNoBlockQueuedAtAllTheRecoveryStartsAtOnce) {
     EXPECT_EQ(level->PlayerOutsideOfBoundsDistance, -kInf);
     RunQueue();
     EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 0);
+}
+
+class GroundMismatch : public ServicesRig {};
+
+TEST_F(GroundMismatch, LeavingALaneEntranceForABlockOffTheGroundWarpsBackAndStopsTheMoves) {
+    using Brivo::Enums::BlockType;
+    struct Case {
+        const char* name;
+        BlockType from;
+        float nextY;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"from a low lane entrance to a block 3 m up", BlockType::LowLaneEntrance, 3, true},
+        {"from a high lane entrance to a block 3 m down", BlockType::HighLaneEntrance, -3, true},
+        {"from a lane entrance to a block on the ground", BlockType::LowLaneEntrance, 0.005f, false},
+        {"from a plain block to a block 3 m up", BlockType::Default, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTrack();
+        level->currentRoadBlock = nullptr;
+        RoadBlock* from = Block(0);
+        from->MyBlockTemplate->BlockType = c.from;
+        player->transform()->setPosition({1, 0, 30});
+        level->CheckCurrentBlockChanged();
+        ASSERT_EQ(level->currentRoadBlock.Get(), from);
+        RoadBlock* next = Block(60);
+        next->transform()->setPosition({0, c.nextY, 60});
+        player->transform()->setPosition({1, 4, 61});
+        runner->Clear();
+        runner->LaneChangeRequestPending = runner->JumpRequestPending = true;
+
+        level->CheckCurrentBlockChanged();
+        EXPECT_EQ(level->currentRoadBlock.Get(), c.refused ? from : next);
+        EXPECT_EQ(log.Has("CurrentGroundY does not match block position"), c.refused);
+        const glm::vec3 at = player->transform()->position();
+        if (c.refused) {
+            EXPECT_EQ(at, glm::vec3(1, 0, 0)) << "back at the start of the entrance, in its lane";
+            EXPECT_FALSE(runner->JumpRequestPending || runner->LaneChangeRequestPending) << "a move under way would carry it off";
+            EXPECT_EQ(runner->Count("release"), 1);
+        } else {
+            EXPECT_EQ(at, glm::vec3(1, 4, 61));
+            EXPECT_TRUE(runner->JumpRequestPending && runner->LaneChangeRequestPending);
+        }
+        log.Clear();
+    }
 }
 
 class SpawnLimits : public ServicesRig {

@@ -378,4 +378,66 @@ TEST_F(FlightRun, AWaitWhoseJobIsLostEndsAndTheFlightStillLands) {
     }
 }
 
+// A job ahead of the landing job that will not finish: the flight gives up on it after its real-time
+// limit with a line naming it, and lands once the queue moves again. The character flew in the
+// right lane; it lands at x 0 and the default runner takes over in the middle lane, so a swipe right
+// afterwards moves it one lane to the right.
+class StallJob : public Varnel::JobQueue::JobBase {
+public:
+    bool release = false;
+    UPDATE_STATUS Update(Varnel::JobQueue&) override { return release ? UPDATE_STATUS::Done : UPDATE_STATUS::YieldFrame; }
+    std::string ToString() const override { return "Test.StallJob"; }
+};
+
+TEST_F(FlightRun, AStalledLandingJobIsGivenUpAfterTheWaitLimitAndTheRunnerTakesOverInTheMiddle) {
+    SuperFlyer* flyer = Flyer();
+    ASSERT_FLOAT_EQ(flyer->WaitLimit, 30) << "the flight's own limit";
+    std::vector<std::string> errors;
+    const auto listener = engine::Log::AddCallback([&errors](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(text);
+    });
+    auto stall = std::make_shared<StallJob>();
+    bool stalled = false;
+    bool swiped = false;
+    int gaveUpFrame = -1, fullControlFrame = -1;
+    const std::vector<FrameRecord> frames = Fly([&](int f, const std::vector<FrameRecord>& so) {
+        if (so.empty()) return;
+        // Before the flash into space queues the landing job, the queue is blocked.
+        if (!stalled) {
+            LevelManager::Instance()->MyJobQueue->AddToQueue(stall, true);
+            stalled = true;
+        }
+        const FrameRecord& last = so.back();
+        if (last.control == CS::FullControl && fullControlFrame < 0) fullControlFrame = f;
+        if (!swiped && last.control == CS::FullControl && last.mode == Brivo::Enums::GameMode::SuperHero) {
+            Player()->ActiveController->MoveRight(100);
+            swiped = true;
+        }
+        if (gaveUpFrame < 0)
+            for (const std::string& e : errors)
+                if (e.find("gave up waiting for the landing job") != std::string::npos) {
+                    gaveUpFrame = f;
+                    stall->release = true;
+                }
+    });
+    engine::Log::RemoveCallback(listener);
+    ASSERT_TRUE(swiped);
+    ASSERT_GE(gaveUpFrame, 0) << "the wait ends with a line naming the landing job";
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back().mode, Brivo::Enums::GameMode::Default) << "the flight handed back";
+    // Half the flight (at 20 m/s and more) comes well within 30 s; the rest of the wait is the limit.
+    const float half = 0.5f * SuperFlyer::FlyDistance(Tuning());
+    const int halfWay = FirstFrame(frames, fullControlFrame, [half](const FrameRecord& r) { return r.position.z >= half; });
+    ASSERT_GE(halfWay, 0);
+    EXPECT_NEAR((gaveUpFrame - halfWay) * kFrame, 30.0f, 0.2f);
+
+    MainCharacterController* player = Player();
+    ASSERT_EQ(player->ActiveController.Get(), player->generalRunner.Get());
+    EXPECT_FLOAT_EQ(player->transform()->position().x, 0.0f) << "landed at x 0 after flying in the right lane";
+    EXPECT_EQ(player->ActiveController->CurrentLane, ::Enums::LANE::Middle) << "the runner's lane is where it stands";
+    player->ActiveController->MoveRight(100);
+    for (int i = 0; i < 60; ++i) engine::Loop::RunFrame();
+    EXPECT_NEAR(player->transform()->position().x, LevelManager::LaneWidth(), 1e-3f) << "one lane to the right of the middle";
+}
+
 }  // namespace
