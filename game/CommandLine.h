@@ -14,7 +14,7 @@ struct CommandLine {
     double fixedDt = 1.0 / 60.0; // frame time of headless runs
     std::uint32_t seed = 1;
     std::string inputScript;
-    std::string contentDir;      // empty: the content folder the build was made from
+    std::string contentDir;      // empty: share/brivo/content beside the executable's folder
     std::string screenshot;      // window runs: a PNG of the last frame (--frames N) is written here
     bool startRun = false;       // presses the menu's play button as soon as the menu is up
     bool autopilot = false;      // every run plays itself (the development autopilot)
@@ -27,7 +27,7 @@ struct CommandLine {
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     // The one usage line printed under an error.
     static const char* Usage();
-    // --help: every option with its default; `defaultContent` is the content folder of this build.
+    // --help: every option with its default; `defaultContent` is the content folder found beside the binary.
     static std::string Help(const std::string& defaultContent);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "engine/platform/Files.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Seeding.h"
+#include "engine/platform/Utf8.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/gl/GLRenderBackend.h"
 #include "engine/text/TextShaper.h"
@@ -227,6 +229,12 @@ int GameHost::Start() {
             std::fprintf(stderr, "brivo: %s\n", e.what());
             return 2;
         }
+    }
+    // Nothing is touched when the content pack is missing (a binary copied away from its share/).
+    if (std::error_code ec; !options_.contentDir.empty() && !std::filesystem::is_directory(options_.contentDir, ec)) {
+        std::fprintf(stderr, "brivo: no content pack at \"%s\" (give its folder with --content DIR)\n",
+                     engine::Utf8::Excerpt(options_.contentDir, 200).c_str());
+        return 1;
     }
     if (!options_.dataDir.empty()) {
         if (auto r = engine::AppInfo::SetPersistentDataPath(options_.dataDir); !r.ok) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/CommandLine.h"
+#include "game/ContentLocation.h"
 #include "game/GameHost.h"
 
 int main(int argc, char** argv) {
@@ -15,10 +16,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brivo: %s\n%s", error.c_str(), Brivo::CommandLine::Usage());
         return 2;
     }
+    const std::string defaultContent = Brivo::DefaultContentDir(argc > 0 ? argv[0] : "");
     if (cl->help) {
-        std::fputs(Brivo::CommandLine::Help(BRIVO_CONTENT_DIR).c_str(), stdout);
+        std::fputs(Brivo::CommandLine::Help(defaultContent).c_str(), stdout);
         return 0;
     }
-    if (cl->contentDir.empty()) cl->contentDir = BRIVO_CONTENT_DIR;
+    if (cl->contentDir.empty()) cl->contentDir = defaultContent;
     return Brivo::GameHost(*cl).Run();
 }
