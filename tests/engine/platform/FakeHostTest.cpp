@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
 #include "engine/platform/FakeHost.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -155,7 +156,8 @@ TEST_F(FakeHostTest, CallLogNamesTargetMethodAndArgumentTexts) {
     for (const auto& c : host->calls()) lines.push_back(c.Line());
     EXPECT_EQ(lines, expected);
 
-    const std::string path = ::testing::TempDir() + "fakehost-calls.log";
+    const testing_support::TempFolder folder;
+    const std::string path = folder / "fakehost-calls.log";
     ASSERT_TRUE(host->WriteCallLog(path));
     std::string all;
     for (const auto& l : expected) all += l + "\n";

@@ -110,11 +110,10 @@ TEST_F(SiteJobs, AnEndOfRoadKeepsTheTrackAndOnlyLowersTheCount) {
 
 TEST_F(SiteJobs, ARestartRebuildsTheWholeTrackTheLookAheadDistanceAheadAtTheNewSite) {
     LevelManager& level = rig.level();
-    const std::set<const BlockPromise*> old = [&] {
-        std::set<const BlockPromise*> s;
-        for (const auto& p : level.ActiveBlocks) s.insert(p.get());
-        return s;
-    }();
+    // The old blocks are held, so none of their addresses can be handed to a new block.
+    const std::vector<std::shared_ptr<BlockPromise>> held = level.ActiveBlocks;
+    std::set<const BlockPromise*> old;
+    for (const auto& p : held) old.insert(p.get());
     // What the teleport does first: the new site, its fog, the ground at 0 and the player at the start.
     level.ChangeCurrentSiteTemplate(rig.registry->SiteTemplates[static_cast<std::size_t>(kNew)]);
     level.ChangeFogSiteTemplate(level.CurrentSiteTemplate, kNew);
