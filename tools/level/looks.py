@@ -5,6 +5,8 @@ Every mesh here is drawn with the white material PAINTED, its colours in the ver
 follow the templates' colliders in prefabs.py, which stay as the rules read them.
 """
 
+import math
+
 from catalog import LANE_WIDTH, LAYER_HEIGHT, PIECE, SITES
 from shapes import Painter, shade
 
@@ -370,9 +372,13 @@ def ramp_mesh(width, run, height):
 def coin_mesh():
     """A coin standing up to be seen from the front: a rim round a face with a raised star."""
     p = Painter()
-    rim, face, star = [1.0, 0.92, 0.55], [1.0, 1.0, 0.9], [1.0, 1.0, 1.0]
-    p.cylinder((0, 0, 0), 0.4, 0.08, "z", rim, caps=face, sides=16)
-    import math
+    # A darker ring round a bright face, so the coin reads as a coin while it turns edge-on.
+    rim, face, star = [0.82, 0.68, 0.36], [1.0, 1.0, 0.88], [1.0, 1.0, 1.0]
+    p.cylinder((0, 0, 0), 0.4, 0.08, "z", rim, caps=rim, sides=16)
+    for s in (-1, 1):
+        ring = [(0.31 * math.cos(2 * math.pi * i / 16), 0.31 * math.sin(2 * math.pi * i / 16), s * 0.045)
+                for i in range(16)]
+        p.face(ring if s > 0 else list(reversed(ring)), face, (0, 0, s))
     for s in (-1, 1):
         z = s * 0.05
         points = []
