@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GameConstant.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
@@ -198,6 +199,8 @@ void CurveController::UpdateGlobal() {
         color = engine::Color(current.FogColor * (1.0f - t) + next.FogColor * t);
         offset = current.FogDistance * (1.0f - t) + next.FogDistance * t;
         density = current.FogDensity * (1.0f - t) + next.FogDensity * t;
+        // The light in the shade is the site's too, and fades across with its fog.
+        engine::RenderSettings::ambientLight = engine::Color(current.BottomLightColor * (1.0f - t) + next.BottomLightColor * t);
     }
     engine::Shader::SetGlobalFloat(ShaderId_FogOffset, offset);
     engine::Shader::SetGlobalFloat(ShaderId_FogDensity, std::max(density, kMinFogDensity));

@@ -62,7 +62,10 @@ void Animation::Advance(float deltaTime) {
     Sample();
 }
 
-void Animation::OnEnable() { AnimationModule::Track(this); }
+void Animation::OnEnable() {
+    AnimationModule::Track(this);
+    if (playAutomatically && !playing_) Play();
+}
 void Animation::OnDisable() { AnimationModule::Untrack(this); }
 
 }  // namespace engine

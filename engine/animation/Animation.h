@@ -16,6 +16,8 @@ class Animation : public Component {
 public:
     // The default clip: what Play() plays.
     std::shared_ptr<AnimationClip> clip;
+    // Plays the default clip whenever the component is enabled (a spinning pick-up needs no code).
+    bool playAutomatically = false;
 
     // Replaces a clip of that name.
     void AddClip(std::shared_ptr<AnimationClip> newClip, const std::string& name);

@@ -11,13 +11,24 @@
 
 namespace engine {
 
-void AnimationClip::SampleAnimation(Transform& target, float time) const {
-    if (curves.empty()) return;
+void AnimationClip::SampleAnimation(Transform& owner, float time) const {
+    // Curves of one path follow each other, so each transform is read and written once per run.
+    for (std::size_t first = 0; first < curves.size();) {
+        std::size_t last = first + 1;
+        while (last < curves.size() && curves[last].path == curves[first].path) ++last;
+        Transform* target = curves[first].path.empty() ? &owner : owner.Find(curves[first].path);
+        if (target) SampleRun(*target, first, last, time);
+        first = last;
+    }
+}
+
+void AnimationClip::SampleRun(Transform& target, std::size_t first, std::size_t last, float time) const {
     glm::vec3 position = target.localPosition();
     glm::vec3 scale = target.localScale();
     glm::vec3 euler = target.localEulerAngles();
     bool moved = false, scaled = false, turned = false;
-    for (const PropertyCurve& c : curves) {
+    for (std::size_t i = first; i < last; ++i) {
+        const PropertyCurve& c = curves[i];
         const float v = c.curve.Evaluate(time);
         const int axis = c.property % 3;
         switch (c.property / 3) {
@@ -55,7 +66,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j) 
     const nlohmann::json& curves = detail::ReadArray(j, "curves", "a clip");
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const std::string what = "curve " + std::to_string(i);
-        detail::CheckObject(curves[i], {"property", "curve"}, what);
+        detail::CheckObject(curves[i], {"path", "property", "curve"}, what);
+        const std::string path = detail::ReadText(curves[i], "path", what, false);
         const std::string property = detail::ReadText(curves[i], "property", what, true);
         auto known = std::find(std::begin(kProperties), std::end(kProperties), property);
         if (known == std::end(kProperties)) throw std::runtime_error(what + ": unknown property \"" + property + "\"");
@@ -64,8 +76,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j) 
         std::string error;
         auto curve = AnimationCurve::FromJson(*curveJson, &error);
         if (!curve) throw std::runtime_error(what + ": " + error);
-        clip->curves.push_back({static_cast<int>(known - std::begin(kProperties)), std::move(*curve)});
+        clip->curves.push_back({path, static_cast<int>(known - std::begin(kProperties)), std::move(*curve)});
     }
+    // Curves of a path together, in their order otherwise.
+    std::stable_sort(clip->curves.begin(), clip->curves.end(),
+                     [](const PropertyCurve& a, const PropertyCurve& b) { return a.path < b.path; });
     if (j.contains("name")) {
         const std::string name = detail::ReadText(j, "name", "a clip", true);
         if (name.empty()) throw std::runtime_error("a clip: \"name\" is empty");

@@ -10,6 +10,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -309,6 +310,20 @@ void Animator::Update(float deltaTime) {
     if (!bound_ || !std::isfinite(deltaTime) || deltaTime < 0.0f) return;
     std::vector<PendingEvent> events;
     for (int l = 0; l < layerCount(); ++l) AdvanceLayer(l, deltaTime * speed, events);
+    // Each layer's current clip writes its curves into this object and the descendants they name
+    // (a jointed figure's limbs); clips without curves change nothing.
+    if (Transform* own = transform())
+        for (int l = 0; l < layerCount(); ++l) {
+            const int state = layers_[l].state;
+            auto clip = StateClip(l, state);
+            if (!clip || clip->curves.empty()) continue;
+            // Clip time, as the events read it: a loop wraps, a one-shot holds its end.
+            const double t = layers_[l].time * bound_->layers[l].states[state].speed;
+            const double len = clip->length;
+            double at = t;
+            if (len > 0.0) at = clip->loop ? std::fmod(t, len) : std::min(t, len);
+            clip->SampleAnimation(*own, static_cast<float>(at));
+        }
     Dispatch(events);
 }
 
@@ -339,6 +354,7 @@ void RegisterAnimationComponents() {
     // "clips" lists the clips played by name (each under its own name) beside the default "clip".
     RegisterComponent<Animation>("Animation")
         .Field("clip", &Animation::clip)
+        .Field("playAutomatically", &Animation::playAutomatically)
         .Custom({"clips",
                  [](Component& c, const nlohmann::json& j, const FieldContext& ctx) {
                      if (!j.is_array()) throw std::runtime_error(std::string("expected a list of clip keys, found ") + j.type_name());

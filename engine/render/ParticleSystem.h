@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ public:
     // Serialised: emission.
     float emissionRate = 10.0f;      // particles per second
     std::vector<glm::vec2> bursts;   // (time in the cycle, count)
+    // Serialised: how the particles look, for the back end that draws them.
+    Color startColor{1.0f};
+    float startSize = 0.15f;   // metres across
+    float startSpeed = 1.0f;   // metres a second they rise and spread at
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);

@@ -143,7 +143,10 @@ void RegisterRenderComponents() {
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("bursts", &ParticleSystem::bursts);
+        .Field("bursts", &ParticleSystem::bursts)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startSpeed", &ParticleSystem::startSpeed);
 }
 
 }  // namespace engine::detail

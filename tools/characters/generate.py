@@ -18,12 +18,16 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import clips  # noqa: E402
 
 LAYER_MAIN_CHARACTER = 12
 CONTROLLER = "Animation/Brennic/MainCharacter.controller"
 FIGURE_BODY = "Meshes/Characters/Figure_Body.obj"
-FIGURE_HEAD = "Meshes/Characters/Figure_Head.obj"
+FIGURE_LEG = "Meshes/Characters/Figure_Leg.obj"
+PAINTED_MAT = "Materials/Characters/Painted.mat"
 SHADOW_BLOB = "Meshes/Characters/Shadow_Blob.obj"
 
 # Suit colour per character, so a person tells them apart in the window.
@@ -35,6 +39,13 @@ CHARACTERS = {
     "RudiVe": [0.6, 0.3, 0.85, 1],
 }
 SKIN = [0.96, 0.8, 0.65, 1]
+# Each character's hair and trousers; the suit colour is their shirt and sleeves.
+HAIR = {"Yolvar": [0.3, 0.2, 0.12], "Roduredo": [0.12, 0.1, 0.1], "DiroVude": [0.85, 0.65, 0.3],
+        "ZuzirOreRo": [0.55, 0.25, 0.12], "RudiVe": [0.15, 0.12, 0.3]}
+TROUSERS = [0.2, 0.25, 0.4]
+SHOES = [0.95, 0.95, 0.95]
+SOLES = [0.25, 0.25, 0.28]
+EYES = [0.1, 0.1, 0.15]
 
 # Attachment markers of every model: (node name, GLOBALTYPE value, local position). The player
 # set-up stores each marker's node as the attachment point and removes the marker.
@@ -153,20 +164,77 @@ def blob_obj(segments=16, radius=0.5):
 FIGURE_COMMENT = "Low-poly runner figure, written by tools/characters/generate.py."
 
 
+def obj_of_painted_boxes(name, comment, boxes):
+    """Boxes (cx, cy, cz, sx, sy, sz, colour) with their colours in the vertices. The OBJ reader
+    mirrors x, so x is written mirrored."""
+    normals = [(-1, 0, 0), (1, 0, 0), (0, -1, 0), (0, 1, 0), (0, 0, -1), (0, 0, 1)]
+    lines = [f"# {comment}", f"o {name}"]
+    faces = []
+    base = 0
+    for b in boxes:
+        corners, quads = box(*b[:6])
+        r, g, bl = b[6][:3]
+        for quad, n in quads:
+            ni = normals.index((-n[0], n[1], n[2])) + 1
+            for i in quad:
+                x, y, z = corners[i]
+                lines.append(f"v {fmt(-x)} {fmt(y)} {fmt(z)} {fmt(r)} {fmt(g)} {fmt(bl)}")
+            faces.append("f " + " ".join(f"{base + k + 1}//{ni}" for k in range(4)))
+            base += 4
+    lines += [f"vn {x} {y} {z}" for x, y, z in normals]
+    return "\n".join(lines + faces) + "\n"
+
+
+# The figure is jointed for the clips (clips.py): the body's pivot is at the hips, 0.8 m up, and
+# the head, arms and legs turn about their own pivots under it. Each part's mesh is drawn about its
+# pivot; the figure faces +z and stands about 1.75 m with its feet at y 0.
+HIPS = clips.HIPS
+NECK = [0, 0.58, 0]
+SHOULDERS = 0.52
+ARM_X = 0.32
+LEG_X = 0.12
+
+
 def figure_body():
-    # Feet at y 0, facing +z; about 1.6 m without the head.
-    return obj_of_boxes("Figure_Body", FIGURE_COMMENT, [
-        (-0.12, 0.38, 0, 0.18, 0.76, 0.2),   # left leg
-        (0.12, 0.38, 0, 0.18, 0.76, 0.2),    # right leg
-        (0, 1.06, 0, 0.5, 0.62, 0.28),       # torso
-        (-0.34, 1.02, 0, 0.14, 0.58, 0.16),  # left arm
-        (0.34, 1.02, 0, 0.14, 0.58, 0.16),   # right arm
-        (0, 0.06, 0.06, 0.46, 0.12, 0.32),   # shoes
+    # The shirt in the suit's colour (the material's), a darker belt over the trousers' top.
+    white, belt = [1, 1, 1], [0.45, 0.45, 0.45]
+    return obj_of_painted_boxes("Figure_Body", FIGURE_COMMENT, [
+        (0, 0.3, 0, 0.5, 0.5, 0.28, white),          # chest
+        (0, 0.56, 0, 0.34, 0.06, 0.24, white),       # shoulders' top
+        (0, 0.03, 0, 0.46, 0.1, 0.27, belt),         # belt
+        (0, 0.3, 0.141, 0.1, 0.32, 0.01, [0.8, 0.8, 0.8]),  # a stripe down the front
     ])
 
 
-def figure_head():
-    return obj_of_boxes("Figure_Head", FIGURE_COMMENT, [(0, 1.57, 0, 0.34, 0.34, 0.32)])
+def figure_head(hair):
+    return obj_of_painted_boxes("Figure_Head", FIGURE_COMMENT, [
+        (0, 0.05, 0, 0.12, 0.1, 0.12, SKIN),                 # neck
+        (0, 0.2, 0, 0.32, 0.32, 0.3, SKIN),                  # head
+        (0, 0.37, -0.02, 0.35, 0.08, 0.33, hair),            # hair on top
+        (0, 0.24, -0.16, 0.34, 0.3, 0.04, hair),             # and at the back
+        (-0.07, 0.22, 0.151, 0.05, 0.06, 0.01, EYES),        # eyes
+        (0.07, 0.22, 0.151, 0.05, 0.06, 0.01, EYES),
+        (0, 0.17, 0.16, 0.05, 0.06, 0.03, [0.9, 0.7, 0.55]),  # nose
+        (0, 0.1, 0.151, 0.1, 0.025, 0.01, [0.7, 0.3, 0.3]),  # mouth
+    ])
+
+
+def figure_arm(suit):
+    # Hanging from the shoulder: a sleeve in the suit's colour, then the forearm and hand.
+    return obj_of_painted_boxes("Figure_Arm", FIGURE_COMMENT, [
+        (0, -0.16, 0, 0.15, 0.34, 0.16, suit),
+        (0, -0.44, 0, 0.12, 0.24, 0.13, SKIN),
+        (0, -0.6, 0.01, 0.13, 0.1, 0.14, SKIN),
+    ])
+
+
+def figure_leg():
+    # From the hip: the trousers, then the shoe reaching forward.
+    return obj_of_painted_boxes("Figure_Leg", FIGURE_COMMENT, [
+        (0, -0.36, 0, 0.19, 0.72, 0.21, TROUSERS),
+        (0, -0.74, 0.05, 0.2, 0.1, 0.32, SHOES),
+        (0, -0.795, 0.05, 0.21, 0.03, 0.33, SOLES),
+    ])
 
 
 def mesh_child(name, mesh, material):
@@ -204,11 +272,22 @@ def item_node(name):
     }
 
 
+def part(name, mesh, material, position):
+    return dict(mesh_child(name, mesh, material), transform={"position": position})
+
+
 def model_prefab(character):
+    arm = f"Meshes/Characters/{character}_Arm.obj"
     children = [
-        # The first child is the main model the appearance code dresses.
-        dict(mesh_child("Body", FIGURE_BODY, f"Materials/Characters/{character}.mat"),
-             children=[mesh_child("Head", FIGURE_HEAD, "Materials/Characters/Skin.mat")]),
+        # The first child is the main model the appearance code dresses: the shirt takes its
+        # material; the painted parts carry their own colours.
+        dict(part("Body", FIGURE_BODY, f"Materials/Characters/{character}.mat", [0, HIPS, 0]), children=[
+            part("Head", f"Meshes/Characters/{character}_Head.obj", PAINTED_MAT, NECK),
+            part("ArmLeft", arm, PAINTED_MAT, [-ARM_X, SHOULDERS, 0]),
+            part("ArmRight", arm, PAINTED_MAT, [ARM_X, SHOULDERS, 0]),
+            part("LegLeft", FIGURE_LEG, PAINTED_MAT, [-LEG_X, 0, 0]),
+            part("LegRight", FIGURE_LEG, PAINTED_MAT, [LEG_X, 0, 0]),
+        ]),
     ]
     children += [marker(name, t, pos) for name, t, pos in MARKERS]
     children += [marker(name, t, pos, [item_node(item)]) for name, t, pos, item in ITEMS]
@@ -354,7 +433,8 @@ def dump(value):
 def files():
     out = {
         FIGURE_BODY: figure_body(),
-        FIGURE_HEAD: figure_head(),
+        FIGURE_LEG: figure_leg(),
+        PAINTED_MAT: dump({"shader": "Standard", "values": {"_Color": [1, 1, 1, 1]}}),
         SHADOW_BLOB: blob_obj(),
         "Materials/Characters/Skin.mat": dump({"shader": "Standard", "values": {"_Color": SKIN}}),
         "Materials/Characters/Shadow.mat": dump({"shader": "Sprites/Default", "values": {"_Color": [0, 0, 0, 0.45]}}),
@@ -363,6 +443,8 @@ def files():
     }
     for character, colour in CHARACTERS.items():
         out[f"Materials/Characters/{character}.mat"] = dump({"shader": "Standard", "values": {"_Color": colour}})
+        out[f"Meshes/Characters/{character}_Head.obj"] = figure_head(HAIR[character])
+        out[f"Meshes/Characters/{character}_Arm.obj"] = figure_arm(colour)
         out[f"Prefabs/Characters/Models/{character}.prefab"] = dump(model_prefab(character))
     out["Materials/Characters/Yolvar_Golden.mat"] = dump({"shader": "Standard", "values": {"_Color": YOLVAR_GOLDEN}})
     out["Materials/Characters/Yolvar_Cape.mat"] = dump({"shader": "Standard", "values": {"_Color": YOLVAR_CAPE}})
@@ -413,6 +495,7 @@ def main(argv):
     args = parser.parse_args(argv)
     written = files()
     written.update(model_records(os.path.join(REPO, "content")))
+    written.update(clips.clip_files(os.path.join(REPO, "content")))
     for key, text in sorted(written.items()):
         path = os.path.join(args.out, key)
         os.makedirs(os.path.dirname(path), exist_ok=True)

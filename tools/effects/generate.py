@@ -55,6 +55,37 @@ EFFECTS = {
 }
 
 
+# How each effect's particles look: colour (with alpha), size in metres and speed. Pick-ups
+# sparkle in their colour, hits flash red and white, fires burn orange; the rest stay white.
+GOLD, WHITE, RED, ORANGE, CYAN, VIOLET, GREEN = ([1, 0.85, 0.25, 1], [1, 1, 1, 0.9], [1, 0.3, 0.25, 1],
+                                                  [1, 0.55, 0.15, 1], [0.4, 0.9, 1, 1], [0.7, 0.45, 1, 1],
+                                                  [0.45, 0.95, 0.4, 1])
+LOOKS = {
+    "Collect_Coin": (GOLD, 0.18, 1.6),
+    "Character_Hit": (RED, 0.28, 2.2),
+    "Effect_Win_Confetti_in_Game": ([1, 0.6, 0.8, 1], 0.22, 2.5),
+    "Effect_Collect_Powerup": (CYAN, 0.25, 2.0),
+    "Effect_PowerUp_LongDistance_Shine_Yellow": (GOLD, 0.35, 0.6),
+    "Effect_Crystal_Spark_Orb": (CYAN, 0.2, 1.8),
+    "Effect_Collide_LiquidSplash_Green": (GREEN, 0.25, 2.0),
+    "Effect_Character_Obstacle_Collision_01": (WHITE, 0.3, 2.5),
+    "Effect_Trick_Get_Vehicle": (CYAN, 0.22, 2.0),
+    "Effect_Trick_Performed_BASIC": (WHITE, 0.2, 2.0),
+    "Effect_Trick_Performed_GREAT": (GOLD, 0.24, 2.4),
+    "Effect_Trick_Performed_PERFECT": (VIOLET, 0.28, 2.8),
+    "Effect_ObstacleDestroy_Shockwave": ([0.85, 0.8, 0.7, 1], 0.4, 3.5),
+    "Effect_Teleport_In": (VIOLET, 0.25, 2.0),
+    "Effect_Teleport_Out": (VIOLET, 0.25, 2.0),
+    "Effect_Rocket_Fire": (ORANGE, 0.3, 1.2),
+    "Effect_Scooter_Fire": (ORANGE, 0.22, 1.0),
+    "Effect_Character_Power_Boom": (GOLD, 0.35, 3.0),
+    "Obstacle_Geysir": (CYAN, 0.3, 2.5),
+    "Obstacle_Steam": ([0.95, 0.95, 0.95, 0.6], 0.45, 1.2),
+    "Obstacle_BlueBurner": ([0.35, 0.55, 1, 1], 0.25, 1.5),
+    "Effect_SuperHero_Landing_Land": (GOLD, 0.35, 3.0),
+}
+
+
 def template(name, kind, duration, lifetime, amount):
     particles = {
         "duration": duration,
@@ -65,6 +96,9 @@ def template(name, kind, duration, lifetime, amount):
         "emissionRate": float(amount) if kind == LOOP else 0.0,
         "bursts": [] if kind == LOOP else [[0.0, amount]],
     }
+    if name in LOOKS:
+        colour, size, speed = LOOKS[name]
+        particles.update({"startColor": colour, "startSize": size, "startSpeed": speed})
     player = {
         "PrePlayFrames": 1,
         "ParticleSystems": ["Particles"],

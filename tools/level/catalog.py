@@ -129,6 +129,8 @@ SHARED_COLOURS = {
     "Token": ("Standard", [0.5, 0.15, 0.6, 1]),
     "PowerUp": ("Standard", [0.3, 0.95, 0.75, 1]),
     "Shine": ("Standard", [1, 0.92, 0.35, 1]),
+    # Painted meshes carry their colours in their vertices.
+    "Painted": ("Standard", [1, 1, 1, 1]),
 }
 SITE_BASE_COLOURS = {
     "RoadSide": [0.42, 0.42, 0.45, 1], "RoadMiddle": [0.48, 0.48, 0.5, 1], "Deck": [0.55, 0.5, 0.45, 1],

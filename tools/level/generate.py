@@ -31,13 +31,14 @@ import wallrun  # noqa: E402
 # Block identifiers 1..9 are the block code's own examples; authored blocks follow.
 FIRST_IDENTIFIER = 10
 
-# The sites' look, kept from the first site templates.
+# The sites' look: fog colour, the distance the fog starts at and its density, and the ambient
+# light of the shade (the faces the sun does not reach).
 SITE_LOOK = {
-    "MiniScene_MiniTown": ([0.78, 0.86, 0.95, 1], 40, 0.012),
-    "MiniScene_SweetTown": ([0.98, 0.82, 0.88, 1], 35, 0.015),
-    "MiniScene_FossilMuseum": ([0.86, 0.8, 0.7, 1], 30, 0.018),
-    "MiniScene_YouLeYuan": ([0.95, 0.9, 0.75, 1], 45, 0.01),
-    "MiniScene_Plante": ([0.7, 0.88, 0.78, 1], 38, 0.014),
+    "MiniScene_MiniTown": ([0.78, 0.86, 0.95, 1], 40, 0.012, [0.5, 0.54, 0.62, 1]),
+    "MiniScene_SweetTown": ([0.98, 0.82, 0.88, 1], 35, 0.015, [0.62, 0.5, 0.58, 1]),
+    "MiniScene_FossilMuseum": ([0.86, 0.8, 0.7, 1], 30, 0.018, [0.6, 0.52, 0.44, 1]),
+    "MiniScene_YouLeYuan": ([0.95, 0.9, 0.75, 1], 45, 0.01, [0.58, 0.55, 0.5, 1]),
+    "MiniScene_Plante": ([0.7, 0.88, 0.78, 1], 38, 0.014, [0.44, 0.56, 0.5, 1]),
 }
 
 # Where the side route of a junction starts: beyond the right lane, in the last of its 4 pieces.
@@ -50,6 +51,7 @@ OWNED_FOLDERS = [
     "Prefabs/Terrains",
     "Prefabs/LaneObjects",
     "Meshes/Level",
+    "Animation/Pickups",
     MATERIAL_DIR,
     portals.PICTURE_FOLDER,
 ]
@@ -141,12 +143,16 @@ def write_templates(w):
 
 def write_meshes(w):
     w.put(prefabs.RAMP_MESH, prefabs.RAMP_OBJ)
+    for key in sorted(prefabs.MESHES):
+        w.put(key, prefabs.MESHES[key])
+    w.put(prefabs.SPIN_CLIP, prefabs.SPIN_CLIP_JSON)
 
 
 def write_materials(w):
     for key, value in portals.files():
         w.put(key, value)
-    used = set()
+    # The mission scenes' cars wear the car colour, though no track template does.
+    used = {"Car"}
     for key, text in w.files.items():
         if key.endswith(".prefab"):
             for part in text.split(f'"{MATERIAL_DIR}/')[1:]:
@@ -191,7 +197,7 @@ def write_blocks(w, known):
         w.put(group_key(site, "TransitionBlocks"), {"$type": "BlockGroupSO",
                                                     "blockGroupName": f"{site} transition blocks",
                                                     "Blocks": [b.to_json() for b in transition]})
-        fog, distance, density = SITE_LOOK[site]
+        fog, distance, density, shade = SITE_LOOK[site]
         w.put(f"{SITE_TEMPLATE_FOLDER}/{site}.asset", {
             "$type": "SiteTemplate",
             "site": SITE_VALUES[site],
@@ -205,7 +211,7 @@ def write_blocks(w, known):
             "FogDensity": density,
             "PortalColor": [0.55, 0.35, 0.95, 1],
             "TopLightColor": [1, 0.97, 0.9, 1],
-            "BottomLightColor": [0.55, 0.6, 0.7, 1],
+            "BottomLightColor": shade,
             "startingHeight": 0.0,
             "LanePartMirrorOverrideIndexes": prefabs.LANE_PART_MIRROR,
         })

@@ -6,6 +6,7 @@ and the pick-ups read (LaneAsset, Prop, LaneObject, Collectable, CollectableCrea
 
 import math
 
+import looks
 from catalog import (
     LANE_WIDTH, LAYER_HEIGHT, PIECE, LAYER, SITES, SITE_VALUES, SHARED_PROPS, SITE_PROPS,
     lane_object_type, MATERIAL_DIR,
@@ -54,6 +55,18 @@ def mesh(name, mesh_key, material, position, scale, rotation=None, layer=None):
     ])
 
 
+# Painted meshes by content key, as the templates name them; the generator writes them all.
+MESHES = {}
+
+
+def painted(name, mesh_key, text, position=None, rotation=None):
+    """A child drawing one painted mesh (looks.py) with the white material its colours need."""
+    if MESHES.get(mesh_key, text) != text:
+        raise SystemExit(f"{mesh_key} built twice with different shapes")
+    MESHES[mesh_key] = text
+    return mesh(name, mesh_key, looks.PAINTED, position or [0, 0, 0], [1, 1, 1], rotation=rotation)
+
+
 def box_collider(size, center, trigger=False):
     fields = {"center": [round(v, 4) for v in center], "size": [round(v, 4) for v in size]}
     if trigger:
@@ -92,27 +105,24 @@ LANE_PART_SLOPE_UP = 5
 LANE_PART_SLOPE_DOWN = 6
 
 
+# The painted lane mesh of each lane part: the road lanes carry their lines and edges; a deck is a
+# lane one layer up on a pillar; a slope rises (or drops) one layer over the piece, so consecutive
+# pieces one layer apart join.
+LANE_LOOKS = {"RoadLeft": "left", "RoadMiddle": "middle", "RoadRight": "right", "Deck": "deck",
+              "StuntLane": "stunt", "SlopeUp": "up", "SlopeDown": "down"}
+
+
+def lane_surface(site, look):
+    palette = SITES[site]["palette"]
+    return painted("Surface", looks.key(palette, f"Lane_{look}"), looks.lane_mesh(palette, look))
+
+
 def lane_part(site, number, name, material, kind):
-    site_material = f"{SITES[site]['palette']}_{material}"
-    children = []
-    if kind in ("road", "stunt"):
-        children.append(mesh("Surface", BOX, site_material, [0, -0.1, PIECE / 2], [LANE_WIDTH, 0.2, PIECE]))
-    elif kind == "deck":
-        # A lane one layer up, on a pillar, for blocks that keep a lane raised.
-        children.append(mesh("Surface", BOX, site_material, [0, -0.15, PIECE / 2], [LANE_WIDTH, 0.3, PIECE]))
-        children.append(mesh("Pillar", BOX, f"{SITES[site]['palette']}_Terrain", [0, -LAYER_HEIGHT / 2, PIECE / 2],
-                             [LANE_WIDTH * 0.6, LAYER_HEIGHT - 0.3, 1.0]))
-    elif kind in ("slope", "slopedown"):
-        # One layer of rise (or drop) over the piece, so consecutive pieces one layer apart join.
-        sign = 1 if kind == "slope" else -1
-        angle = math.degrees(math.atan2(LAYER_HEIGHT, PIECE))
-        length = math.hypot(LAYER_HEIGHT, PIECE)
-        children.append(mesh("Surface", BOX, site_material, [0, sign * LAYER_HEIGHT / 2 - 0.1, PIECE / 2],
-                             [LANE_WIDTH, 0.2, length], rotation=[-sign * angle, 0, 0]))
+    children = [lane_surface(site, LANE_LOOKS[name])]
     components = [{"type": "LaneAsset", "fields": {
             "LaneType": 8 if kind == "stunt" else 0,
             "CannotOptimizeInstantiate": kind == "stunt",
-            "Renderers": ["Surface"] + (["Pillar"] if kind == "deck" else []),
+            "Renderers": ["Surface"],
         }}]
     return node(name, layer=LAYER["Terrain"], components=components, children=children)
 
@@ -131,23 +141,8 @@ TERRAINS = [
 
 def terrain_piece(site, name, kind):
     p = SITES[site]["palette"]
-    side = LANE_WIDTH * 1.5
-    children = []
-    if kind == "verge":
-        for s, label in ((-1, "Left"), (1, "Right")):
-            children.append(mesh(f"Ground{label}", BOX, f"{p}_Terrain", [s * (side + 4), -0.15, PIECE / 2], [8, 0.3, PIECE]))
-    elif kind == "houses":
-        for s, label in ((-1, "Left"), (1, "Right")):
-            children.append(mesh(f"Ground{label}", BOX, f"{p}_Terrain", [s * (side + 4), -0.15, PIECE / 2], [8, 0.3, PIECE]))
-            children.append(mesh(f"House{label}", BOX, f"{p}_House", [s * (side + 6), 4, PIECE / 2], [5, 8, PIECE - 0.5]))
-            children.append(mesh(f"Roof{label}", BOX, f"{p}_Roof", [s * (side + 6), 8.4, PIECE / 2], [5.4, 0.8, PIECE - 0.2]))
-    elif kind == "water":
-        children.append(mesh("Water", PLANE, f"{p}_Water", [0, -2, PIECE / 2], [4, 1, PIECE / 10.0]))
-        for s, label in ((-1, "Left"), (1, "Right")):
-            children.append(mesh(f"Rail{label}", BOX, f"{p}_House", [s * (side + 0.2), 0.5, PIECE / 2], [0.3, 1, PIECE]))
-    elif kind == "cliff":
-        for s, label in ((-1, "Left"), (1, "Right")):
-            children.append(mesh(f"Rock{label}", BOX, f"{p}_Terrain", [s * (side + 5), 6, PIECE / 2], [10, 12, PIECE]))
+    # Both sides in one painted mesh: one draw per piece, combined with the rest of the block.
+    children = [painted("Ground", looks.key(p, f"Terrain_{kind}"), looks.terrain_mesh(p, kind))]
     # Listing every mesh lets a combined block register the piece without instantiating it.
     components = [{"type": "LaneAsset", "fields": {"Renderers": [c["name"] for c in children]}}]
     return node(name, layer=LAYER["Terrain"], components=components, children=children)
@@ -244,9 +239,33 @@ f 2//5 5//5 3//5
 OBSTACLE_LENGTH = {(t, i): length for t, i, _k, length, _w, _l, _m in OBSTACLES}
 
 
+# Colours of the obstacles: shared ones, and those of the sites with their own look.
+OBSTACLE_COLOURS = {
+    None: {"stripe": looks.RED, "body": [0.22, 0.48, 0.82], "band": [0.98, 0.8, 0.2], "truck": [0.86, 0.2, 0.18]},
+    "MT": {"stripe": [0.96, 0.42, 0.08], "body": [0.2, 0.62, 0.45], "band": [0.96, 0.96, 0.9]},
+    "ST": {"stripe": [0.95, 0.3, 0.62], "body": [0.98, 0.62, 0.75], "band": [0.55, 0.3, 0.2]},
+}
+
+
+def obstacle_graphics(type_name, kind, length, width, w, height, layers, palette):
+    """The painted meshes an obstacle is drawn with; the colliders are sized apart from them."""
+    colours = dict(OBSTACLE_COLOURS[None], **OBSTACLE_COLOURS.get(palette, {}))
+    key = looks.key(palette or "Shared", f"{type_name}_{kind}")
+    if kind in ("low", "high"):
+        return [painted("Body", key, looks.barrier_mesh(kind, w, length, colours["stripe"]))]
+    if kind in ("wagon", "ramp"):
+        out = [painted("Body", looks.key(palette or "Shared", f"{type_name}_wagon"),
+                       looks.wagon_mesh(width, w, length, height, colours["body"], colours["band"]))]
+        if kind == "ramp":
+            out.append(painted("RampSurface", key, looks.ramp_mesh(w, RAMP_RUN, height)))
+        return out
+    if kind == "car":
+        return [painted("Body", key, looks.truck_mesh(w, length, height, colours["truck"]))]
+    return [painted("Body", key, looks.tower_mesh(width, w, length, layers))]
+
+
 def obstacle(type_name, kind, length, width, layers, material, palette):
     w = OBSTACLE_WIDTH + LANE_WIDTH * (width - 1)
-    mat = f"{palette}_{material}" if palette else material
     graphics = []
     colliders = []
     ramp = None
@@ -257,23 +276,14 @@ def obstacle(type_name, kind, length, width, layers, material, palette):
     destroy = 0
     if kind == "low":
         # Top at 1 m: under the character's centre, so only a jump clears it.
-        graphics.append(mesh("Bar", BOX, mat, [0, 0.7, length / 2], [w, 0.6, length]))
-        for s, label in ((-1, "L"), (1, "R")):
-            graphics.append(mesh(f"Leg{label}", BOX, "Barrier_Dark", [s * (w / 2 - 0.1), 0.2, length / 2], [0.2, 0.4, length]))
         colliders.append(node("Box", layer=LAYER["Obstacle"], components=[box_collider([w, 1.0, length], [0, 0.5, length / 2])]))
         height, custom = 1.0, True
     elif kind == "high":
         # A bar from 1.3 m to 2.8 m: running into it is head-on, sliding passes below.
-        graphics.append(mesh("Bar", BOX, mat, [0, 2.05, length / 2], [w, 1.5, length]))
-        for s, label in ((-1, "L"), (1, "R")):
-            graphics.append(mesh(f"Post{label}", BOX, "Barrier_Dark", [s * (w / 2 - 0.1), 0.65, length / 2], [0.2, 1.3, length]))
         colliders.append(node("Box", layer=LAYER["Obstacle"], components=[box_collider([w, 1.5, length], [0, 2.05, length / 2])]))
         height, hole, custom = 2.8, 1.3, True
     elif kind in ("wagon", "car", "tower", "ramp"):
         body_len = length
-        graphics.append(mesh("Body", BOX, mat, [0, height / 2, body_len / 2], [w, height, body_len]))
-        graphics.append(mesh("Top", BOX, f"{mat}_Top", [0, height + 0.05, body_len / 2],
-                             [w * 0.9, 0.1, body_len * 0.95]))
         colliders.append(node("Box", layer=LAYER["Obstacle"], components=[box_collider([w, height, body_len], [0, height / 2, body_len / 2])]))
         destroy = 3 if kind in ("wagon", "tower", "ramp") else 1
         if kind == "ramp":
@@ -283,9 +293,9 @@ def obstacle(type_name, kind, length, width, layers, material, palette):
             # of the wagon to its top.
             rot = [90 - angle, 0, 0]
             centre = [0, height / 2, -RAMP_RUN / 2]
-            graphics.append(mesh("RampSurface", RAMP_MESH, "Ramp", [0, 0, -RAMP_RUN], [w, height, RAMP_RUN]))
             ramp = node("Ramp", position=centre, rotation=rot, layer=LAYER["Ramp"],
                         components=[box_collider([w, slope, 0.2], [0, 0, 0])])
+    graphics = obstacle_graphics(type_name, kind, length, width, w, height, layers, palette)
     holder_children = colliders + ([ramp] if ramp else [])
     children = [
         node("Graphics", children=graphics),
@@ -333,10 +343,23 @@ COLLECTABLES = [
     ("Collectable_PowerUp", 2, "box", "PowerUp", 8),
 ]
 
+COIN_MESH = looks.key("Shared", "Coin")
+# Pick-ups turn about their upright axis, so their faces catch the sun in turn.
+SPIN_CLIP = "Animation/Pickups/Spin.anim"
+SPIN_SECONDS = 1.6
+SPIN_CLIP_JSON = {"length": SPIN_SECONDS, "loop": True, "curves": [{"property": "localEulerAngles.y", "curve": {"keys": [
+    {"time": 0, "value": 0, "inTangent": 360 / SPIN_SECONDS, "outTangent": 360 / SPIN_SECONDS},
+    {"time": SPIN_SECONDS, "value": 360, "inTangent": 360 / SPIN_SECONDS, "outTangent": 360 / SPIN_SECONDS}]}}]}
+
+
+def coin(name, material, position, scale):
+    MESHES[COIN_MESH] = looks.coin_mesh()
+    return mesh(name, COIN_MESH, material, position, [scale, scale, scale])
+
+
 COLLECTABLE_SHAPES = {
-    "coin": lambda m: [mesh("Coin", CYLINDER, m, [0, 1, 0], [0.8, 0.04, 0.8], rotation=[90, 0, 0])],
-    "coin2": lambda m: [mesh("CoinA", CYLINDER, m, [-0.25, 1, 0], [0.7, 0.04, 0.7], rotation=[90, 0, 0]),
-                        mesh("CoinB", CYLINDER, m, [0.25, 1.1, 0.1], [0.7, 0.04, 0.7], rotation=[90, 0, 0])],
+    "coin": lambda m: [coin("Coin", m, [0, 1, 0], 1.0)],
+    "coin2": lambda m: [coin("CoinA", m, [-0.25, 1, 0], 0.85), coin("CoinB", m, [0.25, 1.1, 0.1], 0.85)],
     "capsule": lambda m: [mesh("Body", CAPSULE, m, [0, 1, 0], [0.5, 0.4, 0.5], rotation=[0, 0, 90])],
     "stick": lambda m: [mesh("Stick", CYLINDER, m, [0, 1, 0], [0.15, 0.6, 0.15])],
     # Two lenses on a strap: the view through the runner's eyes.
@@ -387,6 +410,10 @@ def collectable(type_name, shape, material, spawn_group):
     # The coin materials are copied from the renderer on the template's first child, so a one-mesh
     # pick-up carries its mesh on the graphics node itself.
     graphics = dict(meshes[0], name="Graphics") if len(meshes) == 1 else node("Graphics", children=meshes)
+    # The turn is about the upright through the pick-up's centre, where every shape stands.
+    graphics = dict(graphics, components=list(graphics.get("components", [])))
+    graphics["components"].append(
+        {"type": "Animation", "fields": {"clip": SPIN_CLIP, "playAutomatically": True}})
     children = [graphics, shadow(0.8, 0.8, 0)]
     # Coins show no shine; a power-up slot's template is only read for its creator.
     if type_name not in ("Collectable_Coin", "Collectable_PowerUp"):
@@ -492,8 +519,7 @@ def stunt_trigger(global_type, length, children):
 
 
 def stunt_lane_part(site, kind):
-    site_material = f"{SITES[site]['palette']}_StuntLane"
-    children = [mesh("Surface", BOX, site_material, [0, -0.1, PIECE / 2], [LANE_WIDTH, 0.2, PIECE])]
+    children = [lane_surface(site, "stunt")]
     if kind == "start":
         # The ramp drawn where the scooter climbs; it has no collider: the climb follows the tuning.
         ramp = mesh("StuntRamp", RAMP_MESH, "Ramp", [0, 0, 0], [LANE_WIDTH * 0.8, STUNT_RAMP_HEIGHT, STUNT_RAMP_LENGTH])

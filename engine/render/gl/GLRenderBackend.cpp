@@ -533,25 +533,28 @@ void GLRenderBackend::EndCamera(const CameraPass& pass) {
 
 void GLRenderBackend::DrawParticles(const CameraPass& pass) {
     // The model knows only how old each particle is: they rise from the system's origin, spread on
-    // a fixed pattern and fade out over their lifetime, as camera-facing squares.
-    constexpr float kSize = 0.15f, kRise = 1.0f, kSpread = 0.4f;
+    // a fixed pattern at the system's speed and fade out over their lifetime, as camera-facing
+    // squares of its size and colour.
+    constexpr float kRise = 1.0f, kSpread = 0.4f;
     particleVertices_.clear();
     const glm::mat4 cameraToWorld = glm::inverse(pass.view);
-    const glm::vec3 right = glm::vec3(cameraToWorld[0]) * (kSize * 0.5f);
-    const glm::vec3 up = glm::vec3(cameraToWorld[1]) * (kSize * 0.5f);
     const glm::vec3 n = -glm::vec3(cameraToWorld[2]);
     for (const ParticleSystem* p : ParticleSystem::enabledSystems()) {
         if (!p->isActiveAndEnabled() || p->particleAges().empty()) continue;
         if (((pass.camera->cullingMask >> (p->gameObject()->layer() & 31)) & 1u) == 0) continue;
+        const glm::vec3 right = glm::vec3(cameraToWorld[0]) * (p->startSize * 0.5f);
+        const glm::vec3 up = glm::vec3(cameraToWorld[1]) * (p->startSize * 0.5f);
+        const float rise = kRise * p->startSpeed, spread = kSpread * p->startSpeed;
+        const glm::vec4 tint = glm::clamp(glm::vec4(p->startColor), 0.0f, 1.0f) * 255.0f;
         const glm::vec3 origin = p->transform()->position();
         const float lifetime = std::max(p->startLifetime, 1e-3f);
         std::uint32_t slot = static_cast<std::uint32_t>(p->GetInstanceID()) * 2654435761u;
         for (const float age : p->particleAges()) {
             slot = slot * 1664525u + 1013904223u;
             const float angle = static_cast<float>(slot >> 8) * (6.2831853f / 16777216.0f);
-            const glm::vec3 centre = origin + glm::vec3(std::cos(angle) * kSpread * age, kRise * age, std::sin(angle) * kSpread * age);
-            const auto alpha = static_cast<std::uint8_t>(255.0f * std::clamp(1.0f - age / lifetime, 0.0f, 1.0f));
-            const glm::u8vec4 c(255, 255, 255, alpha);
+            const glm::vec3 centre = origin + glm::vec3(std::cos(angle) * spread * age, rise * age, std::sin(angle) * spread * age);
+            const auto alpha = static_cast<std::uint8_t>(tint.w * std::clamp(1.0f - age / lifetime, 0.0f, 1.0f));
+            const glm::u8vec4 c(static_cast<std::uint8_t>(tint.x), static_cast<std::uint8_t>(tint.y), static_cast<std::uint8_t>(tint.z), alpha);
             const MeshVertex a{centre - right - up, n, {0, 0}, c}, b{centre - right + up, n, {0, 1}, c},
                 d{centre + right + up, n, {1, 1}, c}, e{centre + right - up, n, {1, 0}, c};
             particleVertices_.insert(particleVertices_.end(), {a, b, d, d, e, a});

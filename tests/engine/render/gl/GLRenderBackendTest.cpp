@@ -137,6 +137,16 @@ TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
     particles->emissionRate = 0.0f;
     particles->Play();
     particles->Emit(20);
+    // A system of its own colour and size, drawn in the same batch.
+    SceneObject* embers = SceneObject::Create("Embers");
+    embers->transform()->setPosition({1.0f, -1.5f, 0.0f});
+    auto* coloured = embers->AddComponent<engine::ParticleSystem>();
+    coloured->playOnAwake = false;
+    coloured->emissionRate = 0.0f;
+    coloured->startColor = {1.0f, 0.55f, 0.0f, 1.0f};
+    coloured->startSize = 0.5f;
+    coloured->Play();
+    coloured->Emit(5);
 
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -169,6 +179,7 @@ TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
         {"the unlit box: its colour", ScreenOf(*camera, {1.2f, 1.5f, -0.5f}), 255, 0, 0},
         {"a sprite, its texture's colour", ScreenOf(*camera, {0.3f, 0.3f, 0.0f}), 255, 0, 255},
         {"fresh particles: white at their origin", ScreenOf(*camera, {0.0f, -1.4f, 0.0f}), 255, 255, 255},
+        {"particles of a colour, as big as their system says", ScreenOf(*camera, {1.18f, -1.32f, 0.0f}), 255, 140, 0},
         {"an image over the scene", {60, 60}, 0, 255, 0},
         {"a masked image inside its mask", {300, 60}, 255, 255, 0},
         {"a masked image outside its mask", {400, 60}, 0, 0, 255},
