@@ -46,7 +46,8 @@ WavData AacReader::Parse(std::span<const std::byte> bytes) {
     NeAACDecConfigurationPtr config = NeAACDecGetCurrentConfiguration(decoder);
     config->outputFormat = FAAD_FMT_16BIT;
     config->downMatrix = 0;
-    // A plain AAC stream plays at its own rate; the decoder would otherwise double it in case of SBR.
+    // The stream's own rate: otherwise the decoder doubles the rate of any stream that might carry
+    // implicitly signalled SBR, which is every plain one at 24 kHz or below.
     config->dontUpSampleImplicitSBR = 1;
     NeAACDecSetConfiguration(decoder, config);
     unsigned long rate = 0;
@@ -70,7 +71,7 @@ WavData AacReader::Parse(std::span<const std::byte> bytes) {
             at = next;
             continue;
         }
-        const bool mono = AdtsChannels(data.data() + at) == 1;
+        const bool mono = SyncAt(data.data() + at, data.size() - at) && AdtsChannels(data.data() + at) == 1;
         at += info.bytesconsumed;
         if (info.samples == 0 || !samples) continue;  // the decoder's first frame primes it
         const auto* pcm = static_cast<const std::int16_t*>(samples);
