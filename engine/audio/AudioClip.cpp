@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/AacReader.h"
 #include "engine/audio/Mp3Reader.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,17 @@ public:
     std::shared_ptr<Asset> Create(const std::string&, std::any payload, const AssetType&) const override {
         auto mp3 = std::any_cast<WavData>(std::move(payload));
         return std::make_shared<AudioClip>(std::string(), mp3.channels, mp3.frequency, std::move(mp3.samples));
+    }
+};
+
+class AacLoaderImpl final : public AssetLoader {
+public:
+    std::any Decode(const std::string&, std::string bytes) const override {
+        return AacReader::Parse(std::as_bytes(std::span(bytes.data(), bytes.size())));
+    }
+    std::shared_ptr<Asset> Create(const std::string&, std::any payload, const AssetType&) const override {
+        auto aac = std::any_cast<WavData>(std::move(payload));
+        return std::make_shared<AudioClip>(std::string(), aac.channels, aac.frequency, std::move(aac.samples));
     }
 };
 
@@ -89,6 +101,11 @@ std::shared_ptr<const AssetLoader> AudioClip::WavLoader() {
 
 std::shared_ptr<const AssetLoader> AudioClip::Mp3Loader() {
     static const std::shared_ptr<const AssetLoader> loader = std::make_shared<Mp3LoaderImpl>();
+    return loader;
+}
+
+std::shared_ptr<const AssetLoader> AudioClip::AacLoader() {
+    static const std::shared_ptr<const AssetLoader> loader = std::make_shared<AacLoaderImpl>();
     return loader;
 }
 

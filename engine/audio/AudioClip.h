@@ -1,6 +1,6 @@
 #pragma once
-// A sound: 16-bit samples, interleaved by channel, at a sample rate. Made from WAV or MP3 bytes (the
-// ".wav" and ".mp3" loaders decode them on the reading thread) or at run time.
+// A sound: 16-bit samples, interleaved by channel, at a sample rate. Made from WAV, MP3 or AAC bytes
+// (the ".wav", ".mp3" and ".aac" loaders decode them on the reading thread) or at run time.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -40,6 +40,7 @@ public:
 
     static std::shared_ptr<const AssetLoader> WavLoader();
     static std::shared_ptr<const AssetLoader> Mp3Loader();
+    static std::shared_ptr<const AssetLoader> AacLoader();
 
 private:
     int channels_;

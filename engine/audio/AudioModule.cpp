@@ -49,6 +49,7 @@ void AudioModule::Install() {
     RegisterComponent<AudioListener>("AudioListener");
     AssetStore::RegisterLoader(".wav", AudioClip::WavLoader());
     AssetStore::RegisterLoader(".mp3", AudioClip::Mp3Loader());
+    AssetStore::RegisterLoader(".aac", AudioClip::AacLoader());
     AssetStore::RegisterLoader(".mixer", AudioMixer::Loader());
     EnsureFrameHooks();
 }

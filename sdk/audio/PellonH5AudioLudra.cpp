@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/audio/AacReader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mp3Reader.h"
 #include "engine/core/Log.h"
@@ -42,9 +43,10 @@ std::shared_ptr<engine::AudioClip> Decode(PellonH5AudioLudra::AudioType type, co
             engine::WavData wav = engine::Mp3Reader::Parse(data);
             return std::make_shared<engine::AudioClip>(name, wav.channels, wav.frequency, std::move(wav.samples));
         }
-        case PellonH5AudioLudra::AudioType::AAC:
-            error = "AAC audio is not decoded by this engine";
-            return nullptr;
+        case PellonH5AudioLudra::AudioType::AAC: {
+            engine::WavData aac = engine::AacReader::Parse(data);
+            return std::make_shared<engine::AudioClip>(name, aac.channels, aac.frequency, std::move(aac.samples));
+        }
         }
     } catch (const std::exception& e) {
         error = e.what();

@@ -2,8 +2,7 @@
 // The engine-side web-audio back end, on every channel without a host audio layer. Each sound URL
 // is downloaded once into "<data folder>/_pellon_h5_audio/<MD5 of the URL>" (written whole: a
 // temporary file renamed into place, completing on the main thread), loaded from there as a clip
-// (".mp3" and ".wav"; ".aac" is taken by name but this engine decodes no AAC, so its load fails and
-// is logged) and played by one H5AudioInstance per URL. Operations made before a clip is loaded
+// (".mp3", ".wav" and ".aac" in ADTS frames) and played by one H5AudioInstance per URL. Operations made before a clip is loaded
 // are queued on its instance; callers waiting for the same URL share one download.
 // Downloads are bounded in time (kDownloadTimeOutSeconds) and size (kMaxDownloadBytes); a failed
 // one is not retried by itself. Main thread only.

@@ -214,7 +214,7 @@ def settlement():
     ])
     win = obj("Win", [rect(BOTTOM, (0, 0), (900, 200), (0.5, 0)), group()], [
         button("BtnDouble", "ButtonScale", "DOUBLE", GOLD, pos=(-220, 0), size=(400, 140), key="settle_panel_lab_double"),
-        button("BtnNext", "ButtonScale", "NEXT", GREEN, pos=(220, 0), size=(400, 140)),
+        button("BtnNext", "ButtonScale", "NEXT", GREEN, pos=(220, 0), size=(400, 140), key="settle_panel_lab_next"),
     ])
     middle = obj("MidleArea", [rect(CENTER, (0, 0), (900, 1100)), image(PANEL)], [
         slots,

@@ -160,20 +160,23 @@ def network_error_panel():
     failed = obj("ImgFailed", [rect(CENTER, (0, 90), (800, 360)), group()], [
         obj("Icon", [rect(CENTER, (0, 70), (160, 160)), image(RED)]),
         obj("TxtNetworkError", [rect(CENTER, (0, -90), (780, 120)),
-                                text("The connection failed. Check the network and try again.", 38, wrap=True)]),
+                                text("Network connection lost.\nPlease check your network settings.", 38, wrap=True)]
+            + localized("network_error_panel_tip")),
     ])
     succeed = obj("ImgSucceed", [rect(CENTER, (0, 90), (800, 360)), group(0, False)], [
         obj("Icon", [rect(CENTER, (0, 70), (160, 160)), image(GREEN)]),
-        label("TxtConnected", "Connected again.", 40, pos=(0, -90), box=(780, 120)),
+        label("TxtConnected", "Connected", 40, pos=(0, -90), box=(780, 120),
+              key="network_error_panel_connection_succeed"),
     ])
-    retry = caption_button("BtnRetry", "ButtonScale", "TxtRetry", "RETRY", BLUE, (0, -250), (460, 130),
-                           [group()])
-    close = caption_button("BtnClose", "ButtonScale", "TxtContinue", "CONTINUE", GREEN, (0, -250), (460, 130),
-                           [group(0, False)])
+    retry = caption_button("BtnRetry", "ButtonScale", "TxtRetry", "Reload", BLUE, (0, -250), (460, 130),
+                           [group()], key="network_error_panel_reload")
+    close = caption_button("BtnClose", "ButtonScale", "TxtContinue", "Continue", GREEN, (0, -250), (460, 130),
+                           [group(0, False)], key="network_error_panel_continue")
     tree = obj("NetworkErrorPanel", [full(), image(DIM, True), group()], [
         # Opaque: the notice comes over any screen, whose texts must not read through it.
         obj("Box", [rect(CENTER, (0, 0), size), image(PANEL[:3] + [1], True)], [
-            label("TxtTitle", "NETWORK", 64, TOP, (0, -80), (800, 100), GOLD, style=1),
+            label("TxtTitle", "Connection failed", 64, TOP, (0, -80), (800, 100), GOLD, style=1,
+                  key="network_error_panel_connection_failed"),
             failed, succeed, retry, close,
         ]),
     ])

@@ -65,7 +65,7 @@ def gem_card():
         obj("ImgShowFree", [full(), image(GREEN), group()]),
         obj("ImgVideoHide", [rect((0, 0.5), (55, 0), (60, 60)), image([0.55, 0.55, 0.55, 1]), group(0, False)]),
         obj("ImgVideoShow", [rect((0, 0.5), (55, 0), (60, 60)), image(WHITE), group()]),
-        label("TxtFree", "FREE", 44, pos=(30, 0), box=(240, 80), style=1),
+        label("TxtFree", "FREE", 44, pos=(30, 0), box=(240, 80), style=1, key="shop_tab_free"),
     ])
     buy = obj("BtnBuy", [rect(BOTTOM, (0, 25), (380, 110), (0.5, 0)), image(BLUE, True), group(),
                          {"type": "ButtonScale", "fields": {"transition": 0}}], [

@@ -1,6 +1,7 @@
 // The localized caption: its key's text in the current language, following every language change;
 // a key without text keeps the authored caption. And the real main panel's captions, opened from
-// the content, in 简体中文.
+// the content, in 简体中文, and the fixed captions of the network error notice, the settlement's
+// buttons and the shop's free card in the templates the panels are made from.
 #include "RealUiKit.h"
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "engine/assets/TemplateAsset.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -144,6 +146,63 @@ TEST_F(LocalizedLabelTest, TheRealMainPanelsCaptionsReadInSimplifiedChinese) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(panel->Find(c.path)->gameObject()->GetComponent<engine::Text>()->text(), c.english);
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LocalizedLabelTest, TheFixedCaptionsOfTheNoticeTheSettlementAndTheFreeCardFollowTheLanguage) {
+    struct Case {
+        const char* path;  // below the template's root
+        const char* chinese;
+        const char* english;
+    };
+    struct Template {
+        const char* key;
+        std::vector<Case> captions;
+    };
+    const Template templates[] = {
+        {"UI/NetworkErrorPanel/NetworkErrorPanel.prefab",
+         {{"Box/TxtTitle", "连接失败", "Connection failed"},
+          {"Box/ImgFailed/TxtNetworkError", "网络连接已断开。\n请检查网络设置。", "Network connection lost.\nPlease check your network settings."},
+          {"Box/ImgSucceed/TxtConnected", "连接成功", "Connected"},
+          {"Box/BtnRetry/TxtRetry", "重新加载", "Reload"},
+          {"Box/BtnClose/TxtContinue", "继续", "Continue"}}},
+        {"UI/SettlementPanel/SettlementPanel.prefab",
+         {{"MidleArea/Buttons/Win/BtnNext/Caption", "下一关", "Next"},
+          {"MidleArea/Buttons/Win/BtnDouble/Caption", "双倍奖励", "Double rewards"},
+          {"MidleArea/Buttons/Fail/BtnRetry/Caption", "继续", "Continue"}}},
+        {"UI/ShopPanel/GemCard.prefab", {{"BtnFree/TxtFree", "免费", "Free"}}},
+    };
+    Localize::Impl().SetLanguage("简体中文", false);
+    for (const Template& t : templates) {
+        SCOPED_TRACE(t.key);
+        const std::shared_ptr<engine::TemplateAsset> asset = engine::AssetStore::Load<engine::TemplateAsset>(t.key);
+        ASSERT_NE(asset, nullptr);
+        engine::SceneObject* root = asset->Instantiate();
+        ASSERT_NE(root, nullptr);
+        auto textAt = [root](const char* path) -> engine::Text* {
+            engine::Transform* node = root->transform()->Find(path);
+            return node ? node->gameObject()->GetComponent<engine::Text>() : nullptr;
+        };
+        for (const Case& c : t.captions) {
+            SCOPED_TRACE(c.path);
+            engine::Text* text = textAt(c.path);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(), c.chinese);
+        }
+        Localize::Impl().SetLanguage("English", false);
+        for (const Case& c : t.captions) {
+            SCOPED_TRACE(c.path);
+            EXPECT_EQ(textAt(c.path)->text(), c.english) << "a change of language redraws it";
+        }
+        Localize::Impl().SetLanguage("简体中文", false);
+        for (const Case& c : t.captions) {
+            SCOPED_TRACE(c.path);
+            EXPECT_EQ(textAt(c.path)->text(), c.chinese);
+        }
+        engine::SceneObject::Destroy(root);
+        engine::Frame::FlushDestroyed();
     }
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     EXPECT_TRUE(errors.empty()) << errors.front();

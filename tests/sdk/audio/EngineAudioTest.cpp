@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Files.h"
@@ -39,6 +41,12 @@ std::string Wav(float seconds, int rate = 8000) {
     return out;
 }
 
+// 1 s of a 440 Hz tone, 22050 Hz mono, in ADTS frames.
+std::string ReadAac() {
+    std::ifstream in(std::string(BRIVO_SOURCE_DIR) + "/tests/data/Tone440.aac", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class EngineAudioTest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
@@ -46,6 +54,7 @@ protected:
         server.SetScript([this](const ScriptedServer::Seen& s, int) {
             if (s.path == "/missing.wav") return Reply{404, "gone"};
             if (s.path == "/slow.wav") return Reply{200, sound, 3000};
+            if (s.path == "/tone.aac") return Reply{200, ReadAac()};
             return Reply{200, sound};
         });
         audio = PellonH5AudioLudra::CreateInstance();
@@ -139,6 +148,15 @@ TEST_F(EngineAudioTest, OperationsBeforeTheClipLoadsAreReplayedInOrder) {
     audio->Stop(url);
     audio->Seek(url, 2.0f);
     EXPECT_EQ(audio->GetCurrentTime(url), 0.0f);
+}
+
+TEST_F(EngineAudioTest, AnAacSoundIsDecodedAndPlays) {
+    const std::string url = Url("/tone.aac");
+    audio->Play(url);
+    H5AudioInstance* instance = audio->CreateOrGetAudio(url, true);
+    ASSERT_TRUE(sdktest::RunFramesUntil([&] { return instance->Ready(); }));
+    EXPECT_TRUE(instance->IsPlaying());
+    EXPECT_NEAR(audio->GetClipLength(url), 1.0f, 0.1f);
 }
 
 TEST_F(EngineAudioTest, WaitersForOneUrlShareOneDownloadAndCachedUrlsAreNotFetched) {

@@ -99,7 +99,7 @@ TEST_F(PellonSdkTest, TheTestChannelPaysInsideTheCall) {
     sdk->ShowVideo("revive", [&] { ++videos; }, [&] { ++failures; });
     EXPECT_EQ(videos, 1);
     EXPECT_EQ(failures, 0);
-    EXPECT_FALSE(sdk->GetIntersFlag());
+    EXPECT_TRUE(sdk->GetIntersFlag()) << "the development switches offer interstitials";
     sdk->ShowInters("settlement", [&] { ++closed; });
     EXPECT_EQ(closed, 1);  // the base answers an interstitial with its close
     EXPECT_EQ(sdk->GetDeviceInfo().GAID, "device-1234");
