@@ -18,6 +18,7 @@ GREEN = [0.2, 0.7, 0.35, 1]
 BLUE = [0.2, 0.45, 0.85, 1]
 RED = [0.8, 0.25, 0.25, 1]
 GREY = [0.35, 0.38, 0.45, 1]
+ORANGE = [0.95, 0.5, 0.15, 1]
 
 UI_LAYER = 5
 CENTER = (0.5, 0.5)
@@ -95,11 +96,11 @@ def label(name, value, size, anchor=CENTER, pos=(0, 0), box=(600, 80), color=WHI
     return obj(name, [rect(anchor, pos, box), text(value, size, color, align, style)] + localized(key))
 
 
-def button(name, kind, caption, color, anchor=CENTER, pos=(0, 0), size=(460, 130), key=None):
+def button(name, kind, caption, color, anchor=CENTER, pos=(0, 0), size=(460, 130), key=None, caption_size=48):
     # A scaling button answers a press by its scale alone.
     comp = {"type": kind, "fields": {"transition": 0} if kind == "ButtonScale" else {}}
     return obj(name, [rect(anchor, pos, size), image(color, True), comp],
-               [label("Caption", caption, 48, box=size, style=1, key=key)])
+               [label("Caption", caption, caption_size, box=size, style=1, key=key)])
 
 
 def icon_button(name, kind, sprite, anchor=CENTER, pos=(0, 0), size=(110, 110), active=True):
@@ -228,8 +229,10 @@ def settlement():
         button("BtnRetry", "ButtonScale", "CONTINUE", BLUE, pos=(0, 0), size=(560, 140), key="settle_panel_lab_continue"),
     ])
     win = obj("Win", [rect(BOTTOM, (0, 0), (900, 200), (0.5, 0)), group()], [
-        button("BtnDouble", "ButtonScale", "DOUBLE", GOLD, pos=(-220, 0), size=(400, 140), key="settle_panel_lab_double"),
-        button("BtnNext", "ButtonScale", "NEXT", GREEN, pos=(220, 0), size=(400, 140)),
+        # Side by side, so the captions are a size smaller; white reads on orange, not on gold.
+        button("BtnDouble", "ButtonScale", "DOUBLE", ORANGE, pos=(-220, 0), size=(400, 140), key="settle_panel_lab_double",
+               caption_size=40),
+        button("BtnNext", "ButtonScale", "NEXT", GREEN, pos=(220, 0), size=(400, 140), caption_size=40),
     ])
     middle = obj("MidleArea", [rect(CENTER, (0, 0), (900, 1100)), image(PANEL)], [
         slots,
