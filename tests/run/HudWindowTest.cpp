@@ -44,13 +44,34 @@ constexpr float kRowCentreX = 540;
 struct Rgb {
     int r, g, b;
 };
-constexpr Rgb kLitStar{255, 217, 51};    // (1, 0.85, 0.2)
-constexpr Rgb kEmptyStar{77, 77, 89};    // (0.3, 0.3, 0.35)
-constexpr Rgb kEmptySlot{102, 102, 115}; // (0.4, 0.4, 0.45)
+constexpr Rgb kEmptySlot{102, 102, 115}; // the letters' empty tiles, (0.4, 0.4, 0.45)
 
 bool Near(engine::Color32 c, Rgb want) {
     constexpr int kTolerance = 12;
     return std::abs(c.r - want.r) <= kTolerance && std::abs(c.g - want.g) <= kTolerance && std::abs(c.b - want.b) <= kTolerance;
+}
+
+engine::DecodedImage Sprite(const std::string& name) {
+    const std::string bytes = ReadFile(BRIVO_SOURCE_DIR "/content/Sprites/" + name);
+    return engine::Texture2D::Decode(std::span<const std::byte>(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
+}
+
+// A drawn picture's centre: its colour, and how wide that colour runs across the middle row, as
+// a share of the picture's width. The HUD shows the picture at its slot's size, untinted.
+struct Middle {
+    Rgb colour;
+    float widthShare;
+};
+Middle MiddleOf(const std::string& name) {
+    const engine::DecodedImage picture = Sprite(name);
+    const int y = picture.height / 2;
+    auto at = [&](int x) { return picture.pixels[static_cast<std::size_t>(y * picture.width + x)]; };
+    const engine::Color32 c = at(picture.width / 2);
+    const Rgb colour{c.r, c.g, c.b};
+    int left = picture.width / 2, right = left;
+    while (left > 0 && Near(at(left - 1), colour)) --left;
+    while (right + 1 < picture.width && Near(at(right + 1), colour)) ++right;
+    return {colour, static_cast<float>(right - left + 1) / static_cast<float>(picture.width)};
 }
 
 std::string Show(engine::Color32 c) {
@@ -161,18 +182,20 @@ TEST_F(HudWindow, ALitStarShowsInItsColourWhereTheStarRowPutsIt) {
     ASSERT_GE(metres, 5) << "the run passed the first star's distance before the picture: " << run.output;
     ASSERT_EQ(run.output.find("as the character died"), std::string::npos) << run.output;
 
-    // The inner part of each star: its edge pixels may blend with what lies around it.
-    const float inner = kStarSize - 8;
-    EXPECT_GT(Share(image, kStarX[0], kStarRowY, inner, kLitStar), 0.95) << "star 1 lit: " << Show(At(image, kStarX[0], kStarRowY));
+    // The middle of each star, in the colour the middle of its drawn picture has: the lit star
+    // over the empty one.
+    const Rgb lit = MiddleOf("Icon_Star.png").colour, empty = MiddleOf("Icon_Star_Empty.png").colour;
+    const float inner = 6;  // the pictures shade from top to bottom
+    EXPECT_GT(Share(image, kStarX[0], kStarRowY, inner, lit), 0.9) << "star 1 lit: " << Show(At(image, kStarX[0], kStarRowY));
     for (int i = 1; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(Share(image, kStarX[i], kStarRowY, kStarSize + 8, kLitStar), 0.0) << "no gold at or around an unlit star";
-        EXPECT_GT(Share(image, kStarX[i], kStarRowY, inner, kEmptyStar), 0.95) << Show(At(image, kStarX[i], kStarRowY));
+        EXPECT_EQ(Share(image, kStarX[i], kStarRowY, kStarSize + 8, lit), 0.0) << "no gold at or around an unlit star";
+        EXPECT_GT(Share(image, kStarX[i], kStarRowY, inner, empty), 0.9) << Show(At(image, kStarX[i], kStarRowY));
     }
     // Between the stars, and above and below the row, nothing of the star colour.
-    EXPECT_EQ(Share(image, (kStarX[0] + kStarX[1]) / 2, kStarRowY, 8, kLitStar), 0.0);
-    EXPECT_EQ(Share(image, kStarX[0], kStarRowY + kStarSize / 2 + 12, 16, kLitStar), 0.0);
-    EXPECT_EQ(Share(image, kStarX[0], kStarRowY - kStarSize, kStarSize, kLitStar), 0.0);
+    EXPECT_EQ(Share(image, (kStarX[0] + kStarX[1]) / 2, kStarRowY, 8, lit), 0.0);
+    EXPECT_EQ(Share(image, kStarX[0], kStarRowY + kStarSize / 2 + 12, 16, lit), 0.0);
+    EXPECT_EQ(Share(image, kStarX[0], kStarRowY - kStarSize, kStarSize, lit), 0.0);
 }
 
 struct Row {
@@ -181,6 +204,7 @@ struct Row {
     float scanY;      // where the line through the empty slots crosses no letter
     int slots;        // slots drawn (letters, not separators)
     float artWidth;   // the empty slot's art
+    const char* picture;  // the empty slot's drawn picture, whose middle is scanned; none for a plain tile
     float pitch;      // from one slot to the next
     std::vector<int> separatorsAfter;  // slots followed by a separator
     float separator;  // the separator's width
@@ -198,7 +222,15 @@ TEST_P(HudRows, EachSlotIsDrawnApartAtTheTemplatesSizeAndPitch) {
     ASSERT_EQ(image.width, kWindowWidth);
     ASSERT_GE(metres, 0) << "pictured during the run: " << run.output;
 
-    const std::vector<Span> spans = Spans(image, row.scanY, kEmptySlot);
+    // A drawn slot is found by its middle's colour, as wide as that colour runs in the picture.
+    Rgb slot = kEmptySlot;
+    float width = row.artWidth;
+    if (row.picture) {
+        const Middle middle = MiddleOf(row.picture);
+        slot = middle.colour;
+        width = row.artWidth * middle.widthShare;
+    }
+    const std::vector<Span> spans = Spans(image, row.scanY, slot);
     const std::string seen = "empty slots along y " + std::to_string(static_cast<int>(row.scanY)) + ":" + Describe(spans);
     ASSERT_EQ(static_cast<int>(spans.size()), row.slots) << seen;
     constexpr float kTolerance = 2 * kPixel;
@@ -206,7 +238,7 @@ TEST_P(HudRows, EachSlotIsDrawnApartAtTheTemplatesSizeAndPitch) {
     for (int i = 0; i < row.slots; ++i) {
         SCOPED_TRACE(i);
         const Span& s = spans[static_cast<std::size_t>(i)];
-        EXPECT_NEAR(s.right - s.left, row.artWidth, kTolerance) << seen;
+        EXPECT_NEAR(s.right - s.left, width, kTolerance) << seen;
         EXPECT_NEAR(s.left, expectedLeft, kTolerance) << seen;
         expectedLeft += row.pitch;
         for (int after : row.separatorsAfter)
@@ -219,9 +251,9 @@ TEST_P(HudRows, EachSlotIsDrawnApartAtTheTemplatesSizeAndPitch) {
 // letter slots 56 wide with 48-unit art and a 9.3-unit separator between two words.
 INSTANTIATE_TEST_SUITE_P(
     MissionRows, HudRows,
-    ::testing::Values(Row{"cups", {"GoldCup", "3", "6", "8"}, kRowY, 8, 52, 60, {}, 0},
-                      Row{"star-power", {"StarPower", "2", "4", "7"}, kRowY, 7, 52, 60, {}, 0},
-                      Row{"words", {"PlotFragments", "RUN", "JUMP", "SLIDE"}, kRowY - 26, 12, 48, 56, {2, 6}, 9.3f}),
+    ::testing::Values(Row{"cups", {"GoldCup", "3", "6", "8"}, kRowY, 8, 52, "Icon_Trophy_Empty.png", 60, {}, 0},
+                      Row{"star-power", {"StarPower", "2", "4", "7"}, kRowY, 7, 52, "Icon_Star_Empty.png", 60, {}, 0},
+                      Row{"words", {"PlotFragments", "RUN", "JUMP", "SLIDE"}, kRowY - 26, 12, 48, nullptr, 56, {2, 6}, 9.3f}),
     [](const ::testing::TestParamInfo<Row>& param) {
         std::string name = param.param.name;
         for (char& c : name)

@@ -101,8 +101,8 @@ TEST_F(WindowRun, TheMenuShowsInTheWindowAndItsScreenshot) {
     };
     const Region regions[] = {
         {"play button, below its label", 540, 190, 255, 153, 26},
-        {"shop button", 160, 170, 242, 115, 153},
-        {"settings button", 978, 1820, 204, 204, 217},
+        {"shop button's tile, under its cart", 160, 170, 226, 128, 157},
+        {"settings button's tile, right of its cog", 1024, 1820, 201, 201, 211},
         {"the world's sky behind the menu", 540, 1000, 140, 191, 242},
     };
     for (const Region& r : regions) {

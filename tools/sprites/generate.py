@@ -627,10 +627,12 @@ def files():
         cv = Canvas()
         draw(cv)
         yield "Sprites/" + name, cv.png()
-    # The screens' own pictures (stars, buttons, skills, site banners) live beside this file.
+    # The screens' own pictures (stars, buttons, skills, site banners, their small marks) live beside this file.
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import screens
+    import widgets
     yield from screens.files()
+    yield from widgets.files()
 
 
 def main(argv):

@@ -19,7 +19,8 @@ def star_lit(cv):
     cv.fill(grow(shape, 5), GOLD_EDGE)
     cv.fill(shape, vertical(GOLD_LIGHT, GOLD_DARK, 8, 120))
     cv.fill(star(64, 70, 34, 15), GOLD, 0.6)
-    cv.fill(clip(star(64, 68, 48, 21), box(40, 40, 28, 20)), WHITE, 0.55)
+    # The gleam stays in the upper arms, clear of the middle.
+    cv.fill(clip(star(64, 68, 48, 21), box(40, 36, 28, 18)), WHITE, 0.55)
 
 
 def star_unlit(cv):

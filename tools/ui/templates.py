@@ -1,8 +1,9 @@
 """The UI templates the generator writes: the run's panels, the loading screen, the level intro,
 the toast and the splash. Sizes are in units of a 1080 x 1920 portrait design; areas hang on the
 screen's edges or centre by their anchors, so a wide screen (which the canvases match by height)
-keeps them in reach and readable. Images carry colours, not pictures, so a screenshot reads
-without sprite content.
+keeps them in reach and readable. Icons, stars and icon buttons show the pictures
+tools/sprites/generate.py draws (white, so they show in their own colours); panels, bars and caption
+buttons are plain colours.
 
 Each template's node list is written from its view's list: a node is (path, kind); the component a
 kind names must be on the object at that path, else the generator stops with the template's name.
@@ -17,6 +18,7 @@ GREEN = [0.2, 0.7, 0.35, 1]
 BLUE = [0.2, 0.45, 0.85, 1]
 RED = [0.8, 0.25, 0.25, 1]
 GREY = [0.35, 0.38, 0.45, 1]
+ORANGE = [0.95, 0.5, 0.15, 1]
 
 UI_LAYER = 5
 CENTER = (0.5, 0.5)
@@ -51,6 +53,11 @@ def image(color, raycast=False, **fields):
     f = {"color": color, "raycastTarget": raycast}
     f.update(fields)
     return {"type": "Image", "fields": f}
+
+
+def picture(name, tint=WHITE, raycast=False, **fields):
+    """An image showing Sprites/<name>, drawn by tools/sprites/generate.py."""
+    return image(tint, raycast, sprite="Sprites/" + name, **fields)
 
 
 def filled(color, method, amount=1.0, origin=0, **fields):
@@ -89,11 +96,18 @@ def label(name, value, size, anchor=CENTER, pos=(0, 0), box=(600, 80), color=WHI
     return obj(name, [rect(anchor, pos, box), text(value, size, color, align, style)] + localized(key))
 
 
-def button(name, kind, caption, color, anchor=CENTER, pos=(0, 0), size=(460, 130), key=None):
+def button(name, kind, caption, color, anchor=CENTER, pos=(0, 0), size=(460, 130), key=None, caption_size=48):
     # A scaling button answers a press by its scale alone.
     comp = {"type": kind, "fields": {"transition": 0} if kind == "ButtonScale" else {}}
     return obj(name, [rect(anchor, pos, size), image(color, True), comp],
-               [label("Caption", caption, 48, box=size, style=1, key=key)])
+               [label("Caption", caption, caption_size, box=size, style=1, key=key)])
+
+
+def icon_button(name, kind, sprite, anchor=CENTER, pos=(0, 0), size=(110, 110), active=True):
+    # The picture is the button's face; a button that is not square keeps the picture's shape.
+    comp = {"type": kind, "fields": {"transition": 0} if kind == "ButtonScale" else {}}
+    fields = {"preserveAspect": True} if size[0] != size[1] else {}
+    return obj(name, [rect(anchor, pos, size), picture(sprite, raycast=True, **fields), comp], active=active)
 
 
 # -- the templates ---------------------------------------------------------------------------------
@@ -104,7 +118,8 @@ def level_loading(root_name):
         obj("fill", [rect((0, 0), (0, 0), (0, 0), (0, 0.5), (0, 1)), image(GOLD)]),
     ])
     tree = obj(root_name, [full(), image([0.08, 0.1, 0.16, 1], True), group()], [
-        obj("MapIcon", [rect(CENTER, (0, 220), (900, 500)), image([0.3, 0.5, 0.75, 1])]),
+        # The site's banner, put in when the level is known; white so it shows in its own colours.
+        obj("MapIcon", [rect(CENTER, (0, 220), (900, 500)), image(WHITE)]),
         label("MapNameText", "", 56, pos=(0, -90), box=(900, 90), style=1),
         label("TxtLoadingTitle", "LOADING", 40, BOTTOM, (0, 330), (600, 60), GOLD, key="loading_name"),
         bar,
@@ -124,16 +139,16 @@ def game_open_explain():
             # An explanation runs over two lines.
             obj("TxtContent", [rect(CENTER, (0, 0), (820, 120)), text("", 36, wrap=True)]),
             obj("GoldCup", [rect(CENTER, (0, 0), (820, 80))], [
-                obj("ImgCup", [rect((0, 0.5), (60, 0), (64, 64)), image(GOLD)]),
+                obj("ImgCup", [rect((0, 0.5), (60, 0), (64, 64)), picture("Icon_Trophy.png")]),
                 label("TxtGoldCupTarget", "", 48, pos=(60, 0), box=(500, 80), color=GOLD, style=1),
             ]),
             obj("Other", [rect(CENTER, (0, 0), (820, 80))], [
-                obj("ImgFlag", [rect((0, 0.5), (60, 0), (64, 64)), image([0.4, 0.8, 1, 1])]),
+                obj("ImgFlag", [rect((0, 0.5), (60, 0), (64, 64)), picture("Icon_Flag.png")]),
                 label("TxtOtherTarget", "", 48, pos=(60, 0), box=(500, 80), color=GOLD, style=1),
             ], active=False),
         ]),
         label("TxtTitle", "", 52, TOP, (0, -50), (820, 80), GOLD, style=1),
-        obj("ImgExplain", [rect((0, 1), (70, -50), (80, 80)), image([1, 0.55, 0.2, 1])]),
+        obj("ImgExplain", [rect((0, 1), (70, -50), (80, 80)), picture("Icon_Info.png")]),
     ])
     # Mid-screen: clear of the HUD above and of the character and the road near it below.
     middle = obj("MidleArea", [rect(CENTER, (0, 0), (1000, 400))], [
@@ -163,15 +178,16 @@ def pause():
 
 def revive():
     coin = obj("ReviveCoin", [rect((1, 1), (-40, -60), (320, 90), (1, 1)), image(PANEL)], [
-        obj("ImgReviveCoin", [rect((0, 0.5), (50, 0), (64, 64)), image(GOLD)]),
+        obj("ImgReviveCoin", [rect((0, 0.5), (50, 0), (64, 64)), picture("Icon_Coin.png")]),
         label("TxtReviveNum", "0", 48, pos=(40, 0), box=(200, 80), style=1),
     ])
     middle = obj("MidleArea", [rect(CENTER, (0, 100), (900, 1000))], [
         label("TxtTitle", "REVIVE?", 80, TOP, (0, -80), (860, 120), GOLD, style=1, key="relive_name"),
         obj("ImgCircle", [rect(CENTER, (0, 120), (360, 360)), filled([1, 1, 1, 0.6], 4, sprite=RING)]),
-        obj("ImgCount", [rect(CENTER, (0, 120), (200, 200)), image([1, 0.55, 0.2, 1])]),
-        button("BtnContinue", "ButtonScale", "2 COINS", GREEN, pos=(0, -200), size=(560, 140)),
-        button("BtnRelive", "ButtonScale", "WATCH VIDEO", BLUE, pos=(0, -380), size=(560, 140), key="relive_ad"),
+        # The count-down's digit, changed each second from the count group.
+        obj("ImgCount", [rect(CENTER, (0, 120), (200, 200)), picture("Count_2.png", preserveAspect=True)]),
+        button("BtnContinue", "ButtonScale", "2 COINS", GREEN, pos=(0, -200), size=(680, 140)),
+        button("BtnRelive", "ButtonScale", "WATCH VIDEO", BLUE, pos=(0, -380), size=(680, 140), key="relive_ad"),
     ])
     tree = obj("RevivePanel", [full(), image(DIM, True), group()], [coin, middle])
     nodes = ["ReviveCoin/TxtReviveNum", "MidleArea", "MidleArea/ImgCircle", "MidleArea/ImgCircle",
@@ -189,23 +205,23 @@ STAR_ANIMATION_FIELDS = {"clip": STAR_HIDE, "clips": [STAR_HIDE, STAR_LIGHT]}
 def settlement():
     top = obj("TopArea", [rect((0, 1), (0, 0), (0, 160), (0.5, 1), (1, 1)), image([0.05, 0.07, 0.12, 0.8])], [
         obj("Coin", [rect((0, 0.5), (40, 0), (420, 100), (0, 0.5)), image(PANEL)], [
-            obj("ImgCoin", [rect((0, 0.5), (50, 0), (64, 64)), image(GOLD)]),
+            obj("ImgCoin", [rect((0, 0.5), (50, 0), (64, 64)), picture("Icon_Coin.png")]),
             label("TxtCoinNum", "0", 48, pos=(10, 0), box=(240, 80), style=1),
-            button("BtnAddCoin", "ButtonScale", "+", GREEN, (1, 0.5), (-50, 0), (80, 80)),
+            icon_button("BtnAddCoin", "ButtonScale", "Icon_Plus.png", (1, 0.5), (-50, 0), (80, 80)),
         ]),
         obj("StarCount", [rect((1, 0.5), (-40, 0), (260, 100), (1, 0.5)), image(PANEL)], [
-            obj("ImgStar", [rect((0, 0.5), (50, 0), (64, 64)), image(GOLD)]),
+            obj("ImgStar", [rect((0, 0.5), (50, 0), (64, 64)), picture("Icon_Star.png")]),
             label("TxtStarNum", "0", 48, pos=(30, 0), box=(160, 80), style=1),
         ]),
     ])
     # The panel walks SettlementStar's children in order and plays their clips on them: each child is
     # a lit star, shrunk away until it lights; the empty marks behind are another object's children.
     slots = obj("StarSlots", [rect(TOP, (0, -200), (600, 160))], [
-        obj("Slot%d" % (i + 1), [rect(CENTER, ((i - 1) * 190, 0), (150, 150)), image([0.3, 0.3, 0.35, 1])])
+        obj("Slot%d" % (i + 1), [rect(CENTER, ((i - 1) * 190, 0), (150, 150)), picture("Icon_Star_Empty.png")])
         for i in range(3)
     ])
     stars = obj("SettlementStar", [rect(TOP, (0, -200), (600, 160))], [
-        obj("Star%d" % (i + 1), [rect(CENTER, ((i - 1) * 190, 0), (150, 150)), image(GOLD),
+        obj("Star%d" % (i + 1), [rect(CENTER, ((i - 1) * 190, 0), (150, 150)), picture("Icon_Star.png"),
                                  {"type": "Animation", "fields": dict(STAR_ANIMATION_FIELDS)}], scale=(0, 0, 1))
         for i in range(3)
     ])
@@ -213,19 +229,22 @@ def settlement():
         button("BtnRetry", "ButtonScale", "CONTINUE", BLUE, pos=(0, 0), size=(560, 140), key="settle_panel_lab_continue"),
     ])
     win = obj("Win", [rect(BOTTOM, (0, 0), (900, 200), (0.5, 0)), group()], [
-        button("BtnDouble", "ButtonScale", "DOUBLE", GOLD, pos=(-220, 0), size=(400, 140), key="settle_panel_lab_double"),
-        button("BtnNext", "ButtonScale", "NEXT", GREEN, pos=(220, 0), size=(400, 140), key="settle_panel_lab_next"),
+        # Side by side, so the captions are a size smaller; white reads on orange, not on gold.
+        button("BtnDouble", "ButtonScale", "DOUBLE", ORANGE, pos=(-220, 0), size=(400, 140), key="settle_panel_lab_double",
+               caption_size=40),
+        button("BtnNext", "ButtonScale", "NEXT", GREEN, pos=(220, 0), size=(400, 140), key="settle_panel_lab_next",
+               caption_size=40),
     ])
     middle = obj("MidleArea", [rect(CENTER, (0, 0), (900, 1100)), image(PANEL)], [
         slots,
         stars,
         label("TxtLevel", "", 52, TOP, (0, -360), (860, 90), style=1),
         obj("GetCoin", [rect(CENTER, (0, 80), (700, 100))], [
-            obj("ImgCoin", [rect((0, 0.5), (60, 0), (72, 72)), image(GOLD)]),
+            obj("ImgCoin", [rect((0, 0.5), (60, 0), (72, 72)), picture("Icon_Coin.png")]),
             label("TxtGetCoinNum", "", 56, pos=(40, 0), box=(500, 90), color=GOLD, style=1),
         ]),
         obj("GetSkinFragment", [rect(CENTER, (0, -60), (700, 100))], [
-            obj("ImgSkinFragment", [rect((0, 0.5), (60, 0), (72, 72)), image([0.6, 0.4, 0.95, 1])]),
+            obj("ImgSkinFragment", [rect((0, 0.5), (60, 0), (72, 72)), picture("Icon_CharSkinFragment.png")]),
             label("TxtSkinFragmentNum", "", 56, pos=(40, 0), box=(500, 90), color=GOLD, style=1),
         ]),
         obj("Buttons", [rect(BOTTOM, (0, 60), (900, 200), (0.5, 0))], [fail, win]),
@@ -253,7 +272,8 @@ def toast():
 
 def splash():
     bar = obj("LoadingBar", [rect(BOTTOM, (0, 160), (900, 36)), filled(GOLD, 0, 0.0)], [
-        obj("FrameAnimation", [rect(CENTER, (-450, 10), (72, 72)), image([1, 0.55, 0.2, 1])]),
+        # A coin rides the bar's tip.
+        obj("FrameAnimation", [rect(CENTER, (-450, 10), (72, 72)), picture("Icon_Coin.png")]),
     ])
     tree = obj("SplashPanel", [full(), image([0.07, 0.09, 0.15, 1], True)], [
         obj("Bg", [full()], [

@@ -3,8 +3,8 @@ panel with its card, the settings and the network error notice. Each screen is a
 of the design, so it stays whole on an upright and a sideways screen; the cards are made by their
 panels at run time and need only fit the places the panels give them.
 """
-from templates import (ALIGN_LEFT, BLUE, CENTER, DIM, GOLD, GREEN, GREY, PANEL, RED, STRETCH,
-                       TOP, WHITE, full, group, image, label, localized, obj, rect, text)
+from templates import (ALIGN_LEFT, BLUE, CENTER, DIM, GOLD, GREEN, GREY, PANEL, STRETCH,
+                       TOP, WHITE, full, group, icon_button, image, label, localized, obj, picture, rect, text)
 
 CARD = [0.16, 0.2, 0.32, 1]
 GLOW = [1, 0.84, 0.2, 0.45]
@@ -27,7 +27,7 @@ def close_button(box_size):
     # In the box's top right corner, clear of the title.
     x = box_size[0] / 2 - 70
     y = box_size[1] / 2 - 70
-    return caption_button("BtnClose", "Button", "Caption", "X", RED, (x, y), (100, 100))
+    return icon_button("BtnClose", "Button", "Icon_Close.png", CENTER, (x, y), (100, 100))
 
 
 def box(size, title, children, key=None):
@@ -53,9 +53,7 @@ def sign_in_card(name, size):
             obj("Caption", [full(), text("CLAIM", 34, style=1)]),
         ]),
         obj("BgMask", [full(), image(SHADE)]),
-        obj("ImgReceived", [rect(CENTER, (0, 20), (120, 120)), image(GREEN)], [
-            obj("Caption", [full(), text("OK", 44, style=1)]),
-        ]),
+        obj("ImgReceived", [rect(CENTER, (0, 20), (120, 120)), picture("Icon_Check.png")]),
         # The whole card is the button; it lies over the rest and shows nothing itself.
         obj("BtnReceive", [full(), image([1, 1, 1, 0], True), {"type": "Button", "fields": {"transition": 0}}]),
     ]
@@ -112,13 +110,14 @@ def online_reward_panel():
 
 def volume_row(name, title, slider_name, text_name, y, key=None):
     base = "Box/%s/%s/" % (name, slider_name)
-    slider = obj(slider_name, [rect(CENTER, (40, 0), (560, 40)), {"type": "Slider", "fields": {
+    # Between the name and the number, the handle's overhang at both ends included.
+    slider = obj(slider_name, [rect(CENTER, (20, 0), (500, 40)), {"type": "Slider", "fields": {
         "fillRect": base + "FillArea/Fill", "handleRect": base + "HandleArea/Handle", "value": 1}}], [
         obj("Background", [full(), image(TRACK)]),
         obj("FillArea", [full()], [obj("Fill", [full(), image(GOLD)])]),
         # The handle slides inside the track, so it never pokes out at either end.
         obj("HandleArea", [rect(STRETCH[0], (0, 0), (-70, 0), (0.5, 0.5), STRETCH[1])], [
-            obj("Handle", [rect(CENTER, (0, 0), (70, 70)), image(WHITE, True)]),
+            obj("Handle", [rect(CENTER, (0, 0), (70, 70)), picture("Slider_Handle.png", raycast=True, preserveAspect=True)]),
         ]),
     ])
     return obj(name, [rect(CENTER, (0, y), (860, 120))], [
@@ -158,13 +157,13 @@ def setting_panel():
 def network_error_panel():
     size = (900, 800)
     failed = obj("ImgFailed", [rect(CENTER, (0, 90), (800, 360)), group()], [
-        obj("Icon", [rect(CENTER, (0, 70), (160, 160)), image(RED)]),
+        obj("Icon", [rect(CENTER, (0, 70), (160, 160)), picture("Icon_Alert.png")]),
         obj("TxtNetworkError", [rect(CENTER, (0, -90), (780, 120)),
                                 text("Network connection lost.\nPlease check your network settings.", 38, wrap=True)]
             + localized("network_error_panel_tip")),
     ])
     succeed = obj("ImgSucceed", [rect(CENTER, (0, 90), (800, 360)), group(0, False)], [
-        obj("Icon", [rect(CENTER, (0, 70), (160, 160)), image(GREEN)]),
+        obj("Icon", [rect(CENTER, (0, 70), (160, 160)), picture("Icon_Check.png")]),
         label("TxtConnected", "Connected", 40, pos=(0, -90), box=(780, 120),
               key="network_error_panel_connection_succeed"),
     ])

@@ -2,10 +2,9 @@
 five seat points for the level cards, the chosen level's task and the start button; and the level
 card, whose frame, texts, task icons and stars the map fills. Cards fly in from PointFrom, below
 the screen on any upright or sideways screen."""
-from templates import (ALIGN_LEFT, BLUE, BOTTOM, CENTER, GOLD, GREEN, GREY, PANEL, TOP, WHITE, button,
-                       full, group, image, label, localized, obj, rect, text)
+from templates import (ALIGN_LEFT, BOTTOM, CENTER, GOLD, GREEN, PANEL, TOP, WHITE, full, group, icon_button,
+                       image, label, localized, obj, picture, rect, text)
 
-PURPLE = [0.6, 0.4, 0.95, 1]
 CARD = (940, 140)
 # Seat points, top to bottom, in the card list's space.
 SEATS = [320, 160, 0, -160, -320]
@@ -14,11 +13,11 @@ SEATS = [320, 160, 0, -160, -320]
 def map_item():
     w, h = CARD
     stars = obj("Star", [rect(CENTER, (340, 0), (210, 60))], [
-        obj("Star%d" % (i + 1), [rect(CENTER, ((i - 1) * 70, 0), (56, 56)), image(GOLD)]) for i in range(3)
+        obj("Star%d" % (i + 1), [rect(CENTER, ((i - 1) * 70, 0), (56, 56)), picture("Icon_Star.png")]) for i in range(3)
     ])
     # Empty marks behind the stars: the card walks only Star's children.
     slots = obj("StarSlots", [rect(CENTER, (340, 0), (210, 60))], [
-        obj("Slot%d" % (i + 1), [rect(CENTER, ((i - 1) * 70, 0), (56, 56)), image([0.3, 0.3, 0.35, 1])]) for i in range(3)
+        obj("Slot%d" % (i + 1), [rect(CENTER, ((i - 1) * 70, 0), (56, 56)), picture("Icon_Star_Empty.png")]) for i in range(3)
     ])
     # The whole card is the button, so a press scales the card.
     select = obj("BtnSelect", [rect(CENTER, (0, 0), CARD), image([1, 1, 1, 0], True),
@@ -47,25 +46,24 @@ def map_item():
 
 def map_panel():
     top = obj("TopArea", [rect((0, 1), (0, 0), (0, 160), (0.5, 1), (1, 1)), image([0.05, 0.07, 0.12, 0.85])], [
-        button("BtnReturn", "ButtonScale", "<", GREY, (0, 0.5), (90, 0), (120, 120)),
+        icon_button("BtnReturn", "ButtonScale", "Icon_Back.png", (0, 0.5), (90, 0), (120, 120)),
         obj("RolePiece", [rect(CENTER, (-20, 0), (300, 90)), image(PANEL)], [
-            obj("ImgRolePiece", [rect((0, 0.5), (45, 0), (60, 60)), image(PURPLE)]),
+            obj("ImgRolePiece", [rect((0, 0.5), (45, 0), (60, 60)), picture("Icon_CharSkinFragment.png")]),
             label("TxtRolePieceNum", "0", 44, pos=(10, 0), box=(180, 80), style=1),
             # Diamonds are bought from the main panel; the map keeps the button hidden.
-            obj("BtnAddDiamond", [rect((1, 0.5), (-45, 0), (70, 70)), image(BLUE, True),
-                                  {"type": "ButtonScale", "fields": {"transition": 0}}], active=False),
+            icon_button("BtnAddDiamond", "ButtonScale", "Icon_Plus.png", (1, 0.5), (-45, 0), (70, 70), active=False),
         ]),
         obj("Coin", [rect((1, 0.5), (-200, 0), (320, 90)), image(PANEL)], [
-            obj("ImgCoin", [rect((0, 0.5), (45, 0), (60, 60)), image(GOLD)]),
+            obj("ImgCoin", [rect((0, 0.5), (45, 0), (60, 60)), picture("Icon_Coin.png")]),
             label("TxtCoinNum", "0", 44, pos=(0, 0), box=(180, 80), style=1),
-            button("BtnAddCoin", "ButtonScale", "+", GREEN, (1, 0.5), (-45, 0), (70, 70)),
+            icon_button("BtnAddCoin", "ButtonScale", "Icon_Plus.png", (1, 0.5), (-45, 0), (70, 70)),
         ]),
     ])
     # The pictures are drawn in their own colours: the images are white.
     banner = obj("Banner", [rect(TOP, (0, -430), (1040, 280))], [
         obj("ImgLevel", [rect(CENTER, (0, 0), (800, 260)), image(WHITE)]),
-        button("BtnLeft", "ButtonScale", "<", BLUE, CENTER, (-455, 0), (100, 180)),
-        button("BtnRight", "ButtonScale", ">", BLUE, CENTER, (455, 0), (100, 180)),
+        icon_button("BtnLeft", "ButtonScale", "Arrow_Left.png", CENTER, (-455, 0), (100, 180)),
+        icon_button("BtnRight", "ButtonScale", "Arrow_Right.png", CENTER, (455, 0), (100, 180)),
     ])
     seats = [obj("Point%d" % (i + 1), [rect(CENTER, (0, y), CARD)]) for i, y in enumerate(SEATS)]
     # Far enough below for a card to start off any screen.
