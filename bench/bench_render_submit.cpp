@@ -44,18 +44,18 @@ constexpr std::int64_t kRunStartLimit = 5000;
 constexpr std::int64_t kRunWarmUpFrames = 600;
 
 // Counting wrappers around the GL entry points the back end sends data through. libepoxy resolves
-// an entry point on its first call and writes it over the pointer, so each wrapper puts itself back.
+// an entry point on its first call only while its pointer still holds the resolver, and writes the
+// resolved one over it: a wrapper puts the held one back for the call and itself back after.
 namespace glcount {
 long uniformCalls = 0;
 long long bytes = 0;
 
 template <class Fn, class... Args>
 void Forward(Fn& real, Fn& slot, Fn counting, Args... args) {
+    slot = real;
     real(args...);
-    if (slot != counting) {
-        real = slot;
-        slot = counting;
-    }
+    real = slot;
+    slot = counting;
 }
 
 #define BRIVO_COUNT_UNIFORM(name, params, args)                                            \
