@@ -12,38 +12,37 @@ using engine::Log;
 
 struct Seen {
     std::string text, trace;
+    std::uint64_t symbolised = 0;  // traces symbolised so far, when this one came
 };
 
-[[gnu::noinline]] void ErrorFromHere(const std::string& text) { Log::Error(text); }
-[[gnu::noinline]] void ErrorFromThere(const std::string& text) { Log::Error(text); }
+[[gnu::noinline]] void ErrorFromHere(int i) { Log::Error("repeat " + std::to_string(i)); }
+[[gnu::noinline]] void ErrorFromThere() { Log::Error("elsewhere"); }
 
 TEST(LogTrace, ARepeatedErrorReusesItsTraceAndANewPlaceGetsItsOwn) {
     Log::SetEchoToStderr(false);
     std::vector<Seen> seen;
     const auto id = Log::AddCallback([&](const std::string& text, const std::string& trace, engine::LogType type) {
-        if (type == engine::LogType::Error) seen.push_back({text, trace});
+        if (type == engine::LogType::Error) seen.push_back({text, trace, Log::tracesSymbolised()});
     });
-    std::uint64_t before = 0;
-    for (int i = 0; i < 51; ++i) {
-        ErrorFromHere(i == 0 ? std::string("first") : "repeat " + std::to_string(i - 1));
-        if (i == 0) before = Log::tracesSymbolised();
-    }
-    const std::uint64_t afterRepeats = Log::tracesSymbolised();
-    ErrorFromThere("elsewhere");
+    // One call site, so every error comes from the very same place (the first may find its trace
+    // known from an earlier test).
+#pragma GCC unroll 1
+    for (int i = 0; i < 50; ++i) ErrorFromHere(i);
+    ErrorFromThere();
     Log::Info("an info line has no trace");
     Log::RemoveCallback(id);
     Log::SetEchoToStderr(true);
 
-    ASSERT_EQ(seen.size(), 52u);
-    EXPECT_EQ(afterRepeats, before) << "the repeats were symbolised again";
-    EXPECT_EQ(Log::tracesSymbolised(), afterRepeats + 1) << "a new place was not symbolised";
+    ASSERT_EQ(seen.size(), 51u);
     EXPECT_FALSE(seen[0].trace.empty());
-    for (std::size_t i = 1; i <= 50; ++i) {
+    for (std::size_t i = 1; i < 50; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(seen[i].text, "repeat " + std::to_string(i - 1));
+        EXPECT_EQ(seen[i].text, "repeat " + std::to_string(i));
         EXPECT_EQ(seen[i].trace, seen[0].trace);
+        EXPECT_EQ(seen[i].symbolised, seen[0].symbolised) << "a repeat was symbolised again";
     }
-    EXPECT_NE(seen[51].trace, seen[0].trace);
+    EXPECT_NE(seen[50].trace, seen[0].trace);
+    EXPECT_EQ(seen[50].symbolised, seen[0].symbolised + 1) << "a new place was not symbolised";
 }
 
 }  // namespace
