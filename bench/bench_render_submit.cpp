@@ -3,7 +3,12 @@
 // xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 where there is none). Times the Draw phase alone (cameras,
 // canvases, GUI), the GPU drained between frames so the figure is the CPU's, and counts the draw
 // calls, program and texture binds of a frame. Prints each beside its goal and the ratio.
+// Then the same game starts a run (the play button pressed as --start-run does), made invulnerable
+// at the top speed step, and its frames are submitted the same way: the time, and per frame the draw
+// calls, uniform calls and bytes sent to the GPU (vertex, index and texture data). The uniform calls
+// and bytes are counted at the GL entry points themselves, whatever the back end keeps of its own.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,12 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "app/root/Main.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/gl/GLRenderBackend.h"
 #include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/window/Window.h"
+#include "game/RunStarter.h"
+#include "level/EnergyController.h"
+#include "level/LevelManager.h"
+#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/data/DataHandler.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
+#include "runner/MainCharacterController.h"
 #include "tests/support/HeadlessMenu.h"
 
 namespace {
@@ -26,6 +39,66 @@ namespace {
 constexpr double kGoalP50Us = 2000.0;
 constexpr double kGoalP99Us = 2000.0;
 constexpr double kGoalDrawCalls = 300.0;
+constexpr double kFrameBudgetUs = 1e6 / 60.0;
+constexpr std::int64_t kRunStartLimit = 5000;
+constexpr std::int64_t kRunWarmUpFrames = 600;
+
+// Counting wrappers around the GL entry points the back end sends data through. libepoxy resolves
+// an entry point on its first call only while its pointer still holds the resolver, and writes the
+// resolved one over it: a wrapper puts the held one back for the call and itself back after.
+namespace glcount {
+long uniformCalls = 0;
+long long bytes = 0;
+
+template <class Fn, class... Args>
+void Forward(Fn& real, Fn& slot, Fn counting, Args... args) {
+    slot = real;
+    real(args...);
+    real = slot;
+    slot = counting;
+}
+
+#define BRIVO_COUNT_UNIFORM(name, params, args)                                            \
+    decltype(epoxy_##name) real_##name = nullptr;                                          \
+    void EPOXY_CALLSPEC count_##name params {                                              \
+        ++uniformCalls;                                                                    \
+        Forward(real_##name, epoxy_##name, &count_##name, BRIVO_UNPACK args);              \
+    }
+#define BRIVO_UNPACK(...) __VA_ARGS__
+BRIVO_COUNT_UNIFORM(glUniform1i, (GLint l, GLint a), (l, a))
+BRIVO_COUNT_UNIFORM(glUniform2f, (GLint l, GLfloat a, GLfloat b), (l, a, b))
+BRIVO_COUNT_UNIFORM(glUniform3fv, (GLint l, GLsizei n, const GLfloat* v), (l, n, v))
+BRIVO_COUNT_UNIFORM(glUniform4fv, (GLint l, GLsizei n, const GLfloat* v), (l, n, v))
+BRIVO_COUNT_UNIFORM(glUniformMatrix4fv, (GLint l, GLsizei n, GLboolean t, const GLfloat* v), (l, n, t, v))
+#undef BRIVO_COUNT_UNIFORM
+
+decltype(epoxy_glBufferData) real_glBufferData = nullptr;
+void EPOXY_CALLSPEC count_glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+    if (data) bytes += size;
+    Forward(real_glBufferData, epoxy_glBufferData, &count_glBufferData, target, size, data, usage);
+}
+decltype(epoxy_glTexImage2D) real_glTexImage2D = nullptr;
+void EPOXY_CALLSPEC count_glTexImage2D(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h, GLint border,
+                                       GLenum format, GLenum type, const void* pixels) {
+    if (pixels) bytes += static_cast<long long>(w) * h * (format == GL_RED ? 1 : 4);
+    Forward(real_glTexImage2D, epoxy_glTexImage2D, &count_glTexImage2D, target, level, internal, w, h, border, format, type,
+            pixels);
+}
+
+void Install() {
+#define BRIVO_HOOK(name)        \
+    real_##name = epoxy_##name; \
+    epoxy_##name = &count_##name;
+    BRIVO_HOOK(glUniform1i)
+    BRIVO_HOOK(glUniform2f)
+    BRIVO_HOOK(glUniform3fv)
+    BRIVO_HOOK(glUniform4fv)
+    BRIVO_HOOK(glUniformMatrix4fv)
+    BRIVO_HOOK(glBufferData)
+    BRIVO_HOOK(glTexImage2D)
+#undef BRIVO_HOOK
+}
+}  // namespace glcount
 
 struct Setup {
     std::unique_ptr<engine::Window> window;
@@ -51,6 +124,7 @@ Setup& Get() {
         }
         engine::Canvas::SetScreenSize(glm::vec2(w->drawableSize()));
         engine::RenderModule::SetBackend(setup->backend);
+        glcount::Install();
         // Textures and glyphs reach the back end on the first frames it draws.
         for (int i = 0; i < 10; ++i) engine::Loop::RunFrame();
         return setup;
@@ -93,9 +167,90 @@ void BM_SubmitMenuFrame(benchmark::State& state) {
     state.counters["draw_calls"] = figures.frame.drawCalls;
 }
 
+
+struct RunFigures {
+    double p50Us = 0, p99Us = 0, drawCalls = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0;
+    std::size_t frames = 0;
+    bool have = false;
+} runFigures;
+
+bool RunHanded() {
+    const Brivo::LevelManager* level = Brivo::LevelManager::Instance();
+    return level && level->InitializeDone() && level->MainCharacterController.Get();
+}
+
+// From the settled menu into a run at its top speed step that the character lives through.
+std::string StartRun() {
+    Brivo::RunStarter starter;
+    for (std::int64_t f = 0; !RunHanded() && f < kRunStartLimit && !engine::Loop::isQuitting(); ++f) engine::Loop::RunFrame();
+    if (!RunHanded()) return "no run was handed over in " + std::to_string(kRunStartLimit) + " frames";
+    Brivo::LevelManager::Instance()->MainCharacterController.Get()->SetInvulnerable(true, 0);
+    if (Brivo::EnergyController* energy = Brivo::LevelManager::Instance()->energyController.Get())
+        for (auto& meter : energy->runtimeEnergies)
+            if (meter.energyType != Brivo::EnergyType::Power) meter.win = true;
+    const Brivo::GeneralConfigsAsset* configs = Brivo::DataHandler::Configs();
+    const int steps = configs ? configs->SpeedIncreaseSteps : Brivo::GeneralConfigsAsset::kDefaultSpeedIncreaseSteps;
+    Brivo::Main::instance.Get()->runtimeStatisticsDataValues->SetValue(Brivo::Enums::RUNTIMESTAT::SpeedIncreaseCount, steps - 1);
+    for (std::int64_t i = 0; i < kRunWarmUpFrames; ++i) engine::Loop::RunFrame();
+    return {};
+}
+
+void BM_SubmitRunFrame(benchmark::State& state) {
+    Setup& s = Get();
+    if (!s.error.empty()) {
+        state.SkipWithError(s.error.c_str());
+        return;
+    }
+    static const std::string error = StartRun();
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<double> us;
+    us.reserve(static_cast<std::size_t>(state.max_iterations));
+    double draws = 0, uniforms = 0, bytes = 0, maxBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Loop::RunFrame();
+        s.backend->Finish();
+        glcount::uniformCalls = 0;
+        glcount::bytes = 0;
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        engine::RenderModule::RenderFrame();
+        const auto t1 = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        state.PauseTiming();
+        draws += s.backend->lastFrame().drawCalls;
+        uniforms += static_cast<double>(glcount::uniformCalls);
+        bytes += static_cast<double>(glcount::bytes);
+        maxBytes = std::max(maxBytes, static_cast<double>(glcount::bytes));
+        glcount::uniformCalls = 0;
+        glcount::bytes = 0;
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(us.size());
+    std::sort(us.begin(), us.end());
+    runFigures.p50Us = us[us.size() / 2];
+    runFigures.p99Us = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    runFigures.drawCalls = draws / n;
+    runFigures.uniformCalls = uniforms / n;
+    runFigures.bytesUploaded = bytes / n;
+    runFigures.maxBytesUploaded = maxBytes;
+    runFigures.frames = us.size();
+    runFigures.have = true;
+    state.counters["p50_us"] = runFigures.p50Us;
+    state.counters["p99_us"] = runFigures.p99Us;
+    state.counters["draw_calls"] = runFigures.drawCalls;
+    state.counters["uniform_calls"] = runFigures.uniformCalls;
+    state.counters["bytes_uploaded"] = runFigures.bytesUploaded;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SubmitMenuFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+// After the menu: the run is started from it.
+BENCHMARK(BM_SubmitRunFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -110,6 +265,16 @@ int main(int argc, char** argv) {
                     figures.frame.drawCalls, kGoalDrawCalls, figures.frame.drawCalls / kGoalDrawCalls,
                     figures.frame.canvasBatches, figures.frame.canvasGraphics, figures.frame.programBinds,
                     figures.frame.textureBinds);
+    }
+    if (runFigures.have) {
+        std::printf("\nrun frame at the top speed step submitted to OpenGL over %zu frames, beside the frame budget of %.0f us: "
+                    "p50 %.1f us (ratio %.4f), p99 %.1f us (ratio %.4f)\n",
+                    runFigures.frames, kFrameBudgetUs, runFigures.p50Us, runFigures.p50Us / kFrameBudgetUs, runFigures.p99Us,
+                    runFigures.p99Us / kFrameBudgetUs);
+        std::printf("per run frame: %.1f draw calls, %.1f uniform calls (%.2f a draw), %.0f bytes uploaded (most in one frame %.0f)\n",
+                    runFigures.drawCalls, runFigures.uniformCalls,
+                    runFigures.drawCalls > 0 ? runFigures.uniformCalls / runFigures.drawCalls : 0.0, runFigures.bytesUploaded,
+                    runFigures.maxBytesUploaded);
     }
     benchmark::Shutdown();
     std::fflush(stdout);

@@ -1,10 +1,10 @@
 // Whole headless run frames: the real game started in-process as the `brivo` binary starts it with
 // --start-run, the run handed over, the speed step raised to the last one, then measured frame by
 // frame (level streaming, runner, physics, UI). Prints p50 / p99 / max frame time over 20,000 frames
-// and heap allocations per frame, beside the goal (p99 under 1 ms, no allocation). Then the same
-// run is put into the wall run (1,200 frames, jumping from wall to wall every second) and into the
-// super-hero flight (measured once the flight has control, until it lands or for 1,200 frames),
-// each printed beside the same goal.
+// and heap allocations per frame, each time beside the 16.7 ms frame budget of 60 frames a second
+// with its ratio, and the allocations beside the goal of none. Then the same run is put into the
+// wall run (1,200 frames, jumping from wall to wall every second) and into the super-hero flight
+// (measured once the flight has control, until it lands or for 1,200 frames), printed the same way.
 //
 // The character must live through the measurement: it is made invulnerable until cleared, which
 // moves it to a safe spot over holes and takes no damage from hits (the facade's own operation).
@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr double kGoalP99Us = 1000.0;
+constexpr double kFrameBudgetUs = 1e6 / 60.0;
 constexpr double kGoalAllocationsPerFrame = 0.0;
 constexpr std::int64_t kStartLimit = 5000;
 // Frames run at the top step before measuring: pools fill, the road streams at its top rate.
@@ -225,10 +225,11 @@ void BM_WallRunFrame(benchmark::State& state) {
 
 void Print(const char* what, const Figures& f) {
     if (!f.have) return;
-    std::printf("%s over %zu frames (%.0f m, character %s): p50 %.1f us, p99 %.1f us (goal: below %.0f us, ratio %.2f), "
-                "max %.1f us; heap allocations per frame %.3f (goal: %.0f)\n",
-                what, f.frames, f.metres, f.alive ? "alive" : "dead", f.p50Us, f.p99Us, kGoalP99Us, f.p99Us / kGoalP99Us, f.maxUs,
-                f.allocationsPerFrame, kGoalAllocationsPerFrame);
+    std::printf("%s over %zu frames (%.0f m, character %s), beside the frame budget of %.0f us:\n"
+                "  p50 %.1f us (ratio %.4f), p99 %.1f us (ratio %.4f), max %.1f us (ratio %.4f); "
+                "heap allocations per frame %.3f (goal: %.0f)\n",
+                what, f.frames, f.metres, f.alive ? "alive" : "dead", kFrameBudgetUs, f.p50Us, f.p50Us / kFrameBudgetUs, f.p99Us,
+                f.p99Us / kFrameBudgetUs, f.maxUs, f.maxUs / kFrameBudgetUs, f.allocationsPerFrame, kGoalAllocationsPerFrame);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the text, a stack trace (best effort, may be empty) and the type; no lock is held while they run,
 // so a write from inside a callback re-enters the callbacks at once.
 // Every line also goes to standard error (unless muted) and to the log file, when one is set.
+// Errors, asserts and exceptions carry the trace of where they were written from.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -43,6 +44,9 @@ public:
 
     // Best-effort stack trace of the caller (may be empty).
     static std::string CurrentStackTrace();
+    // Traces handed to callbacks are symbolised once per place they come from; a repeat from the
+    // same place reuses the text. How many were symbolised since start-up.
+    static std::uint64_t tracesSymbolised();
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ private:
     bool shapeDirty_ = true;
     bool shapeBroken_ = false;  // not finite: left out of the tree
     std::size_t worldIndex_ = 0;
-    std::uint64_t poseStamp_ = 0;
+    std::uint64_t poseStamp_ = 0;  // the transform's world version last synced
     void* leaf_ = nullptr;
     physics_detail::WorldShape worldShape_;
 };

@@ -101,10 +101,10 @@ void PhysicsWorld::Sync() {
     if (stamp == w.syncedTransformStamp && !w.anyColliderChanged) return;
     for (Collider* c : w.colliders) {
         const Transform* own = c->transform();
-        std::uint64_t chain = 0;
-        for (const Transform* t = own; t; t = t->parent()) chain = std::max(chain, t->changeStamp());
-        if (!c->shapeDirty_ && chain <= c->poseStamp_ && (c->leaf_ || c->shapeBroken_)) continue;
-        c->poseStamp_ = chain;
+        // Moves only when the world pose was recomputed, which a change up the chain causes.
+        const std::uint64_t pose = own->worldVersion();
+        if (!c->shapeDirty_ && pose == c->poseStamp_ && (c->leaf_ || c->shapeBroken_)) continue;
+        c->poseStamp_ = pose;
         c->shapeDirty_ = false;
         c->worldShape_ = c->ComputeWorldShape(own->localToWorldMatrix());
         const physics_detail::Aabb box = physics_detail::ComputeAabb(c->worldShape_);

@@ -1,13 +1,17 @@
 #include "engine/platform/CrashReporter.h"
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -74,31 +78,32 @@ void RemoveOldReports(const std::string& folder) {
         Files::Delete(folder + "/" + reports[i].name);
 }
 
-void WriteReport(const std::string& text, const std::string& stackTrace, LogType type) {
-    ReporterState& s = S();
+// What a report holds, taken when the exception is logged.
+struct PendingReport {
+    std::string text;
+    std::string stackTrace;
+    LogType type = LogType::Exception;
     std::map<std::string, std::string> metadata;
     std::string folder;
-    {
-        std::lock_guard lock(s.mutex);
-        metadata = s.metadata;
-        folder = s.folder;
-    }
-    if (folder.empty()) folder = AppInfo::DataFilePath("crash-reports");
+    double time = 0.0;
+    std::uint64_t sequence = 0;
+};
 
-    const double now = Time::UtcNowSeconds();
-    const std::uint64_t n = s.sequence.fetch_add(1);
+void WriteReport(const PendingReport& pending) {
+    ReporterState& s = S();
     // Logged texts may carry any bytes; the report must stay valid JSON.
     nlohmann::json report = {
-        {"time", FormatUtc(now, "%Y-%m-%dT%H:%M:%SZ")},
-        {"type", std::string(LogTypeName(type))},
-        {"text", Utf8::Sanitize(text)},
-        {"stackTrace", Utf8::Sanitize(stackTrace)},
+        {"time", FormatUtc(pending.time, "%Y-%m-%dT%H:%M:%SZ")},
+        {"type", std::string(LogTypeName(pending.type))},
+        {"text", Utf8::Sanitize(pending.text)},
+        {"stackTrace", Utf8::Sanitize(pending.stackTrace)},
         {"metadata", nlohmann::json::object()},
     };
-    for (const auto& [key, value] : metadata) report["metadata"][Utf8::Sanitize(key)] = Utf8::Sanitize(value);
+    for (const auto& [key, value] : pending.metadata) report["metadata"][Utf8::Sanitize(key)] = Utf8::Sanitize(value);
 
-    const std::string name = std::string(kReportPrefix) + FormatUtc(now, "%Y%m%d-%H%M%S") + "-" +
-                             std::to_string(::getpid()) + "-" + std::to_string(n) + kReportSuffix;
+    const std::string& folder = pending.folder;
+    const std::string name = std::string(kReportPrefix) + FormatUtc(pending.time, "%Y%m%d-%H%M%S") + "-" +
+                             std::to_string(::getpid()) + "-" + std::to_string(pending.sequence) + kReportSuffix;
     struct stat st {};
     FileResult result = ::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode)
                             ? FileResult::Failure("the report folder \"" + folder + "\" is a symbolic link, which is not followed")
@@ -112,9 +117,81 @@ void WriteReport(const std::string& text, const std::string& stackTrace, LogType
     }
 }
 
+// Reports are written (and synced, and the folder trimmed) on a thread of their own, first in first
+// out, so an exception costs the thread that logged it no disk time. Reports asked for before exit
+// still reach the disk.
+class ReportWriter {
+public:
+    ~ReportWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Push(PendingReport report) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            queue_.push_back(std::move(report));
+            ++pending_;
+        }
+        wake_.notify_all();
+    }
+
+    void WaitIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return pending_ == 0; });
+    }
+
+private:
+    void Run() {
+        pthread_setname_np(pthread_self(), "CrashReports");
+        for (;;) {
+            PendingReport report;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                report = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            WriteReport(report);
+            {
+                std::lock_guard lock(mutex_);
+                --pending_;
+            }
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<PendingReport> queue_;
+    std::size_t pending_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+ReportWriter& Writer() {
+    static ReportWriter writer;
+    return writer;
+}
+
 void OnLog(const std::string& text, const std::string& stackTrace, LogType type) {
-    if (type != LogType::Exception || !S().capture.load()) return;
-    WriteReport(text, stackTrace, type);
+    ReporterState& s = S();
+    if (type != LogType::Exception || !s.capture.load()) return;
+    PendingReport report{text, stackTrace, type, {}, {}, Time::UtcNowSeconds(), s.sequence.fetch_add(1)};
+    {
+        std::lock_guard lock(s.mutex);
+        report.metadata = s.metadata;
+        report.folder = s.folder;
+    }
+    if (report.folder.empty()) report.folder = AppInfo::DataFilePath("crash-reports");
+    Writer().Push(std::move(report));
 }
 
 }  // namespace
@@ -155,7 +232,10 @@ std::string CrashReporter::reportFolder() {
 
 std::uint64_t CrashReporter::reportsWritten() { return S().written.load(); }
 
+void CrashReporter::WaitForReports() { Writer().WaitIdle(); }
+
 void CrashReporter::ResetForTests() {
+    WaitForReports();
     S().capture.store(false);
     S().written.store(0);
     std::lock_guard lock(S().mutex);

@@ -2,8 +2,10 @@
 // Local crash reports. While exception capture is on, every exception written to the engine log
 // (LogType::Exception, from any thread) becomes one JSON file in the report folder
 // ("<data folder>/crash-reports/" unless set): the UTC time, the log type, the text, the stack trace
-// and the user metadata at that moment. Report files are written atomically; a report that cannot be
-// written is logged as an error (which is never captured, so a broken disk cannot loop).
+// and the user metadata at that moment. Report files are written atomically and synced, on a writer
+// thread of their own (the logging thread only takes the values), in the order they were logged; a
+// report that cannot be written is logged as an error from that thread (errors are never captured,
+// so a broken disk cannot loop).
 // Only the newest kKeptReports reports stay: every start logs an exception or two, so the folder
 // would otherwise grow for ever. A report folder that is a symbolic link is not used.
 //
@@ -30,6 +32,8 @@ public:
     static std::string reportFolder();
     // Reports written since start-up (or the last reset).
     static std::uint64_t reportsWritten();
+    // Blocks until every report asked for so far is on disk (or failed).
+    static void WaitForReports();
 
     static void ResetForTests();
 };

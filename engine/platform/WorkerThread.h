@@ -1,7 +1,9 @@
 #pragma once
-// A named worker thread that can be joined with a time-out. A worker that does not finish in time is
-// left running; the owner decides (interrupt its work, then Detach). Destroying a worker that still
-// runs detaches it, so shut-down never blocks on a stuck worker.
+// A named piece of work run off the main thread that can be joined with a time-out. A worker that
+// does not finish in time is left running; the owner decides (interrupt its work, then Detach).
+// Destroying a worker that still runs detaches it, so shut-down never blocks on a stuck worker.
+// The threads are long-lived and shared: a body runs on a free thread when there is one, else on a
+// new one, so workers started one after another (a combine per block) cost no new thread each.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -32,7 +34,6 @@ public:
 private:
     std::string name_;
     std::shared_ptr<ManualResetEvent> finished_;
-    std::thread thread_;
 };
 
 }  // namespace engine

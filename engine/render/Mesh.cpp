@@ -12,12 +12,18 @@
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextMeshId{1};
+std::atomic<std::uint64_t> nextVersion{1};
 const std::vector<glm::vec2> kNoUv;
 const std::vector<std::int32_t> kNoIndices;
 }  // namespace
 
-Mesh::Mesh() : gpuId_(nextMeshId++) {}
-Mesh::Mesh(MeshData data) : data_(std::move(data)), gpuId_(nextMeshId++) {}
+Mesh::Mesh() : version_(nextVersion++), gpuId_(nextMeshId++) {}
+Mesh::Mesh(MeshData data) : data_(std::move(data)), version_(nextVersion++), gpuId_(nextMeshId++) {}
+
+// The back end's buffers for this mesh go with it.
+Mesh::~Mesh() { RenderModule::backend().ReleaseMesh(gpuId_); }
+
+void Mesh::NewVersion() { version_ = nextVersion.fetch_add(1, std::memory_order_relaxed); }
 
 std::shared_ptr<Mesh> Mesh::Copy() const {
     auto copy = std::make_shared<Mesh>(data_);
@@ -73,8 +79,20 @@ void Mesh::setSubMeshCount(int count) {
 
 std::vector<std::int32_t> Mesh::triangles() const {
     std::vector<std::int32_t> all;
-    for (const auto& s : data_.submeshes) all.insert(all.end(), s.begin(), s.end());
+    GetTriangles(all);
     return all;
+}
+
+void Mesh::GetTriangles(std::vector<std::int32_t>& into) const {
+    into.clear();
+    into.reserve(triangleIndexCount());
+    for (const auto& s : data_.submeshes) into.insert(into.end(), s.begin(), s.end());
+}
+
+std::size_t Mesh::triangleIndexCount() const {
+    std::size_t n = 0;
+    for (const auto& s : data_.submeshes) n += s.size();
+    return n;
 }
 
 const std::vector<std::int32_t>& Mesh::GetTriangles(int submesh) const {

@@ -18,6 +18,9 @@ class Mesh : public Asset {
 public:
     Mesh();
     explicit Mesh(MeshData data);
+    ~Mesh() override;
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
     // An independent copy with the same name.
     std::shared_ptr<Mesh> Copy() const;
 
@@ -41,8 +44,11 @@ public:
 
     int subMeshCount() const { return static_cast<int>(data_.submeshes.size()); }
     void setSubMeshCount(int count);
-    // All submeshes' indices, in submesh order.
+    // All submeshes' indices, in submesh order, as a new list.
     std::vector<std::int32_t> triangles() const;
+    // The same into `into` (cleared first), which keeps its storage from call to call.
+    void GetTriangles(std::vector<std::int32_t>& into) const;
+    std::size_t triangleIndexCount() const;
     // One submesh holding these indices.
     bool setTriangles(std::vector<std::int32_t> indices) { return SetTriangles(std::move(indices), 0, true); }
     const std::vector<std::int32_t>& GetTriangles(int submesh) const;
@@ -51,8 +57,17 @@ public:
     bool SetTriangles(std::vector<std::int32_t> indices, int submesh, bool resetCount = false);
 
     const Bounds& bounds() const { return data_.bounds; }
-    void setBounds(const Bounds& b) { data_.bounds = b; }
-    void RecalculateBounds() { data_.bounds = data_.ComputeBounds(); }
+    void setBounds(const Bounds& b) {
+        data_.bounds = b;
+        NewVersion();
+    }
+    void RecalculateBounds() {
+        data_.bounds = data_.ComputeBounds();
+        NewVersion();
+    }
+    // Changes with every change of the contents or bounds, and differs between meshes: what is
+    // derived from a mesh (a renderer's world bounds) keys on it.
+    std::uint64_t version() const { return version_; }
     // Area-weighted vertex normals from the triangles.
     void RecalculateNormals();
 
@@ -71,8 +86,11 @@ private:
     void Touch() {
         dirty_ = true;
         refused_ = false;
+        NewVersion();
     }
+    void NewVersion();
     MeshData data_;
+    std::uint64_t version_ = 0;
     bool dirty_ = true;
     bool refused_ = false;  // these contents failed to upload (logged once)
     std::uint64_t gpuId_;

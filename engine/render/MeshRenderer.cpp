@@ -8,18 +8,36 @@
 
 namespace engine {
 
+Mesh* MeshRenderer::DrawnMesh() const {
+    // Any component added or removed anywhere moves the stamp, which is rare next to the reads.
+    if (const std::uint64_t stamp = SceneObject::structureStamp(); stamp != filterStamp_) {
+        filter_ = GetComponent<MeshFilter>();
+        filterStamp_ = stamp;
+    }
+    return filter_ ? filter_->sharedMesh.get() : nullptr;
+}
+
 Bounds MeshRenderer::bounds() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
-    const Mesh* mesh = filter ? filter->sharedMesh.get() : nullptr;
-    if (!mesh) return Bounds(transform()->position(), glm::vec3(0.0f));
-    return Bounds::Transformed(mesh->bounds(), transform()->localToWorldMatrix());
+    const Mesh* mesh = DrawnMesh();
+    if (!mesh) {
+        boundsMesh_ = nullptr;
+        return Bounds(transform()->position(), glm::vec3(0.0f));
+    }
+    const Transform* t = transform();
+    const std::uint64_t world = t->worldVersion();
+    if (mesh != boundsMesh_ || mesh->version() != boundsMeshVersion_ || world != boundsWorldVersion_) {
+        bounds_ = Bounds::Transformed(mesh->bounds(), t->localToWorldMatrix());
+        boundsMesh_ = mesh;
+        boundsMeshVersion_ = mesh->version();
+        boundsWorldVersion_ = world;
+    }
+    return bounds_;
 }
 
 void MeshRenderer::AppendDraws(std::vector<DrawItem>& out) const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
-    Mesh* mesh = filter ? filter->sharedMesh.get() : nullptr;
+    Mesh* mesh = DrawnMesh();
     if (!mesh || mesh->vertexCount() == 0) return;
-    const glm::mat4 l2w = transform()->localToWorldMatrix();
+    const glm::mat4& l2w = transform()->localToWorldMatrix();
     const std::size_t count = std::min(static_cast<std::size_t>(mesh->subMeshCount()), sharedMaterials.size());
     for (std::size_t i = 0; i < count; ++i) {
         if (!sharedMaterials[i]) continue;

@@ -66,18 +66,20 @@ RenderCommand& NullRenderBackend::CommandRing::Push() {
 }
 
 RenderCommand& NullRenderBackend::Record(RenderCommand::Kind kind) {
-    ++counts_[kind];
+    ++counts_[static_cast<std::size_t>(kind)];
     RenderCommand& c = commands_.Push();
     c.kind = kind;
     c.frame = Time::frameCount();
-    c.target = target_;
+    if (recordNames_) c.target = target_;
     return c;
 }
 
 void NullRenderBackend::FillPass(RenderCommand& c) const {
-    c.material = passMaterial_;
-    c.shader = passShader_;
-    c.keywords = passKeywords_;
+    if (recordNames_) {
+        c.material = passMaterial_;
+        c.shader = passShader_;
+        c.keywords = passKeywords_;
+    }
     c.pass = pass_;
 }
 
@@ -88,46 +90,62 @@ std::vector<RenderCommand> NullRenderBackend::CommandsOf(RenderCommand::Kind kin
     return out;
 }
 
-std::uint64_t NullRenderBackend::Count(RenderCommand::Kind kind) const {
-    auto it = counts_.find(kind);
-    return it == counts_.end() ? 0 : it->second;
-}
+std::uint64_t NullRenderBackend::Count(RenderCommand::Kind kind) const { return counts_[static_cast<std::size_t>(kind)]; }
 
 bool NullRenderBackend::CreateRenderTexture(RenderTexture& texture) {
     if (failTextures_) return false;
     liveTextures_.insert(texture.gpuId());
-    Record(RenderCommand::Kind::CreateRenderTexture).object = texture.name();
+    RenderCommand& c = Record(RenderCommand::Kind::CreateRenderTexture);
+    if (recordNames_) c.object = texture.name();
     return true;
 }
 
 void NullRenderBackend::ReleaseRenderTexture(RenderTexture& texture) {
     liveTextures_.erase(texture.gpuId());
-    Record(RenderCommand::Kind::ReleaseRenderTexture).object = texture.name();
+    RenderCommand& c = Record(RenderCommand::Kind::ReleaseRenderTexture);
+    if (recordNames_) c.object = texture.name();
     if (target_ == texture.name()) target_.clear();
 }
 
 void NullRenderBackend::UploadTexture(const Texture2D& texture) {
-    Record(RenderCommand::Kind::UploadTexture).object = texture.name();
+    RenderCommand& c = Record(RenderCommand::Kind::UploadTexture);
+    if (recordNames_) c.object = texture.name();
+}
+
+int NullRenderBackend::liveMeshes() const {
+    std::lock_guard lock(meshesMutex_);
+    return static_cast<int>(liveMeshes_.size());
+}
+
+void NullRenderBackend::ReleaseMesh(std::uint64_t meshGpuId) {
+    std::lock_guard lock(meshesMutex_);
+    liveMeshes_.erase(meshGpuId);
 }
 
 void NullRenderBackend::UploadMesh(const Mesh& mesh) {
+    {
+        std::lock_guard lock(meshesMutex_);
+        liveMeshes_.insert(mesh.gpuId());
+    }
     auto& c = Record(RenderCommand::Kind::UploadMesh);
-    c.object = mesh.name();
+    if (recordNames_) c.object = mesh.name();
     c.vertexCount = mesh.vertexCount();
 }
 
 void NullRenderBackend::SetRenderTarget(RenderTexture* target) {
-    AssignName(target_, target);
+    if (recordNames_) AssignName(target_, target);
     Record(RenderCommand::Kind::SetRenderTarget);
 }
 
 void NullRenderBackend::Clear(bool, bool, Color background) { Record(RenderCommand::Kind::Clear).color = background; }
 
 bool NullRenderBackend::SetPass(const Material& material, int pass) {
-    if (material.shader() && rejected_.count(material.shader()->name())) return false;
-    passMaterial_ = material.name();
-    AssignShader(passShader_, material);
-    AssignKeywords(passKeywords_, material);
+    if (!rejected_.empty() && material.shader() && rejected_.count(material.shader()->name())) return false;
+    if (recordNames_) {
+        passMaterial_ = material.name();
+        AssignShader(passShader_, material);
+        AssignKeywords(passKeywords_, material);
+    }
     pass_ = pass;
     FillPass(Record(RenderCommand::Kind::SetPass));
     return true;
@@ -144,7 +162,7 @@ void NullRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
 void NullRenderBackend::DrawMeshNow(const Mesh& mesh, const glm::mat4&, int submesh) {
     auto& c = Record(RenderCommand::Kind::DrawMeshNow);
     FillPass(c);
-    c.object = mesh.name();
+    if (recordNames_) c.object = mesh.name();
     c.submesh = submesh;
     c.vertexCount = mesh.vertexCount();
 }
@@ -153,8 +171,10 @@ void NullRenderBackend::Flush() { Record(RenderCommand::Kind::Flush); }
 
 void NullRenderBackend::BeginCamera(const CameraPass& pass) {
     auto& c = Record(RenderCommand::Kind::BeginCamera);
-    AssignName(c.target, pass.target);
-    c.camera = pass.camera->gameObject()->name();
+    if (recordNames_) {
+        AssignName(c.target, pass.target);
+        c.camera = pass.camera->gameObject()->name();
+    }
     c.cameraDepth = pass.camera->depth;
     c.rect = pass.pixelRect;
     c.color = pass.background;
@@ -162,13 +182,15 @@ void NullRenderBackend::BeginCamera(const CameraPass& pass) {
 
 void NullRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& item) {
     auto& c = Record(RenderCommand::Kind::DrawRenderer);
-    AssignName(c.target, pass.target);
-    c.camera = pass.camera->gameObject()->name();
+    if (recordNames_) {
+        AssignName(c.target, pass.target);
+        c.camera = pass.camera->gameObject()->name();
+        c.object = item.renderer->gameObject()->name();
+        c.material = item.material->name();
+        AssignShader(c.shader, *item.material);
+        AssignKeywords(c.keywords, *item.material);
+    }
     c.cameraDepth = pass.camera->depth;
-    c.object = item.renderer->gameObject()->name();
-    c.material = item.material->name();
-    AssignShader(c.shader, *item.material);
-    AssignKeywords(c.keywords, *item.material);
     c.submesh = item.submesh;
     c.vertexCount = item.mesh ? item.mesh->vertexCount() : (item.sprite ? 4 : 0);
     c.color = item.color;
@@ -177,8 +199,10 @@ void NullRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& ite
 
 void NullRenderBackend::EndCamera(const CameraPass& pass) {
     auto& c = Record(RenderCommand::Kind::EndCamera);
-    AssignName(c.target, pass.target);
-    c.camera = pass.camera->gameObject()->name();
+    if (recordNames_) {
+        AssignName(c.target, pass.target);
+        c.camera = pass.camera->gameObject()->name();
+    }
     c.cameraDepth = pass.camera->depth;
 }
 
@@ -189,8 +213,9 @@ void NullRenderBackend::DrawGui(const GuiCommand& command) {
     c.rect = command.rect;
     c.depth = command.depth;
     c.color = command.color;
-    c.text = command.text;
     c.fontSize = command.fontSize;
+    if (!recordNames_) return;
+    c.text = command.text;
     if (!label && command.texture) c.object = command.texture->name();
 }
 

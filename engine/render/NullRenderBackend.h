@@ -3,11 +3,14 @@
 // (names, not pointers). Tests read the record: the newest kMaxCommands, in a ring whose slots are
 // reused with their storage, so a long run neither grows nor allocates per frame.
 // It can be told to fail render-texture creation or to refuse shaders by name, for the callers'
-// failure paths.
+// failure paths. The names and texts of a command (target, camera, object, material, shader,
+// keywords, label text) are copied only when asked for (SetRecordNames; the render module's test
+// reset asks): a headless game reads none of them, and copying them cost every draw.
+#include <array>
 #include <cstdint>
 #include <cstddef>
 #include <iterator>
-#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@ struct RenderCommand {
         SetRenderTarget, Clear, SetPass, DrawImmediate, DrawMeshNow, Flush,
         BeginCamera, DrawRenderer, EndCamera, GuiLabel, GuiTexture
     };
+    static constexpr std::size_t kKinds = static_cast<std::size_t>(Kind::GuiTexture) + 1;
     Kind kind = Kind::Flush;
     std::int64_t frame = 0;
     std::string target;    // render texture name; "" for the screen
@@ -105,7 +109,11 @@ public:
     // Counts of every call since creation, also of commands no longer kept.
     std::uint64_t Count(RenderCommand::Kind kind) const;
     int liveRenderTextures() const { return static_cast<int>(liveTextures_.size()); }
+    // Meshes uploaded and not yet released.
+    int liveMeshes() const;
 
+    void SetRecordNames(bool record) { recordNames_ = record; }
+    bool recordNames() const { return recordNames_; }
     void SetFailRenderTextureCreation(bool fail) { failTextures_ = fail; }
     void RejectShader(const std::string& name) { rejected_.insert(name); }
 
@@ -113,6 +121,7 @@ public:
     void ReleaseRenderTexture(RenderTexture& texture) override;
     void UploadTexture(const Texture2D& texture) override;
     void UploadMesh(const Mesh& mesh) override;
+    void ReleaseMesh(std::uint64_t meshGpuId) override;
     void SetRenderTarget(RenderTexture* target) override;
     void Clear(bool clearDepth, bool clearColor, Color background) override;
     bool SetPass(const Material& material, int pass) override;
@@ -129,10 +138,13 @@ private:
     void FillPass(RenderCommand& c) const;
 
     CommandRing commands_;
-    std::map<RenderCommand::Kind, std::uint64_t> counts_;
+    std::array<std::uint64_t, RenderCommand::kKinds> counts_{};
     std::set<std::uint64_t> liveTextures_;
+    mutable std::mutex meshesMutex_;  // a mesh may die on any thread
+    std::set<std::uint64_t> liveMeshes_;
     std::set<std::string> rejected_;
     bool failTextures_ = false;
+    bool recordNames_ = false;
     std::string target_;  // of immediate drawing
     // The pass last set, for immediate draws.
     std::string passMaterial_, passShader_;

@@ -2,6 +2,7 @@
 // What the render module asks of a back end (the null one for headless runs and tests, a window's
 // one later). Everything runs on the main thread. The structures handed over are valid for the
 // call only: a back end copies what it keeps and holds no pointer past the call.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,9 @@ public:
     virtual void DiscardContents(RenderTexture&) {}
     virtual void UploadTexture(const Texture2D& texture) = 0;
     virtual void UploadMesh(const Mesh& mesh) = 0;
+    // A mesh died: whatever the back end keeps for it goes. Called from the mesh's destructor, on
+    // whichever thread lets go of it last (the exception to the main-thread rule).
+    virtual void ReleaseMesh(std::uint64_t meshGpuId) { (void)meshGpuId; }
 
     // Immediate drawing.
     virtual void SetRenderTarget(RenderTexture* target) = 0;

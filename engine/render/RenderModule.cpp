@@ -219,7 +219,10 @@ void RenderModule::ResetForTests() {
     Camera::onPreCullAll().Clear();
     Camera::onPostRenderAll().Clear();
     M().current = nullptr;
-    SetBackend(nullptr);
+    // Tests read what was drawn by name.
+    auto backend = std::make_shared<NullRenderBackend>();
+    backend->SetRecordNames(true);
+    SetBackend(std::move(backend));
 }
 
 }  // namespace engine

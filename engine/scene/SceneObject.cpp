@@ -314,6 +314,7 @@ void SceneObject::DestroyImmediate(Object* object) {
     }
     if (Transform* p = o->transform_->parent()) std::erase(p->children_, o->transform_);
     o->transform_->parent_ = nullptr;
+    o->transform_->MarkWorldDirty();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         SceneObject* cur = *it;
         cur->transform_->children_.clear();

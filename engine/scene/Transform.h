@@ -2,8 +2,10 @@
 // Position, rotation and scale of a scene object, local to its parent.
 // Axes: x right, y up, z forward; metres; Euler angles in degrees, applied z, then x, then y
 // (roll, pitch, yaw), so a yaw of 90 turns forward (+z) into right (+x).
-// World values are derived from the parent chain on every read; non-uniform scale on a rotated
-// parent skews as a plain matrix product would.
+// World values are derived from the parent chain and cached: a change to a transform's local values
+// or parent marks it and its whole subtree dirty, and the next read recomputes what it needs (the
+// parents first). Non-uniform scale on a rotated parent skews as a plain matrix product would.
+// Main thread only, as every scene object: reads fill the caches.
 // Every change to local values or to the parent takes a fresh stamp from one counter shared by all
 // transforms, so caches of world poses (physics) can tell whether anything up a chain has moved.
 #include <cstdint>
@@ -38,9 +40,9 @@ public:
     glm::vec3 lossyScale() const;
     void SetPositionAndRotation(glm::vec3 p, glm::quat q) { setPosition(p); setRotation(q); }
 
-    glm::mat4 localMatrix() const;
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const glm::mat4& localMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
     glm::vec3 InverseTransformPoint(glm::vec3 p) const { return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1)); }
     glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
@@ -72,6 +74,12 @@ public:
     // the world pose may have changed. lastChangeStamp() is the newest stamp handed out.
     std::uint64_t changeStamp() const { return changeStamp_; }
     static std::uint64_t lastChangeStamp() { return lastStamp_; }
+    // Grows each time this transform's world pose is recomputed, which only a change to it or up its
+    // parent chain causes: a cache of something derived from the world pose keys on it.
+    std::uint64_t worldVersion() const {
+        UpdateWorld();
+        return worldVersion_;
+    }
 
     static glm::quat EulerToQuat(glm::vec3 degrees);
     static glm::vec3 QuatToEuler(glm::quat q);
@@ -79,10 +87,26 @@ public:
 
 private:
     friend class SceneObject;
-    void Touch() { changeStamp_ = ++lastStamp_; }
+    void Touch() {
+        changeStamp_ = ++lastStamp_;
+        localDirty_ = true;
+        MarkWorldDirty();
+    }
+    void MarkWorldDirty();
+    void UpdateWorld() const;
 
     inline static std::uint64_t lastStamp_ = 0;
     std::uint64_t changeStamp_ = 0;
+    // Caches; a dirty transform has only dirty descendants, so marking stops at one already dirty.
+    mutable glm::mat4 local_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable std::uint64_t worldVersion_ = 0;
+    mutable bool localDirty_ = false;
+    mutable bool worldDirty_ = false;
+    mutable bool inverseDirty_ = false;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};

@@ -131,7 +131,7 @@ void MeshCombiner::CopyMeshData(const engine::Mesh& mesh, MeshData& out) {
     out.HasMesh = true;
     out.bounds = mesh.bounds();
     out.VertexCount = mesh.vertexCount();
-    out.Tris = mesh.triangles();
+    mesh.GetTriangles(out.Tris);
     out.Vertices = mesh.vertices();
     out.Normals = mesh.normals();
     out.Tangents = mesh.tangents();

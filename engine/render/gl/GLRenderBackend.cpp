@@ -14,6 +14,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Loop.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -94,6 +95,22 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, glyph)));
 
+    // The GUI commands' buffers: the canvas layout again.
+    glGenVertexArrays(1, &guiVao_);
+    glGenBuffers(1, &guiVbo_);
+    glGenBuffers(1, &guiEbo_);
+    glBindVertexArray(guiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, guiEbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, glyph)));
+
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
@@ -130,6 +147,9 @@ GLRenderBackend::~GLRenderBackend() {
     glDeleteVertexArrays(1, &uiVao_);
     glDeleteBuffers(1, &uiVbo_);
     glDeleteBuffers(1, &uiEbo_);
+    glDeleteVertexArrays(1, &guiVao_);
+    glDeleteBuffers(1, &guiVbo_);
+    glDeleteBuffers(1, &guiEbo_);
     glDeleteVertexArrays(1, &quadVao_);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteProgram(meshProgram_);
@@ -244,6 +264,9 @@ void GLRenderBackend::BindTarget(RenderTexture* target) {
 
 void GLRenderBackend::BeginFrame() {
     stats_ = FrameStats{};
+    FreeReleasedMeshes();
+    meshUniformsKnown_ = false;
+    uiScreenValue_ = glm::vec2(-1.0f);
     frameSize_ = drawableSize_ ? drawableSize_() : glm::ivec2(0);
     // The window may have been resized or the context touched elsewhere: state is set afresh.
     program_ = texture_ = framebuffer_ = ~0u;
@@ -348,6 +371,7 @@ void GLRenderBackend::UploadTexture(const Texture2D& texture) {
     if (t) glDeleteTextures(1, &t);
     t = MakeTexture(texture.width(), texture.height(), texture.GetPixels32().data(),
                     texture.wrapMode() == TextureWrapMode::Repeat, texture.filterMode() != FilterMode::Point);
+    stats_.bytesUploaded += static_cast<std::int64_t>(texture.width()) * texture.height() * 4;
     texture_ = ~0u;
 }
 
@@ -415,10 +439,41 @@ void GLRenderBackend::UploadMesh(const Mesh& mesh) {
         g.submeshes.emplace_back(static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(sub.size()));
         for (std::int32_t i : sub) indices.push_back(static_cast<std::uint32_t>(i));
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STATIC_DRAW);
+    BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
+}
+
+void GLRenderBackend::ReleaseMesh(std::uint64_t meshGpuId) {
+    if (Loop::IsMainThread()) {
+        FreeMesh(meshGpuId);
+        return;
+    }
+    std::lock_guard lock(releasedMutex_);
+    released_.push_back(meshGpuId);
+}
+
+void GLRenderBackend::FreeMesh(std::uint64_t meshGpuId) {
+    auto it = meshes_.find(meshGpuId);
+    if (it == meshes_.end()) return;
+    glDeleteVertexArrays(1, &it->second.vao);
+    glDeleteBuffers(1, &it->second.vbo);
+    glDeleteBuffers(1, &it->second.ebo);
+    meshes_.erase(it);
+}
+
+void GLRenderBackend::FreeReleasedMeshes() {
+    std::vector<std::uint64_t> released;
+    {
+        std::lock_guard lock(releasedMutex_);
+        released.swap(released_);
+    }
+    for (std::uint64_t id : released) FreeMesh(id);
+}
+
+void GLRenderBackend::BufferData(unsigned target, std::size_t bytes, const void* data, unsigned usage) {
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
+    stats_.bytesUploaded += static_cast<std::int64_t>(bytes);
 }
 
 GLRenderBackend::GpuMesh* GLRenderBackend::MeshFor(const Mesh& mesh) {
@@ -434,10 +489,20 @@ GLRenderBackend::GpuMesh* GLRenderBackend::MeshFor(const Mesh& mesh) {
 
 void GLRenderBackend::SetMeshUniforms(const MeshDraw& d) {
     UseProgram(meshProgram_);
-    glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &d.model[0][0]);
-    glUniformMatrix4fv(mu_.viewProjection, 1, GL_FALSE, &d.viewProjection[0][0]);
-    glUniform4fv(mu_.color, 1, &d.color[0]);
-    glUniform1i(mu_.lit, d.lit ? 1 : 0);
+    MeshUniformValues& u = meshUniforms_;
+    // After BeginFrame every value is sent once, in case the context was touched elsewhere.
+    const bool all = !meshUniformsKnown_;
+    meshUniformsKnown_ = true;
+    auto changed = [&](auto& held, const auto& value) {
+        if (!all && held == value) return false;
+        held = value;
+        ++stats_.uniformCalls;
+        return true;
+    };
+    if (changed(u.model, d.model)) glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &d.model[0][0]);
+    if (changed(u.viewProjection, d.viewProjection)) glUniformMatrix4fv(mu_.viewProjection, 1, GL_FALSE, &d.viewProjection[0][0]);
+    if (changed(u.color, glm::vec4(d.color))) glUniform4fv(mu_.color, 1, &u.color[0]);
+    if (changed(u.lit, d.lit ? 1 : 0)) glUniform1i(mu_.lit, u.lit);
     if (d.lit) {
         glm::vec3 dir(0.0f, -1.0f, 0.0f), color(0.0f);
         if (const Light* sun = Light::mainDirectional()) {
@@ -445,16 +510,16 @@ void GLRenderBackend::SetMeshUniforms(const MeshDraw& d) {
             color = glm::vec3(sun->color) * sun->intensity;
         }
         const glm::vec3 ambient = glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
-        glUniform3fv(mu_.lightDir, 1, &dir[0]);
-        glUniform3fv(mu_.lightColor, 1, &color[0]);
-        glUniform3fv(mu_.ambient, 1, &ambient[0]);
+        if (changed(u.lightDir, dir)) glUniform3fv(mu_.lightDir, 1, &u.lightDir[0]);
+        if (changed(u.lightColor, color)) glUniform3fv(mu_.lightColor, 1, &u.lightColor[0]);
+        if (changed(u.ambient, ambient)) glUniform3fv(mu_.ambient, 1, &u.ambient[0]);
     }
     const int fog = RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0;
-    glUniform1i(mu_.fogMode, fog);
+    if (changed(u.fogMode, fog)) glUniform1i(mu_.fogMode, fog);
     if (fog) {
         const glm::vec3 params(RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
-        glUniform4fv(mu_.fogColor, 1, &RenderSettings::fogColor[0]);
-        glUniform3fv(mu_.fogParams, 1, &params[0]);
+        if (changed(u.fogColor, glm::vec4(RenderSettings::fogColor))) glUniform4fv(mu_.fogColor, 1, &u.fogColor[0]);
+        if (changed(u.fogParams, params)) glUniform3fv(mu_.fogParams, 1, &u.fogParams[0]);
     }
     BindTexture(d.texture);
     SetBlend(d.blend);
@@ -520,7 +585,7 @@ void GLRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& item)
         SetMeshUniforms(d);
         glBindVertexArray(quadVao_);
         glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+        BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, 6);
         ++stats_.drawCalls;
     }
@@ -569,8 +634,7 @@ void GLRenderBackend::DrawParticles(const CameraPass& pass) {
     SetMeshUniforms(d);
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(MeshVertex)),
-                 particleVertices_.data(), GL_STREAM_DRAW);
+    BufferData(GL_ARRAY_BUFFER, particleVertices_.size() * sizeof(MeshVertex), particleVertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size()));
     ++stats_.drawCalls;
 }
@@ -619,7 +683,7 @@ void GLRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
     SetMeshUniforms(d);
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STREAM_DRAW);
+    BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STREAM_DRAW);
     GLenum mode = GL_TRIANGLES;
     if (draw.mode == 1) mode = GL_LINES;
     else if (draw.mode == 5) mode = GL_TRIANGLE_STRIP;
@@ -681,15 +745,26 @@ void GLRenderBackend::SubmitCanvases() {
     const auto& vertices = batcher_.vertices();
     const auto& indices = batcher_.indices();
     UseProgram(uiProgram_);
-    glUniform2f(uiScreen_, canvasScreen.x, canvasScreen.y);
+    if (uiScreenValue_ != canvasScreen) {
+        glUniform2f(uiScreen_, canvasScreen.x, canvasScreen.y);
+        uiScreenValue_ = canvasScreen;
+        ++stats_.uniformCalls;
+    }
     SetBlend(true);
     SetDepth(false, false);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    // Orphaned each frame, so the driver need not wait for last frame's draws.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CanvasVertex)), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
+    // A settled menu builds the same vertices frame after frame: the buffers keep them.
+    const bool same = canvasUploaded_ && vertices.size() == canvasVertices_.size() && indices == canvasIndices_ &&
+                      std::memcmp(vertices.data(), canvasVertices_.data(), vertices.size() * sizeof(CanvasVertex)) == 0;
+    if (!same) {
+        // A new store each time, so the driver need not wait for last frame's draws.
+        BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(CanvasVertex), vertices.data(), GL_STREAM_DRAW);
+        BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
+        canvasVertices_.assign(vertices.begin(), vertices.end());
+        canvasIndices_.assign(indices.begin(), indices.end());
+        canvasUploaded_ = true;
+    }
     // Canvas pixels onto the drawable, which may differ while a resize is on its way.
     const glm::vec2 scale = glm::vec2(frameSize_) / canvasScreen;
     for (const CanvasBatch& b : batches) {
@@ -799,16 +874,18 @@ void GLRenderBackend::DrawGuiCommands() {
     for (CanvasVertex& v : guiVertices_)
         if (v.glyph != 0.0f) v.uv /= atlasSize;
     UseProgram(uiProgram_);
-    glUniform2f(uiScreen_, screen.x, screen.y);
+    if (uiScreenValue_ != screen) {
+        glUniform2f(uiScreen_, screen.x, screen.y);
+        uiScreenValue_ = screen;
+        ++stats_.uniformCalls;
+    }
     SetBlend(true);
     SetDepth(false, false);
     SetScissor({});
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiVertices_.size() * sizeof(CanvasVertex)), guiVertices_.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiIndices_.size() * sizeof(std::uint32_t)),
-                 guiIndices_.data(), GL_STREAM_DRAW);
+    glBindVertexArray(guiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
+    BufferData(GL_ARRAY_BUFFER, guiVertices_.size() * sizeof(CanvasVertex), guiVertices_.data(), GL_STREAM_DRAW);
+    BufferData(GL_ELEMENT_ARRAY_BUFFER, guiIndices_.size() * sizeof(std::uint32_t), guiIndices_.data(), GL_STREAM_DRAW);
     for (const GuiBatch& b : guiBatches_) {
         BindTexture(b.texture ? b.texture : white_);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,

@@ -9,10 +9,14 @@
 //     the immediate-mode GUI commands (textures stretched over their rect, labels shaped by the
 //     installed TextShaper), batched the same way;
 //   - EndFrame writes a requested screenshot of the frame, then presents it.
-// GL state is tracked, so consecutive draws that share program, texture or blend set nothing again.
+// GL state is tracked, so consecutive draws that share program, texture or blend set nothing again;
+// the mesh program's uniforms are too, so the view, light and fog of a camera are set once for all
+// its draws. The canvases' vertices are uploaded only when they differ from the last frame's. A
+// mesh's buffers are freed when the mesh dies (on another thread: at the next frame).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +36,8 @@ public:
         int canvasGraphics = 0;
         int textureBinds = 0;
         int programBinds = 0;
+        int uniformCalls = 0;
+        std::int64_t bytesUploaded = 0;  // vertex, index and texture data sent to the GPU
     };
 
     // A context must be current. `drawableSize` answers the screen's pixels; `present` shows a frame
@@ -49,6 +55,8 @@ public:
     bool screenshotTaken() const { return screenshotTaken_; }
 
     const FrameStats& lastFrame() const { return last_; }
+    // Meshes whose buffers the back end holds.
+    std::size_t liveMeshes() const { return meshes_.size(); }
 
     void BeginFrame() override;
     void EndFrame() override;
@@ -56,6 +64,7 @@ public:
     void ReleaseRenderTexture(RenderTexture& texture) override;
     void UploadTexture(const Texture2D& texture) override;
     void UploadMesh(const Mesh& mesh) override;
+    void ReleaseMesh(std::uint64_t meshGpuId) override;
     void SetRenderTarget(RenderTexture* target) override;
     void Clear(bool clearDepth, bool clearColor, Color background) override;
     bool SetPass(const Material& material, int pass) override;
@@ -103,6 +112,9 @@ private:
     void SetScissor(const CanvasClip& clip);
     void SetStencil(const CanvasStencil& stencil);
     void SetMeshUniforms(const MeshDraw& d);
+    void FreeMesh(std::uint64_t meshGpuId);
+    void FreeReleasedMeshes();
+    void BufferData(unsigned target, std::size_t bytes, const void* data, unsigned usage);
     // The bend and fog of the world's shader globals, once per camera.
     void SetWorldBendUniforms();
     void DrawGuiCommands();
@@ -123,12 +135,17 @@ private:
         unsigned texture = 0;  // GL name; 0 while only glyphs are in it
         std::uint32_t first = 0, count = 0;
     };
+    // What the canvas buffers hold, to skip an upload of the same again.
+    std::vector<CanvasVertex> canvasVertices_;
+    std::vector<std::uint32_t> canvasIndices_;
+    bool canvasUploaded_ = false;
     std::vector<CanvasVertex> guiVertices_;
     std::vector<std::uint32_t> guiIndices_;
     std::vector<GuiBatch> guiBatches_;
     std::vector<MeshVertex> particleVertices_;
     unsigned meshProgram_ = 0, uiProgram_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
+    unsigned guiVao_ = 0, guiVbo_ = 0, guiEbo_ = 0;  // the GUI commands' own, so the canvases' stay
     unsigned quadVao_ = 0, quadVbo_ = 0;  // sprites, immediate draws, GUI textures
     unsigned white_ = 0, atlas_ = 0;
     std::uint64_t atlasVersion_ = 0;
@@ -156,6 +173,18 @@ private:
         int bend = -1, viewPoint = -1, constantBend = -1, sections = -1, worldFogColor = -1, worldFog = -1;
     } mu_;
     int uiScreen_ = -1, uiTexture_ = -1;
+    // The values the mesh program holds; each uniform is sent only when its value changes.
+    struct MeshUniformValues {
+        glm::mat4 model{1.0f}, viewProjection{1.0f};
+        glm::vec4 color{0.0f}, fogColor{0.0f};
+        glm::vec3 lightDir{0.0f}, lightColor{0.0f}, ambient{0.0f}, fogParams{0.0f};
+        int lit = 0, fogMode = 0;
+    } meshUniforms_;
+    bool meshUniformsKnown_ = false;
+    glm::vec2 uiScreenValue_{-1.0f};
+    // Meshes that died on another thread, freed on the main thread.
+    std::mutex releasedMutex_;
+    std::vector<std::uint64_t> released_;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ void GLRenderBackend::SetWorldBendUniforms() {
     glUniform3fv(mu_.sections, 4, &sections[0][0]);
     glUniform4fv(mu_.worldFogColor, 1, &w.fogColor[0]);
     glUniform2f(mu_.worldFog, w.fogOffset, w.fogDensity);
+    stats_.uniformCalls += 7;
 }
 
 }  // namespace engine

@@ -34,7 +34,9 @@ protected:
         engine::Time::SetWallClock({});
     }
 
+    // Reports are written on their own thread: what was logged so far is on disk once it is idle.
     std::vector<nlohmann::json> Reports() const {
+        CrashReporter::WaitForReports();
         std::vector<nlohmann::json> out;
         for (const auto& path : Files::ListFiles(dir_ / "crash-reports", false))
             out.push_back(nlohmann::json::parse(*Files::ReadAllText(path)));
@@ -96,6 +98,7 @@ TEST_F(CrashReporterTest, UnwritableFolderIsLoggedOnceAndDoesNotLoop) {
         if (type == engine::LogType::Error && text.find("crash report") != std::string::npos) ++errors;
     });
     Log::Exception(std::runtime_error("disk trouble"));
+    CrashReporter::WaitForReports();
     Log::RemoveCallback(cb);
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(CrashReporter::reportsWritten(), 0u);
@@ -117,6 +120,7 @@ TEST_F(CrashReporterTest, OnlyTheNewestReportsStayAndOtherFilesAreLeftAlone) {
     CrashReporter::SetCaptureExceptions(true);
     const int written = static_cast<int>(CrashReporter::kKeptReports) + 5;
     for (int i = 0; i < written; ++i) Log::Exception(std::runtime_error("failure " + std::to_string(i)));
+    CrashReporter::WaitForReports();
 
     std::vector<std::string> texts;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -146,6 +150,7 @@ TEST_F(CrashReporterTest, AReportFolderThatIsALinkIsNotWrittenThrough) {
         if (type == engine::LogType::Error) errors += text;
     });
     Log::Exception(std::runtime_error("boom"));
+    CrashReporter::WaitForReports();
     Log::RemoveCallback(cb);
     EXPECT_NE(errors.find("is a symbolic link"), std::string::npos) << errors;
     EXPECT_TRUE(std::filesystem::is_empty(dir_ / "elsewhere"));

@@ -70,4 +70,28 @@ TEST(WorkerThread, DestroyingARunningWorkerDoesNotWait) {
     EXPECT_TRUE(done->WaitOne(10s)) << "the detached body still runs to its end";
 }
 
+TEST(WorkerThread, WorkersOneAfterAnotherShareAThreadAndOnesAtOnceRunTogether) {
+    // One after another, as the mesh combiner starts one per block: no new thread each time.
+    std::thread::id first;
+    for (int i = 0; i < 20; ++i) {
+        std::thread::id ran;
+        WorkerThread worker("combine", [&ran] { ran = std::this_thread::get_id(); });
+        ASSERT_TRUE(worker.Join(10s));
+        if (i == 0) first = ran;
+        EXPECT_EQ(ran, first) << "worker " << i << " got a thread of its own";
+        EXPECT_NE(ran, std::this_thread::get_id());
+    }
+    // At once: each waits for the other, which only works if both run.
+    auto a = std::make_shared<ManualResetEvent>(), b = std::make_shared<ManualResetEvent>();
+    WorkerThread left("left", [a, b] {
+        a->Set();
+        b->WaitOne();
+    });
+    WorkerThread right("right", [a, b] {
+        if (a->WaitOne(10s)) b->Set();
+    });
+    EXPECT_TRUE(right.Join(10s));
+    EXPECT_TRUE(left.Join(10s));
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -128,6 +129,59 @@ TEST_F(RenderTest, RendererBoundsAreTheMeshBoundsMovedIntoTheWorld) {
     skinned->setLocalBounds(engine::Bounds({0, 0, 0}, {4, 4, 4}));
     skinned->transform()->setPosition({0, 3, 0});
     ExpectBounds(skinned->bounds(), {0, 3, 0}, {4, 4, 4});
+}
+
+// The renderer keeps its world bounds between reads: every change that moves them must show.
+TEST_F(RenderTest, RendererBoundsFollowEveryChangeOfPoseMeshAndFilter) {
+    auto* parent = engine::SceneObject::Create("Block");
+    auto* o = engine::SceneObject::Create("Box");
+    o->transform()->SetParent(parent->transform());
+    auto mesh = std::make_shared<Mesh>(Quad({0, 0, 0}));  // x 0..1, y 0..2
+    auto* filter = o->AddComponent<engine::MeshFilter>();
+    filter->setMesh(mesh);
+    auto* r = o->AddComponent<engine::MeshRenderer>();
+    ExpectBounds(r->bounds(), {0.5f, 1, 0}, {1, 2, 0});
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        glm::vec3 center, size;
+    };
+    const Step steps[] = {
+        {"the parent moves", [&] { parent->transform()->setPosition({10, 0, 0}); }, {10.5f, 1, 0}, {1, 2, 0}},
+        {"the object moves", [&] { o->transform()->setLocalPosition({0, 0, 5}); }, {10.5f, 1, 5}, {1, 2, 0}},
+        {"the parent scales", [&] { parent->transform()->setLocalScale({2, 2, 2}); }, {11, 2, 10}, {2, 4, 0}},
+        {"the vertices change", [&] {
+             mesh->setVertices({{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {0, 1, 0}});
+             mesh->RecalculateBounds();
+         }, {13, 1, 10}, {6, 2, 0}},
+        {"the bounds are set", [&] { mesh->setBounds(engine::Bounds({0, 0, 0}, {1, 1, 1})); }, {10, 0, 10}, {2, 2, 2}},
+        {"another mesh is put in", [&] { filter->sharedMesh = std::make_shared<Mesh>(Quad({1, 0, 0})); }, {13, 2, 10}, {2, 4, 0}},
+        {"the object moves to another parent", [&] { o->transform()->SetParent(nullptr, false); }, {1.5f, 1, 5}, {1, 2, 0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ExpectBounds(r->bounds(), step.center, step.size);
+        ExpectBounds(r->bounds(), step.center, step.size);
+    }
+    engine::SceneObject::DestroyImmediate(filter);
+    ExpectBounds(r->bounds(), {0, 0, 5}, {0, 0, 0});
+}
+
+// The back end lets go of a mesh's buffers when the mesh dies, also when it dies on another thread.
+TEST_F(RenderTest, ADeadMeshLeavesNothingInTheBackEnd) {
+    const int before = Backend().liveMeshes();
+    auto kept = std::make_shared<Mesh>(Quad({0, 0, 0}));
+    ASSERT_TRUE(kept->Upload());
+    {
+        Mesh local(Quad({1, 0, 0}));
+        ASSERT_TRUE(local.Upload());
+        EXPECT_EQ(Backend().liveMeshes(), before + 2);
+    }
+    EXPECT_EQ(Backend().liveMeshes(), before + 1);
+    std::thread([mesh = std::move(kept)]() mutable { mesh.reset(); }).join();
+    EXPECT_EQ(Backend().liveMeshes(), before);
 }
 
 TEST_F(RenderTest, MeshFilesLoadAndInconsistentOnesFailWithTheReason) {

@@ -23,6 +23,7 @@ TEST(RecordAllocation, DrawsWithKeywordsFillFreshSlotsWithoutAllocating) {
         for (std::size_t k = 0; k < count; ++k) material->EnableKeyword(keywords[k]);
         engine::Mesh mesh;
         engine::NullRenderBackend backend;
+        backend.SetRecordNames(true);
         ASSERT_TRUE(backend.SetPass(*material, 0));
         backend.DrawMeshNow(mesh, glm::mat4(1.0f), 0);
         ASSERT_EQ(backend.commands().back().keywords.size(), count);

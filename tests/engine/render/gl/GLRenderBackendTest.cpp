@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -331,6 +333,80 @@ TEST_F(GLRenderBackendTest, ARawImageShowsWhatACameraDrewIntoItsTarget) {
     raw->setTexture(std::string());
     EXPECT_FALSE(raw->textureObject()) << "a key in its place lets the texture go";
     engine::RenderTexture::ReleaseTemporary(target);
+}
+
+}  // namespace
+
+namespace {
+
+// Frames drawn again and again: a mesh that dies takes its buffers along, a second box of the same
+// look costs one uniform (its place) more, and canvases that did not change are not sent again yet
+// still show, changed ones show changed.
+TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFreed) {
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    cameraObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.5f;
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    SceneObject* panel = SceneObject::Create("Panel");
+    panel->transform()->SetParent(canvas->transform(), false);
+    auto* rt = engine::RectTransform::Of(panel);
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({0, 0});
+    rt->setSizeDelta({80, 80});
+    rt->setAnchoredPosition({60, 60});
+    auto* image = panel->AddComponent<engine::Image>();
+    image->setColor({0, 1, 0, 1});
+
+    const auto material = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
+    material->setColor({1.0f, 0.0f, 0.0f, 1.0f});
+    const auto boxMesh = engine::AssetStore::Load<engine::Mesh>("builtin:Mesh/Box");
+    std::vector<SceneObject*> boxes;
+    auto addBox = [&](float x) {
+        SceneObject* o = SceneObject::Create("Box");
+        o->transform()->setPosition({x, 1.5f, 0.0f});
+        o->AddComponent<engine::MeshFilter>()->sharedMesh = boxMesh;
+        o->AddComponent<engine::MeshRenderer>()->setSharedMaterial(material);
+        boxes.push_back(o);
+    };
+    addBox(-1.0f);
+    addBox(1.0f);
+    engine::Loop::RunFrame();
+    engine::Loop::RunFrame();
+    const engine::GLRenderBackend::FrameStats twoBoxes = backend->lastFrame();
+    EXPECT_EQ(twoBoxes.bytesUploaded, 0) << "nothing changed since the frame before";
+    for (float x : {-2.0f, -0.5f, 0.5f, 2.0f}) addBox(x);
+    engine::Loop::RunFrame();
+    engine::Loop::RunFrame();
+    EXPECT_EQ(backend->lastFrame().uniformCalls - twoBoxes.uniformCalls, 4) << "four more boxes, four more places";
+
+    const engine::DecodedImage same = Draw("gl-backend-repeated");
+    EXPECT_TRUE(Near(At(same, 60, 60), 0, 255, 0)) << "a canvas not sent again still shows: " << Show(At(same, 60, 60));
+    image->setColor({1, 1, 0, 1});
+    const engine::DecodedImage changed = Draw("gl-backend-changed");
+    EXPECT_TRUE(Near(At(changed, 60, 60), 255, 255, 0)) << "a changed canvas shows the change: " << Show(At(changed, 60, 60));
+    EXPECT_GT(backend->lastFrame().bytesUploaded, 0);
+
+    const std::size_t before = backend->liveMeshes();
+    auto own = std::make_shared<engine::Mesh>(boxMesh->data());
+    SceneObject* single = SceneObject::Create("Single");
+    single->AddComponent<engine::MeshFilter>()->sharedMesh = own;
+    single->AddComponent<engine::MeshRenderer>()->setSharedMaterial(material);
+    engine::Loop::RunFrame();
+    EXPECT_EQ(backend->liveMeshes(), before + 1);
+    SceneObject::DestroyImmediate(single);
+    own.reset();
+    EXPECT_EQ(backend->liveMeshes(), before) << "the dead mesh's buffers are still held";
+    // One let go of on another thread goes at the next frame.
+    auto threaded = std::make_shared<engine::Mesh>(boxMesh->data());
+    ASSERT_TRUE(threaded->Upload());
+    EXPECT_EQ(backend->liveMeshes(), before + 1);
+    std::thread([mesh = std::move(threaded)]() mutable { mesh.reset(); }).join();
+    engine::Loop::RunFrame();
+    EXPECT_EQ(backend->liveMeshes(), before);
 }
 
 }  // namespace
