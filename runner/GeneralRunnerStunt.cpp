@@ -105,25 +105,6 @@ engine::SceneObject* ScooterOnTrigger(const engine::Transform* trigger) {
     return slot->GetChild(0)->gameObject();
 }
 
-// The character takes the scooter: it rides at the vehicle parent.
-void EquipScooter(MainCharacterController* player, engine::SceneObject* scooter) {
-    if (!player) return;
-    player->currentVehicleType = VehicleType::Scooter;
-    if (engine::Transform* parent = player->VehicleParent.Get()) {
-        engine::Transform* t = scooter->transform();
-        t->SetParent(parent, false);
-        t->setLocalPosition(glm::vec3(0.0f));
-        t->setLocalRotation(glm::quat(1, 0, 0, 0));
-    }
-}
-
-void RemoveVehicle(MainCharacterController* player) {
-    if (!player || player->currentVehicleType == VehicleType::None) return;
-    player->currentVehicleType = VehicleType::None;
-    if (engine::Transform* parent = player->VehicleParent.Get())
-        for (std::size_t i = parent->childCount(); i-- > 0;) engine::SceneObject::Destroy(parent->GetChild(i)->gameObject());
-}
-
 // The active collectables ahead within range in every lane, nearest first, each once.
 std::vector<LaneObject*> CollectablesAhead(glm::vec3 from, float range, float topY) {
     std::array<engine::Ref<engine::Collider>, 64> found{};
@@ -181,7 +162,7 @@ void GeneralRunner::HandleTrigger_StuntTrigger(engine::Collider* trigger, RoadBl
     StuntAreaEndLate = StuntAreaEnd + (StuntAreaEnd - StuntAreaStart);
     _stuntAreaRoadBlock = roadBlock;
     StuntAreaX = bounds.center.x;
-    EquipScooter(MainController.Get(), scooter);
+    if (MainCharacterController* player = MainController.Get()) player->EquipVehicle(scooter->transform(), VehicleType::Scooter);
     if (StuntFlyHandle.IsValid() || StuntRoutineHandle.IsValid()) {
         Varnel::Log::WriteError("Stunt already in progress");
         return;
@@ -473,7 +454,7 @@ engine::Routine GeneralRunner::PerformStunt(bool waitForLanding) {
     SetForwardRotation();
     InStuntArea = Area::No;
     StuntCameraCleanup();
-    RemoveVehicle(player);
+    if (player) player->DestroyVehicle();
     StuntRoutineHandle.Reset();
 }
 
@@ -495,7 +476,7 @@ void GeneralRunner::StuntEnded() {
     StuntState = SS::None;
     SetForwardRotation();
     InStuntArea = Area::No;
-    RemoveVehicle(MainController.Get());
+    if (MainCharacterController* player = MainController.Get()) player->DestroyVehicle();
     StuntCameraCleanup();
     DollyTo(LevelManager::GetGroundYPos());
     RestoreCoinTexture();
@@ -548,7 +529,7 @@ void GeneralRunner::StuntAreaExpired(bool, bool sendAnalytics, bool jumped) {
     }
     InStuntArea = Area::No;
     StuntState = SS::None;
-    RemoveVehicle(MainController.Get());
+    if (MainCharacterController* player = MainController.Get()) player->DestroyVehicle();
 }
 
 // --- camera ---

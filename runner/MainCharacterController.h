@@ -21,6 +21,7 @@
 #include "engine/routines/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "level/blocks/BlockIdentifier.h"
 #include "level/data/AccessoryType.h"
 #include "level/data/VehicleType.h"
 #include "runmodes/PathSlice.h"
@@ -294,6 +295,11 @@ public:
     void LoadMissionCompletedMenu();
     // The settlement panel with this run's result; every run end goes through it.
     static void OpenSettlementPanel();
+    // An ending that runs the character into the given end block (MainCharacterControllerEndBlock.cpp):
+    // under a white flash the track is rebuilt at the origin with the end block (behind a site
+    // entrance when the fog shows another site), the character put on its middle lane, and once the
+    // flash fades it runs on until the block's end trigger or, past most of the block, stops.
+    engine::Routine MoveToEndBlock(BlockIdentifier blockIdentifier);
     engine::RoutineHandle MissionVictoryHandle;
 
 private:

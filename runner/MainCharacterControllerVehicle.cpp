@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -43,16 +44,16 @@ const GeneralConfigsAsset& Tuning() {
     return configs ? *configs : defaults;
 }
 
-// The stunt clips of the record, found by name among the controller's clips.
-std::vector<std::shared_ptr<engine::AnimationClip>> StuntClips(const engine::RuntimeAnimatorController& controller,
-                                                               const std::vector<std::string>& names) {
-    const auto available = controller.animationClips();
+// The character's own stunt clips for a vehicle, by content key; a key that does not load is
+// reported and its trick keeps the controller's clip.
+std::vector<std::shared_ptr<engine::AnimationClip>> StuntClips(const std::vector<std::string>& keys) {
     std::vector<std::shared_ptr<engine::AnimationClip>> clips;
-    clips.reserve(names.size());
-    for (const std::string& name : names) {
-        auto it = std::find_if(available.begin(), available.end(), [&](const auto& c) { return c && c->name() == name; });
-        if (it == available.end()) Log::WriteError("Stunt clip " + name + " is not a clip of the vehicle controller");
-        clips.push_back(it == available.end() ? nullptr : *it);
+    clips.reserve(keys.size());
+    for (const std::string& key : keys) {
+        std::string error;
+        std::shared_ptr<engine::AnimationClip> clip = engine::AssetStore::Load<engine::AnimationClip>(key, &error);
+        if (!clip) Log::WriteError("Stunt clip " + key + " does not load: " + error);
+        clips.push_back(std::move(clip));
     }
     return clips;
 }
@@ -139,7 +140,7 @@ void MainCharacterController::EquipVehicle(engine::Transform* vehicle, VehicleTy
             if (engine::Animator* animator = MyAnimator.Get()) animator->setRuntimeAnimatorController(controller);
             if (GeneralRunner* runner = generalRunner.Get())
                 if (const auto* names = model->GetStuntClipOverrides(vehicleType))
-                    runner->OverrideStuntClips(StuntClips(*controller, *names));
+                    runner->OverrideStuntClips(StuntClips(*names));
             AnimatorExtensions::ClearLists();
             SetAnimatorStatesForAccessory(currentAccessoryType);
         }
@@ -197,13 +198,18 @@ void MainCharacterController::DestroyVehicle() {
     engine::Transform* vehicle = CurrentVehicle.Get();
     if (!vehicle) return;
     const CharacterModelAsset* model = ModelAssetOf(currentCharacter);
+    BaseMovementController* active = ActiveController.Get();
     if (model && !model->runController.empty()) {
         if (auto controller = LoadController(model->runController))
-            if (engine::Animator* animator = MyAnimator.Get()) animator->setRuntimeAnimatorController(controller);
+            if (engine::Animator* animator = MyAnimator.Get()) {
+                animator->setRuntimeAnimatorController(controller);
+                // A new controller starts in its default state, the menu's idle: the run goes on.
+                if (active) animator->SetTrigger(active->RunId);
+            }
         AnimatorExtensions::ClearLists();
         SetAnimatorStatesForAccessory(currentAccessoryType);
     }
-    if (BaseMovementController* active = ActiveController.Get()) active->SetForwardRotation();
+    if (active) active->SetForwardRotation();
     if (engine::Transform* visuals = Visuals.Get()) {
         glm::vec3 local = visuals->localPosition();
         local.y = 0;

@@ -1,5 +1,8 @@
 #include "scenes/RepairableObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/logging/Log.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -54,6 +57,32 @@ void RepairableObject::Awake() {
     overrideController->ApplyOverrides(clipOverrides);
 }
 
+void RepairableObject::LateUpdate() { ApplyPose(); }
+
+std::shared_ptr<engine::AnimationClip> RepairableObject::ClipOfState(std::int32_t stateNameHash) const {
+    static const std::int32_t kAppear = engine::Animator::StringToHash("Appear");
+    static const std::int32_t kDisappear = engine::Animator::StringToHash("Disappear");
+    static const std::int32_t kIdleLoop = engine::Animator::StringToHash("IdleLoop");
+    static const std::int32_t kIdleEnd = engine::Animator::StringToHash("IdleEnd");
+    if (stateNameHash == kAppear) return appearClip;
+    if (stateNameHash == kDisappear) return disappearClip;
+    if (stateNameHash == kIdleLoop) return idleLoopClip;
+    if (stateNameHash == kIdleEnd) return idleEndClip;
+    return nullptr;
+}
+
+void RepairableObject::ApplyPose() {
+    engine::Animator* animator = myAnimator.Get();
+    if (!animator) return;
+    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    const std::shared_ptr<engine::AnimationClip> clip = ClipOfState(state.shortNameHash);
+    if (!clip || clip->length <= 0) return;
+    // Past its end a clip holds its last pose; a looping one starts over.
+    const float played = state.normalizedTime * clip->length;
+    const float time = state.loop ? std::fmod(std::max(played, 0.0f), clip->length) : std::clamp(played, 0.0f, clip->length);
+    clip->SampleAnimation(*animator->transform(), time);
+}
+
 void RepairableObject::AppearInstantly() {
     const DataHandler* data = DataHandler::instance.Get();
     const std::int32_t done = data ? data->GetMissionFixedDoneCount() : 0;
@@ -66,11 +95,13 @@ void RepairableObject::AppearInstantly() {
     animator->Play("Appear", 0, 1.0f);
     if (HasIdleLoopAnim()) PlayIdleLoopAnim();
     if (HasIdleEndAnim() && !animator->GetBool("PoweredUp")) animator->Play("IdleEnd", 0, 1.0f);
+    ApplyPose();
 }
 
 void RepairableObject::DisappearInstantly() {
     if (engine::Animator* animator = myAnimator.Get()) animator->Play("Disappear", 0, 1.0f);
     hasDisappeared = true;
+    ApplyPose();
 }
 
 float RepairableObject::PlayAppearAnim() {
@@ -78,6 +109,7 @@ float RepairableObject::PlayAppearAnim() {
     if (!HasAppearAnim() || !animator) return 0.0f;
     animator->Play("Appear");
     if (HasIdleLoopAnim()) animator->SetBool("IdleLoop", true);
+    ApplyPose();
     return LengthOf(appearClip);
 }
 
@@ -86,6 +118,7 @@ float RepairableObject::PlayDisppearAnim() {
     if (!HasDisappearAnim() || !animator) return 0.0f;
     animator->Play("Disappear");
     hasDisappeared = true;
+    ApplyPose();
     return LengthOf(disappearClip);
 }
 
@@ -94,6 +127,7 @@ float RepairableObject::PlayIdleLoopAnim() {
     if (!HasIdleLoopAnim() || !animator) return 0.0f;
     animator->SetBool("IdleLoop", true);
     animator->Play("IdleLoop");
+    ApplyPose();
     return LengthOf(idleLoopClip);
 }
 
@@ -101,6 +135,7 @@ float RepairableObject::PlayIdleEndAnim() {
     engine::Animator* animator = myAnimator.Get();
     if (!HasIdleEndAnim() || !animator) return 0.0f;
     animator->Play("IdleEnd");
+    ApplyPose();
     return LengthOf(idleEndClip);
 }
 

@@ -3,7 +3,9 @@
 // and idle-end clips replace the base controller's clips of those names, and the town repair plays
 // them. The animator has the states "Appear", "Disappear", "IdleLoop" and "IdleEnd", the bools
 // "IdleLoop" and "PoweredUp" and the trigger "Stop". Each Play... answers the clip's length, 0 when
-// the object has no such clip.
+// the object has no such clip. The state graph only keeps time, so the part puts its animator's
+// object into the pose of its own clip itself: a part grows in, shrinks away or hums over the
+// clip's length instead of popping on or off.
 #include <cstdint>
 #include <memory>
 
@@ -46,6 +48,7 @@ public:
     static void Register();
 
     void Awake() override;
+    void LateUpdate() override;
 
     void AppearInstantly();
     void DisappearInstantly();
@@ -63,6 +66,12 @@ public:
     // Animation events of the authored clips.
     void AnimEventShowGenerator();
     void AnimEventShowBasement();
+
+    // The animator's object in the pose of the current state's clip at the state's time.
+    void ApplyPose();
+
+private:
+    std::shared_ptr<engine::AnimationClip> ClipOfState(std::int32_t stateNameHash) const;
 };
 
 }  // namespace Brivo

@@ -233,6 +233,55 @@ TEST_F(TownRepair, APurchaseSpendsTheLevelsCostsAnimatesTheNewPartAndLastsAcross
         << "the cleared rubble comes back in its disappeared pose";
 }
 
+TEST_F(TownRepair, ABoughtPartGrowsInOverItsClipWhileTheRubbleShrinksAway) {
+    MakeRich();
+    MissionFixes* town = OpenTown();
+    RepairableObject* rubble = town->PlacedInstance(RepairableType::Stage_1_House_Clean_Up);
+    ASSERT_TRUE(rubble);
+    EXPECT_FLOAT_EQ(rubble->transform()->localScale().x, 1.0f) << "laid out standing, in its end pose";
+    ASSERT_TRUE(town->TryToDoRepairs());
+    RepairableObject* base = town->PlacedInstance(RepairableType::Stage_2_House_Base);
+    ASSERT_TRUE(base);
+
+    // Size of each part on every frame from the one the new part shows on, for 2 s.
+    RunUntil([&] { return base->gameObject()->activeSelf(); }, 3);
+    ASSERT_TRUE(base->gameObject()->activeSelf());
+    std::vector<float> grown, shrunk;
+    for (int frame = 0; frame < 20; ++frame) {
+        grown.push_back(base->transform()->localScale().y);
+        shrunk.push_back(rubble->gameObject()->activeSelf() ? rubble->transform()->localScale().y : 0.0f);
+        Frames(1);
+    }
+    std::string seen;
+    for (std::size_t i = 0; i < grown.size(); ++i) seen += std::to_string(grown[i]) + "/" + std::to_string(shrunk[i]) + " ";
+    SCOPED_TRACE(seen);
+    // Frames until a size stops changing and how many frames show it part-grown.
+    auto settle = [](const std::vector<float>& sizes, float end) {
+        std::size_t i = 0;
+        while (i < sizes.size() && sizes[i] != end) ++i;
+        return i;
+    };
+    auto between = [](const std::vector<float>& sizes) {
+        return std::count_if(sizes.begin(), sizes.end(), [](float v) { return v > 0.05f && v < 0.95f; });
+    };
+    EXPECT_LT(grown[0], 0.05f) << "it starts from nothing, not at full size";
+    const std::size_t grownAt = settle(grown, 1.0f);
+    // Its 1.2 s clip at 0.1 s a frame.
+    EXPECT_GE(grownAt, 11u);
+    EXPECT_LE(grownAt, 13u);
+    for (std::size_t i = 1; i < grownAt; ++i) EXPECT_GT(grown[i], grown[i - 1]) << "frame " << i;
+    for (std::size_t i = grownAt; i < grown.size(); ++i) EXPECT_EQ(grown[i], 1.0f) << "frame " << i;
+    EXPECT_GE(between(grown), 8);
+    // The rubble's 0.8 s.
+    EXPECT_GT(shrunk[0], 0.9f);
+    const std::size_t goneAt = settle(shrunk, 0.0f);
+    EXPECT_GE(goneAt, 7u);
+    EXPECT_LE(goneAt, 9u);
+    for (std::size_t i = 1; i < goneAt; ++i) EXPECT_LT(shrunk[i], shrunk[i - 1]) << "frame " << i;
+    EXPECT_GE(between(shrunk), 5);
+    EXPECT_EQ(Standing(*town), (std::set<int>{2}));
+}
+
 TEST_F(TownRepair, ThePurchaseThatOpensTheBasementMovesTheViewDown) {
     MakeRich();
     SetLevelsDone(7);

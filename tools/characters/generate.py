@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the run's character content: the player template "MainCharacter", its blob shadow
 "MainCharacterShadow", a low-poly figure mesh and one coloured model per character with its
-attachment markers and pogostick items, the wearable accessories, the scooter the character rides,
-the teleporter that lifts the character into the super-hero flight, the state graphs of the items
-and the scooter, and points each character's model record at its model, controller and materials.
+attachment markers and pogostick items, the wearable accessories, the scooter the character rides
+with each character's scooter texture, the riding controller with its clips and each character's
+stunt clips, the teleporter that lifts the character into the super-hero flight, the state graphs
+of the items and the scooter, and points each character's model record at its model, controllers,
+materials, scooter texture and stunt clips.
 
     tools/characters/generate.py              # into content/ of this repository
     tools/characters/generate.py --out DIR    # into another folder (the content test compares)
@@ -15,7 +17,9 @@ import argparse
 import json
 import math
 import os
+import struct
 import sys
+import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -95,6 +99,29 @@ SCOOTER_MAT = "Materials/Vehicles/Scooter.mat"
 # A stunt sends the scooter the trigger the character's model record names for it.
 SCOOTER_CONTROLLER = "Animation/Vehicles/Scooter.controller"
 SCOOTER_STUNTS = [("Stunt_1", 0.8), ("Stunt_2", 0.8), ("Stunt_3", 0.8)]
+# Each character's scooter texture: its suit colour on the deck and stem, white grip stripes.
+SCOOTER_TEXTURE = "textures/Vehicles/Scooter_{}.png"
+SCOOTER_TEXTURE_SIZE = 16
+
+# On the scooter the character's animator runs the riding controller: it rides, leans into lane
+# changes, jumps and lands, and plays its tricks. The runner sends it the run controller's
+# parameters, so it has them all, and "Stunt" with "StuntType" for a trick. The trick states play
+# clips named "Stunt0".. that the character's own stunt clips replace when it mounts.
+RIDING_CONTROLLER = "Animation/Vehicles/Scooter_Riding.controller"
+RIDING_CLIPS = "Animation/Vehicles/Clips"
+# (state, clip, length, loops, entered by trigger, then); "then" None stays, a state name follows at
+# the clip's end.
+RIDING_STATES = [
+    ("Ride", "Scooter_Ride_Loop", 1.0, True, "Run", None),
+    ("Ride Lean Left", "Scooter_Ride_Lean_Left", 0.3, False, "ChangeLaneLeft", "Ride"),
+    ("Ride Lean Right", "Scooter_Ride_Lean_Right", 0.3, False, "ChangeLaneRight", "Ride"),
+    ("Ride Jump", "Scooter_Ride_Jump", 0.25, False, "Jump", "Ride Air"),
+    ("Ride Air", "Scooter_Ride_Air_Loop", 1.0, True, None, None),
+    ("Ride Land", "Scooter_Ride_Land", 0.2, False, "Land", "Ride"),
+]
+# A trick lasts 1.667 s; the character is still in the air after it.
+STUNT_LENGTH = 1.667
+STUNT_COUNT = 3
 
 # The teleporter of the super-hero launch: a holder the flight puts where the character stands, and
 # a first child whose animator the flight triggers with "Play" while the character rides on it. It
@@ -133,18 +160,26 @@ def box(cx, cy, cz, sx, sy, sz):
     return corners, quads
 
 
-def obj_of_boxes(name, comment, boxes):
+def obj_of_boxes(name, comment, boxes, uvs=None):
+    """uvs: per box the texture square (u0, v0, u1, v1) its faces cover; none writes no coordinates."""
     normals = [(-1, 0, 0), (1, 0, 0), (0, -1, 0), (0, 1, 0), (0, 0, -1), (0, 0, 1)]
     lines = [f"# {comment}", f"o {name}"]
     faces = []
     base = 0
-    for b in boxes:
+    for k, b in enumerate(boxes):
         corners, quads = box(*b)
         lines += [f"v {fmt(x)} {fmt(y)} {fmt(z)}" for x, y, z in corners]
         for quad, n in quads:
             ni = normals.index(n) + 1
-            faces.append("f " + " ".join(f"{base + i + 1}//{ni}" for i in quad))
+            if uvs:
+                t = 4 * k
+                faces.append("f " + " ".join(f"{base + i + 1}/{t + c + 1}/{ni}" for c, i in enumerate(quad)))
+            else:
+                faces.append("f " + " ".join(f"{base + i + 1}//{ni}" for i in quad))
         base += len(corners)
+    if uvs:
+        for u0, v0, u1, v1 in uvs:
+            lines += [f"vt {fmt(u)} {fmt(v)}" for u, v in ((u0, v0), (u1, v0), (u1, v1), (u0, v1))]
     lines += [f"vn {x} {y} {z}" for x, y, z in normals]
     return "\n".join(lines + faces) + "\n"
 
@@ -314,11 +349,14 @@ def accessory_prefab(name):
 
 
 def scooter_prefab():
-    # The ridden part is on the character's layer, as the character is.
+    # The ridden part is on the character's layer, as the character is. Mounting turns the vehicle a
+    # quarter about its z axis; the mesh turns it back, and on the track the root does the mounting's
+    # turn, so the scooter stands upright both on the track and under the rider.
     return {
         "name": "Scooter_Holder",
         "children": [{
             "name": "Scooter_Root",
+            "transform": {"rotation": [0, 0, 90]},
             "children": [{
                 "name": "Scooter",
                 "layer": LAYER_MAIN_CHARACTER,
@@ -326,11 +364,19 @@ def scooter_prefab():
                 "children": [{
                     "name": "Scooter_Mesh",
                     "layer": LAYER_MAIN_CHARACTER,
+                    "transform": {"rotation": [0, 0, -90]},
                     "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": SCOOTER_MESH, "materials": [SCOOTER_MAT]}}],
                 }],
             }],
         }],
     }
+
+
+# The scooter texture's parts: (u0, v0, u1, v1) of the deck, the wheels, the stem and the grips.
+SCOOTER_UV_DECK = (0, 0.5, 1, 1)
+SCOOTER_UV_WHEEL = (0, 0, 0.5, 0.25)
+SCOOTER_UV_STEM = (0.5, 0.25, 1, 0.5)
+SCOOTER_UV_GRIP = (0.5, 0, 1, 0.25)
 
 
 def scooter_obj():
@@ -340,7 +386,73 @@ def scooter_obj():
         (0, 0.05, -0.38, 0.06, 0.1, 0.1),  # rear wheel
         (0, 0.55, 0.38, 0.04, 0.95, 0.04),  # stem
         (0, 1.02, 0.38, 0.5, 0.04, 0.04),  # handlebar
-    ])
+    ], [SCOOTER_UV_DECK, SCOOTER_UV_WHEEL, SCOOTER_UV_WHEEL, SCOOTER_UV_STEM, SCOOTER_UV_GRIP])
+
+
+def png(width, height, pixel):
+    """An RGB PNG; pixel(x, y) gives the colour of a texel, y counted from the top row."""
+    raw = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def scooter_texture(colour):
+    """The character's colour on the top half (deck) and the stem square, dark wheels, white grips
+    and a white stripe along the deck."""
+    n = SCOOTER_TEXTURE_SIZE
+    suit = tuple(round(255 * c) for c in colour[:3])
+    wheel, white = (30, 30, 34), (245, 245, 245)
+
+    def pixel(x, y):
+        u, v = (x + 0.5) / n, 1 - (y + 0.5) / n
+        if v >= 0.5:
+            return white if abs(u - 0.5) < 0.1 else suit
+        if v < 0.25:
+            return wheel if u < 0.5 else white
+        return suit if u >= 0.5 else wheel
+    return png(n, n, pixel)
+
+
+def riding_files(run_controller):
+    """The riding controller (the run controller's parameters, the riding states and the trick
+    states) and its clips, and every character's stunt clips."""
+    parameters = [dict(p) for p in run_controller["parameters"]]
+    names = {p["name"] for p in parameters}
+    for extra in ({"name": "Stunt", "type": "Trigger"}, {"name": "StuntType", "type": "Int"}):
+        if extra["name"] not in names:
+            parameters.append(extra)
+    out = {}
+    states, transitions = [], []
+    for state, clip, length, loops, trigger, then in RIDING_STATES:
+        key = f"{RIDING_CLIPS}/{clip}.anim"
+        states.append({"name": state, "clip": key})
+        out[key] = dump({"length": length, "loop": loops})
+        if trigger:
+            transitions.append({"to": state, "conditions": [{"parameter": trigger}]})
+        if then:
+            transitions.append({"from": state, "to": then, "exitTime": 1})
+    for i in range(STUNT_COUNT):
+        key = f"{RIDING_CLIPS}/Stunt{i}.anim"
+        states.append({"name": f"Stunt {i}", "clip": key})
+        out[key] = dump({"length": STUNT_LENGTH})
+        transitions.append({"to": f"Stunt {i}", "conditions": [
+            {"parameter": "Stunt"}, {"parameter": "StuntType", "mode": "Equals", "threshold": i}]})
+        transitions.append({"from": f"Stunt {i}", "to": "Ride Air", "exitTime": 1})
+    graph = {"parameters": parameters,
+             "layers": [{"name": "Base Layer", "defaultState": "Ride", "states": states, "transitions": transitions}]}
+    out[RIDING_CONTROLLER] = dump(graph)
+    for character in CHARACTERS:
+        for key in stunt_clips(character):
+            out[key] = dump({"length": STUNT_LENGTH})
+    return out
+
+
+def stunt_clips(character):
+    return [f"{RIDING_CLIPS}/{character}_Stunt_{i + 1}.anim" for i in range(STUNT_COUNT)]
 
 
 def main_character_prefab():
@@ -456,7 +568,11 @@ def files():
         out[f"Materials/Accessories/{name}.mat"] = dump({"shader": "Standard", "values": {"_Color": colour}})
         out[f"Accessories/{name}.prefab"] = dump(accessory_prefab(name))
     out[SCOOTER_MESH] = scooter_obj()
-    out[SCOOTER_MAT] = dump({"shader": "Standard", "values": {"_Color": [0.2, 0.8, 0.75, 1]}})
+    # Untinted: the scooter shows the rider's texture; Yolvar's until it is dressed.
+    out[SCOOTER_MAT] = dump({"shader": "Standard", "values": {
+        "_Color": [1, 1, 1, 1], "_MainTex": SCOOTER_TEXTURE.format("Yolvar")}})
+    for character, colour in CHARACTERS.items():
+        out[SCOOTER_TEXTURE.format(character)] = scooter_texture(colour)
     out["Vehicles/Scooter.prefab"] = dump(scooter_prefab())
     out.update(state_graph(ITEM_TRIGGERS, ("Item_High_Jump", ITEM_CONTROLLER)))
     out.update(state_graph(SCOOTER_STUNTS, ("Scooter", SCOOTER_CONTROLLER)))
@@ -467,8 +583,8 @@ def files():
 
 
 def model_records(content):
-    """Each character's model record with its model, controller and materials set; other fields as
-    they are. No vehicle controller is authored: riding keeps the run controller."""
+    """Each character's model record with its model, controllers, materials, scooter texture and
+    scooter stunt clips set; other fields as they are."""
     out = {}
     for character in CHARACTERS:
         key = f"ScriptObjectAssets/CharacterModels/{character}.asset"
@@ -480,7 +596,13 @@ def model_records(content):
             raise SystemExit(f"{path}: {e}")
         record["model"] = f"Prefabs/Characters/Models/{character}.prefab"
         record["runController"] = CONTROLLER
-        record["vehicleController"] = ""
+        record["vehicleController"] = RIDING_CONTROLLER
+        record["scooterTexture"] = SCOOTER_TEXTURE.format(character)
+        record["stuntClipOverrides"] = [{
+            "vehicleType": 1,  # VehicleType.Scooter
+            "stuntClipOverrides": stunt_clips(character),
+            "stuntTriggers": [name for name, _ in SCOOTER_STUNTS],
+        }]
         record["defaultMat"] = f"Materials/Characters/{character}.mat"
         golden = character == "Yolvar"
         record["goldenMat"] = "Materials/Characters/Yolvar_Golden.mat" if golden else None
@@ -493,14 +615,26 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(REPO, "content"))
     args = parser.parse_args(argv)
+    content = os.path.join(REPO, "content")
     written = files()
-    written.update(model_records(os.path.join(REPO, "content")))
-    written.update(clips.clip_files(os.path.join(REPO, "content")))
-    for key, text in sorted(written.items()):
+    written.update(model_records(content))
+    written.update(clips.clip_files(content))
+    run_controller_path = os.path.join(content, CONTROLLER)
+    try:
+        with open(run_controller_path, encoding="utf-8") as f:
+            run_controller = json.load(f)
+    except (OSError, ValueError) as e:
+        raise SystemExit(f"{run_controller_path}: {e}")
+    written.update(riding_files(run_controller))
+    for key, data in sorted(written.items()):
         path = os.path.join(args.out, key)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+        if isinstance(data, bytes):
+            with open(path, "wb") as f:
+                f.write(data)
+        else:
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write(data)
     return 0
 
 
