@@ -6,16 +6,24 @@
 // queue with no budget, one job step per call, for blocks per second. A third drives the shipped
 // sites of a new player (their blocks as the sites hand them out, the site changes, lane entrances
 // and junction turns of the real content) and counts the frames over the level's budget per 10,000
-// and the worst frame. The rig's registry has no load queue: the blocks' templates are not loaded,
-// so the figures leave out what building them costs.
+// and the worst frame. That rig has the game's load queue, so its figures hold the loading of the
+// blocks' templates (lane objects, props, triggers) that building them waits for.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "app/resources/AsyncLoadQueue.h"
+#include "app/resources/ResLoadBase.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/loop/Loop.h"
+#include "engine/render/RenderModule.h"
 #include "game/RegisterGameTypes.h"
 #include "level/streaming/LevelController_ActivateNextBlock.h"
 #include "tests/level/streaming/ShippedTrack.h"
@@ -53,10 +61,45 @@ struct ShippedFigures {
     std::size_t sites = 0;
     int turns = 0;
     std::size_t blocks = 0;
+    std::size_t templatesLoaded = 0;
+    std::size_t loadsFailed = 0;
     float shortestAhead = 0;
     const char* error = nullptr;
 };
 ShippedFigures shipped;
+
+// The load queue as the game runs it: finished loads are collected at the start of a frame (the
+// registry's first step, from the application root) and queued ones started at its end.
+class LoadQueueRig {
+public:
+    LoadQueueRig() {
+        Varnel::ResLoadBase::CreateAsyncLoadQueues();
+        late_ = engine::Loop::AddPhaseHandler(engine::FramePhase::EndOfFrame, [] {
+            if (Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get()) registry->LastLateUpdate();
+        });
+    }
+    ~LoadQueueRig() {
+        engine::Loop::RemovePhaseHandler(late_);
+        Varnel::ResLoadBase::asyncLoadQueue.reset();
+        Varnel::ResLoadBase::bundledScenes.reset();
+    }
+    LoadQueueRig(const LoadQueueRig&) = delete;
+    LoadQueueRig& operator=(const LoadQueueRig&) = delete;
+
+    // Finished loads with an asset, and finished ones without (a numbered series of templates is
+    // read until the first number that has no file).
+    static std::pair<std::size_t, std::size_t> Outcomes() {
+        std::size_t loaded = 0, failed = 0;
+        for (const auto& [key, loader] : Varnel::ResLoadBase::asyncLoadQueue->asyncLoadCache) {
+            if (!loader->isDone()) continue;
+            ++(loader->asset ? loaded : failed);
+        }
+        return {loaded, failed};
+    }
+
+private:
+    engine::Loop::HandlerId late_ = 0;
+};
 
 double Percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
@@ -132,8 +175,15 @@ void BM_BlocksWithNoBudget(benchmark::State& state) {
 // The shipped content at top speed; the junction turns stand the player still as the runner does.
 void BM_ShippedSites8km(benchmark::State& state) {
     testing_support::LogCapture quiet;
+    // The templates' renderers, sounds and animators.
+    engine::RenderModule::Install();
+    engine::AudioModule::Install();
+    engine::AnimationModule::Install();
     Brivo::RegisterGameTypes();
     engine::AssetStore::SetContentRoot(BRIVO_CONTENT_DIR);
+    // As in a headless run, a load completes two frames after it is asked, whatever the machine's
+    // load: the drive is the same every time, and the frame that takes a load pays for it.
+    engine::AssetStore::SetDeterministicFrames(2);
     for (auto _ : state) {
         leveltest::ShippedContent content;
         if (!content.Load()) {
@@ -142,6 +192,7 @@ void BM_ShippedSites8km(benchmark::State& state) {
         }
         leveltest::SiteRig rig(kSeed, content.sites, kTopSpeed, content.tuning);
         content.Install(rig);
+        const LoadQueueRig loads;
         if (!rig.stream.Start()) {
             state.SkipWithError("the level did not start");
             return;
@@ -164,7 +215,10 @@ void BM_ShippedSites8km(benchmark::State& state) {
         shipped.turns = d.turns;
         shipped.blocks = rig.stream.built().size();
         shipped.shortestAhead = d.shortestAhead;
+        std::tie(shipped.templatesLoaded, shipped.loadsFailed) = LoadQueueRig::Outcomes();
+        if (shipped.templatesLoaded == 0) shipped.error = "no block template was loaded";
     }
+    engine::AssetStore::SetDeterministicFrames(0);
     engine::AssetStore::Reset();
 }
 
@@ -201,6 +255,7 @@ int main(int argc, char** argv) {
                 kShippedDistance / 1000, kTopSpeed, shipped.frames, shipped.blocks, shipped.sites, shipped.turns,
                 shipped.error ? ", " : "", shipped.error ? shipped.error : "");
     const double perTenThousand = shipped.frames ? 10000.0 * shipped.overBudget / static_cast<double>(shipped.frames) : 0;
+    std::printf("templates loaded: %zu, loads that found no file: %zu\n", shipped.templatesLoaded, shipped.loadsFailed);
     Line("frames over the budget per 10,000", perTenThousand, 0, "frames");
     Line("worst level frame", shipped.worst * 1000, shipped.budget * 1000, "ms");
     Line("level frame time p99", shipped.p99 * 1000, shipped.budget * 1000, "ms");

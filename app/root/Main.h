@@ -72,6 +72,8 @@ public:
     void loadMenuMissionCompleted();
     // One of the sites 1..5 whose bit is set (all five for 0); MiniScene_MiniTown when none is.
     Enums::Site GetRandomStartingSite(Enums::SiteFlags allowedSites);
+    // The allowed sites the player has unlocked; the allowed ones as they are when none of them is.
+    static Enums::SiteFlags UnlockedStartSites(Enums::SiteFlags allowedSites);
     // The teleport of the menu characters into the run.
     engine::Routine LevelLoading_StartRoutine(bool loadLevelAfterAnims);
     // Carries the menu base into the run, where the level manager destroys it behind the player.

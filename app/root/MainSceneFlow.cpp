@@ -112,6 +112,18 @@ Enums::Site Main::GetRandomStartingSite(Enums::SiteFlags allowedSites) {
     return candidates[static_cast<std::size_t>(RandomGenerator.RandomInt(0, static_cast<int>(candidates.size()) - 1))];
 }
 
+Enums::SiteFlags Main::UnlockedStartSites(Enums::SiteFlags allowedSites) {
+    // A run opens in a site the player owns; the sites a mission names stand only when it names
+    // none the player has unlocked.
+    const DataHandler* data = DataHandler::instance.Get();
+    if (!data || !data->getUserData()) return allowedSites;
+    const auto allowed = static_cast<std::uint32_t>(allowedSites);
+    std::uint32_t unlocked = 0;
+    for (int s = static_cast<int>(Enums::Site::MiniScene_MiniTown); s <= static_cast<int>(Enums::Site::MiniScene_Plante); ++s)
+        if ((allowed == 0 || (allowed & (1u << s)) != 0) && data->IsSiteUnlocked(static_cast<Enums::Site>(s))) unlocked |= 1u << s;
+    return unlocked != 0 ? static_cast<Enums::SiteFlags>(unlocked) : allowedSites;
+}
+
 bool Main::IsMusicEnabled() const {
     const UserData* userData = UserDataInstance();
     return userData && !userData->getIntFlag(Varnel::UserDataHandling::IntValueFlag::MusicMuted);
@@ -131,8 +143,14 @@ engine::RoutineHandle Main::LevelLoading_Start() {
         const Mission* mission = GameUtil::GetCurrentMission();
         if (mission && mission->SiteRestrictions != Enums::SiteFlags::None) allowedSites = mission->SiteRestrictions;
     }
-    if (stats->levelStartType == LevelStartType::TeleportToTargetSite)
+    if (stats->levelStartType == LevelStartType::TeleportToTargetSite) {
         stats->levelStartingSite = GetRandomStartingSite(allowedSites);
+        // A drawn site the player has not unlocked is drawn again among the unlocked ones (a
+        // second draw, so that a seed that drew an unlocked site starts its run as before).
+        const auto unlocked = static_cast<std::uint32_t>(UnlockedStartSites(allowedSites));
+        if ((unlocked & (1u << static_cast<int>(stats->levelStartingSite))) == 0)
+            stats->levelStartingSite = GetRandomStartingSite(static_cast<Enums::SiteFlags>(unlocked));
+    }
     engine::Routine teleport = LevelLoading_StartRoutine(true);
     return engine::StartRoutine(this, std::move(teleport));
 }

@@ -53,7 +53,7 @@ TEST(HudRunTest, TheHudShowsTheRunsCoinsLifeDistanceAndStars) {
     const fs::path trace = Scratch("trace.txt");
     std::ofstream(script) << kSteering;
     fs::remove_all(data);
-    const brivo_test::RunResult run = brivo_test::RunBrivo("--headless --start-run --seed 1 --frames " + std::to_string(kFrames) +
+    const brivo_test::RunResult run = brivo_test::RunBrivo("--headless --start-run --seed 2 --frames " + std::to_string(kFrames) +
                                                            " --input " + script.string() + " --trace " + trace.string() +
                                                            " --data-dir " + data.string());
     const brivo_test::Trace record = brivo_test::ParseTrace(brivo_test::ReadFile(trace));

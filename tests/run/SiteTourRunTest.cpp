@@ -1,8 +1,9 @@
 // The shipped track as a player meets it. A long run that plays itself changes site again and again,
 // speeds up, turns at a junction and runs on the walls of a tunnel. The player has reached the third
-// mission (stunt lanes are laid from there on) with the sites of a new save; the content is a copy
+// mission (stunt lanes are laid from there on) and opened every site; the content is a copy
 // of the shipped one whose mission goal is out of reach and whose hits cost no life, so that the
-// run lasts. And --seed lays the track: the same seed plays the same run, another seed another track.
+// run lasts. And --seed lays the track: the same seed plays the same run, another seed another track;
+// a new player's run starts only in the sites it has.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -10,13 +11,16 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/UserData.h"
 #include "playerdata/db/SaveDataHash.h"
 #include "tests/run/GameRun.h"
@@ -32,10 +36,10 @@ using brivo_test::RunBrivo;
 using brivo_test::RunResult;
 using brivo_test::Trace;
 using brivo_test::TraceRow;
+using Varnel::UserDataHandling::IntValueFlag;
 using Varnel::UserDataHandling::IntValues;
 
-// The seed of the long run: its start site is one a new player has not unlocked, so the run sees
-// that site and both of the new player's.
+// The seed of the long run, which starts in a site a new player lacks.
 constexpr int kTourSeed = 2;
 constexpr int kTourFrames = 3900;
 // The mission the player has reached: stunt lanes come from the third mission on.
@@ -158,6 +162,10 @@ TEST_F(SiteTour, ALongRunVisitsThreeSitesSpeedsUpTurnsAtAJunctionAndRunsOnATunne
     save.setInt(IntValues::MissionsCompletedCount, kMission);
     save.setInt(IntValues::MissionsClaimedCount, kMission);
     save.setInt(IntValues::SelectedMissionIndex, kMission);
+    // Won levels have opened the other sites: a run may start and change into any of them.
+    for (const IntValueFlag site : {IntValueFlag::Site_FossilMuseum_Unlocked, IntValueFlag::Site_YouLeYuan_Unlocked,
+                                    IntValueFlag::Site_Plante_Unlocked})
+        save.setIntFlag(site, true);
     std::int32_t version = 0;
     const std::vector<std::uint8_t> blob = save.GenerateSaveData(version);
     ASSERT_TRUE(WriteSave(data / "Lokset.sqlite", blob, version));
@@ -204,6 +212,32 @@ TEST_F(SiteTour, TheSeedLaysTheTrackAndTheSameSeedPlaysTheSameRun) {
     for (std::size_t i = 0; i < std::min(ta.rows.size(), tb.rows.size()) && !differs; ++i)
         differs = ta.rows[i].site != tb.rows[i].site || ta.rows[i].ahead != tb.rows[i].ahead;
     EXPECT_TRUE(differs) << "two seeds laid the same blocks";
+}
+
+TEST_F(SiteTour, ANewPlayersRunStartsOnlyInTheSitesItHasUnlocked) {
+    // Seeds that drew the start from all five sites put a new player in locked ones.
+    const std::set<std::string> unlocked{"MiniScene_MiniTown", "MiniScene_SweetTown"};
+    std::vector<std::future<std::pair<RunResult, std::string>>> runs;
+    for (int seed = 1; seed <= 8; ++seed)
+        runs.push_back(std::async(std::launch::async, [&, seed] {
+            const fs::path data = root / ("data-" + std::to_string(seed));
+            const fs::path file = root / ("trace-" + std::to_string(seed));
+            RunResult r = RunBrivo("--headless --start-run --seed " + std::to_string(seed) + " --frames 320 --trace " + file.string() +
+                                   " --data-dir " + data.string());
+            return std::make_pair(std::move(r), ReadFile(file));
+        }));
+    std::set<std::string> starts;
+    for (int seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        auto [r, text] = runs[static_cast<std::size_t>(seed - 1)].get();
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const Trace t = ParseTrace(text);
+        ASSERT_TRUE(t.error.empty()) << t.error;
+        ASSERT_FALSE(t.rows.empty()) << r.output;
+        EXPECT_EQ(unlocked.count(t.rows.front().site), 1u) << t.rows.front().site;
+        starts.insert(t.rows.front().site);
+    }
+    EXPECT_EQ(starts, unlocked) << "the seed still draws among the unlocked sites";
 }
 
 }  // namespace

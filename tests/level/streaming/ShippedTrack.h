@@ -1,6 +1,6 @@
 #pragma once
-// The shipped track in the site rig: the tuning, the five site templates and the theme table of the
-// content folder, a new player's save (the sites it has unlocked are the ones the level may change
+// The shipped track in the site rig: the tuning, the five site templates, the theme table and the
+// lane-object table (the keys of the blocks' templates) of the content folder, a new player's save (the sites it has unlocked are the ones the level may change
 // to, read by the level's own start-up), and a drive that turns into a side route at every junction
 // it meets, as the runner's junction trigger would. Shared by the streaming test and the streaming
 // benchmark.
@@ -15,6 +15,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/SceneObject.h"
 #include "level/data/GeneralConfigsAsset.h"
+#include "level/data/LaneObjectInfoAsset.h"
 #include "level/data/ThemeInfoAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "tests/level/streaming/SiteRig.h"
@@ -35,13 +36,15 @@ struct ShippedContent {
     std::shared_ptr<Brivo::GeneralConfigsAsset> tuning;
     std::vector<std::shared_ptr<Brivo::SiteTemplate>> sites;  // MiniTown first: the rig starts there
     std::shared_ptr<Brivo::ThemeInfoAsset> themes;
+    std::shared_ptr<Brivo::LaneObjectInfoAsset> laneObjects;
     std::string error;
 
     // Reads the content below the asset store's root; false with `error` set when a file does not load.
     bool Load() {
         tuning = engine::AssetStore::Load<Brivo::GeneralConfigsAsset>("ScriptObjectAssets/GeneralConfigs.asset", &error);
         themes = engine::AssetStore::Load<Brivo::ThemeInfoAsset>("ScriptObjectAssets/ThemeInfoAsset.asset", &error);
-        if (!tuning || !themes) return false;
+        laneObjects = engine::AssetStore::Load<Brivo::LaneObjectInfoAsset>("ScriptObjectAssets/LaneObjectInfoAsset.asset", &error);
+        if (!tuning || !themes || !laneObjects) return false;
         for (int s = 1; s < static_cast<int>(Site::COUNT); ++s) {
             auto t = engine::AssetStore::Load<Brivo::SiteTemplate>(
                 Brivo::ResLoad::GetSiteTemplatePath(static_cast<Site>(s)) + ".asset", &error);
@@ -52,14 +55,16 @@ struct ShippedContent {
         return true;
     }
 
-    // The registry links each site's weights to the tuning as the asset load does; a new player's
-    // save stands beside it.
+    // The registry links each site's weights to the tuning and holds the tables as the asset load
+    // does; a new player's save stands beside it.
     void Install(SiteRig& rig) const {
         for (const auto& t : sites) {
             rig.registry->LinkSiteValuesFromGeneralConfigs(static_cast<int>(t->site), *t);
             t->ResetRunValues();
         }
         rig.registry->themeInfoAsset = themes;
+        rig.registry->laneObjectInfoAsset = laneObjects;
+        rig.registry->InitCollectableTemplateArrays();
         engine::SceneObject::Create("Data")->AddComponent<NewPlayer>()->MakeNewSave();
     }
 };

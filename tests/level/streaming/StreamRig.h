@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/root/Main.h"
@@ -97,9 +98,19 @@ public:
         engine::SceneObject* levelObject = engine::SceneObject::Create("LevelManager");
         engine::SceneObject* levelRoot = engine::SceneObject::Create("Level");
         engine::SceneObject* block = engine::SceneObject::Create("Block");
-        block->AddComponent<Brivo::RoadBlock>();
-        for (const char* holder : {"LaneHolder", "TerrainHolder", "PropsHolder", "LaneObjectsHolder", "LevelTriggersHolder"})
-            engine::SceneObject::Create(holder)->transform()->SetParent(block->transform(), false);
+        // The level scene's empty block: its holders, wired as the block's own.
+        Brivo::RoadBlock* road = block->AddComponent<Brivo::RoadBlock>();
+        const std::pair<const char*, engine::Ref<engine::Transform>*> holders[] = {
+            {"LaneHolder", &road->LaneHolder},
+            {"TerrainHolder", &road->TerrainHolder},
+            {"PropsHolder", &road->PropsHolder},
+            {"LaneObjectsHolder", &road->LaneObjectsHolder},
+            {"LevelTriggersHolder", &road->LevelTriggersHolder}};
+        for (const auto& [name, ref] : holders) {
+            engine::Transform* holder = engine::SceneObject::Create(name)->transform();
+            holder->SetParent(block->transform(), false);
+            *ref = holder;
+        }
         block->SetActive(false);
         block->transform()->SetParent(levelObject->transform(), false);
         levelRoot_ = levelRoot->transform();
