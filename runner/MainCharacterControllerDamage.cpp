@@ -190,6 +190,8 @@ void MainCharacterController::InitCharacterLife() {
         return;
     }
     SetLife(static_cast<float>(life));
+    // The HUD may already be up (in the window it shows before the run's life is set): refresh its bar.
+    UpdateHudLife(static_cast<float>(life));
     engine::Log::Info("varnel--------玩家生命值: " + std::to_string(life));
 }
 
