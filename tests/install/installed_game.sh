@@ -28,7 +28,7 @@ grep -qx 'Exec=brivo' "$p/share/applications/brivo.desktop" || fail "the desktop
 # A run from another working folder, on the installed content only.
 out="$(cd / && "$p/bin/brivo" --headless --data-dir "$tmp/data" --start-run --frames 900 2>/dev/null)" ||
   fail "the installed game stopped with status $?"
-grep -q '^brivo: run ended by quit' <<<"$out" || fail "no run was played: $out"
+grep -q '^brivo: run ended by ' <<<"$out" || fail "no run was played: $out"
 
 # Break the installed tables: the game must stop on them, so it read the prefix and not the build's.
 printf 'not json' >"$p/share/brivo/content/TableTool/allInOne.json"

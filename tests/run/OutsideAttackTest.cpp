@@ -379,10 +379,15 @@ TEST_F(OutsideAttack, BrokenContentIsNamedWithoutQuotingIt) {
 TEST_F(OutsideAttack, HelpDescribesEveryOptionWithItsDefault) {
     const Finished r = Run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* text : {"--headless", "--data-dir DIR", "$XDG_DATA_HOME/brivo, else ~/.local/share/brivo",
-                             "--frames N", "0 runs until the game quits (default: 0)", "--fixed-dt S", "(default: 0.0166667)",
-                             "--seed N", "(default: 1)", "--content DIR", "(default: " BRIVO_SOURCE_DIR "/content)",
-                             "--input FILE", "docs/input-script.md"}) {
+    // The content pack lies beside the binary's folder, as in an install.
+    const std::string content =
+        (fs::path(BRIVO_BINARY).parent_path() / ".." / "share" / "brivo" / "content").lexically_normal().string();
+    for (const std::string& text : {std::string("--headless"), std::string("--data-dir DIR"),
+                                   std::string("$XDG_DATA_HOME/brivo, else ~/.local/share/brivo"), std::string("--frames N"),
+                                   std::string("0 runs until the game quits (default: 0)"), std::string("--fixed-dt S"),
+                                   std::string("(default: 0.0166667)"), std::string("--seed N"), std::string("(default: 1)"),
+                                   std::string("--content DIR"), "(default: " + content + ")", std::string("--input FILE"),
+                                   std::string("docs/input-script.md")}) {
         SCOPED_TRACE(text);
         EXPECT_NE(r.out.find(text), std::string::npos) << r.out;
     }
