@@ -1,17 +1,13 @@
 #include "engine/platform/CrashReporter.h"
 
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <ctime>
-#include <deque>
 #include <filesystem>
 #include <mutex>
-#include <thread>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -19,6 +15,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/SerialWriter.h"
 #include "engine/platform/Utf8.h"
 #include "engine/time/Time.h"
 
@@ -120,64 +117,8 @@ void WriteReport(const PendingReport& pending) {
 // Reports are written (and synced, and the folder trimmed) on a thread of their own, first in first
 // out, so an exception costs the thread that logged it no disk time. Reports asked for before exit
 // still reach the disk.
-class ReportWriter {
-public:
-    ~ReportWriter() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-
-    void Push(PendingReport report) {
-        {
-            std::lock_guard lock(mutex_);
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-            queue_.push_back(std::move(report));
-            ++pending_;
-        }
-        wake_.notify_all();
-    }
-
-    void WaitIdle() {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return pending_ == 0; });
-    }
-
-private:
-    void Run() {
-        pthread_setname_np(pthread_self(), "CrashReports");
-        for (;;) {
-            PendingReport report;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (queue_.empty()) return;
-                report = std::move(queue_.front());
-                queue_.pop_front();
-            }
-            WriteReport(report);
-            {
-                std::lock_guard lock(mutex_);
-                --pending_;
-            }
-            idle_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<PendingReport> queue_;
-    std::size_t pending_ = 0;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-
-ReportWriter& Writer() {
-    static ReportWriter writer;
+SerialWriter& Writer() {
+    static SerialWriter writer("CrashReports");
     return writer;
 }
 
@@ -191,7 +132,7 @@ void OnLog(const std::string& text, const std::string& stackTrace, LogType type)
         report.folder = s.folder;
     }
     if (report.folder.empty()) report.folder = AppInfo::DataFilePath("crash-reports");
-    Writer().Push(std::move(report));
+    Writer().Push([report = std::move(report)] { WriteReport(report); });
 }
 
 }  // namespace

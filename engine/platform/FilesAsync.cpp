@@ -1,12 +1,9 @@
 // The asynchronous half of Files: one writer thread, first in first out.
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 #include "engine/loop/Loop.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/SerialWriter.h"
 
 namespace engine {
 namespace {
@@ -21,64 +18,8 @@ void Finish(WriteJob& job, FileResult result) {
     if (job.done) Loop::CallOnMainThread([done = std::move(job.done), result = std::move(result)] { done(result); });
 }
 
-class Writer {
-public:
-    ~Writer() {
-        // Writes asked for before exit still reach the disk.
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-
-    void Push(WriteJob job) {
-        {
-            std::lock_guard lock(mutex_);
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-            queue_.push_back(std::move(job));
-            ++pending_;
-        }
-        wake_.notify_all();
-    }
-
-    void WaitIdle() {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return pending_ == 0; });
-    }
-
-private:
-    void Run() {
-        for (;;) {
-            WriteJob job;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (queue_.empty()) return;
-                job = std::move(queue_.front());
-                queue_.pop_front();
-            }
-            Finish(job, Files::WriteAllBytes(job.path, job.bytes));
-            {
-                std::lock_guard lock(mutex_);
-                --pending_;
-            }
-            idle_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<WriteJob> queue_;
-    std::size_t pending_ = 0;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-
-Writer& TheWriter() {
-    static Writer writer;
+SerialWriter& TheWriter() {
+    static SerialWriter writer("");
     return writer;
 }
 
@@ -92,7 +33,7 @@ void Submit(WriteJob job) {
         Finish(job, std::move(result));
         return;
     }
-    TheWriter().Push(std::move(job));
+    TheWriter().Push([job = std::move(job)]() mutable { Finish(job, Files::WriteAllBytes(job.path, job.bytes)); });
 }
 
 }  // namespace

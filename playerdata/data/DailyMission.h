@@ -10,6 +10,7 @@
 #include "app/enums/SiteFlags.h"
 #include "level/data/AccessoryType.h"
 #include "playerdata/data/IntValues.h"
+#include "playerdata/data/Mission.h"
 #include "playerdata/data/MissionBase.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 
@@ -21,14 +22,9 @@ namespace Brivo {
 
 class DailyMission : public MissionBase {
 public:
-    struct Reward {
-        Enums::GLOBALTYPE RewardType = Enums::GLOBALTYPE::None;
-        std::int32_t RewardValue = 0;
-    };
-    // The rewards of one stage.
-    struct Rewards {
-        std::vector<Reward> TargetRewards;
-    };
+    // A stage's rewards are those of a level's mission.
+    using Reward = Mission::Reward;
+    using Rewards = Mission::Rewards;
 
     // What the task counts, read by its type (a power-up, a distance, a count).
     std::int32_t DailyMissionTypeArg = 0;
