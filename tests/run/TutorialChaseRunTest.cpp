@@ -2,9 +2,8 @@
 // tutorial, whose prompts freeze the run until the gesture they ask for, and ends, once its goal is
 // reached, in the celebration scene of its chase target.
 //
-// The runs play on a copy of the content whose first mission carries the chase command
-// (Event_Mission_Chase, 58), the tutorial blocks of MiniTown and SweetTown first and then random
-// blocks again (flag DontLoopPredefinedBlocks).
+// Mission 1 (the first record of MissionsAsset, written by tools/campaign) carries the chase command
+// and the tutorial blocks of MiniTown and SweetTown.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -57,25 +56,15 @@ protected:
         root = fs::temp_directory_path() / ("brivo-first-run-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
-        content = root / "content";
-        fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
-        const fs::path missionsFile = content / "ScriptObjectAssets" / "MissionsAsset.asset";
-        nlohmann::json missions = nlohmann::json::parse(ReadFile(missionsFile));
-        nlohmann::json& first = missions["Missions"][0];
-        first["MissionEvent"] = 58;
-        first["PredefinedBlocks"] = {149, 150, 151, 152, 153, 154};
-        first["Flags"] = 4;
-        std::ofstream(missionsFile) << missions.dump(2);
     }
     void TearDown() override { fs::remove_all(root); }
 
     RunResult Play(const fs::path& data, int frames, const std::string& extra = {}) {
         return RunBrivo("--headless --start-run --autopilot --seed 5 --frames " + std::to_string(frames) + " --trace " +
-                        (root / "trace").string() + " --data-dir " + data.string() + " --content " + content.string() + extra);
+                        (root / "trace").string() + " --data-dir " + data.string() + extra);
     }
 
     fs::path root;
-    fs::path content;
 };
 
 TEST_F(FirstRun, TheTutorialPromptsEachGestureOnceAndNeverAgain) {
@@ -102,6 +91,8 @@ TEST_F(FirstRun, TheTutorialPromptsEachGestureOnceAndNeverAgain) {
 
 TEST_F(FirstRun, MissionOneEndsInTheCelebrationSceneOfItsChaseTarget) {
     // Hits that cost nothing, so the autopilot surely reaches the goal.
+    const fs::path content = root / "content";
+    fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
     const fs::path tuningFile = content / "ScriptObjectAssets" / "GeneralConfigs.asset";
     nlohmann::json tuning = nlohmann::json::parse(ReadFile(tuningFile));
     tuning["headCollisonDamage"] = 0;
@@ -109,7 +100,7 @@ TEST_F(FirstRun, MissionOneEndsInTheCelebrationSceneOfItsChaseTarget) {
     std::ofstream(tuningFile) << tuning.dump(2);
 
     const fs::path data = root / "data";
-    const RunResult r = Play(data, 2400);
+    const RunResult r = Play(data, 2400, " --content " + content.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string log = ReadFile(data / "brivo.log");
     EXPECT_EQ(log.find("Mission object template failed to load"), std::string::npos) << log;
