@@ -3,10 +3,11 @@
 // xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 where there is none). Times the Draw phase alone (cameras,
 // canvases, GUI), the GPU drained between frames so the figure is the CPU's, and counts the draw
 // calls, program and texture binds of a frame. Prints each beside its goal and the ratio.
-// Then the same game starts a run (the play button pressed as --start-run does), made invulnerable
-// at the top speed step, and its frames are submitted the same way: the time, and per frame the draw
-// calls, uniform calls and bytes sent to the GPU (vertex, index and texture data). The uniform calls
-// and bytes are counted at the GL entry points themselves, whatever the back end keeps of its own.
+// Then the same game, past its first run, starts a run (the play button pressed as --start-run
+// does), made invulnerable at the top speed step, and its frames are submitted the same way: the
+// time, and per frame the draw calls, uniform calls and bytes sent to the GPU (vertex, index and
+// texture data). The uniform calls and bytes are counted at the GL entry points themselves, whatever
+// the back end keeps of its own.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -33,6 +34,7 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runner/MainCharacterController.h"
 #include "tests/support/HeadlessMenu.h"
+#include "tests/support/PastFirstRun.h"
 
 namespace {
 
@@ -181,6 +183,8 @@ bool RunHanded() {
 
 // From the settled menu into a run at its top speed step that the character lives through.
 std::string StartRun() {
+    // The first run's tutorial prompts would hold the run still: a later run is measured.
+    if (!brivo_test::PassFirstRun()) return "the menu's save is not loaded";
     Brivo::RunStarter starter;
     for (std::int64_t f = 0; !RunHanded() && f < kRunStartLimit && !engine::Loop::isQuitting(); ++f) engine::Loop::RunFrame();
     if (!RunHanded()) return "no run was handed over in " + std::to_string(kRunStartLimit) + " frames";

@@ -33,6 +33,7 @@
 #include "runmodes/SuperFlyer.h"
 #include "runner/MainCharacterController.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/PastFirstRun.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ public:
         options.dataDir = dataDir_.string();
         options.contentDir = BRIVO_CONTENT_DIR;
         host_ = std::make_unique<Brivo::GameHost>(options);
+        // The first run's tutorial prompts would hold the run still: a later run is measured.
+        brivo_test::PassFirstRunOnceStarted();
         if (host_->Start() != 0) {
             error_ = "the game did not start (see brivo.log in " + dataDir_.string() + ")";
             return;
@@ -65,7 +68,7 @@ public:
         }
         Brivo::MainCharacterController* character = Brivo::LevelManager::Instance()->MainCharacterController.Get();
         character->SetInvulnerable(true, 0);
-        // The first mission's goal would end the run at 1 km: its meters count as already won.
+        // The mission's goal would end the run after a kilometre or so: its meters count as already won.
         if (Brivo::EnergyController* energy = Brivo::LevelManager::Instance()->energyController.Get())
             for (auto& meter : energy->runtimeEnergies)
                 if (meter.energyType != Brivo::EnergyType::Power) meter.win = true;

@@ -2,7 +2,9 @@
 // data folder the script taps the main panel's play button, the run plays unsteered until the
 // character dies, the revive offer runs out unanswered, the run's result pays and its button
 // brings the menu back; the script then spends coins on a role's first attribute in the skin
-// panel and the program quits. A second start on the same folder must show all of it kept.
+// panel and the program quits. A second start on the same folder must show all of it kept. The
+// player is past the first run (whose tutorial prompts would hold the unsteered run), so play starts
+// the second level.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,9 +32,9 @@ using brivo_test::RunBrivo;
 using brivo_test::RunResult;
 
 // Start-up is done near frame 63; the run is handed over near frame 300 and, unsteered, ends in a
-// collision near frame 1000; the revive offer runs out and the result opens near frame 1310. Taps
+// collision near frame 730; the revive offer runs out and the result opens near frame 1040. Taps
 // on the result's continue button (centred, 390 units below the middle) before it opens land on
-// the run and do nothing. Once the menu is back (near frame 1340) the script opens the skin panel
+// the run and do nothing. Once the menu is back (near frame 1310) the script opens the skin panel
 // from the main panel, levels up the first attribute of the role shown and returns.
 constexpr long long kPlayTap = 100, kFirstContinueTap = 1300, kSkinTap = 1400, kLevelUpTap = 1460, kReturnTap = 1520;
 struct Tap {
@@ -76,7 +78,9 @@ protected:
         std::ofstream(script) << Script();
         first = RunBrivo("--headless --seed 7 --frames " + std::to_string(kFirstStartFrames) + " --input " +
                              script.string() + " --data-dir " + data.string(),
-                         "BRIVO_TEST_MENU_RUN=1 BRIVO_TEST_MENU_COINS=" + std::to_string(kGivenCoins), BRIVO_TEST_HOST);
+                         "BRIVO_TEST_MENU_RUN=1 BRIVO_TEST_MENU_COINS=" + std::to_string(kGivenCoins) + " " +
+                             brivo_test::kPastFirstRun,
+                         BRIVO_TEST_HOST);
         firstArchive = MetaArchive(data);
         second = RunBrivo("--headless --seed 7 --frames " + std::to_string(kSecondStartFrames) + " --data-dir " +
                               data.string(),
@@ -154,7 +158,8 @@ TEST_F(MenuGame, TheResultPaysOnceTheLevelUpSpendsCoinsAndASecondStartShowsEvery
     EXPECT_EQ(firstArchive.value("Coin", -1), balance) << firstArchive.dump();
     EXPECT_EQ(firstArchive.value("RolePiece", -1), std::stoi(m[2]));
     bool played = false;
-    for (const auto& level : firstArchive.value("LevelDatas", nlohmann::json::array())) played = played || level.value("mapId", -1) == 0;
+    for (const auto& level : firstArchive.value("LevelDatas", nlohmann::json::array()))
+        played = played || level.value("mapId", -1) == 1;
     EXPECT_TRUE(played) << "the level played is recorded: " << firstArchive.dump();
     const nlohmann::json roles = firstArchive.value("Roles", nlohmann::json::array());
     ASSERT_FALSE(roles.empty()) << firstArchive.dump();

@@ -1,5 +1,6 @@
 // --autopilot: the run started with --start-run plays itself. Where an unsteered run dies at the
-// first bar, the autopilot clears it and runs on, at double game speed.
+// first bar, the autopilot clears it and runs on, at double game speed. The player is past the first
+// run, whose tutorial prompts hold the run still (tests/run/TutorialChaseRunTest.cpp).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,7 +30,8 @@ TEST(AutopilotRun, TheStartedRunPlaysItselfPastTheBarsAtDoubleSpeed) {
     const fs::path file = Scratch("trace");
     fs::remove_all(data);
     const RunResult r =
-        RunBrivo("--headless --start-run --autopilot --seed 7 --frames 700 --trace " + file.string() + " --data-dir " + data.string());
+        RunBrivo("--headless --start-run --autopilot --seed 7 --frames 700 --trace " + file.string() + " --data-dir " + data.string(),
+                 brivo_test::kPastFirstRun, BRIVO_TEST_HOST);
     const Trace t = ParseTrace(ReadFile(file));
     const std::string log = ReadFile(data / "brivo.log");
     fs::remove_all(data);

@@ -1,6 +1,7 @@
 // A run in a window on a virtual display, well after the hand-over: the track ahead fades into the
-// site's fog. The frame, with the track bending ahead, is kept as artefacts/window-bent-track.png;
-// where the bend puts each point is pinned by the shader's own test (tests/engine/render/gl/bend).
+// site's fog (a run past the first, whose tutorial prompts would hold it). The frame, with the track
+// bending ahead, is kept as artefacts/window-bent-track.png; where the bend puts each point is pinned
+// by the shader's own test (tests/engine/render/gl/bend).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -76,7 +77,8 @@ TEST_F(BentTrackWindow, FarAlongTheTrackTheWorldFadesIntoTheSitesFog) {
     // track, however fast the build hands the run over; the frame limit only bounds it.
     const brivo_test::RunResult run = brivo_test::RunBrivo(
         "--data-dir " + dataDir.string() + " --seed 29 --fixed-dt 0.03333 --frames 3000 --start-run",
-        "BRIVO_TEST_RUN_PICTURE=" + file.string() + " " + display->environment(), BRIVO_TEST_HOST);
+        "BRIVO_TEST_RUN_PICTURE=" + file.string() + " " + brivo_test::kPastFirstRun + " " + display->environment(),
+        BRIVO_TEST_HOST);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("scene \"Level\""), std::string::npos) << run.output;
     ASSERT_TRUE(fs::exists(file)) << run.output;

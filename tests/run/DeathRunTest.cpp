@@ -2,7 +2,8 @@
 // the track cannot change the moment): the revive offer opens and counts down unanswered, the run
 // ends, its result opens as a loss and pays the run's coins into the meta archive, and the
 // result's continue button, tapped by the input script, brings the menu back. In a window on a
-// virtual display the same run leaves pictures of the HUD, the revive offer and the result.
+// virtual display a run like it leaves pictures of the HUD, the revive offer and the result (a run
+// past the first: the window's frames are longer, and the first run's tutorial would hold it).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -126,7 +127,8 @@ TEST_F(DeathRunPictures, TheHudTheReviveOfferAndTheResultArePictured) {
     const fs::path data = Scratch("window-data");
     fs::remove_all(data);
     const RunResult shots = RunBrivo("--start-run --seed 7 --frames 3000 --data-dir " + data.string(),
-                                     std::string(kDeathAfter) + "BRIVO_TEST_SHOTS=" + prefix + " " + display->environment(),
+                                     std::string(kDeathAfter) + brivo_test::kPastFirstRun + " BRIVO_TEST_SHOTS=" + prefix + " " +
+                                         display->environment(),
                                      BRIVO_TEST_HOST);
     fs::remove_all(data);
     ASSERT_EQ(shots.exitCode, 0) << shots.output;

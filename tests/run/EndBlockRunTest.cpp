@@ -90,7 +90,8 @@ TEST_F(EndBlock, TheCharacterIsPutOnTheMiddleLaneAtTheOriginAndRunsIntoTheEndBlo
         const fs::path file = root / (std::string(c.name) + ".trace");
         const RunResult r = RunBrivo("--headless --start-run --autopilot --seed " + std::to_string(kSeed) + " --frames " +
                                          std::to_string(kFrames) + " --trace " + file.string() + " --data-dir " + data.string(),
-                                     "BRIVO_TEST_END_BLOCK=" + std::to_string(c.block) + ":" + std::to_string(kAfterHandOver),
+                                     "BRIVO_TEST_END_BLOCK=" + std::to_string(c.block) + ":" + std::to_string(kAfterHandOver) + " " +
+                                         brivo_test::kPastFirstRun,
                                      BRIVO_TEST_HOST);
         ASSERT_EQ(r.exitCode, 0) << r.output;
         const std::string started = brivo_test::After(r.output, "test host: frame ");

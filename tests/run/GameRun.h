@@ -13,6 +13,10 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
+// The environment of a start on the test host that finds the player past the first run: the
+// tutorial done and the first level won, so that play starts the second level.
+inline constexpr const char* kPastFirstRun = "BRIVO_TEST_PAST_FIRST_RUN=1";
+
 // `binary`: the shipping game, or BRIVO_TEST_HOST for the hooks only tests may use.
 RunResult RunBrivo(const std::string& args, const std::string& environment = {}, const char* binary = BRIVO_BINARY);
 

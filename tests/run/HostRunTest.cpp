@@ -181,7 +181,8 @@ TEST(HostRun, RewardedVideoRevivesOnceAndALateRewardNothing) {
                                         " OnAdResult {\"adType\":\"reward\",\"eventType\":\"onAdClose\",\"adId\":\"RevivePanel\"}\n");
         const std::string args = "--headless --start-run --seed 7 --frames 1500 --data-dir " + dataDir.string() + " --input " +
                                  input.string() + " --host " + file.string();
-        runs.push_back(std::async(std::launch::async, [args] { return RunBrivo(args); }));
+        // Past the first run, whose tutorial prompts would hold the steered run.
+        runs.push_back(std::async(std::launch::async, [args] { return RunBrivo(args, brivo_test::kPastFirstRun, BRIVO_TEST_HOST); }));
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];

@@ -1,6 +1,7 @@
 // The HUD of a real run: after a steered run that takes a hit, what the HUD shows (its summary line)
 // agrees with the run's own record: the coins picked up, the life left of the full life bar, the
-// distance on the chase bar of the first level and the stars of that distance.
+// distance on the chase bar of the level and the stars of that distance. The player is past the
+// first run, whose tutorial prompts would hold a steered run, so the run plays the second level.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -55,7 +56,8 @@ TEST(HudRunTest, TheHudShowsTheRunsCoinsLifeDistanceAndStars) {
     fs::remove_all(data);
     const brivo_test::RunResult run = brivo_test::RunBrivo("--headless --start-run --seed 2 --frames " + std::to_string(kFrames) +
                                                            " --input " + script.string() + " --trace " + trace.string() +
-                                                           " --data-dir " + data.string());
+                                                           " --data-dir " + data.string(),
+                                                           brivo_test::kPastFirstRun, BRIVO_TEST_HOST);
     const brivo_test::Trace record = brivo_test::ParseTrace(brivo_test::ReadFile(trace));
     fs::remove_all(data);
     fs::remove(trace);
@@ -67,9 +69,10 @@ TEST(HudRunTest, TheHudShowsTheRunsCoinsLifeDistanceAndStars) {
     ASSERT_TRUE(ParseHud(run.output, hud)) << run.output;
     const brivo_test::TraceRow& last = record.rows.back();
 
-    // The first level of the content: its chase thresholds, and the full life bar of the top row.
+    // The second level of the content, the one after the first run: its chase thresholds, and the
+    // full life bar of the top row.
     const nlohmann::json tables = nlohmann::json::parse(brivo_test::ReadFile(fs::path(BRIVO_SOURCE_DIR) / "content/TableTool/allInOne.json"));
-    const nlohmann::json& task = tables.at("map").at("Data").at(0).at("Task");
+    const nlohmann::json& task = tables.at("map").at("Data").at(1).at("Task");
     const float t1 = std::stof(task.at("Arg1").get<std::string>());
     const float t2 = std::stof(task.at("Arg2").get<std::string>());
     const float t3 = std::stof(task.at("Arg3").get<std::string>());

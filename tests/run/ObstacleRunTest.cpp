@@ -30,6 +30,8 @@ using brivo_test::TraceRow;
 using Varnel::UserDataHandling::IntValues;
 
 constexpr const char* kScript = "screen 1080 1920 dpi 420\nframe 300 key right tap\n";
+// The watch of the run, for a player past the first run (whose tutorial would hold the run).
+const std::string kEnvironment = std::string("BRIVO_TEST_RUN_WATCH=1 ") + brivo_test::kPastFirstRun;
 // Past the death, the revive offer's countdown, the end of the run and its result.
 constexpr int kFrames = 1500;
 
@@ -116,7 +118,7 @@ protected:
             fs::remove_all(data);
             runs[i] = RunBrivo("--headless --start-run --seed 7 --frames " + std::to_string(kFrames) + " --input " + script.string() +
                                    " --trace " + trace.string() + " --data-dir " + data.string(),
-                               "BRIVO_TEST_RUN_WATCH=1", BRIVO_TEST_HOST);
+                               kEnvironment, BRIVO_TEST_HOST);
             texts[i] = ReadFile(trace);
             fs::remove(trace);
         }
@@ -125,7 +127,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(first / "crash-reports", ignored))
             reports += ReadFile(entry.path()) + "\n";
         savedCoins = SavedCoins(first);
-        again = RunBrivo("--headless --seed 7 --frames 150 --data-dir " + first.string(), "BRIVO_TEST_RUN_WATCH=1", BRIVO_TEST_HOST);
+        again = RunBrivo("--headless --seed 7 --frames 150 --data-dir " + first.string(), kEnvironment, BRIVO_TEST_HOST);
         for (int i = 0; i < 2; ++i) fs::remove_all(Scratch("data-" + std::to_string(i)));
         fs::remove(script);
         trace = ParseTrace(texts[0]);
@@ -251,7 +253,7 @@ TEST_F(ObstacleRun, ErrorsCarryTheBlockPositionsAndMissionOfTheRunTheyHappenIn) 
     const Case cases[] = {
         {"test host: an error in the menu", "^$", "^p-?[0-9]+,-?[0-9]+,-?[0-9]+ $", "^t[0-9]+ sc1 c1$", "^ad1 mL0 gs2 q0 cu-"},
         {"test host: an error in the run", "^Block_[A-Za-z0-9_]+ z-?[0-9]+\\.[0-9]->-?[0-9]+\\.[0-9] y-?[0-9]+\\.[0-9]( tr)?( alt)? Block_",
-         "^p-?[0-9]+,-?[0-9]+,[0-9]+ z[0-9]+ $", "^t[0-9]+ sc1 m0 mc[0-9]+ c1$", "^re0 is[0-9]+ ad1 mL0 gs4 q0 cu-"},
+         "^p-?[0-9]+,-?[0-9]+,[0-9]+ z[0-9]+ $", "^t[0-9]+ sc1 m1 mc[0-9]+ c1$", "^re0 is[0-9]+ ad1 mL0 gs4 q0 cu-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

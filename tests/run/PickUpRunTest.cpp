@@ -151,7 +151,8 @@ protected:
         if (HasFatalFailure()) return {};
         const fs::path file = root / "trace";
         const RunResult r = RunBrivo("--headless --start-run --autopilot --seed 5 --frames " + frames + " --trace " + file.string() +
-                                     " --content " + content.string() + " --data-dir " + data.string());
+                                         " --content " + content.string() + " --data-dir " + data.string(),
+                                     brivo_test::kPastFirstRun, BRIVO_TEST_HOST);
         output = r.output;
         log = ReadFile(data / "brivo.log");
         EXPECT_EQ(r.exitCode, 0) << r.output;

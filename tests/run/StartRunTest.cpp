@@ -67,7 +67,8 @@ protected:
             const fs::path trace = Scratch("steered-trace-" + std::to_string(i));
             fs::remove_all(data);
             runs[i] = RunBrivo("--headless --start-run --seed 7 --frames " + std::to_string(kSteeringFrames) + " --input " +
-                               script.string() + " --trace " + trace.string() + " --data-dir " + data.string());
+                                   script.string() + " --trace " + trace.string() + " --data-dir " + data.string(),
+                               brivo_test::kPastFirstRun, BRIVO_TEST_HOST);
             texts[i] = ReadFile(trace);
             fs::remove_all(data);
             fs::remove(trace);
@@ -145,7 +146,9 @@ TEST(UnsteeredRun, RunsIntoTheFirstObstacleAndTheSummarySaysItDied) {
     const fs::path data = Scratch("unsteered-data");
     const fs::path file = Scratch("unsteered-trace");
     fs::remove_all(data);
-    const RunResult r = RunBrivo("--headless --start-run --seed 7 --frames 900 --trace " + file.string() + " --data-dir " + data.string());
+    // Past the first run, whose first tutorial prompt would hold the unsteered character still.
+    const RunResult r = RunBrivo("--headless --start-run --seed 7 --frames 900 --trace " + file.string() + " --data-dir " + data.string(),
+                                 brivo_test::kPastFirstRun, BRIVO_TEST_HOST);
     const Trace t = ParseTrace(ReadFile(file));
     fs::remove_all(data);
     fs::remove(file);

@@ -1,23 +1,26 @@
 // A new player's first run, played by the autopilot on the shipped content: mission 1 opens with the
 // tutorial, whose prompts freeze the run until the gesture they ask for, and ends, once its goal is
-// reached, in the celebration scene of its chase target.
+// reached, in the celebration scene of its chase target. In a window, the first prompt holds the run
+// before the sign that shows its gesture.
 //
-// The runs play on a copy of the content whose first mission carries the chase command
-// (Event_Mission_Chase, 58), the tutorial blocks of MiniTown and SweetTown first and then random
-// blocks again (flag DontLoopPredefinedBlocks).
+// Mission 1 (the first record of MissionsAsset, written by tools/campaign) carries the chase command
+// and the tutorial blocks of MiniTown and SweetTown.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
+#include <span>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/render/Texture2D.h"
 #include "tests/run/GameRun.h"
 #include "tests/run/TraceFile.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
@@ -57,25 +60,15 @@ protected:
         root = fs::temp_directory_path() / ("brivo-first-run-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
-        content = root / "content";
-        fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
-        const fs::path missionsFile = content / "ScriptObjectAssets" / "MissionsAsset.asset";
-        nlohmann::json missions = nlohmann::json::parse(ReadFile(missionsFile));
-        nlohmann::json& first = missions["Missions"][0];
-        first["MissionEvent"] = 58;
-        first["PredefinedBlocks"] = {149, 150, 151, 152, 153, 154};
-        first["Flags"] = 4;
-        std::ofstream(missionsFile) << missions.dump(2);
     }
     void TearDown() override { fs::remove_all(root); }
 
     RunResult Play(const fs::path& data, int frames, const std::string& extra = {}) {
         return RunBrivo("--headless --start-run --autopilot --seed 5 --frames " + std::to_string(frames) + " --trace " +
-                        (root / "trace").string() + " --data-dir " + data.string() + " --content " + content.string() + extra);
+                        (root / "trace").string() + " --data-dir " + data.string() + extra);
     }
 
     fs::path root;
-    fs::path content;
 };
 
 TEST_F(FirstRun, TheTutorialPromptsEachGestureOnceAndNeverAgain) {
@@ -101,23 +94,83 @@ TEST_F(FirstRun, TheTutorialPromptsEachGestureOnceAndNeverAgain) {
 }
 
 TEST_F(FirstRun, MissionOneEndsInTheCelebrationSceneOfItsChaseTarget) {
-    // Hits that cost nothing, so the autopilot surely reaches the goal.
-    const fs::path tuningFile = content / "ScriptObjectAssets" / "GeneralConfigs.asset";
-    nlohmann::json tuning = nlohmann::json::parse(ReadFile(tuningFile));
-    tuning["headCollisonDamage"] = 0;
-    tuning["sideCollisonDamage"] = 0;
-    std::ofstream(tuningFile) << tuning.dump(2);
-
+    // The shipped content as it is: the autopilot answers the prompts and lives to the goal.
     const fs::path data = root / "data";
     const RunResult r = Play(data, 2400);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string log = ReadFile(data / "brivo.log");
+    EXPECT_EQ(PromptsIn(log), kPrompts) << log;
     EXPECT_EQ(log.find("Mission object template failed to load"), std::string::npos) << log;
     EXPECT_NE(r.output.find("brivo: run ended by the mission's goal reached"), std::string::npos) << r.output;
-    // The chase target's scene plays, and the result opens once it is over.
+    // The chase target's scene plays once the tutorial is over, and the result opens after it.
     const std::size_t scene = log.find("Mission scene Mission_1_Saving_Vuzedav plays");
-    EXPECT_NE(scene, std::string::npos) << log;
+    ASSERT_NE(scene, std::string::npos) << log;
+    EXPECT_GT(scene, log.rfind(kPrompts.back())) << log;
     EXPECT_NE(r.output.find("SettlementPanelMediator"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("brivo: missions completed 1 claimed 1 records 0:"), std::string::npos) << r.output;
+}
+
+// The orange arrow of the tutorial's sign, one row of it per picture row: its width and the row.
+struct ArrowRow {
+    int y, width;
+};
+
+// The arrow's rows in the middle of the view above the HUD's panels; empty for a picture that is
+// not there or not the window's size.
+std::vector<ArrowRow> ArrowRows(const fs::path& file) {
+    if (!fs::exists(file)) return {};
+    const std::string bytes = ReadFile(file);
+    const engine::DecodedImage image =
+        engine::Texture2D::Decode(std::span<const std::byte>(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
+    if (image.width != 540 || image.height != 960) return {};
+    const engine::Color32 orange{221, 132, 25, 255};
+    std::vector<ArrowRow> rows;
+    for (int y = 120; y < 400; ++y) {  // from the top, as the picture shows it
+        int width = 0;
+        for (int x = 135; x < 405; ++x) {
+            const engine::Color32 c = image.pixels[static_cast<std::size_t>(image.height - 1 - y) * 540u + static_cast<std::size_t>(x)];
+            if (std::abs(c.r - orange.r) <= 24 && std::abs(c.g - orange.g) <= 24 && std::abs(c.b - orange.b) <= 24) ++width;
+        }
+        if (width > 0) rows.push_back({y, width});
+    }
+    return rows;
+}
+
+class FirstRunWindow : public brivo_test::WithVirtualDisplay<::testing::Test> {
+protected:
+    void SetUp() override {
+        if (!display->ready()) GTEST_SKIP() << display->error();
+        data = fs::temp_directory_path() / ("brivo-first-run-window-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        fs::create_directories(BRIVO_ARTEFACTS_DIR);
+    }
+    void TearDown() override { fs::remove_all(data); }
+    fs::path data;
+};
+
+TEST_F(FirstRunWindow, TheFirstPromptHoldsTheRunBeforeTheSignOfItsGesture) {
+    // The test host pictures the run once the first prompt has held it for a third of a second
+    // (host/RunMoments.cpp); the picture is kept as artefacts/first-run-prompt.png.
+    const std::string prefix = (fs::path(BRIVO_ARTEFACTS_DIR) / "first-run-").string();
+    const fs::path file = prefix + "prompt.png";
+    fs::remove(file);
+    const RunResult run = RunBrivo("--data-dir " + data.string() + " --seed 5 --fixed-dt 0.03333 --frames 600 --start-run --autopilot",
+                                   "BRIVO_TEST_MOMENTS=" + prefix + " " + display->environment(), BRIVO_TEST_HOST);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("tutorial prompt pictured " + file.string()), std::string::npos) << run.output;
+    const std::vector<std::string> prompts = PromptsIn(ReadFile(data / "brivo.log"));
+    ASSERT_FALSE(prompts.empty()) << run.output;
+    EXPECT_EQ(prompts.front(), kPrompts.front());
+
+    // The sign ahead of the character shows the gesture the prompt waits for: an arrow that points
+    // up, its head (the widest row) above a narrower shaft.
+    const std::vector<ArrowRow> rows = ArrowRows(file);
+    ASSERT_GE(rows.size(), 40u) << "no arrow on the sign in " << file;
+    const auto widest = std::max_element(rows.begin(), rows.end(), [](ArrowRow a, ArrowRow b) { return a.width < b.width; });
+    const int top = rows.front().y, bottom = rows.back().y;
+    EXPECT_LT(widest->y, (top + bottom) / 2) << "the head is at the top";
+    EXPECT_LT(rows.front().width, widest->width / 2) << "the head narrows to its tip";
+    EXPECT_LT(rows.back().width, widest->width / 2) << "a shaft below the head";
 }
 
 }  // namespace

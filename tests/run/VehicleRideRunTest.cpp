@@ -1,8 +1,9 @@
 // The scooter as a player meets it on a stunt lane: the character mounts it, its animator runs the
 // riding controller, a trick plays the character's own stunt clip, the scooter wears the character's
-// texture, and off the scooter the character runs on in its run controller. The content is a copy of
-// the shipped one whose first level is a stunt level on the sweet town with stunt blocks close
-// together and hits that cost nothing, so that the run that plays itself reaches a stunt lane soon.
+// texture, and off the scooter the character runs on in its run controller. The player is past the
+// first run, and the content is a copy of the shipped one whose second level is a stunt level on the
+// sweet town with stunt blocks close together and hits that cost nothing, so that the run that plays
+// itself reaches a stunt lane soon.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -82,9 +83,9 @@ protected:
         fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
         const fs::path missions = content / "ScriptObjectAssets/MissionsAsset.asset";
         nlohmann::json m = ReadJson(missions);
-        m["Missions"][0]["MissionGoal"] = 4;  // stunts
-        m["Missions"][0]["targetMax"] = {100, 200, 300};
-        m["Missions"][0]["SiteRestrictions"] = 4;  // the sweet town, which has stunt blocks
+        m["Missions"][1]["MissionGoal"] = 4;  // stunts
+        m["Missions"][1]["targetMax"] = {100, 200, 300};
+        m["Missions"][1]["SiteRestrictions"] = 4;  // the sweet town, which has stunt blocks
         WriteJson(missions, m);
         const fs::path tuning = content / "ScriptObjectAssets/GeneralConfigs.asset";
         nlohmann::json g = ReadJson(tuning);
@@ -109,7 +110,7 @@ TEST_F(VehicleRide, TheRiderPlaysTheRidingClipsAndItsOwnTrickOnAScooterWearingIt
 
     const RunResult r = RunBrivo("--headless --start-run --autopilot --seed 1 --frames 720 --content " + content.string() +
                                      " --data-dir " + data.string(),
-                                 "BRIVO_TEST_RIDE_WATCH=1", BRIVO_TEST_HOST);
+                                 std::string("BRIVO_TEST_RIDE_WATCH=1 ") + brivo_test::kPastFirstRun, BRIVO_TEST_HOST);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::vector<RideLine> lines = RideLines(r.output);
     ASSERT_FALSE(lines.empty()) << "the character never got on a scooter\n" << r.output;

@@ -113,7 +113,11 @@ CHAPTERS = [chapter(k) for k in range(10)]
 
 # Level index -> further fields of its mission record, e.g. the MissionEvent that makes a chase
 # target for the level (the runner raises it at the level's start).
-MISSION_EXTRAS = {}
+# Level 0, a new player's first run, opens with the tutorial blocks of MiniTown and SweetTown (then
+# random blocks again: flag DontLoopPredefinedBlocks) and puts the chase target ahead
+# (Event_Mission_Chase), whose celebration ends the level.
+TUTORIAL_BLOCKS = [149, 150, 151, 152, 153, 154]
+MISSION_EXTRAS = {0: {"MissionEvent": 58, "PredefinedBlocks": TUTORIAL_BLOCKS, "Flags": 4}}
 
 
 def campaign():

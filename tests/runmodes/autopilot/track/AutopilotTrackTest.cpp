@@ -1,7 +1,9 @@
 // The autopilot plays 3 km of the authored track by itself: the real game started in this program
 // as `brivo --headless --start-run --autopilot` starts it (fixed frame time, seeded randomness, no
 // window), stepped frame by frame. Each run is made in a child process of its own, since the
-// engine's state is process-wide; two runs with the same seed play the same frames.
+// engine's state is process-wide; two runs with the same seed play the same frames. The player is
+// past the first run, whose tutorial blocks (and prompts) are the first run's own test's
+// (tests/run/TutorialChaseRunTest.cpp).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -28,6 +30,7 @@
 #include "runmodes/AutopilotController.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
+#include "tests/support/PastFirstRun.h"
 
 namespace {
 
@@ -83,6 +86,7 @@ Outcome PlayInChild(const std::filesystem::path& dataDir) {
     options.contentDir = BRIVO_SOURCE_DIR "/content";
     // Never destroyed: the child ends with _exit, as the binary leaves its workers to the process.
     auto* host = new Brivo::GameHost(options);
+    brivo_test::PassFirstRunOnceStarted();
     if (host->Start() != 0) {
         Copy(out.error, sizeof out.error, "the game did not start (see brivo.log in " + dataDir.string() + ")");
         return out;
