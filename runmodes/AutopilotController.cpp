@@ -216,10 +216,19 @@ void AutopilotController::CheckBestLaneBasicRunner() {
         return;
     float margin = runner->Movement.z * 4 + minSafeDistance;
     if (randomizeActions) margin *= 3;
-    // A lane change may start in the air; one during a slide would end the slide.
-    const bool steerable = runner->MovementState == MOVEMENTSTATE::Running || runner->MovementState == MOVEMENTSTATE::Jumping;
+    // A lane change may start in the air, off a roof too; one during a slide would end the slide.
+    const bool steerable = runner->MovementState == MOVEMENTSTATE::Running || runner->MovementState == MOVEMENTSTATE::Jumping ||
+                           runner->MovementState == MOVEMENTSTATE::Dropping;
     if (!useSequences && steerable && SteerAroundTallObstacle(*runner, margin)) return;
     if (runner->MovementState != MOVEMENTSTATE::Running) return;
+    if (runner->OnHighGround) {
+        int row = 1, col = 1;
+        float z = 0;
+        ProbeCell(row, col, z);
+        // The lane advice measures a roof by the rows below it, blocked all along: it would slide
+        // there, and a slide keeps the runner from steering off the roof into a free lane.
+        if (row > kHeadRow && RoofLeft(col, z) >= 0) return;
+    }
     if (IsCurrentLaneSafe(margin)) return;
     if (useSequences) {
         if (!isRunningSequence) {
@@ -239,7 +248,7 @@ void AutopilotController::CheckBestLaneBasicRunner() {
         // The advice measures the side lanes by their lowest row: never into a lane that a jump or
         // a slide would not pass sooner.
         const int target = static_cast<int>(safeLane.lane) + 1;
-        if (PassableDistance(row, target, z) >= PassableDistance(row, col, z)) {
+        if (PassableDistance(row, target, z, runner->OnHighGround) >= PassableDistance(row, col, z, runner->OnHighGround)) {
             if (!runner->LaneChangeInProgress && !runner->LaneChangeRequestPending) runner->ChangeLane(safeLane.lane, false);
             return;
         }
@@ -256,8 +265,36 @@ bool AutopilotController::EndsAt(int row, int col, float z, PathSliceForceChange
     return left >= 0 && type == PathSliceFieldType::Good && closedBy == kind;
 }
 
-float AutopilotController::PassableDistance(int row, int col, float z) {
+float AutopilotController::RoofLeft(int col, float z) {
+    const MainCharacterController* character = Character();
+    if (!character) return -1;
+    // Wagons may stand end to end: the roof goes on while both rows stay blocked.
+    constexpr int kMaxStretches = 8;
+    constexpr float kPastEnd = 0.01f;
+    float at = z;
+    for (int i = 0; i < kMaxStretches; ++i) {
+        PathSliceFieldType feetType{}, headType{};
+        PathSliceForceChange kind{};
+        const float feet = character->GetSliceDistanceLeft(kFeetRow, col, at, feetType, kind);
+        const float head = character->GetSliceDistanceLeft(kHeadRow, col, at, headType, kind);
+        if (feetType != PathSliceFieldType::Bad || headType != PathSliceFieldType::Bad || !std::isfinite(feet) ||
+            !std::isfinite(head))
+            break;
+        at += std::min(feet, head) + kPastEnd;
+    }
+    return at > z ? at - z : -1;
+}
+
+float AutopilotController::PassableDistance(int row, int col, float z, bool high) {
     if (col < 0 || col >= PathSliceBuilder::CountCols) return -1;
+    if (high && row > kHeadRow) {
+        if (const float roof = RoofLeft(col, z); roof >= 0) {
+            // What stands on the roof in the runner's own row, else the roof and the road after it.
+            const float above = MainCharacterController::LaneSafeDistanceLeft(row, col, z, false, 0);
+            if (above < 0) return above;
+            return std::min(above, roof + std::max(PassableDistance(kHeadRow, col, z + roof), 0.0f));
+        }
+    }
     // A ramp ahead is a way on, as the lane advice counts it.
     const auto clear = [&](int r, bool below) {
         const float d = MainCharacterController::LaneSafeDistanceLeft(r, col, z, below, 0);
@@ -288,7 +325,8 @@ bool AutopilotController::SteerAroundTallObstacle(GeneralRunner& runner, float m
     int row = 1, col = 1;
     float z = 0;
     ProbeCell(row, col, z);
-    const float own = PassableDistance(row, col, z);
+    const bool high = runner.OnHighGround;
+    const float own = PassableDistance(row, col, z, high);
     if (own < 0) return false;
     // Something neither jumped nor slid under must be left while the lane change still fits
     // before it, one lane change per lane crossed.
@@ -298,7 +336,7 @@ bool AutopilotController::SteerAroundTallObstacle(GeneralRunner& runner, float m
     for (int c = 0; c < PathSliceBuilder::CountCols; ++c) {
         const int lanes = std::abs(c - col);
         if (lanes == 0 || own >= margin + perLane * static_cast<float>(lanes)) continue;
-        const float d = PassableDistance(row, c, z);
+        const float d = PassableDistance(row, c, z, high);
         if (d > bestDistance) {
             bestDistance = d;
             best = c;
@@ -316,12 +354,15 @@ void AutopilotController::ResolveBlockedLane(GeneralRunner& runner, float margin
     ProbeCell(row, col, z);
     const float own = MainCharacterController::LaneSafeDistanceLeft(row, col, z, true, 0);
     const bool laneChanging = runner.LaneChangeInProgress || runner.LaneChangeRequestPending;
-    // A side lane with free road: the advice keeps an outer lane even when the middle is free.
+    // A side lane with free road: the advice keeps an outer lane even when the middle is free. Not
+    // one that ends sooner than the own lane once a jump, a slide or a ramp up counts: a ramp
+    // carries the runner onto the roofs of a wall of wagons that the side lane runs into.
+    const float ownPassable = PassableDistance(row, col, z, runner.OnHighGround);
     int sideCol = -1;
     float side = std::max(own, margin);
     for (const int c : {col - 1, col + 1}) {
         const float d = MainCharacterController::LaneSafeDistanceLeft(row, c, z, true, 0);
-        if (d > side) {
+        if (d > side && PassableDistance(row, c, z, runner.OnHighGround) >= ownPassable) {
             side = d;
             sideCol = c;
         }

@@ -114,7 +114,12 @@ private:
     // under; true when it asked for the lane change.
     bool SteerAroundTallObstacle(GeneralRunner& runner, float margin);
     // Free metres of a column at the runner's row, counting a bar a jump or a slide passes as free.
-    static float PassableDistance(int row, int col, float z);
+    // On a roof (`high`: the runner stands on high ground) the row runs above the roof and the rows
+    // below it meet what carries it: the way on is the roof to its end, then the road after it.
+    static float PassableDistance(int row, int col, float z, bool high = false);
+    // Metres from z to the end of the roof under the column (what blocks both the feet and the head
+    // row); -1 when none lies under it at z.
+    static float RoofLeft(int col, float z);
     // The free stretch of the cell at z ends at an object of this kind.
     static bool EndsAt(int row, int col, float z, PathSliceForceChange kind);
     // The side column with more passable road than `distance` (raised to it); -1 when none.

@@ -1,9 +1,10 @@
 // The shipped track as a player meets it. A long run that plays itself changes site again and again,
-// speeds up, turns at a junction and runs on the walls of a tunnel. The player has reached the third
-// mission (stunt lanes are laid from there on) and opened every site; the content is a copy
-// of the shipped one whose mission goal is out of reach and whose hits cost no life, so that the
-// run lasts. And --seed lays the track: the same seed plays the same run, another seed another track;
-// a new player's run starts only in the sites it has.
+// by junctions, by a lane entrance that takes the road down or up to another level and through a
+// teleport, rides a stunt lane's scooter, speeds up and runs on the walls of a tunnel. The player
+// has reached the third mission (stunt lanes are laid from there on) and opened every site; the
+// content is a copy of the shipped one whose mission goal is out of reach and whose hits cost no
+// life, so that the run lasts. And --seed lays the track: the same seed plays the same run, another
+// seed another track; a new player's run starts only in the sites it has.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -39,9 +40,16 @@ using brivo_test::TraceRow;
 using Varnel::UserDataHandling::IntValueFlag;
 using Varnel::UserDataHandling::IntValues;
 
-// The seed of the long run, which starts in a site a new player lacks.
-constexpr int kTourSeed = 2;
-constexpr int kTourFrames = 3900;
+// The seed of the long run: its track lays every kind of site change within these frames.
+constexpr int kTourSeed = 5;
+constexpr int kTourFrames = 6850;
+// A lane entrance moves the road eight layers of 5 m up or down.
+constexpr float kLevelChange = 40.0f;
+// Higher above its road than a roof (5 m) and a jump from it: only the stunt lane's scooter flies
+// there, for a second or so.
+constexpr float kFlightHeight = 7.5f;
+constexpr float kFlightCeiling = 10.0f;
+constexpr int kFlightRows = 10;
 // The mission the player has reached: stunt lanes come from the third mission on.
 constexpr int kMission = 2;
 
@@ -104,17 +112,40 @@ struct Tour {
     int topStep = 0;
     int junctionTurns = 0;  // the site changed while the character stood still, as the world turned
     int wallRunFrames = 0;  // beside the lanes, on a tunnel wall
+    int laneEntrances = 0;  // running, the character reached a road a level above or below
+    int teleports = 0;      // the character was put back to the origin in another site
+    int stuntFlights = 0;   // it flew on above its road, as the scooter carries it
 };
 
 Tour Read(const Trace& t) {
     Tour tour;
+    float road = 0;  // the height of the road the run is on
+    int flying = 0;
     for (std::size_t i = 0; i < t.rows.size(); ++i) {
         const TraceRow& r = t.rows[i];
         if (r.site != "-") tour.sites.insert(r.site);
         tour.topStep = std::max(tour.topStep, r.step);
         if (std::fabs(r.x) > 4.0f) ++tour.wallRunFrames;
+        const bool running = r.state == "Running";
+        if (running && std::fabs(std::fabs(r.y - road) - kLevelChange) < 0.5f) {
+            ++tour.laneEntrances;
+            road = std::round(r.y);
+        }
+        const float above = r.y - road;
+        if (running && above >= kFlightHeight && above <= kFlightCeiling) {
+            ++flying;
+        } else {
+            if (flying >= kFlightRows) ++tour.stuntFlights;
+            flying = 0;
+        }
         if (i == 0 || r.site == t.rows[i - 1].site) continue;
-        if (r.z == t.rows[i - 1].z && i + 1 < t.rows.size() && t.rows[i + 1].z == r.z) ++tour.junctionTurns;
+        const TraceRow& before = t.rows[i - 1];
+        // A teleport starts the new site's road at the origin, on the ground.
+        if (r.z < 1.0f && before.z > 100.0f) {
+            ++tour.teleports;
+            road = 0;
+        }
+        if (r.z == before.z && i + 1 < t.rows.size() && t.rows[i + 1].z == r.z) ++tour.junctionTurns;
     }
     return tour;
 }
@@ -147,7 +178,7 @@ protected:
     fs::path root;
 };
 
-TEST_F(SiteTour, ALongRunVisitsThreeSitesSpeedsUpTurnsAtAJunctionAndRunsOnATunnelWall) {
+TEST_F(SiteTour, ALongRunChangesSiteEveryWayRidesAStuntLaneSpeedsUpAndRunsOnATunnelWall) {
     const fs::path content = LastingContent();
     const fs::path data = root / "data";
     const fs::path file = root / "trace";
@@ -188,6 +219,9 @@ TEST_F(SiteTour, ALongRunVisitsThreeSitesSpeedsUpTurnsAtAJunctionAndRunsOnATunne
     EXPECT_GE(tour.sites.size(), 3u);
     EXPECT_GE(tour.topStep, 2) << "the speed steps up as the run goes on";
     EXPECT_GE(tour.junctionTurns, 1);
+    EXPECT_GE(tour.laneEntrances, 1) << "no lane entrance to another level";
+    EXPECT_GE(tour.teleports, 1) << "no teleport";
+    EXPECT_GE(tour.stuntFlights, 1) << "no scooter flight off a stunt lane";
     EXPECT_GT(tour.wallRunFrames, 0) << "no wall-run tunnel";
 }
 

@@ -1,10 +1,12 @@
-// Linked only into brivo_test_host: with BRIVO_TEST_MOMENTS=PREFIX a run is pictured at three of its
-// moments (window only; a headless run prints the moments without pictures):
+// Linked only into brivo_test_host: with BRIVO_TEST_MOMENTS=PREFIX a run is pictured at its moments
+// (window only; a headless run prints the moments without pictures):
 // - PREFIXprompt.png once the first tutorial prompt has held the run for a third of a second;
 // - PREFIXportal.png once a dressed teleport portal (its picture set, its wormhole added) stands
 //   12 to 30 m ahead of the character;
+// - PREFIXlane.png once the ramp of a lane entrance has carried the character 10 m up or down;
+// - PREFIXstunt.png once the stunt lane's scooter has flown for three frames;
 // - PREFIXscene.png two seconds into the mission's celebration scene; the game quits a few frames
-//   later.
+//   later, as it does once the portal, the lane entrance and the stunt are all pictured.
 // The shipping binary has none of this.
 #include <cmath>
 #include <cstdio>
@@ -25,19 +27,24 @@
 #include "level/building/LevelTrigger.h"
 #include "level/objects/LaneObject.h"
 #include "runmodes/TutorialSystem.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
+#include "runner/StuntState.h"
 
 namespace {
 
 constexpr long long kPromptFrames = 20;
 constexpr float kPortalNear = 12.0f, kPortalFar = 30.0f;
+constexpr float kLaneRampDrop = 10.0f;
+constexpr long long kFlightFrames = 3;
 constexpr float kSceneSeconds = 2.0f;
 constexpr long long kQuitDelay = 5;
 
 struct Moments {
     std::string prefix;
-    long long promptFrames = 0;
-    bool prompt = false, portal = false, scene = false;
+    long long promptFrames = 0, flightFrames = 0;
+    float laneStartY = NAN;  // the height a lane change of level started at
+    bool prompt = false, portal = false, lane = false, stunt = false, scene = false;
     long long quitAt = -1;
 };
 
@@ -98,6 +105,22 @@ void Observe() {
             }
         }
     }
+    if (const Brivo::GeneralRunner* runner = player->generalRunner.Get()) {
+        // A teleport holds the change of level too, without moving the character up or down.
+        const float y = player->transform()->position().y;
+        if (!runner->LaneHeightChangeInProgress) m.laneStartY = NAN;
+        else if (std::isnan(m.laneStartY)) m.laneStartY = y;
+        if (!m.lane && std::fabs(y - m.laneStartY) >= kLaneRampDrop) {
+            m.lane = true;
+            Picture("lane", frame, "lane entrance ramp " + std::to_string(static_cast<int>(y - m.laneStartY)) + " m");
+        }
+        m.flightFrames = runner->StuntState == ::Enums::StuntState::StuntFly ? m.flightFrames + 1 : 0;
+        if (!m.stunt && m.flightFrames >= kFlightFrames) {
+            m.stunt = true;
+            Picture("stunt", frame, "scooter flight");
+        }
+    }
+    if (m.portal && m.lane && m.stunt && m.quitAt < 0) m.quitAt = frame + kQuitDelay;
     if (!m.scene) {
         for (const engine::PlayableDirector* director : engine::SceneObject::FindObjectsOfType<engine::PlayableDirector>()) {
             if (director->state() != engine::PlayState::Playing || director->time() < kSceneSeconds) continue;

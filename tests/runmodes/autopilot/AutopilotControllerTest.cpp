@@ -193,6 +193,52 @@ TEST_F(Autopilot, AHoleInTheLaneIsLeftNotJumped) {
     EXPECT_EQ(runner->Count("jump 1000"), 0);
 }
 
+struct RoofCase {
+    const char* name;
+    float startZ, y;
+    float holeZ;  // where the holes past the roof start
+    bool onHighGround;
+    Brivo::BaseMovementController::MOVEMENTSTATE state;
+};
+
+class OffARoof : public Autopilot, public ::testing::WithParamInterface<RoofCase> {};
+
+// Wagons close the three lanes and carry a roof from z 30 to 42; past it holes lie in the left and
+// middle lanes (as a hole opens the next block), the right lane runs on. Running on the roof or
+// dropping off it, the runner heads into the free lane before it lands in a hole.
+TEST_P(OffARoof, TheRunnerLeavesForTheLaneFreeWhereItLands) {
+    const RoofCase& c = GetParam();
+    Start();
+    for (int lane = -1; lane <= 1; ++lane) Obstacle(lane, 30, 42, 5);
+    for (const int lane : {-1, 0}) {
+        engine::SceneObject* hole = Box(Brivo::GameConstant::layer_Trigger, lane, c.holeZ, c.holeZ + 6, 1.5f, -1.25f);
+        hole->GetComponent<engine::BoxCollider>()->setIsTrigger(true);
+        hole->AddComponent<Brivo::LevelTrigger>()->GlobalType = GLOBALTYPE::Hole;
+    }
+    player->transform()->setPosition({0, c.y, c.startZ});
+    runner->OnHighGround = c.onHighGround;
+    runner->MovementState = c.state;
+    BuildGrid();
+    runner->Clear();
+    float requestedAt = -1;
+    for (int i = 0; i < 60 && requestedAt < 0; ++i) {
+        Step(0.5f);
+        if (runner->LaneChangeRequestPending) requestedAt = PlayerZ();
+    }
+    ASSERT_GE(requestedAt, 0) << "stayed in the lane with the hole";
+    EXPECT_EQ(runner->RequestedLane, LANE::Right);
+    // The change takes 0.27 s: at 30 m/s it is done 8 m on, before the hole.
+    EXPECT_LT(requestedAt, c.holeZ - 8);
+    EXPECT_EQ(runner->Count("slide 1000"), 0) << "a slide on the roof keeps the runner from steering";
+    EXPECT_EQ(runner->Count("jump 1000"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OffARoof,
+    ::testing::Values(RoofCase{"RunningOnTheRoof", 31, 5, 47, true, Brivo::BaseMovementController::MOVEMENTSTATE::Running},
+                      RoofCase{"DroppingOffTheRoof", 42.5f, 3, 57, false, Brivo::BaseMovementController::MOVEMENTSTATE::Dropping}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(Autopilot, AFreeLaneAheadAsksForNothing) {
     Start();
     Obstacle(0, 80, 82, 5);
