@@ -20,6 +20,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/skills/MagnetSkill.h"
 #include "runner/BaseMovementController.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 
 namespace Brivo {

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "app/jobs/JobQueue.h"
+#include "app/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
@@ -44,13 +45,7 @@ public:
         Dead = 8,
     };
 
-    struct MovementSettings : BaseMovementObject::BaseMovementSettings {
-        // Carried; the transition moves x linearly and y by its fraction, without an arc.
-        engine::AnimationCurve TransitionJumpCurve;
-        float TransitionJumpCurveHeight = 0;
-        // Degrees about x.
-        float CharacterForwardRotation = 0;
-    };
+    using MovementSettings = Brivo::MovementSettings;
 
     MovementSettings* TransitionSettings = nullptr;
     engine::Ref<engine::CapsuleCollider> StandCollider;

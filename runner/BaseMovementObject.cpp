@@ -79,32 +79,6 @@ int KeyIndex(std::int32_t key) { return static_cast<int>(static_cast<std::uint32
 
 BaseMovementObject::BaseMovementObject() { HitsSortHelper.reserve(MaxRaycastHits); }
 
-// --- settings overrides ---
-
-void BaseMovementObject::BaseMovementSettings::OverrideMovementSpeed(float mult) {
-    if (std::isnan(OrigMovementSpeed)) OrigMovementSpeed = MovementSpeed;
-    MovementSpeed = OrigMovementSpeed * mult;
-}
-
-void BaseMovementObject::BaseMovementSettings::OverrideMaxMovementSpeed(float mult) {
-    if (std::isnan(OrigMaxMovementSpeed)) OrigMaxMovementSpeed = MaxMovementSpeed;
-    MaxMovementSpeed = OrigMaxMovementSpeed * mult;
-}
-
-void BaseMovementObject::BaseMovementSettings::OverrideMovementSpeedAbs(float value) {
-    if (std::isnan(OrigMovementSpeed)) OrigMovementSpeed = MovementSpeed;
-    MovementSpeed = value;
-}
-
-void BaseMovementObject::BaseMovementSettings::OverrideMaxMovementSpeedAbs(float value) {
-    if (std::isnan(OrigMaxMovementSpeed)) OrigMaxMovementSpeed = MaxMovementSpeed;
-    MaxMovementSpeed = value;
-}
-
-float BaseMovementObject::BaseMovementSettings::MovementSpeedMult() const {
-    return std::isnan(OrigMovementSpeed) ? 1.0f : MovementSpeed / OrigMovementSpeed;
-}
-
 // --- engine steps ---
 
 void BaseMovementObject::Awake() { MyTransform = transform(); }

@@ -1,11 +1,10 @@
 #include "app/logging/Log.h"
 
-#include "app/config/FeatureOnOffAssetBase.h"
-#include "app/root/MainBase.h"
+#include <utility>
+
 #include "app/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "playerdata/settings/SettingsBase.h"
 
 namespace Varnel {
 
@@ -18,12 +17,30 @@ std::atomic<std::int32_t> Log::ErrorLock{0};
 
 namespace {
 constexpr std::string_view kSeparator = "       ";  // seven blanks
+
+constinit std::atomic<const LogHost*> gHost{nullptr};
+
+const LogHost* Host() { return gHost.load(std::memory_order_acquire); }
+bool SettingsExist() {
+    const LogHost* host = Host();
+    return host && host->SettingsExist();
 }
+bool IsMainThread() {
+    const LogHost* host = Host();
+    return host && host->IsMainThread();
+}
+std::string MetaData() {
+    const LogHost* host = Host();
+    return host ? host->ErrorReportingMetaData() : std::string("main null");
+}
+}  // namespace
+
+void Log::SetHost(const LogHost* host) { gHost.store(host, std::memory_order_release); }
 
 std::string Log::ModifyMessage(std::string_view message) {
     const bool timestamp = ShowTimestamp.load();
     const bool frame = ShowFrameNumber.load();
-    if ((timestamp && frame) || !SettingsBase::Exists())
+    if ((timestamp && frame) || !SettingsExist())
         return Tools::timeString() + " f" + std::to_string(FrameCount.load()) + std::string(kSeparator) +
                std::string(message);
     std::string out(message);
@@ -43,7 +60,7 @@ void Log::ReleaseLock() {
 }
 
 void Log::SetCustomMetaData() {
-    if (!CallbackSetCustomMetadata || !MainBase::IsLudraMainThread()) return;
+    if (!CallbackSetCustomMetadata || !IsMainThread()) return;
     try {
         CallbackSetCustomMetadata();
     } catch (const std::exception& e) {
@@ -53,20 +70,19 @@ void Log::SetCustomMetaData() {
 }
 
 bool Log::SendToLudraCloudDiagnostics() {
-    SettingsBase* settings = SettingsBase::_instance.Get();
-    if (!settings) return true;
-    return settings->featuresAssetBase && settings->featuresAssetBase->sendCustomErrorsToLudraCloudDiagnostics;
+    const LogHost* host = Host();
+    return !host || host->SendToCloudDiagnostics();
 }
 
 void Log::ReportOnMainThread(const engine::Object* context, std::string_view message) {
     SetCustomMetaData();
-    const std::string metadata = MainBase::GetErrorReportingMetaDatasString();
+    const std::string metadata = MetaData();
     if (ExceptionsToLog.load() <= 0) {
         engine::Log::Error(ModifyMessage(message) + "\n" + metadata, context);
         return;
     }
     ExceptionsToLog.fetch_sub(1);
-    MainBase::SendErrorMessageToServer(std::string(message), {}, 2);
+    if (const LogHost* host = Host()) host->SendErrorMessageToServer(std::string(message), {}, 2);
     if (SendToLudraCloudDiagnostics())
         engine::Log::Write(engine::LogType::Exception, ModifyMessage(message));
     else
@@ -87,7 +103,7 @@ void Log::WriteError(const engine::Object* context, std::string_view message) {
         WriteUnreported(context, message);
         return;
     }
-    if (!MainBase::IsLudraMainThread())
+    if (!IsMainThread())
         WriteErrorThreadedImpl(message);
     else
         ReportOnMainThread(context, message);
@@ -107,23 +123,24 @@ void Log::WriteErrorThreaded(const engine::Object*, std::string_view message) { 
 
 void Log::WriteErrorThreadedImpl(std::string_view message) {
     std::string text = "Thread " + std::string(message);
-    if (!MainBase::RootExists()) {
+    const LogHost* host = Host();
+    if (!host || !host->RootExists()) {
         engine::Log::Error(ModifyMessage(text));
         return;
     }
-    std::string stack = MainBase::GetStackTraceString(3);
-    MainBase::CallOnMainThread([text = std::move(text), stack = std::move(stack)] {
+    std::string stack = host->StackTrace(3);
+    host->CallOnMainThread([text = std::move(text), stack = std::move(stack)] {
         if (!GetLock()) {
             WriteUnreported(nullptr, text);
             return;
         }
         SetCustomMetaData();
-        const std::string metadata = MainBase::GetErrorReportingMetaDatasString();
+        const std::string metadata = MetaData();
         if (ExceptionsToLog.load() <= 0) {
             engine::Log::Error(ModifyMessage(text) + "\n" + metadata);
         } else {
             ExceptionsToLog.fetch_sub(1);
-            MainBase::SendErrorMessageToServer(text, stack, 2);
+            if (const LogHost* h = Host()) h->SendErrorMessageToServer(text, stack, 2);
             if (SendToLudraCloudDiagnostics())
                 engine::Log::Write(engine::LogType::Exception, ModifyMessage(text));
             else
@@ -144,10 +161,8 @@ void Log::WriteDebug(const engine::Object* context, std::string_view message) {
 }
 
 bool Log::ShowDebugDetailed(std::int32_t level) {
-    SettingsBase* settings = SettingsBase::_instance.Get();
-    if (!settings) return true;
-    const std::int32_t levels = settings->featuresAssetBase ? settings->featuresAssetBase->detailedDebugLevels : 0;
-    return (levels & level) == level;
+    const LogHost* host = Host();
+    return !host || host->ShowDebugDetailed(level);
 }
 
 void Log::WriteDebugDetailed(std::string_view typeName, std::string_view message, std::int32_t level) {

@@ -17,6 +17,29 @@ class Object;
 
 namespace Varnel {
 
+// What the log asks of the running game: its settings and its application root (the main thread,
+// the error reports, the root's call list). The root's library gives one as it loads; without it
+// the log sees neither settings nor a root and writes every line to the engine log.
+class LogHost {
+public:
+    virtual bool SettingsExist() const = 0;
+    // The settings' detailed debug levels include every bit of `level` (true without settings).
+    virtual bool ShowDebugDetailed(std::int32_t level) const = 0;
+    // Reported errors go to the cloud diagnostics (true without settings).
+    virtual bool SendToCloudDiagnostics() const = 0;
+    virtual bool IsMainThread() const = 0;
+    virtual bool RootExists() const = 0;
+    virtual std::string ErrorReportingMetaData() const = 0;
+    virtual std::string StackTrace(int skipFrames) const = 0;
+    virtual void SendErrorMessageToServer(const std::string& message, std::string stackTrace,
+                                          int skipFrames) const = 0;
+    virtual void CallOnMainThread(std::function<void()> callback) const = 0;
+
+protected:
+    constexpr LogHost() = default;
+    ~LogHost() = default;
+};
+
 class Log {
 public:
     enum DetailedDebugLevels : std::int32_t {
@@ -70,6 +93,9 @@ public:
     static void DebugDev(std::string_view, std::string_view) {}
     static void DebugDev(std::string_view) {}
     static void PingObject(const engine::Object*) {}
+
+    // Given once, before any line is written; the host outlives every caller.
+    static void SetHost(const LogHost* host);
 
 private:
     static void WriteUnreported(const engine::Object* context, std::string_view message);

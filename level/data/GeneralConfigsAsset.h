@@ -26,6 +26,7 @@
 #include "app/resources/ResLoadImages.h"
 #include "app/resources/SerializedDataAsset.h"
 #include "app/structs/Value.h"
+#include "app/tuning/MovementSettings.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/data/BOOLEANFLAGS.h"
 #include "level/data/POWERUPSPAWNGROUP.h"
@@ -36,9 +37,6 @@
 #include "playerdata/data/IAPPlacement.h"
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
-#include "runmodes/SuperFlyer.h"
-#include "runmodes/WallClimber.h"
-#include "runner/GeneralRunner.h"
 
 namespace Brivo {
 
@@ -348,9 +346,9 @@ public:
     // Seconds given to cancelling a jump at a junction, a layer change and death.
     float MovementTransitionDuration = 0.1f;
     // Tuning of the default three-lane mode; the runner keeps a pointer to it.
-    GeneralRunner::BasicRunnerSettings BasicRunnerSettings;
-    WallClimber::WallRunSettings WallRunSettings;
-    SuperFlyer::SuperHeroSettings SuperHeroSettings;
+    ::Brivo::BasicRunnerSettings BasicRunnerSettings;
+    ::Brivo::WallRunSettings WallRunSettings;
+    ::Brivo::SuperHeroSettings SuperHeroSettings;
     DestructionRangeSettings destructionRange;
     std::vector<std::int32_t> FreeRunDistanceTargets;
     std::vector<std::int32_t> RateMeCheckMissionsCompleted;

@@ -16,6 +16,7 @@
 #include "level/data/MissionsAsset.h"
 #include "level/data/RegisterDataAssets.h"
 #include "level/site/SiteTemplate.h"
+#include "runner/BaseMovementObject.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace {
