@@ -18,9 +18,9 @@
 #include <glm/glm.hpp>
 
 #include "app/loading/LoadingScreenReason.h"
-#include "app/pool/ObjectPool.h"
-#include "app/tuning/MovementSettings.h"
-#include "app/utils/RangedInt.h"
+#include "core/pool/ObjectPool.h"
+#include "core/tuning/MovementSettings.h"
+#include "core/utils/RangedInt.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"

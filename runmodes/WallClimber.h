@@ -14,13 +14,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/tuning/MovementSettings.h"
+#include "core/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/tween/AnimationCurve.h"
 #include "runner/BaseMovementController.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 
 namespace engine {
 class BoxCollider;

@@ -9,15 +9,15 @@
 
 #include <glm/glm.hpp>
 
-#include "app/jobs/JobQueue.h"
-#include "app/tuning/MovementSettings.h"
+#include "core/jobs/JobQueue.h"
+#include "core/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/blocks/LAYER.h"
 #include "runner/BaseMovementObject.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 
 namespace engine {
 class Animator;

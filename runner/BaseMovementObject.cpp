@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"
 #include "engine/physics/BoxCollider.h"

@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/tuning/MovementSettings.h"
+#include "core/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"

@@ -15,10 +15,10 @@
 
 #include <glm/glm.hpp>
 
-#include "app/enums/Site.h"
+#include "core/enums/Site.h"
 #include "app/loading/LoadingScreenReason.h"
-#include "app/pool/ObjectPool.h"
-#include "app/tuning/MovementSettings.h"
+#include "core/pool/ObjectPool.h"
+#include "core/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
@@ -26,7 +26,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "runner/BaseMovementController.h"
 #include "runner/InStuntAreaState.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 #include "runner/StuntState.h"
 
 class LaneAsset;

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -8,9 +8,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/root/ComponentSingletonEx.h"
-#include "app/tuning/CurveSettings.h"
-#include "app/utils/RangedFloat.h"
-#include "app/utils/RangedInt.h"
+#include "core/tuning/CurveSettings.h"
+#include "core/utils/RangedFloat.h"
+#include "core/utils/RangedInt.h"
 #include "engine/render/Color.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/blocks/GroupCurve.h"

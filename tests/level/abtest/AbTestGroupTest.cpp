@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/config/FeatureOnOffAssetBase.h"
+#include "core/config/FeatureOnOffAssetBase.h"
 #include "app/resources/SerializedDataAsset.h"
 #include "engine/assets/AssetStore.h"
 #include "level/blocks/BlockGroupSO.h"
