@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 
 namespace {
 

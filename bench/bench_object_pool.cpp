@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

@@ -25,7 +25,7 @@
 
 #include "app/loading/LoadingBase.h"
 #include "app/root/MainBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Routines.h"

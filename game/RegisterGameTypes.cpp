@@ -5,7 +5,7 @@
 #include "app/input/RegisterInputComponents.h"
 #include "app/loading/Loading.h"
 #include "app/loading/LoadingScreen.h"
-#include "app/utils/RegisterRunnerFrameworkComponents.h"
+#include "core/utils/RegisterRunnerFrameworkComponents.h"
 #include "engine/cameras/Cameras.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"

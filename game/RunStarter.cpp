@@ -1,6 +1,6 @@
 #include "game/RunStarter.h"
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/loading/LoadingBase.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/enums/Site.h"
+#include "core/enums/Site.h"
 
 namespace Brivo {
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/enums/LaneObjectType.h"
-#include "app/enums/MissionType.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/enums/MissionType.h"
 #include "engine/scene/Component.h"
 #include "level/EnergyType.h"
 

@@ -2,7 +2,7 @@
 // The in-run meters: the character's power and one meter per kind of mission target.
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Brivo {
 

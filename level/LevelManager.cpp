@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "app/config/GameConstant.h"
-#include "app/jobs/JobQueue.h"
-#include "app/logging/Log.h"
-#include "app/pool/ObjectPool.h"
+#include "core/config/GameConstant.h"
+#include "core/jobs/JobQueue.h"
+#include "core/logging/Log.h"
+#include "core/pool/ObjectPool.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/render/Material.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/SceneObject.h"

@@ -13,14 +13,14 @@
 
 #include <glm/glm.hpp>
 
-#include "app/collections/SmallDictionary.h"
-#include "app/enums/BlockDifficulty.h"
-#include "app/enums/Character.h"
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/GameMode.h"
-#include "app/enums/SiteFlags.h"
-#include "app/enums/Site.h"
-#include "app/jobs/JobQueue.h"
+#include "core/collections/SmallDictionary.h"
+#include "core/enums/BlockDifficulty.h"
+#include "core/enums/Character.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/GameMode.h"
+#include "core/enums/SiteFlags.h"
+#include "core/enums/Site.h"
+#include "core/jobs/JobQueue.h"
 #include "app/root/ComponentSingletonEx.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/MT19937.h"
@@ -31,7 +31,7 @@
 #include "level/data/AccessoryType.h"
 #include "level/data/POWERUPSPAWNGROUP.h"
 #include "level/effects/LevelEffects.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 #include "runner/MainCharacterController.h"
 
 namespace Varnel::Base {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/enums/LaneObjectType.h"
+#include "core/enums/LaneObjectType.h"
 #include "app/resources/EffectTemplates.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/Waits.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "app/enums/BlockType.h"
-#include "app/enums/LaneObjectType.h"
-#include "app/logging/Log.h"
-#include "app/pool/ObjectPool.h"
-#include "app/tools/Tools.h"
+#include "core/enums/BlockType.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/logging/Log.h"
+#include "core/pool/ObjectPool.h"
+#include "core/tools/Tools.h"
 #include "engine/platform/Random.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/RoutineScheduler.h"

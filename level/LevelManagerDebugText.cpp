@@ -1,7 +1,7 @@
 // The description of the track under the player that error reports carry.
 #include <string>
 
-#include "app/utils/DataUtils.h"
+#include "core/utils/DataUtils.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "level/road/BlockPromise.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/audio/AudioSystem.h"
-#include "app/config/GameConstant.h"
-#include "app/logging/Log.h"
+#include "core/config/GameConstant.h"
+#include "core/logging/Log.h"
 #include "app/resources/AsyncABLoader.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animator.h"

@@ -2,9 +2,9 @@
 // preview copies the menus show.
 #include <string>
 
-#include "app/config/GameConstant.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ObjectGlobalInfoBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"

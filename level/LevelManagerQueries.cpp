@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/platform/Random.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"

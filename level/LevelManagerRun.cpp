@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"

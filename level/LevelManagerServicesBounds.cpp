@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "level/LevelManager.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/road/BlockPromise.h"

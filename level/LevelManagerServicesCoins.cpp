@@ -2,8 +2,8 @@
 // a coin already lying there, so thrown coins never vanish into a hole or hide inside another.
 #include <memory>
 
-#include "app/config/GameConstant.h"
-#include "app/enums/LaneObjectType.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/LaneObjectType.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneObject.h"

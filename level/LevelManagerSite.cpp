@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "app/jobs/JobQueue.h"
-#include "app/logging/Log.h"
+#include "core/jobs/JobQueue.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "level/data/BOOLEANFLAGS.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/AsyncABLoader.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/utils/LaneAsset.h"
+#include "core/utils/LaneAsset.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/physics/BoxCollider.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
-#include "app/pool/ObjectPool.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
+#include "core/pool/ObjectPool.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/core/Log.h"

@@ -9,7 +9,7 @@
 
 #include "runmodes/AutopilotAction.h"
 #include "runner/BaseMovementController.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 
 namespace Brivo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/config/GameConstant.h"
-#include "app/enums/GLOBALTYPE.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/GLOBALTYPE.h"
 #include "app/root/Main.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"

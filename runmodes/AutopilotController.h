@@ -16,7 +16,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
 #include "runmodes/ActionSequence.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 #include "runner/MainCharacterController.h"
 
 namespace engine {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/ITEMACTION.h"
-#include "app/enums/SKILLTYPE.h"
-#include "app/enums/STATTYPE.h"
-#include "app/utils/ExtendedStructArrayDataAsset.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/ITEMACTION.h"
+#include "core/enums/SKILLTYPE.h"
+#include "core/enums/STATTYPE.h"
+#include "core/utils/ExtendedStructArrayDataAsset.h"
 #include "runmodes/skills/LevelableFloat.h"
 #include "runmodes/skills/SkillGroup.h"
 

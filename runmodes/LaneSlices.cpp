@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "runmodes/PathSliceBuilder.h"
 
 namespace Brivo {

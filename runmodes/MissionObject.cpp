@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"

@@ -9,8 +9,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/enums/MissionGoal.h"
-#include "app/enums/MissionType.h"
+#include "core/enums/MissionGoal.h"
+#include "core/enums/MissionType.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "runmodes/AutopilotController.h"
 #include "runner/GeneralRunner.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 #include "scenes/TimelineType.h"
 
 namespace engine {

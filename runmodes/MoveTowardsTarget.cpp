@@ -5,11 +5,11 @@
 #include <limits>
 #include <utility>
 
-#include "app/enums/LaneObjectType.h"
-#include "app/logging/Log.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -20,6 +20,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/skills/MagnetSkill.h"
 #include "runner/BaseMovementController.h"
+#include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 
 namespace Brivo {

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/config/GameConstant.h"
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/config/GameConstant.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"

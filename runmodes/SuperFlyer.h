@@ -18,8 +18,9 @@
 #include <glm/glm.hpp>
 
 #include "app/loading/LoadingScreenReason.h"
-#include "app/pool/ObjectPool.h"
-#include "app/utils/RangedInt.h"
+#include "core/pool/ObjectPool.h"
+#include "core/tuning/MovementSettings.h"
+#include "core/utils/RangedInt.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -36,36 +37,7 @@ class RoadBlock;
 
 class SuperFlyer : public BaseMovementController {
 public:
-    struct SuperHeroSettings : BaseMovementController::MovementSettings {
-        // Seconds of a whole lane change.
-        float LaneChangeDuration = 1;
-        // Lane-change progress to the fraction of the sideways way.
-        engine::AnimationCurve LaneChangeMovementCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-        // Metres from FlyStartPosition to the first trail coin.
-        float CoinsDistanceFromStart = 100;
-        // Metres between trail coins.
-        float CoinsGap = 5;
-        // Metres flown after the last coin.
-        float CoinsDistanceFromEnd = 20;
-        // Coins over which the trail slides to its next lane.
-        std::int32_t CoinsPerLaneChange = 4;
-        std::int32_t NumberOfCoins = 300;
-        // Coins between lane changes, drawn with the maximum excluded.
-        RangedInt CoinLaneChangeRange{0, 40};
-        // Speed factor of the launch clips.
-        float CannonShootSpeed = 1;
-        // Seconds of a whole flash; half of it on each side of a switch between track and space.
-        float FlashDuration = 0.5f;
-        // Metres per second gained per second of flight.
-        float Acceleration = 0.1f;
-        float InitialFlyLoopSpeed = 1;
-        float FlyLoopSpeedMultiplier = 1;
-        float CameraShakeMultiplier = 1;
-        // Authored but not read: the launch clips always play fast.
-        std::int32_t SkipStartAnimationsAfterLaunches = 1;
-        // Every coin whose index is a multiple of this is a ten-coin.
-        std::int32_t x10CoinInterval = 10;
-    };
+    using SuperHeroSettings = Brivo::SuperHeroSettings;
 
     // Metres the flight covers: from FlyStartPosition past the last coin to its end.
     static float FlyDistance(const SuperHeroSettings& settings) {

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cstdint>
 
-#include "app/enums/LaneObjectType.h"
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/platform/MT19937.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 #include "app/input/InputHandler.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animator.h"

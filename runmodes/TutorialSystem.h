@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/SWIPETYPE.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/SWIPETYPE.h"
 #include "app/root/ComponentSingletonEx.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"

@@ -14,12 +14,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/tween/AnimationCurve.h"
 #include "runner/BaseMovementController.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 
 namespace engine {
 class BoxCollider;
@@ -35,26 +36,7 @@ public:
     enum class Side : std::int32_t { LeftSide = 0, RightSide = 1 };
 
     // Read from the global tuning under these field names.
-    struct WallRunSettings : BaseMovementController::MovementSettings {
-        // Seconds of a jump between the two walls.
-        float LaneChangeDuration = 1;
-        // Seconds of a lane change while a mid-wall section is open.
-        float MidWallLaneChangeDuration = 0.5f;
-        // Share of the sideways way by progress 0..1; authored, must reach 1 at 1.
-        engine::AnimationCurve LaneChangeMovementCurve;
-        // Jump height share by progress 0..1, scaled by LaneChangeJumpHeight; authored.
-        engine::AnimationCurve LaneChangeJumpCurve;
-        float LaneChangeJumpHeight = 2;
-        // Nothing requests a roof rotation or a bottom bounce; carried for the tuning's sake.
-        float RoofRotationDuration = 1;
-        float BottomBounceDuration = 1;
-        engine::AnimationCurve BottomBounceCurve;
-        float BottomBounceCurveHeight = 5;
-        // Metres between the running point and the tunnel wall.
-        float WallOffset = 0.3f;
-        // Degrees of the running point above the horizontal through the tunnel's axis.
-        float RunAngle = 15;
-    };
+    using WallRunSettings = Brivo::WallRunSettings;
 
     // --- fields, in declaration order ---
     // The live record in the global tuning; none until InitSettings.

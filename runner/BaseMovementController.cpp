@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/audio/AudioSystem.h"
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
@@ -21,8 +21,8 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/skills/BroosterSkill.h"
 #include "runmodes/skills/FirstPersonSkill.h"
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"

@@ -9,14 +9,15 @@
 
 #include <glm/glm.hpp>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
+#include "core/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/blocks/LAYER.h"
 #include "runner/BaseMovementObject.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 
 namespace engine {
 class Animator;
@@ -44,13 +45,7 @@ public:
         Dead = 8,
     };
 
-    struct MovementSettings : BaseMovementObject::BaseMovementSettings {
-        // Carried; the transition moves x linearly and y by its fraction, without an arc.
-        engine::AnimationCurve TransitionJumpCurve;
-        float TransitionJumpCurveHeight = 0;
-        // Degrees about x.
-        float CharacterForwardRotation = 0;
-    };
+    using MovementSettings = Brivo::MovementSettings;
 
     MovementSettings* TransitionSettings = nullptr;
     engine::Ref<engine::CapsuleCollider> StandCollider;

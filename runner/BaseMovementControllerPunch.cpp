@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/config/GameConstant.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"
 #include "engine/physics/BoxCollider.h"
@@ -78,32 +78,6 @@ int KeyIndex(std::int32_t key) { return static_cast<int>(static_cast<std::uint32
 }  // namespace
 
 BaseMovementObject::BaseMovementObject() { HitsSortHelper.reserve(MaxRaycastHits); }
-
-// --- settings overrides ---
-
-void BaseMovementObject::BaseMovementSettings::OverrideMovementSpeed(float mult) {
-    if (std::isnan(OrigMovementSpeed)) OrigMovementSpeed = MovementSpeed;
-    MovementSpeed = OrigMovementSpeed * mult;
-}
-
-void BaseMovementObject::BaseMovementSettings::OverrideMaxMovementSpeed(float mult) {
-    if (std::isnan(OrigMaxMovementSpeed)) OrigMaxMovementSpeed = MaxMovementSpeed;
-    MaxMovementSpeed = OrigMaxMovementSpeed * mult;
-}
-
-void BaseMovementObject::BaseMovementSettings::OverrideMovementSpeedAbs(float value) {
-    if (std::isnan(OrigMovementSpeed)) OrigMovementSpeed = MovementSpeed;
-    MovementSpeed = value;
-}
-
-void BaseMovementObject::BaseMovementSettings::OverrideMaxMovementSpeedAbs(float value) {
-    if (std::isnan(OrigMaxMovementSpeed)) OrigMaxMovementSpeed = MaxMovementSpeed;
-    MaxMovementSpeed = value;
-}
-
-float BaseMovementObject::BaseMovementSettings::MovementSpeedMult() const {
-    return std::isnan(OrigMovementSpeed) ? 1.0f : MovementSpeed / OrigMovementSpeed;
-}
 
 // --- engine steps ---
 

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
@@ -42,23 +43,7 @@ public:
     }
 
     // One per movement mode, owned by the global tuning and shared by reference.
-    struct BaseMovementSettings {
-        CurveController::CurveSettings CurveSettings;
-        float MovementSpeed = 20;
-        float MaxMovementSpeed = 40;
-        float HitInterruptDuration = 0.1f;
-        // The authored speeds, kept by the first override so that later ones never compound.
-        float OrigMovementSpeed = std::numeric_limits<float>::quiet_NaN();
-        float OrigMaxMovementSpeed = std::numeric_limits<float>::quiet_NaN();
-
-        virtual ~BaseMovementSettings() = default;
-
-        void OverrideMovementSpeed(float mult);
-        void OverrideMaxMovementSpeed(float mult);
-        void OverrideMovementSpeedAbs(float value);
-        void OverrideMaxMovementSpeedAbs(float value);
-        float MovementSpeedMult() const;
-    };
+    using BaseMovementSettings = Brivo::BaseMovementSettings;
 
     static constexpr int MaxRaycastHits = 20;
     static constexpr int HistorySize = 10;

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "app/input/InputActions.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"
 #include "engine/cameras/VirtualCamera.h"

@@ -15,9 +15,10 @@
 
 #include <glm/glm.hpp>
 
-#include "app/enums/Site.h"
+#include "core/enums/Site.h"
 #include "app/loading/LoadingScreenReason.h"
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
+#include "core/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
@@ -25,7 +26,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "runner/BaseMovementController.h"
 #include "runner/InStuntAreaState.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 #include "runner/StuntState.h"
 
 class LaneAsset;
@@ -53,34 +54,7 @@ class LevelController_ChangeSite;
 
 class GeneralRunner : public BaseMovementController {
 public:
-    struct BasicRunnerSettings : BaseMovementController::MovementSettings {
-        // Seconds of a full lane change, multiplied by the character's sensitivity attribute.
-        float LaneChangeDuration = 1;
-        // Metres; scale of LaneChangeJumpCurve.
-        float LaneChangeJumpHeight = 1;
-        // Share of the sideways distance by progress 0..1; must reach 1 at 1.
-        engine::AnimationCurve LaneChangeMovementCurve;
-        // Hop height share by progress 0..1; 0 at both ends.
-        engine::AnimationCurve LaneChangeJumpCurve;
-        // Metres of one slide at the target speed.
-        float SlideDistance = 5;
-        float SlideChangeDistance = 1;
-        // Metres of a jump at step-0 speed.
-        float JumpDistance = 5;
-        engine::AnimationCurve JumpCurve;
-        // Metres, multiplied by the character's jump-height attribute.
-        float JumpHeight = 1.5f;
-        // Metres per second.
-        float DropSpeed = 10;
-        float QuickLandingSpeed = 30;
-        float QuickLandingRollDistance = 5;
-        // Metres before the far edge of a hole within which the character is caught.
-        float SafeEdgeThreshold = 1;
-        float PogostickJumpDistance = 5;
-        engine::AnimationCurve PogostickJumpCurve;
-        float PogostickJumpHeight = 1.5f;
-        float GlideSpeed = 2;
-    };
+    using BasicRunnerSettings = Brivo::BasicRunnerSettings;
 
     // A renderer the site teleport changed, to be put back.
     struct ChangedRenderer {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/utils/LaneAsset.h"
+#include "core/utils/LaneAsset.h"
 #include "engine/animation/Animator.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Material.h"

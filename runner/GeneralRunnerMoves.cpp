@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/input/InputActions.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CapsuleCollider.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/audio/AudioEffectClips.h"
-#include "app/enums/RUNTIMESTAT.h"
+#include "core/enums/RUNTIMESTAT.h"
 #include "level/blocks/LAYER.h"
 #include "meta/archive/AttributeType.h"
 #include "runner/BaseMovementController.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 
 namespace Brivo {
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/audio/AudioEffectClips.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/MainBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/config/GameConstant.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"

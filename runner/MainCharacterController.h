@@ -12,8 +12,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/enums/Character.h"
-#include "app/enums/SWIPETYPE.h"
+#include "core/enums/Character.h"
+#include "core/enums/SWIPETYPE.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"

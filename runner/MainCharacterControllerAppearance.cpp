@@ -3,8 +3,8 @@
 // blob shadow, the scale and clip overrides.
 #include <algorithm>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/animation/AnimationClip.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/audio/AudioSystem.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/resources/EffectTemplates.h"
 #include "app/resources/ResLoad.h"

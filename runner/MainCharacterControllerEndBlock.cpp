@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 #include "app/input/InputActions.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "runmodes/SuperFlyer.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"

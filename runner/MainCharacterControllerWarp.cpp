@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "app/config/GameConstant.h"
-#include "app/logging/Log.h"
+#include "core/config/GameConstant.h"
+#include "core/logging/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"

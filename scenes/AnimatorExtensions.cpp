@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/RuntimeAnimatorController.h"

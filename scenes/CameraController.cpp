@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/AsyncABLoader.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/tools/Tools.h"
-#include "app/config/GameConstant.h"
+#include "core/tools/Tools.h"
+#include "core/config/GameConstant.h"
 #include "engine/cameras/CameraBlendSettings.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/ImpulseSignal.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -38,9 +38,6 @@ const int CurveController::ShaderId_ViewPoint = engine::Shader::PropertyToID("_V
 
 namespace {
 
-bool SameRange(const RangedInt& a, const RangedInt& b) { return a.MinValue == b.MinValue && a.MaxValue == b.MaxValue; }
-bool SameRange(const RangedFloat& a, const RangedFloat& b) { return a.MinValue == b.MinValue && a.MaxValue == b.MaxValue; }
-
 void WriteSection(int startId, int lengthId, int strengthId, float start, float length, float strength) {
     engine::Shader::SetGlobalFloat(startId, start);
     engine::Shader::SetGlobalFloat(lengthId, length);
@@ -58,42 +55,6 @@ RangedInt NextSection(std::int32_t after, std::int32_t playerZ, const RangedInt&
 }
 
 }  // namespace
-
-bool CurveController::CurveSettings::operator==(const CurveSettings& o) const {
-    return SameRange(CurveGap, o.CurveGap) && SameRange(CurveLength, o.CurveLength) &&
-           ConstantVCurveStrength == o.ConstantVCurveStrength && ConstantHCurveStrength == o.ConstantHCurveStrength &&
-           RandomizeVerticalCurve == o.RandomizeVerticalCurve && SameRange(VerticalCurveGap, o.VerticalCurveGap) &&
-           SameRange(VerticalCurveLength, o.VerticalCurveLength) &&
-           SameRange(VerticalCurveStrengthRange, o.VerticalCurveStrengthRange) && HCurve1Strength == o.HCurve1Strength &&
-           HCurve2Strength == o.HCurve2Strength;
-}
-
-void to_json(nlohmann::json& j, const CurveController::CurveSettings& s) {
-    j = {{"CurveGap", s.CurveGap},
-         {"CurveLength", s.CurveLength},
-         {"ConstantVCurveStrength", s.ConstantVCurveStrength},
-         {"ConstantHCurveStrength", s.ConstantHCurveStrength},
-         {"RandomizeVerticalCurve", s.RandomizeVerticalCurve},
-         {"VerticalCurveGap", s.VerticalCurveGap},
-         {"VerticalCurveLength", s.VerticalCurveLength},
-         {"VerticalCurveStrengthRange", s.VerticalCurveStrengthRange},
-         {"HCurve1Strength", s.HCurve1Strength},
-         {"HCurve2Strength", s.HCurve2Strength}};
-}
-
-void from_json(const nlohmann::json& j, CurveController::CurveSettings& s) {
-    const CurveController::CurveSettings d;
-    s.CurveGap = j.value("CurveGap", d.CurveGap);
-    s.CurveLength = j.value("CurveLength", d.CurveLength);
-    s.ConstantVCurveStrength = j.value("ConstantVCurveStrength", d.ConstantVCurveStrength);
-    s.ConstantHCurveStrength = j.value("ConstantHCurveStrength", d.ConstantHCurveStrength);
-    s.RandomizeVerticalCurve = j.value("RandomizeVerticalCurve", d.RandomizeVerticalCurve);
-    s.VerticalCurveGap = j.value("VerticalCurveGap", d.VerticalCurveGap);
-    s.VerticalCurveLength = j.value("VerticalCurveLength", d.VerticalCurveLength);
-    s.VerticalCurveStrengthRange = j.value("VerticalCurveStrengthRange", d.VerticalCurveStrengthRange);
-    s.HCurve1Strength = j.value("HCurve1Strength", d.HCurve1Strength);
-    s.HCurve2Strength = j.value("HCurve2Strength", d.HCurve2Strength);
-}
 
 void CurveController::Register() {
     engine::RegisterComponent<CurveController>("CurveController")

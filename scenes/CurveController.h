@@ -8,8 +8,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/root/ComponentSingletonEx.h"
-#include "app/utils/RangedFloat.h"
-#include "app/utils/RangedInt.h"
+#include "core/tuning/CurveSettings.h"
+#include "core/utils/RangedFloat.h"
+#include "core/utils/RangedInt.h"
 #include "engine/render/Color.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/blocks/GroupCurve.h"
@@ -26,23 +27,7 @@ public:
     static constexpr float kMinFogDensity = 1e-11f;
 
     // A movement mode's bending, carried in its tuning record.
-    struct CurveSettings {
-        RangedInt CurveGap{0, 2000};
-        RangedInt CurveLength{500, 2000};
-        float ConstantVCurveStrength = -0.001f;
-        float ConstantHCurveStrength = 0.0f;
-        bool RandomizeVerticalCurve = false;
-        RangedInt VerticalCurveGap{0, 200};
-        RangedInt VerticalCurveLength{100, 200};
-        RangedFloat VerticalCurveStrengthRange{10.0f, 20.0f};
-        float HCurve1Strength = 0.001f;
-        float HCurve2Strength = 0.001f;
-
-        bool operator==(const CurveSettings& other) const;
-    };
-    // Authored in a movement mode's tuning record; fields left out keep their defaults.
-    friend void to_json(nlohmann::json& j, const CurveSettings& s);
-    friend void from_json(const nlohmann::json& j, CurveSettings& s);
+    using CurveSettings = Brivo::CurveSettings;
 
     // Property ids of the globals, looked up once.
     static const int ShaderId_ConstantHCurveStrength;

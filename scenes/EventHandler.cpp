@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 
 namespace Brivo {
 

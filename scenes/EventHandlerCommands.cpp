@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/resources/ResLoad.h"
 #include "engine/scene/SceneObject.h"

@@ -1,8 +1,8 @@
 // The commands that start a run and leave it.
 #include <limits>
 
-#include "app/config/GameConstant.h"
-#include "app/logging/Log.h"
+#include "core/config/GameConstant.h"
+#include "core/logging/Log.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"
 #include "engine/scene/SceneObject.h"

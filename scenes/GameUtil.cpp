@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"

@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/enums/MissionGoal.h"
-#include "app/enums/MissionType.h"
+#include "core/enums/MissionGoal.h"
+#include "core/enums/MissionType.h"
 #include "engine/routines/RoutineHandle.h"
 
 namespace engine {

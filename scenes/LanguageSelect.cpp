@@ -4,8 +4,8 @@
 
 #include "app/input/InputListener.h"
 #include "app/input/InputListenerOperations.h"
-#include "app/loc/Loc.h"
-#include "app/logging/Log.h"
+#include "core/loc/Loc.h"
+#include "core/logging/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"

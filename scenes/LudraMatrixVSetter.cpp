@@ -1,6 +1,6 @@
 #include "scenes/LudraMatrixVSetter.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/root/MainBase.h"
 #include "engine/render/Shader.h"

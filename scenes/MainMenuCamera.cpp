@@ -1,7 +1,7 @@
 #include "scenes/MainMenuCamera.h"
 
-#include "app/config/GameConstant.h"
-#include "app/logging/Log.h"
+#include "core/config/GameConstant.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"
 #include "engine/render/Light.h"

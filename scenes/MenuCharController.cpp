@@ -1,9 +1,9 @@
 #include "scenes/MenuCharController.h"
 
 #include "app/audio/AudioSystem.h"
-#include "app/config/GameConstant.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadJobs.h"
 #include "app/root/MainBase.h"

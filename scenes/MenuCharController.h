@@ -14,9 +14,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/enums/Character.h"
-#include "app/jobs/JobQueue.h"
-#include "app/pool/ObjectPool.h"
+#include "core/enums/Character.h"
+#include "core/jobs/JobQueue.h"
+#include "core/pool/ObjectPool.h"
 #include "app/resources/EffectTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/audio/AudioSystem.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/AsyncABLoader.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/root/MainBase.h"
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"

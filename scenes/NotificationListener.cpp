@@ -1,9 +1,9 @@
 #include "scenes/NotificationListener.h"
 
 #include "app/input/InputListenerOperations.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ComponentRegistry.h"

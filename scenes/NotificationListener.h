@@ -8,9 +8,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/enums/NOTIFICATION_TYPE.h"
+#include "core/enums/NOTIFICATION_TYPE.h"
 #include "app/input/InputID.h"
-#include "app/resources/ResLoadImages.h"
+#include "core/resources/ResLoadImages.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "scenes/NotificationSystem.h"

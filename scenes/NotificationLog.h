@@ -10,7 +10,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/enums/GLOBALTYPE.h"
+#include "core/enums/GLOBALTYPE.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 

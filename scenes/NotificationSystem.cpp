@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "scenes/NotificationListener.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Brivo {
 

@@ -1,6 +1,6 @@
 #include "scenes/TempObject.h"
 
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -1,7 +1,7 @@
 #include "scenes/TimelineController.h"
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/AsyncABLoader.h"
 #include "app/resources/ObjectGlobalInfoBase.h"
 #include "app/resources/ResLoadBase.h"

@@ -2,7 +2,7 @@
 // The mission cut-scenes; a value's name is the key of its template below "Timeline/".
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Brivo {
 

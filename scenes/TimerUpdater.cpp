@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"

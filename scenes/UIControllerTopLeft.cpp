@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/Routine.h"

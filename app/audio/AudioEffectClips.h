@@ -3,7 +3,7 @@
 // Authored data (lane objects, characters) stores these values.
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Brivo {
 

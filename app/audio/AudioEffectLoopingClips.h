@@ -2,7 +2,7 @@
 // The looping effects, loaded on demand from "Audio/Loop/" + name + ".wav".
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Brivo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/resources/AsyncABLoader.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/input/InputListener.h"

@@ -2,7 +2,7 @@
 // The music tracks, loaded from "Audio/Music/" + name + ".wav" or ".mp3".
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Brivo {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/input/InputHandler.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 
 namespace Varnel::Input {
 

@@ -6,9 +6,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/input/InputHandler.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/logging/RuntimeStatisticsBase.h"

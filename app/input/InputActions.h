@@ -11,7 +11,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/enums/SWIPETYPE.h"
+#include "core/enums/SWIPETYPE.h"
 #include "app/input/mInputActionsBase.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/input/InputHandlerBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "app/input/InputActions.h"
 #include "app/input/InputListener.h"
 #include "engine/input/Input.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/input/InputID.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/logging/RuntimeStatisticsBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "app/input/DummyEventSystemBase.h"
 #include "app/input/InputActions.h"
 #include "app/input/InputListener.h"

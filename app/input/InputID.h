@@ -3,7 +3,7 @@
 // valid table indexes all the same. Messages print the member names, spelled as they are.
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Varnel::Input {
 

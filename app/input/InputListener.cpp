@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/input/InputHandler.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "app/input/InputListenerOperations.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"

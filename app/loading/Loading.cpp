@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/audio/AudioSystem.h"

@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "app/input/DummyEventSystemBase.h"
-#include "app/config/FeatureOnOffAssetBase.h"
-#include "app/logging/Log.h"
+#include "core/config/FeatureOnOffAssetBase.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoadBase.h"

@@ -1,9 +1,9 @@
 // The loading routine of the start-up component.
 #include <memory>
 
-#include "app/config/FeatureOnOffAssetBase.h"
+#include "core/config/FeatureOnOffAssetBase.h"
 #include "app/loading/LoadingBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoadBase.h"

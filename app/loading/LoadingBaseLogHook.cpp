@@ -1,6 +1,6 @@
-#include "app/config/FeatureOnOffAssetBase.h"
+#include "core/config/FeatureOnOffAssetBase.h"
 #include "app/loading/LoadingBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/platform/CrashReporter.h"
 #include "playerdata/settings/SettingsBase.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "playerdata/data/UserData.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/enums/GAMESTATE.h"
-#include "app/enums/RUNTIMESTAT.h"
+#include "core/enums/GAMESTATE.h"
+#include "core/enums/RUNTIMESTAT.h"
 
 namespace Varnel {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetStore.h"
 

@@ -1,7 +1,7 @@
 #include "app/resources/AssetRegistryTypes.h"
 
-#include "app/config/FeatureOnOffAssetBase.h"
-#include "app/config/GeneralAssetsSettings.h"
+#include "core/config/FeatureOnOffAssetBase.h"
+#include "core/config/GeneralAssetsSettings.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/RegisterSceneFlowComponents.h"
 #include "app/resources/SerializedDataAsset.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/SpriteFromImage.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"

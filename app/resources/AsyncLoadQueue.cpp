@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/utils/InvariantNumber.h"
+#include "core/utils/InvariantNumber.h"
 
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 
 namespace Varnel {

@@ -2,7 +2,7 @@
 // The effect templates, each loaded from "Prefabs/Effects/" + its name + ".prefab".
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Brivo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tags a scene object with a GLOBALTYPE (attachment points of character models, track objects) and
 // tracks whether it is alive, so that Deactivate runs once however the object goes away.
-#include "app/enums/GLOBALTYPE.h"
+#include "core/enums/GLOBALTYPE.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"

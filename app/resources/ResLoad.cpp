@@ -2,10 +2,10 @@
 
 #include "app/resources/AsyncLoadQueue.h"
 #include "app/loading/LoadingBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/resources/SpriteFromImage.h"
-#include "app/enums/GLOBALTYPE_FLAG.h"
+#include "core/enums/GLOBALTYPE_FLAG.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"

@@ -1,6 +1,6 @@
 // The per-site template caches of a run. Level generation reads them before it loads a template
 // and stores what it loaded; the application root empties them on the way back to the menu.
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/assets/TemplateAsset.h"
 

@@ -1,9 +1,9 @@
 #include "app/resources/ResLoadJobs.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/resources/SpriteFromImage.h"
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

@@ -13,7 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/resources/AsyncABLoader.h"
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 

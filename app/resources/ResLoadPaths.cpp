@@ -1,6 +1,6 @@
 // The asset keys of the game: folder + member names of the enumerations, numbered variants "01",
 // "02", ..., and the loads of templates by key.
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/assets/TemplateAsset.h"
 

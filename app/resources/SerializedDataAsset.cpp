@@ -1,6 +1,6 @@
 #include "app/resources/SerializedDataAsset.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "playerdata/codec/ByteData.h"
 

@@ -1,6 +1,6 @@
 #include "app/resources/ShaderWarmup.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/render/GL.h"

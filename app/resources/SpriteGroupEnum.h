@@ -2,7 +2,7 @@
 // The families of small pictures of the meta panels, each one sprite group asset.
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Brivo {
 

@@ -1,6 +1,6 @@
 #include "app/resources/SpriteRuntimeLoadHandler.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/SpriteFromImage.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/DataAssetRegistry.h"

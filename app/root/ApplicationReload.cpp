@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/loading/LoadingBase.h"
-#include "app/loc/Loc.h"
-#include "app/logging/Log.h"
+#include "core/loc/Loc.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/Scene.h"

@@ -4,10 +4,10 @@
 #include <cfenv>
 #include <cmath>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/input/InputHandler.h"
 #include "app/root/LocalNotificationsControllerBase.h"
-#include "app/logging/RenderTimeCollector.h"
+#include "core/logging/RenderTimeCollector.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/routines/RoutineScheduler.h"

@@ -7,14 +7,15 @@
 #include <stdexcept>
 
 #include "app/input/EventHandlerBase.h"
-#include "app/config/GameConstant.h"
+#include "core/config/FeatureOnOffAssetBase.h"
+#include "core/config/GameConstant.h"
 #include "app/input/InputHandler.h"
 #include "app/input/DummyEventSystemBase.h"
 #include "app/root/LocalNotificationsControllerBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/logging/RuntimeStatisticsBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppInfo.h"
@@ -26,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/db/AccountData.h"
+#include "playerdata/settings/SettingsBase.h"
 #include "runmodes/skills/SkillExecuter.h"
 
 namespace Varnel {
@@ -356,5 +358,42 @@ void MainBase::SendErrorMessageToServer(const std::string& message, std::string 
     strings.push_back(std::to_string(Log::FrameCount.load()));
     if (root) root->SendErrorMessageToServerImpl(problemId, message, stackTraceString, names, strings);
 }
+
+namespace {
+
+// The log's view of the settings and of the root, given to it as this library loads.
+class RootLogHost final : public LogHost {
+public:
+    constexpr RootLogHost() = default;
+
+    bool SettingsExist() const override { return SettingsBase::Exists(); }
+    bool ShowDebugDetailed(std::int32_t level) const override {
+        SettingsBase* settings = SettingsBase::_instance.Get();
+        if (!settings) return true;
+        const std::int32_t levels = settings->featuresAssetBase ? settings->featuresAssetBase->detailedDebugLevels : 0;
+        return (levels & level) == level;
+    }
+    bool SendToCloudDiagnostics() const override {
+        SettingsBase* settings = SettingsBase::_instance.Get();
+        if (!settings) return true;
+        return settings->featuresAssetBase && settings->featuresAssetBase->sendCustomErrorsToLudraCloudDiagnostics;
+    }
+    bool IsMainThread() const override { return MainBase::IsLudraMainThread(); }
+    bool RootExists() const override { return MainBase::RootExists(); }
+    std::string ErrorReportingMetaData() const override { return MainBase::GetErrorReportingMetaDatasString(); }
+    // The stack's frames are counted from the log's call: this hop is one more to skip.
+    std::string StackTrace(int skipFrames) const override { return MainBase::GetStackTraceString(skipFrames + 1); }
+    void SendErrorMessageToServer(const std::string& message, std::string stackTrace, int skipFrames) const override {
+        MainBase::SendErrorMessageToServer(message, std::move(stackTrace), skipFrames + 1);
+    }
+    void CallOnMainThread(std::function<void()> callback) const override {
+        MainBase::CallOnMainThread(std::move(callback));
+    }
+};
+
+constinit const RootLogHost kRootLogHost;
+[[maybe_unused]] const bool kRootLogHostGiven = (Log::SetHost(&kRootLogHost), true);
+
+}  // namespace
 
 }  // namespace Varnel

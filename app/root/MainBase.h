@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/enums/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/Loop.h"
 #include "engine/platform/MT19937.h"

@@ -8,7 +8,7 @@
 #include "app/input/EventHandlerBase.h"
 #include "app/loading/LoadingBase.h"
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/logging/RuntimeStatisticsBase.h"

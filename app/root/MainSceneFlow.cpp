@@ -11,9 +11,9 @@
 
 #include "app/resources/EffectTemplates.h"
 #include "app/input/EventHandlerBase.h"
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/resources/ResLoad.h"
 #include "app/audio/AudioSystem.h"

@@ -1,10 +1,10 @@
 #include "app/root/RegisterAppRootComponents.h"
 
 #include "app/root/LocalNotificationsControllerBase.h"
-#include "app/loc/LocalizationUIElement.h"
+#include "core/loc/LocalizationUIElement.h"
 #include "app/root/Main.h"
 #include "app/resources/ObjectGlobalInfoBase.h"
-#include "app/logging/RenderTimeCollector.h"
+#include "core/logging/RenderTimeCollector.h"
 #include "app/root/ScreenCaptureBase.h"
 #include "app/audio/AudioSystem.h"
 #include "engine/scene/ComponentRegistry.h"

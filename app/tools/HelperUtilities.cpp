@@ -1,7 +1,7 @@
 #include "app/tools/HelperUtilities.h"
 
-#include "app/enums/GlobalEnumsTemp.h"
-#include "app/logging/Log.h"
+#include "core/enums/GlobalEnumsTemp.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"

@@ -7,11 +7,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/enums/AccessoryMechanicFlags.h"
-#include "app/enums/GLOBALTYPE_FLAG.h"
-#include "app/enums/LaneObjectType.h"
-#include "app/enums/Site.h"
-#include "app/enums/SiteFlags.h"
+#include "core/enums/AccessoryMechanicFlags.h"
+#include "core/enums/GLOBALTYPE_FLAG.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/enums/Site.h"
+#include "core/enums/SiteFlags.h"
 #include "engine/routines/Waits.h"
 
 namespace engine {

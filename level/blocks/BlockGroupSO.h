@@ -10,10 +10,10 @@
 
 #include <glm/glm.hpp>
 
-#include "app/enums/BlockDifficulty.h"
-#include "app/enums/BlockType.h"
-#include "app/enums/LaneObjectType.h"
-#include "app/enums/Site.h"
+#include "core/enums/BlockDifficulty.h"
+#include "core/enums/BlockType.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/enums/Site.h"
 #include "engine/assets/DataAsset.h"
 #include "level/blocks/BlockFlags.h"
 #include "level/blocks/BlockIdentifier.h"

@@ -1,7 +1,7 @@
 #include "level/building/BlockBuild.h"
 
 #include "app/resources/ResLoad.h"
-#include "app/utils/LaneAsset.h"
+#include "core/utils/LaneAsset.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/enums/Site.h"
+#include "core/enums/Site.h"
 #include "level/combine/MeshCombiner.h"
 
 class LaneAsset;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/logging/Log.h"
-#include "app/utils/LaneAsset.h"
+#include "core/logging/Log.h"
+#include "core/utils/LaneAsset.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"

@@ -10,12 +10,12 @@
 
 #include <glm/glm.hpp>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/loading/MultiTemplateLoader.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 
 namespace Brivo {
 class BlockPromise;

@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 #include "level/loading/MultiTemplateLoaderInt32.h"

@@ -1,6 +1,6 @@
 #include "level/building/Block_InstantiateLevelTriggers.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/assets/TemplateAsset.h"

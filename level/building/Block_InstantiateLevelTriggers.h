@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/enums/Site.h"
-#include "app/jobs/JobQueue.h"
+#include "core/enums/Site.h"
+#include "core/jobs/JobQueue.h"
 #include "app/resources/AsyncABLoader.h"
 
 namespace engine {

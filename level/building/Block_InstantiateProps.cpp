@@ -1,7 +1,7 @@
 #include "level/building/Block_InstantiateProps.h"
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"

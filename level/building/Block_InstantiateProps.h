@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "level/loading/MultiTemplateLoader.h"
 
 namespace Brivo {

@@ -1,6 +1,6 @@
 #include "level/building/LevelTrigger.h"
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -5,9 +5,9 @@
 // Holes are made by the block building; the others come with authored lane-object templates.
 #include <cstdint>
 
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/GameMode.h"
-#include "app/enums/Site.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/GameMode.h"
+#include "core/enums/Site.h"
 #include "app/resources/EffectTemplates.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/enums/LaneObjectType.h"
-#include "app/jobs/JobQueue.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/jobs/JobQueue.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/data/POWERUPSPAWNGROUP.h"
 

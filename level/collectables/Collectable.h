@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/enums/LaneObjectType.h"
+#include "core/enums/LaneObjectType.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"

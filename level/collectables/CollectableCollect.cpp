@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "app/audio/AudioSystem.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/MeshRenderer.h"

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "level/LevelManager.h"
 #include "playerdata/data/DataHandler.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/enums/LaneObjectType.h"
-#include "app/enums/MissionType.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/enums/MissionType.h"
 #include "engine/scene/Component.h"
 #include "level/data/POWERUPSPAWNGROUP.h"
 

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"

@@ -21,8 +21,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/geometry/Math3D.h"
-#include "app/jobs/JobQueue.h"
+#include "core/geometry/Math3D.h"
+#include "core/jobs/JobQueue.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/WorkerThread.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"

@@ -4,7 +4,7 @@
 // combine instead of leaving the request waiting.
 #include <memory>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "engine/core/Ref.h"
 #include "level/combine/MeshCombiner.h"
 

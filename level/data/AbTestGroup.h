@@ -9,8 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/enums/EnumNames.h"
-#include "app/enums/Site.h"
+#include "core/enums/EnumNames.h"
+#include "core/enums/Site.h"
 #include "engine/render/Color.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/data/BOOLEANFLAGS.h"

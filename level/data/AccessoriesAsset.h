@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/enums/AccessoryAppearanceFlags.h"
-#include "app/enums/AccessoryMechanicFlags.h"
-#include "app/enums/UnlockType.h"
-#include "app/resources/ResLoadImages.h"
+#include "core/enums/AccessoryAppearanceFlags.h"
+#include "core/enums/AccessoryMechanicFlags.h"
+#include "core/enums/UnlockType.h"
+#include "core/resources/ResLoadImages.h"
 #include "engine/assets/DataAsset.h"
 #include "level/data/AccessoryType.h"
 #include "playerdata/data/IntValueFlag.h"

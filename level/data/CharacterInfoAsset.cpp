@@ -1,6 +1,6 @@
 #include "level/data/CharacterInfoAsset.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 
 namespace Brivo {

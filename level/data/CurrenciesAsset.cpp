@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/MainBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/platform/MT19937.h"
 
 namespace Brivo {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/enums/GLOBALTYPE.h"
-#include "app/resources/ResLoadImages.h"
-#include "app/structs/Value.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/resources/ResLoadImages.h"
+#include "core/structs/Value.h"
 #include "engine/assets/DataAsset.h"
 #include "level/data/Tier.h"
 

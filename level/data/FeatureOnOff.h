@@ -3,9 +3,9 @@
 // Loaded once at start-up (as "ScriptObjectAssets/Features.asset") and read-only during play.
 #include <cstdint>
 
-#include "app/config/FeatureOnOffAssetBase.h"
-#include "app/enums/GameMode.h"
-#include "app/enums/Site.h"
+#include "core/config/FeatureOnOffAssetBase.h"
+#include "core/enums/GameMode.h"
+#include "core/enums/Site.h"
 
 namespace Brivo {
 

@@ -1,7 +1,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 
-#include "app/config/FeatureOnOffAssetBase.h"
-#include "app/logging/Log.h"
+#include "core/config/FeatureOnOffAssetBase.h"
+#include "core/logging/Log.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/settings/SettingsBase.h"
 

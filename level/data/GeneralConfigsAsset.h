@@ -17,15 +17,16 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/enums/Character.h"
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/RunBonusType.h"
-#include "app/enums/Site.h"
-#include "app/enums/UnlockType.h"
-#include "app/loc/Loc.h"
-#include "app/resources/ResLoadImages.h"
+#include "core/enums/Character.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/RunBonusType.h"
+#include "core/enums/Site.h"
+#include "core/enums/UnlockType.h"
+#include "core/loc/Loc.h"
+#include "core/resources/ResLoadImages.h"
 #include "app/resources/SerializedDataAsset.h"
-#include "app/structs/Value.h"
+#include "core/structs/Value.h"
+#include "core/tuning/MovementSettings.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/data/BOOLEANFLAGS.h"
 #include "level/data/POWERUPSPAWNGROUP.h"
@@ -36,9 +37,6 @@
 #include "playerdata/data/IAPPlacement.h"
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
-#include "runmodes/SuperFlyer.h"
-#include "runmodes/WallClimber.h"
-#include "runner/GeneralRunner.h"
 
 namespace Brivo {
 
@@ -348,9 +346,9 @@ public:
     // Seconds given to cancelling a jump at a junction, a layer change and death.
     float MovementTransitionDuration = 0.1f;
     // Tuning of the default three-lane mode; the runner keeps a pointer to it.
-    GeneralRunner::BasicRunnerSettings BasicRunnerSettings;
-    WallClimber::WallRunSettings WallRunSettings;
-    SuperFlyer::SuperHeroSettings SuperHeroSettings;
+    ::Brivo::BasicRunnerSettings BasicRunnerSettings;
+    ::Brivo::WallRunSettings WallRunSettings;
+    ::Brivo::SuperHeroSettings SuperHeroSettings;
     DestructionRangeSettings destructionRange;
     std::vector<std::int32_t> FreeRunDistanceTargets;
     std::vector<std::int32_t> RateMeCheckMissionsCompleted;

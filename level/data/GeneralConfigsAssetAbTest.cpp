@@ -2,7 +2,7 @@
 // each group's missions asset as JSON text while the tuning is serialised.
 #include <algorithm>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/core/Log.h"
 #include "level/data/AbTestGroup.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/loc/Loc.h"
-#include "app/resources/ResLoadImages.h"
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/GlobalTypeGroup.h"
+#include "core/loc/Loc.h"
+#include "core/resources/ResLoadImages.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/GlobalTypeGroup.h"
 #include "engine/assets/DataAsset.h"
 
 namespace Brivo {

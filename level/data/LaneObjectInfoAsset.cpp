@@ -1,6 +1,6 @@
 #include "level/data/LaneObjectInfoAsset.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 
 namespace Brivo {
 

@@ -2,7 +2,7 @@
 // Per lane object type its asset kind and power-up mark; entry t belongs to the type of value t.
 #include <vector>
 
-#include "app/enums/LaneObjectType.h"
+#include "core/enums/LaneObjectType.h"
 #include "engine/assets/DataAsset.h"
 #include "level/data/LaneObjectAssetType.h"
 

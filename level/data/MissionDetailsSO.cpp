@@ -1,7 +1,7 @@
 #include "level/data/MissionDetailsSO.h"
 
-#include "app/loc/Loc.h"
-#include "app/logging/Log.h"
+#include "core/loc/Loc.h"
+#include "core/logging/Log.h"
 
 namespace Brivo {
 

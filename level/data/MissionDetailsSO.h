@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/ResLoadImages.h"
-#include "app/enums/LaneObjectType.h"
-#include "app/enums/MissionGoal.h"
-#include "app/enums/MissionType.h"
-#include "app/enums/Site.h"
-#include "app/enums/Theme.h"
+#include "core/resources/ResLoadImages.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/enums/MissionGoal.h"
+#include "core/enums/MissionType.h"
+#include "core/enums/Site.h"
+#include "core/enums/Theme.h"
 #include "engine/assets/DataAsset.h"
 
 namespace Brivo {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/structs/Value.h"
+#include "core/structs/Value.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"

@@ -127,20 +127,20 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::GameplayUiSettings, delayAft
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GC::MissionSettings, defaultMinSpeed1, defaultMaxSpeed1, defaultMinSpeed2,
                                                 defaultMaxSpeed2, defaultMinSpeed3, defaultMaxSpeed3)
 // The speeds stored by overrides are not authored.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GeneralRunner::BasicRunnerSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BasicRunnerSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
                                                 CharacterForwardRotation, LaneChangeDuration, LaneChangeJumpHeight,
                                                 LaneChangeMovementCurve, LaneChangeJumpCurve, SlideDistance,
                                                 SlideChangeDistance, JumpDistance, JumpCurve, JumpHeight, DropSpeed,
                                                 QuickLandingSpeed, QuickLandingRollDistance, SafeEdgeThreshold,
                                                 PogostickJumpDistance, PogostickJumpCurve, PogostickJumpHeight, GlideSpeed)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WallClimber::WallRunSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WallRunSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
                                                 CharacterForwardRotation, LaneChangeDuration, MidWallLaneChangeDuration,
                                                 LaneChangeMovementCurve, LaneChangeJumpCurve, LaneChangeJumpHeight,
                                                 RoofRotationDuration, BottomBounceDuration, BottomBounceCurve,
                                                 BottomBounceCurveHeight, WallOffset, RunAngle)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SuperFlyer::SuperHeroSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SuperHeroSettings, CurveSettings, MovementSpeed, MaxMovementSpeed,
                                                 HitInterruptDuration, TransitionJumpCurve, TransitionJumpCurveHeight,
                                                 CharacterForwardRotation, LaneChangeDuration, LaneChangeMovementCurve,
                                                 CoinsDistanceFromStart, CoinsGap, CoinsDistanceFromEnd, CoinsPerLaneChange,

@@ -1,6 +1,6 @@
 #include "level/data/ThemeInfoAsset.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/assets/TemplateAsset.h"
 #include "level/data/GeneralConfigsAsset.h"

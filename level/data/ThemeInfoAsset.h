@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/enums/LaneObjectType.h"
-#include "app/enums/Site.h"
-#include "app/enums/Theme.h"
-#include "app/loc/Loc.h"
-#include "app/resources/ResLoadImages.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/enums/Site.h"
+#include "core/enums/Theme.h"
+#include "core/loc/Loc.h"
+#include "core/resources/ResLoadImages.h"
 #include "engine/assets/DataAsset.h"
 #include "playerdata/data/IntValueFlag.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/enums/GLOBALTYPE.h"
+#include "core/enums/GLOBALTYPE.h"
 #include "engine/assets/DataAsset.h"
 
 namespace Brivo {

@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 

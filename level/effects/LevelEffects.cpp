@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/resources/ResLoadJobs.h"

@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/jobs/JobQueue.h"
-#include "app/pool/ObjectPool.h"
+#include "core/jobs/JobQueue.h"
+#include "core/pool/ObjectPool.h"
 #include "app/resources/EffectTemplates.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"

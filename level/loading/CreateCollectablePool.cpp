@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"

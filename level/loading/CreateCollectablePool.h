@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/enums/LaneObjectType.h"
-#include "app/jobs/JobQueue.h"
-#include "app/pool/ObjectPool.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/jobs/JobQueue.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 

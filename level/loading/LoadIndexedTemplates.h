@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/collections/Array.h"
-#include "app/jobs/JobQueue.h"
+#include "core/collections/Array.h"
+#include "core/jobs/JobQueue.h"
 #include "app/resources/AsyncABLoader.h"
 
 namespace engine {

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/collections/SmallDictionary.h"
-#include "app/enums/LaneObjectType.h"
-#include "app/enums/Site.h"
+#include "core/collections/SmallDictionary.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/enums/Site.h"
 #include "level/loading/MultiTemplateSlots.h"
 
 namespace Brivo {

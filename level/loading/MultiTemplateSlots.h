@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/AsyncABLoader.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/assets/TemplateAsset.h"

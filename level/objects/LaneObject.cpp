@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/root/MainBase.h"
-#include "app/tools/Tools.h"
-#include "app/utils/ShaderValuesSetter.h"
+#include "core/tools/Tools.h"
+#include "core/utils/ShaderValuesSetter.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Random.h"

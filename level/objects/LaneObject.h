@@ -14,9 +14,9 @@
 #include <glm/glm.hpp>
 
 #include "app/audio/AudioEffectClips.h"
-#include "app/enums/EffectType.h"
-#include "app/enums/LaneObjectType.h"
-#include "app/pool/ObjectPool.h"
+#include "core/enums/EffectType.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/pool/ObjectPool.h"
 #include "app/resources/EffectTemplates.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"

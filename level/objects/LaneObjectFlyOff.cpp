@@ -3,7 +3,7 @@
 // pools it with its other objects.
 #include <algorithm>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/platform/Random.h"
 #include "engine/routines/ComponentRoutines.h"

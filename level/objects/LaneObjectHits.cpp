@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "app/audio/AudioSystem.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"

@@ -1,5 +1,5 @@
 // The authored fields of lane object templates, by their field names.
-#include "app/utils/ShaderValuesSetter.h"
+#include "core/utils/ShaderValuesSetter.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"

@@ -5,9 +5,9 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "app/config/GameConstant.h"
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/tools/HelperUtilities.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/audio/AudioSystem.h"
-#include "app/config/GameConstant.h"
-#include "app/enums/EnumNames.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/EnumNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"

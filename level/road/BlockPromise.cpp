@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/logging/Log.h"
-#include "app/utils/InvariantNumber.h"
+#include "core/logging/Log.h"
+#include "core/utils/InvariantNumber.h"
 #include "level/road/BlockPromiseLevel.h"
 #include "level/road/RoadBlock.h"
 

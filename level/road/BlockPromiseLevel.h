@@ -3,9 +3,9 @@
 // block's z, the block counter and the pools. Neutral values when no level is running.
 #include <cstdint>
 
-#include "app/enums/LaneObjectType.h"
-#include "app/pool/ObjectPool.h"
-#include "runner/LANE.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/pool/ObjectPool.h"
+#include "core/enums/LANE.h"
 
 namespace Brivo::BlockPromiseLevel {
 

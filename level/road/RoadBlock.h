@@ -14,9 +14,9 @@
 
 #include <glm/glm.hpp>
 
-#include "app/enums/LaneObjectType.h"
-#include "app/enums/Site.h"
-#include "app/pool/ObjectPool.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/enums/Site.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -24,7 +24,7 @@
 #include "level/combine/MeshCombiner.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/ObjectStatus.h"
-#include "runner/LANE.h"
+#include "core/enums/LANE.h"
 
 class LaneAsset;
 

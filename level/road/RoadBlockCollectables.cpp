@@ -2,7 +2,7 @@
 // allows, letters already collected swapped for ones still missing.
 #include <algorithm>
 
-#include "app/enums/LaneObjectType.h"
+#include "core/enums/LaneObjectType.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "level/blocks/BlockGroupSO.h"

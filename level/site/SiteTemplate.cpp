@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/tools/HelperUtilities.h"
 #include "level/site/SiteTemplateRun.h"
 #include "playerdata/data/Mission.h"

@@ -16,9 +16,9 @@
 
 #include <glm/glm.hpp>
 
-#include "app/enums/GameMode.h"
-#include "app/enums/Site.h"
-#include "app/enums/SiteFlags.h"
+#include "core/enums/GameMode.h"
+#include "core/enums/Site.h"
+#include "core/enums/SiteFlags.h"
 #include "app/resources/EffectTemplates.h"
 #include "engine/assets/DataAsset.h"
 #include "level/blocks/BlockGroupSO.h"

@@ -11,9 +11,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/Site.h"
-#include "app/jobs/JobQueue.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/Site.h"
+#include "core/jobs/JobQueue.h"
 
 namespace Brivo {
 class BlockPromise;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadJobs.h"
 #include "engine/assets/TemplateAsset.h"

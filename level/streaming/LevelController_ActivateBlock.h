@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "engine/scene/Transform.h"
 #include "level/road/MovementDirection.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/jobs/JobQueue.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/jobs/JobQueue.h"
+#include "core/logging/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "level/road/BlockPromise.h"

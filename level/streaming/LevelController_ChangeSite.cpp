@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelController.h"
 #include "level/LevelManager.h"

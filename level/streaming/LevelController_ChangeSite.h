@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/enums/BlockType.h"
-#include "app/enums/Site.h"
-#include "app/jobs/JobQueue.h"
+#include "core/enums/BlockType.h"
+#include "core/enums/Site.h"
+#include "core/jobs/JobQueue.h"
 
 namespace Brivo {
 class BlockPromise;

@@ -1,7 +1,7 @@
 #include "level/streaming/LevelController_CheckActivesForPooling.h"
 
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "level/road/BlockPromise.h"

@@ -3,7 +3,7 @@
 // level keeps one of these and queues it again once it is idle (State 0).
 #include <string>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 
 namespace Brivo::JobQueueJobs {
 

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "app/tools/HelperUtilities.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/enums/Site.h"
-#include "app/jobs/JobQueue.h"
+#include "core/enums/Site.h"
+#include "core/jobs/JobQueue.h"
 #include "level/blocks/BlockGroupSO.h"
 
 namespace Brivo {

@@ -1,6 +1,6 @@
 #include "level/streaming/LevelController_InstantiateBlock.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"

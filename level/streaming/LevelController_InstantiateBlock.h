@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "level/blocks/BlockGroupSO.h"
 
 namespace Brivo {

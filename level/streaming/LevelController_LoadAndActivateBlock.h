@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/enums/Site.h"
-#include "app/jobs/JobQueue.h"
+#include "core/enums/Site.h"
+#include "core/jobs/JobQueue.h"
 #include "level/road/MovementDirection.h"
 
 namespace Brivo {

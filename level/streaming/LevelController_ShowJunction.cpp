@@ -1,6 +1,6 @@
 #include "level/streaming/LevelController_ShowJunction.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "level/LevelManager.h"
 #include "level/road/BlockPromise.h"
 #include "level/site/SiteTemplate.h"

@@ -1,8 +1,8 @@
 #include "level/streaming/LoadAndActivateStartingBlock.h"
 
-#include "app/enums/EnumNames.h"
-#include "app/jobs/JobQueue.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/jobs/JobQueue.h"
+#include "core/logging/Log.h"
 #include "level/LevelManager.h"
 #include "level/road/BlockPromise.h"
 #include "level/site/SiteTemplate.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 
 namespace Brivo::JobQueueJobs {
 

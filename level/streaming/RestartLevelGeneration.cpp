@@ -3,7 +3,7 @@
 #include <limits>
 #include <memory>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "level/LevelManager.h"
 #include "level/road/BlockPromise.h"
 #include "level/site/SiteTemplate.h"

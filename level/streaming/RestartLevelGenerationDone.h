@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 
 namespace Brivo::JobQueueJobs {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 
 namespace Brivo::JobQueueJobs {
 

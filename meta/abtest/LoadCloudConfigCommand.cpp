@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "meta/abtest/ABTest.h"
-#include "meta/app/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "sdk/config/AppConfig.h"
 #include "sdk/core/PellonSdk.h"
 

@@ -1,6 +1,6 @@
 #include "meta/hud/HpItemMediator.h"
 
-#include "app/extensions/CanvasGroupExtension.h"
+#include "core/extensions/CanvasGroupExtension.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "meta/hud/HudViewAccess.h"

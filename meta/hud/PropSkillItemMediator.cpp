@@ -4,8 +4,8 @@
 #include <exception>
 #include <memory>
 
-#include "app/extensions/CanvasGroupExtension.h"
-#include "app/logging/Log.h"
+#include "core/extensions/CanvasGroupExtension.h"
+#include "core/logging/Log.h"
 #include "app/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"

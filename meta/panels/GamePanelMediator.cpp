@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/audio/AudioSystem.h"
-#include "app/enums/MissionType.h"
-#include "app/enums/RUNTIMESTAT.h"
-#include "app/extensions/CanvasGroupExtension.h"
-#include "app/logging/Log.h"
+#include "core/enums/MissionType.h"
+#include "core/enums/RUNTIMESTAT.h"
+#include "core/extensions/CanvasGroupExtension.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/routines/ComponentRoutines.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/extensions/CanvasGroupExtension.h"
-#include "app/logging/Log.h"
+#include "core/extensions/CanvasGroupExtension.h"
+#include "core/logging/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"

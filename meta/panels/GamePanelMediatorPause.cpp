@@ -1,5 +1,5 @@
 // The pause screen is a panel of its own; a build without it keeps the HUD's pause as a stop of time.
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "meta/panels/GamePanelMediator.h"
 #include "meta/ui/UIPanelType.h"
 #include "ui/UIManagerExtensions.h"

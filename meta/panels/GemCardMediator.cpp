@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "app/extensions/CanvasGroupExtension.h"
-#include "app/extensions/FloatExtension.h"
+#include "core/extensions/CanvasGroupExtension.h"
+#include "core/extensions/FloatExtension.h"
 #include "app/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "app/extensions/CanvasGroupExtension.h"
+#include "core/extensions/CanvasGroupExtension.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "meta/views/LevelProgressItem.h"

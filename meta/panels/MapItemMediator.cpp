@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "app/extensions/CanvasGroupExtension.h"
+#include "core/extensions/CanvasGroupExtension.h"
 #include "app/resources/SpriteGroupEnum.h"
 #include "app/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/core/Log.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/extensions/CanvasGroupExtension.h"
+#include "core/extensions/CanvasGroupExtension.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -7,8 +7,8 @@
 
 #include "app/audio/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
-#include "app/config/OldNewConfigHelper.h"
-#include "app/extensions/CanvasGroupExtension.h"
+#include "core/config/OldNewConfigHelper.h"
+#include "core/extensions/CanvasGroupExtension.h"
 #include "app/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"

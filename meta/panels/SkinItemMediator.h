@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/enums/Character.h"
+#include "core/enums/Character.h"
 #include "engine/routines/RoutineHandle.h"
 #include "ui/UIComponent.h"
 

@@ -16,7 +16,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/enums/Character.h"
+#include "core/enums/Character.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/UIEvent.h"

@@ -1,6 +1,6 @@
 #include "meta/sound/Sounds.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"

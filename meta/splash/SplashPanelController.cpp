@@ -1,6 +1,6 @@
 #include "meta/splash/SplashPanelController.h"
 
-#include "app/extensions/CanvasGroupExtension.h"
+#include "core/extensions/CanvasGroupExtension.h"
 #include "app/tools/HelperUtilities.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -1,6 +1,6 @@
 #include "meta/startup/InitializeSoundsCommand.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "framework/common/Errors.h"
 #include "framework/timer/TimerManager.h"
 #include "meta/app/App.h"

@@ -1,6 +1,6 @@
 #include "meta/startup/LoadCoreSourceCommand.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/assets/AssetStore.h"
 #include "meta/app/App.h"
 #include "meta/app/AppCoreSource.h"

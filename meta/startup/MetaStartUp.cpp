@@ -6,7 +6,7 @@
 #include "framework/localization/Localize.h"
 #include "meta/abtest/LoadCloudConfigCommand.h"
 #include "meta/app/Blackboard.h"
-#include "meta/app/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "meta/shipping/IAPShipping.h"
 #include "meta/startup/InitializeUICommand.h"
 #include "meta/startup/LoadArchiveCommand.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/SiteFlags.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/SiteFlags.h"
 #include "level/data/AccessoryType.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/Mission.h"

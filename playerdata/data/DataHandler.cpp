@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/config/FeatureOnOffAssetBase.h"
-#include "app/logging/Log.h"
+#include "core/config/FeatureOnOffAssetBase.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandlerLookups.h"
 #include "playerdata/settings/SettingsBase.h"

@@ -1,10 +1,10 @@
 #include "playerdata/data/DataHandlerBase.h"
 
-#include "app/config/FeatureOnOffAssetBase.h"
-#include "app/logging/Log.h"
+#include "core/config/FeatureOnOffAssetBase.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/logging/RuntimeStatisticsBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Guid.h"
 #include "framework/archive/Archive.h"

@@ -2,10 +2,10 @@
 // attributes of the selected character.
 #include <exception>
 
-#include "app/config/OldNewConfigHelper.h"
-#include "app/logging/Log.h"
+#include "core/config/OldNewConfigHelper.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "framework/tables/TableHelper.h"
 #include "level/data/AccessoriesAsset.h"
 #include "meta/archive/ArchiveKit.h"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "level/data/BOOLEANFLAGS.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/DataHandlerLookups.h"

@@ -1,8 +1,8 @@
 // The data handler's coins, tokens and generic currencies.
 #include <string>
 
-#include "app/enums/EnumNames.h"
-#include "app/logging/Log.h"
+#include "core/enums/EnumNames.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"

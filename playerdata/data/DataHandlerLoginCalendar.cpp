@@ -1,5 +1,5 @@
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/DataHandlerLookups.h"
 

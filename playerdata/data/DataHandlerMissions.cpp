@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoad.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "level/data/CurrenciesAsset.h"
 #include "level/data/GeneralConfigsAsset.h"

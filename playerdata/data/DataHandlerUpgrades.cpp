@@ -2,7 +2,7 @@
 // power-up flags, the super-hero count and the sites.
 #include <algorithm>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "level/data/ThemeInfoAsset.h"
 #include "playerdata/data/DataHandler.h"

@@ -1,4 +1,4 @@
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/DataHandlerLookups.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/MissionGoal.h"
-#include "app/enums/SiteFlags.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/MissionGoal.h"
+#include "core/enums/SiteFlags.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/MissionBase.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 
 namespace Brivo {
 

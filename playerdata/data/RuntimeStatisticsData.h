@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/logging/RuntimeStatisticsBase.h"
-#include "app/enums/MissionType.h"
-#include "app/enums/RunBonusType.h"
-#include "app/enums/Site.h"
-#include "app/structs/Value.h"
+#include "core/enums/MissionType.h"
+#include "core/enums/RunBonusType.h"
+#include "core/enums/Site.h"
+#include "core/structs/Value.h"
 
 namespace Brivo {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "level/data/MissionDetailsSO.h"
 #include "level/data/MissionsAsset.h"

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "playerdata/data/DoubleValues.h"
 #include "playerdata/data/FloatValues.h"
 #include "playerdata/data/IntValues.h"

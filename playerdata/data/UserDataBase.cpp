@@ -1,10 +1,10 @@
 #include "playerdata/data/UserDataBase.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/logging/RuntimeStatisticsBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "playerdata/codec/ByteArray.h"
 #include "playerdata/codec/ByteData.h"
 #include "playerdata/data/DataHandler.h"

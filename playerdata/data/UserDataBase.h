@@ -18,7 +18,7 @@
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/LongValues.h"
-#include "app/enums/RUNTIMESTAT.h"
+#include "core/enums/RUNTIMESTAT.h"
 
 namespace Varnel {
 class RuntimeStatisticsBase;

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "app/loading/LoadingBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Routines.h"

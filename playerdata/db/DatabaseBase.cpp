@@ -1,8 +1,8 @@
 #include "playerdata/db/DatabaseBase.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "playerdata/db/AccountJobs.h"
 #include "playerdata/db/ClientConfigJobs.h"
 #include "playerdata/db/KeyValueJobs.h"

@@ -1,6 +1,6 @@
 #include "playerdata/db/DatabaseWorker.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "playerdata/db/SaveFailures.h"

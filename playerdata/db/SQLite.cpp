@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 
 namespace Varnel::Database {
 namespace {

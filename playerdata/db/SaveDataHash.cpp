@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/platform/Hash.h"
 #include "playerdata/codec/ByteArray.h"
 #include "playerdata/codec/ByteData.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "playerdata/data/UserData.h"
 #include "playerdata/db/DatabaseBase.h"

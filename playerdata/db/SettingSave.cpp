@@ -1,6 +1,6 @@
 #include "playerdata/db/SettingSave.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/KeyValueJobs.h"
 #include "playerdata/db/KeyValueKeys.h"

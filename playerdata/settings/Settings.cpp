@@ -1,6 +1,6 @@
 #include "playerdata/settings/Settings.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/routines/Routines.h"
 #include "playerdata/data/DataHandler.h"

@@ -1,8 +1,8 @@
 #include "playerdata/settings/SettingsBase.h"
 
-#include "app/loc/Loc.h"
-#include "app/loc/LocalizationUIElement.h"
-#include "app/logging/Log.h"
+#include "core/loc/Loc.h"
+#include "core/loc/LocalizationUIElement.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/SceneObject.h"

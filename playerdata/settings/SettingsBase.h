@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/config/FeatureOnOffAssetBase.h"
+#include "core/config/FeatureOnOffAssetBase.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "playerdata/data/LocalDateTime.h"

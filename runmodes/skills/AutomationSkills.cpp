@@ -1,6 +1,6 @@
 #include "runmodes/skills/AutomationSkills.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "runmodes/skills/SkillGroupActivation.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/assets/Asset.h"
 #include "runmodes/skills/SkillActivation.h"
 #include "runmodes/skills/SkillGroupActivation.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/enums/SKILLTYPE.h"
+#include "core/enums/SKILLTYPE.h"
 #include "engine/assets/DataAsset.h"
 #include "runmodes/skills/SkillTypes.h"
 

@@ -1,6 +1,6 @@
 #include "runmodes/skills/BroosterSkill.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"

@@ -8,7 +8,7 @@
 #include <list>
 #include <memory>
 
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "runmodes/skills/GameSkill.h"
 #include "runmodes/skills/SkillRoutine.h"

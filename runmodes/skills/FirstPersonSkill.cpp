@@ -1,6 +1,6 @@
 #include "runmodes/skills/FirstPersonSkill.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "app/audio/AudioSystem.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/audio/AudioEffectClips.h"
-#include "app/enums/RunBonusType.h"
+#include "core/enums/RunBonusType.h"
 #include "engine/core/Ref.h"
 #include "runmodes/skills/BaseSkill.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/SkillGroup.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/enums/SKILLTYPE.h"
+#include "core/enums/SKILLTYPE.h"
 #include "runmodes/skills/SkillGroupActivation.h"
 
 namespace Brivo {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 
 namespace Varnel::Skills {
 

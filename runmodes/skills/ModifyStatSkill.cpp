@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/ItemAssetActivations.h"
 #include "runmodes/skills/SkillGroupActivation.h"

@@ -3,7 +3,7 @@
 // later use of the item sees it until the asset is loaded again.
 #include <cstdint>
 
-#include "app/enums/STATTYPE.h"
+#include "core/enums/STATTYPE.h"
 #include "runmodes/skills/BaseSkill.h"
 
 namespace Varnel::Skills {

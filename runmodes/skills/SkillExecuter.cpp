@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"

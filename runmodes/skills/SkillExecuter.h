@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/ITEMACTION.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/ITEMACTION.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "runmodes/skills/ItemAssetActivations.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/enums/ITEMACTION.h"
+#include "core/enums/ITEMACTION.h"
 #include "runmodes/skills/SkillTypes.h"
 
 namespace Varnel::Skills {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/ItemAssetActivations.h"
 #include "runmodes/skills/SkillGroup.h"

@@ -3,7 +3,7 @@
 // (the skill kinds and categories, stat kinds and item actions are in app/enums).
 #include <cstdint>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 
 namespace Varnel::Skills {
 

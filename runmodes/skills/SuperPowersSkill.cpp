@@ -1,6 +1,6 @@
 #include "runmodes/skills/SuperPowersSkill.h"
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "runmodes/skills/SkillActivation.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <thread>
 
-#include "app/config/FeatureOnOffAssetBase.h"
+#include "core/config/FeatureOnOffAssetBase.h"
 #include "app/loading/LoadingBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/loop/Loop.h"
 #include "engine/routines/Routines.h"

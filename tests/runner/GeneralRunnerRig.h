@@ -13,7 +13,7 @@
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/input/InputActions.h"
 #include "engine/loop/Loop.h"
 #include "engine/physics/BoxCollider.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/loading/LoadingScreenBase.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"

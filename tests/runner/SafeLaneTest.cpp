@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "level/building/LevelTrigger.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/utils/LaneAsset.h"
+#include "core/utils/LaneAsset.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 #include "game/RegisterGameTypes.h"

@@ -14,7 +14,7 @@
 
 #include "app/loading/LoadingScreenBase.h"
 #include "app/resources/ResLoad.h"
-#include "app/utils/LaneAsset.h"
+#include "core/utils/LaneAsset.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 #include "game/RegisterGameTypes.h"

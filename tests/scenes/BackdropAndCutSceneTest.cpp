@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/root/MainBase.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/cameras/VirtualCamera.h"

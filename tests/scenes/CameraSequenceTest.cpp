@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/cameras/CameraBlendSettings.h"
 #include "engine/cameras/ImpulseSignal.h"
 #include "engine/cameras/ImpulseSource.h"

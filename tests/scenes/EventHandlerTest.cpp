@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/input/InputHandler.h"
 #include "app/input/InputListener.h"
 #include "app/root/Main.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/loading/Loading.h"
-#include "app/loc/Loc.h"
+#include "core/loc/Loc.h"
 #include "engine/assets/AssetStore.h"
 #include "scenes/LanguageSelect.h"
 #include "tests/playerdata/LogCapture.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/resources/AsyncLoadQueue.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/root/MainBase.h"

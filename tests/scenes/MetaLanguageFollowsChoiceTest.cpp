@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/loading/Loading.h"
-#include "app/loc/Loc.h"
-#include "app/logging/Log.h"
+#include "core/loc/Loc.h"
+#include "core/logging/Log.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"

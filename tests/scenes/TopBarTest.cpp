@@ -13,7 +13,7 @@
 
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/enums/GLOBALTYPE.h"
+#include "core/enums/GLOBALTYPE.h"
 #include "app/resources/ResLoad.h"
 #include "game/RegisterGameTypes.h"
 #include "engine/animation/AnimationModule.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Shader.h"
 #include "level/LevelManager.h"

@@ -39,10 +39,10 @@ def _read_enum(header, enum_name):
     return values
 
 
-LANE_OBJECT_TYPES = _read_enum("app/enums/LaneObjectType.h", "LaneObjectType")
-SITE_VALUES = _read_enum("app/enums/Site.h", "Site")
-BLOCK_TYPES = _read_enum("app/enums/BlockType.h", "BlockType")
-DIFFICULTY = _read_enum("app/enums/BlockDifficulty.h", "BlockDifficulty")
+LANE_OBJECT_TYPES = _read_enum("core/enums/LaneObjectType.h", "LaneObjectType")
+SITE_VALUES = _read_enum("core/enums/Site.h", "Site")
+BLOCK_TYPES = _read_enum("core/enums/BlockType.h", "BlockType")
+DIFFICULTY = _read_enum("core/enums/BlockDifficulty.h", "BlockDifficulty")
 
 
 def lane_object_type(name):
@@ -74,10 +74,10 @@ SITES = {
 }
 for _site in SITES:
     if _site not in SITE_VALUES:
-        raise SystemExit(f"site {_site} is not in app/enums/Site.h")
+        raise SystemExit(f"site {_site} is not in core/enums/Site.h")
 for _site, _value in SITE_VALUES.items():
     if _site not in ("None", "COUNT") and _site not in SITES:
-        raise SystemExit(f"site {_site} of app/enums/Site.h has no content")
+        raise SystemExit(f"site {_site} of core/enums/Site.h has no content")
 
 # The sites a new player has: those the theme table unlocks without a save flag. The transitions
 # are laid out so that every site leads into them.

@@ -10,7 +10,7 @@ from catalog import FLAG_DISABLE_MIRRORING, LANE_WIDTH, SITES, SITE_VALUES, _rea
 from prefabs import BOX, TRIGGER_DEPTH, TRIGGER_HEIGHT, LAYER, box_collider, mesh, node, trigger_object
 import blocks
 
-GLOBALTYPE = _read_enum("app/enums/GLOBALTYPE.h", "GLOBALTYPE")
+GLOBALTYPE = _read_enum("core/enums/GLOBALTYPE.h", "GLOBALTYPE")
 
 # Asset indexes among the shared trigger lane objects, and the sign each prompt shows (the
 # direction its arrow points, none for the stage triggers).

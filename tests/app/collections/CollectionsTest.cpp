@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/Log.h"
-#include "app/collections/Array.h"
-#include "app/collections/IntPacker.h"
-#include "app/collections/List_int.h"
-#include "app/collections/SmallDictionary.h"
+#include "core/logging/Log.h"
+#include "core/collections/Array.h"
+#include "core/collections/IntPacker.h"
+#include "core/collections/List_int.h"
+#include "core/collections/SmallDictionary.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"

@@ -5,8 +5,8 @@
 
 #include "app/root/ComponentSingletonEx.h"
 #include "app/resources/ObjectGlobalInfoBase.h"
-#include "app/logging/PerfCounter.h"
-#include "app/logging/RenderTimeCollector.h"
+#include "core/logging/PerfCounter.h"
+#include "core/logging/RenderTimeCollector.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"

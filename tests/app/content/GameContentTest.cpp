@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/config/FeatureOnOffAssetBase.h"
+#include "core/config/FeatureOnOffAssetBase.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentCheck.h"

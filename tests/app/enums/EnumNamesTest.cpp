@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "app/enums/EnumConverter.h"
-#include "app/enums/Enums.h"
+#include "core/enums/EnumConverter.h"
+#include "core/enums/Enums.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {

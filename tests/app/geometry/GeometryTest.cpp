@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "app/geometry/Math2D.h"
-#include "app/geometry/Math3D.h"
+#include "core/geometry/Math2D.h"
+#include "core/geometry/Math3D.h"
 
 namespace {
 

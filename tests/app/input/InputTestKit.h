@@ -10,7 +10,7 @@
 #include "app/input/InputHandler.h"
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"
-#include "app/enums/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 #include "app/input/InputActions.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/Log.h"
-#include "app/jobs/JobQueue.h"
+#include "core/logging/Log.h"
+#include "core/jobs/JobQueue.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/loop/Loop.h"
 #include "tests/playerdata/LogCapture.h"

@@ -8,7 +8,7 @@
 
 #include "app/loading/Loading.h"
 #include "app/loading/LoadingBase.h"
-#include "app/loc/Loc.h"
+#include "core/loc/Loc.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/event/EventKit.h"
 #include "engine/platform/AppInfo.h"
-#include "meta/app/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "engine/ui/CanvasGroup.h"
 #include "meta/splash/SplashPanelController.h"
 #include "ui/UIObject.h"

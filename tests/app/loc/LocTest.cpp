@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loc/Loc.h"
+#include "core/loc/Loc.h"
 #include "engine/platform/AppInfo.h"
 #include "tests/playerdata/LogCapture.h"
 

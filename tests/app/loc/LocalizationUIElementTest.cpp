@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/root/RegisterAppRootComponents.h"
-#include "app/loc/Loc.h"
-#include "app/loc/LocalizationUIElement.h"
+#include "core/loc/Loc.h"
+#include "core/loc/LocalizationUIElement.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 #include <regex>
 #include <thread>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"

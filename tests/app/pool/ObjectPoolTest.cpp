@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/Log.h"
-#include "app/pool/ObjectPool.h"
+#include "core/logging/Log.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"

@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "app/config/FeatureOnOffAssetBase.h"
+#include "core/config/FeatureOnOffAssetBase.h"
 #include "app/loading/LoadingBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/tools/HelperUtilities.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Frame.h"

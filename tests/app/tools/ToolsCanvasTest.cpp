@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/input/Screen.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"

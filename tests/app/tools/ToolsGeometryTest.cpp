@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/input/Screen.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"

@@ -9,8 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/loop/Loop.h"
 #include "engine/physics/BoxCollider.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/Log.h"
-#include "app/tools/Tools.h"
+#include "core/logging/Log.h"
+#include "core/tools/Tools.h"
 #include "engine/loop/Loop.h"
 #include "engine/time/Time.h"
 #include "tests/playerdata/LogCapture.h"

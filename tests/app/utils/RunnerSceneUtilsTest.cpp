@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/utils/LaneAsset.h"
-#include "app/utils/RegisterRunnerFrameworkComponents.h"
-#include "app/utils/ShaderValuesSetter.h"
-#include "app/utils/TransformExtensions.h"
+#include "core/utils/LaneAsset.h"
+#include "core/utils/RegisterRunnerFrameworkComponents.h"
+#include "core/utils/ShaderValuesSetter.h"
+#include "core/utils/TransformExtensions.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"

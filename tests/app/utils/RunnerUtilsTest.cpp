@@ -10,13 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/utils/DataUtils.h"
-#include "app/utils/InvariantNumber.h"
-#include "app/utils/RangedFloat.h"
-#include "app/utils/RangedInt.h"
-#include "app/utils/StringExtensions.h"
-#include "app/utils/ThreadedJob.h"
-#include "app/utils/VectorExtensions.h"
+#include "core/utils/DataUtils.h"
+#include "core/utils/InvariantNumber.h"
+#include "core/utils/RangedFloat.h"
+#include "core/utils/RangedInt.h"
+#include "core/utils/StringExtensions.h"
+#include "core/utils/ThreadedJob.h"
+#include "core/utils/VectorExtensions.h"
 #include "engine/platform/Random.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/config/FeatureOnOffAssetBase.h"
+#include "core/config/FeatureOnOffAssetBase.h"
 #include "app/resources/SerializedDataAsset.h"
 #include "engine/assets/AssetStore.h"
 #include "level/blocks/BlockGroupSO.h"
@@ -16,6 +16,7 @@
 #include "level/data/MissionsAsset.h"
 #include "level/data/RegisterDataAssets.h"
 #include "level/site/SiteTemplate.h"
+#include "runner/BaseMovementObject.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace {

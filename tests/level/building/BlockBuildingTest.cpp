@@ -12,9 +12,9 @@
 #include <functional>
 #include <sstream>
 
-#include "app/jobs/JobQueue.h"
-#include "app/utils/LaneAsset.h"
-#include "app/utils/RegisterRunnerFrameworkComponents.h"
+#include "core/jobs/JobQueue.h"
+#include "core/utils/LaneAsset.h"
+#include "core/utils/RegisterRunnerFrameworkComponents.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/Material.h"

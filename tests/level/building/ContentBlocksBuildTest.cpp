@@ -3,7 +3,7 @@
 // block's activation dresses its portal: the target site's picture and the wormhole it opens.
 #include <gtest/gtest.h>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Material.h"

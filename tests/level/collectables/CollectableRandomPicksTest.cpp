@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "engine/platform/MT19937.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Seeding.h"

@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/collections/Array.h"
-#include "app/jobs/JobQueue.h"
-#include "app/pool/ObjectPool.h"
+#include "core/collections/Array.h"
+#include "core/jobs/JobQueue.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

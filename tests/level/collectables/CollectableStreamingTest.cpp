@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/collections/Array.h"
-#include "app/pool/ObjectPool.h"
+#include "core/collections/Array.h"
+#include "core/pool/ObjectPool.h"
 #include "app/resources/ResLoad.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/Material.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Collectable templates carry their distance shine as a child effect, as the authored ones do, so
 // showing it loads nothing.
-#include "app/enums/LaneObjectType.h"
+#include "core/enums/LaneObjectType.h"
 #include "engine/scene/SceneObject.h"
 #include "level/effects/EffectPlayer.h"
 #include "level/effects/RegisterLevelEffectComponents.h"

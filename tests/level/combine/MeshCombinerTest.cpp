@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Material.h"

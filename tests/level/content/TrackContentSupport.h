@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config/GameConstant.h"
-#include "app/enums/Site.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/Site.h"
 #include "app/resources/ResLoad.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"

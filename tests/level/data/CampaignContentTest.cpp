@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/enums/GLOBALTYPE.h"
+#include "core/enums/GLOBALTYPE.h"
 #include "framework/tables/TableHelper.h"
 #include "framework/tables/TableMap.h"
 #include "framework/tables/TableTaskType.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/config/FeatureOnOffAssetBase.h"
+#include "core/config/FeatureOnOffAssetBase.h"
 #include "app/resources/SerializedDataAsset.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Scene.h"

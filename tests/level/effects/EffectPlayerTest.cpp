@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/logging/Log.h"
-#include "app/pool/ObjectPool.h"
+#include "core/logging/Log.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"

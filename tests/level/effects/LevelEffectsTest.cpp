@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/logging/Log.h"
-#include "app/pool/ObjectPool.h"
+#include "core/logging/Log.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"

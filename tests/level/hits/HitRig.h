@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/config/GameConstant.h"
-#include "app/enums/BlockType.h"
-#include "app/pool/ObjectPool.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/BlockType.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Material.h"

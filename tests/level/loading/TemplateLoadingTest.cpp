@@ -4,8 +4,8 @@
 // created once and filled one instance per step.
 #include <gtest/gtest.h>
 
-#include "app/jobs/JobQueue.h"
-#include "app/pool/ObjectPool.h"
+#include "core/jobs/JobQueue.h"
+#include "core/pool/ObjectPool.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"

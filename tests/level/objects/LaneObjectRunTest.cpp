@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/logging/RuntimeStatisticsBase.h"
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "app/root/Main.h"
 #include "level/objects/LaneObject.h"
 #include "tests/level/objects/LaneObjectRig.h"

@@ -3,7 +3,7 @@
 // how its collectables go back to their pools (and only those) when it is left.
 #include <gtest/gtest.h>
 
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/scene/TemplateFormat.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"

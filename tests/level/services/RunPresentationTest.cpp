@@ -12,6 +12,7 @@
 #include "level/effects/EffectPlayer.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/SuperFlyer.h"
+#include "runner/GeneralRunner.h"
 #include "scenes/TransformLerp.h"
 
 namespace servicestest {

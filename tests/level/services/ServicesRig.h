@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/config/GameConstant.h"
-#include "app/enums/GLOBALTYPE.h"
-#include "app/enums/LaneObjectType.h"
-#include "app/jobs/JobQueue.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/GLOBALTYPE.h"
+#include "core/enums/LaneObjectType.h"
+#include "core/jobs/JobQueue.h"
 #include "app/tools/HelperUtilities.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/routines/ComponentRoutines.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/resources/ObjectGlobalInfoBase.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/AnimationModule.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/animation/Animator.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"

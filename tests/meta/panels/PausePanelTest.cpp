@@ -1,7 +1,7 @@
 // The pause screen on its real template: continue brings normal time back (also over a slow motion
 // that was running) and closes; home gives the run up and loads the menu, time still stopped.
 #include "RunPanelRig.h"
-#include "app/enums/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "meta/panels/PausePanelMediator.h"
 #include "meta/views/PausePanel.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "RunPanelRig.h"
-#include "app/config/FeatureOnOffAssetBase.h"
-#include "app/enums/GAMESTATE.h"
+#include "core/config/FeatureOnOffAssetBase.h"
+#include "core/enums/GAMESTATE.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

@@ -10,8 +10,8 @@
 
 #include "RunPanelRig.h"
 #include "app/audio/AudioSystem.h"
-#include "app/config/GameConstant.h"
-#include "app/enums/EnumNames.h"
+#include "core/config/GameConstant.h"
+#include "core/enums/EnumNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/resources/ResLoad.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "level/data/AccessoriesAsset.h"
 #include "level/data/ThemeInfoAsset.h"
 #include "tests/playerdata/LogCapture.h"

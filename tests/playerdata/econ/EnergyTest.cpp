@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace econtest {

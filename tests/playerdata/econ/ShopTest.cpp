@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/root/Main.h"
-#include "app/tools/Tools.h"
+#include "core/tools/Tools.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace econtest {

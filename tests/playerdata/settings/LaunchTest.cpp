@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "app/loc/Loc.h"
-#include "app/loc/LocalizationUIElement.h"
+#include "core/loc/Loc.h"
+#include "core/loc/LocalizationUIElement.h"
 #include "engine/loop/Loop.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "tests/playerdata/LogCapture.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 #include "app/loading/LoadingBase.h"
 #include "app/resources/ResLoad.h"
 #include "engine/loop/Loop.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 #include "engine/loop/Loop.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/time/Time.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/enums/EnumNames.h"
+#include "core/enums/EnumNames.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "app/loading/LoadingBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

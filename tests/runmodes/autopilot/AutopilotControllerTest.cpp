@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/enums/GLOBALTYPE.h"
+#include "core/enums/GLOBALTYPE.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "runmodes/AutopilotController.h"

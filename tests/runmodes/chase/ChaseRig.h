@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/physics/CapsuleCollider.h"

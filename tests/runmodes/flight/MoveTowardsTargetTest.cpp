@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/physics/BoxCollider.h"
 #include "level/collectables/Collectable.h"
 #include "level/objects/LaneObject.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/resources/ResLoad.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Frame.h"

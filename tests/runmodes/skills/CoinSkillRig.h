@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/physics/BoxCollider.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/collectables/Collectable.h"

@@ -16,7 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/event/EventKit.h"
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "level/collectables/Collectable.h"
 #include "level/data/CharacterInfoAsset.h"
 #include "level/objects/LaneObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "engine/physics/BoxCollider.h"
 #include "level/building/LevelTrigger.h"
 #include "level/objects/LaneObject.h"

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/logging/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/resources/AsyncLoadQueue.h"
-#include "app/utils/InvariantNumber.h"
+#include "core/utils/InvariantNumber.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/SceneObject.h"

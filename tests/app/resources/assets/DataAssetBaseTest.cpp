@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/config/FeatureOnOffAssetBase.h"
-#include "app/config/GeneralAssetsSettings.h"
-#include "app/config/OldNewConfigHelper.h"
+#include "core/config/FeatureOnOffAssetBase.h"
+#include "core/config/GeneralAssetsSettings.h"
+#include "core/config/OldNewConfigHelper.h"
 #include "app/resources/SerializedDataAsset.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "playerdata/codec/ByteData.h"

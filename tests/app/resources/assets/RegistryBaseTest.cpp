@@ -5,7 +5,7 @@
 #include "app/resources/AsyncLoadQueue.h"
 #include "app/root/Main.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"

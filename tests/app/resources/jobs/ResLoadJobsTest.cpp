@@ -6,7 +6,7 @@
 
 #include "app/root/Main.h"
 #include "app/resources/ResLoadJobs.h"
-#include "app/pool/ObjectPool.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"

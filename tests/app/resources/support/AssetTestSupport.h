@@ -11,7 +11,7 @@
 #include "app/resources/AsyncABLoader.h"
 #include "app/resources/AsyncLoadQueue.h"
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/Log.h"
+#include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"

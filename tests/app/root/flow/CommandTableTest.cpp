@@ -6,7 +6,7 @@
 #include <limits>
 #include <set>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "app/resources/ResLoad.h"
 #include "level/LevelManager.h"
 #include "level/data/MissionsAsset.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/config/GameConstant.h"
+#include "core/config/GameConstant.h"
 #include "level/LevelManager.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/UserData.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/root/ApplicationReload.h"
-#include "app/loc/Loc.h"
+#include "core/loc/Loc.h"
 #include "app/root/Main.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/loop/Loop.h"

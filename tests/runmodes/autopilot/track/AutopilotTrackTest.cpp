@@ -19,7 +19,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/enums/GLOBALTYPE.h"
+#include "core/enums/GLOBALTYPE.h"
 #include "app/resources/ResLoad.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"

@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/jobs/JobQueue.h"
+#include "core/jobs/JobQueue.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"

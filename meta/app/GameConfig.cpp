@@ -1,9 +1,0 @@
-#include "meta/app/GameConfig.h"
-
-#include "sdk/config/AppConfig.h"
-
-namespace Brivo {
-
-bool GameConfig::IsDebugUser() { return Pellon::AppConfig::CHANNEL() == Pellon::AppChannel::Test; }
-
-}  // namespace Brivo

@@ -1,1 +1,0 @@
-#include "meta/app/App.h"
