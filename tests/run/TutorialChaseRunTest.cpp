@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <span>
@@ -123,13 +122,14 @@ std::vector<ArrowRow> ArrowRows(const fs::path& file) {
     const engine::DecodedImage image =
         engine::Texture2D::Decode(std::span<const std::byte>(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
     if (image.width != 540 || image.height != 960) return {};
-    const engine::Color32 orange{221, 132, 25, 255};
     std::vector<ArrowRow> rows;
     for (int y = 120; y < 400; ++y) {  // from the top, as the picture shows it
         int width = 0;
         for (int x = 135; x < 405; ++x) {
             const engine::Color32 c = image.pixels[static_cast<std::size_t>(image.height - 1 - y) * 540u + static_cast<std::size_t>(x)];
-            if (std::abs(c.r - orange.r) <= 24 && std::abs(c.g - orange.g) <= 24 && std::abs(c.b - orange.b) <= 24) ++width;
+            // Orange under any site's light: strong red, half as much green, little blue.
+            const bool orange = c.r >= 170 && c.g >= c.r * 4 / 10 && c.g <= c.r * 7 / 10 && c.b <= c.r / 4;
+            if (orange) ++width;
         }
         if (width > 0) rows.push_back({y, width});
     }
