@@ -1,5 +1,7 @@
 #include "engine/scene/Frame.h"
 
+#include <unordered_set>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -21,9 +23,7 @@ struct List {
     std::size_t holes = 0;
 };
 
-bool Runs(const Component* c, bool started, bool enabledState) {
-    return started && enabledState && !c->isDestroying();
-}
+bool Runs(const Component* c, bool started, bool enabledState);
 
 struct FrameState {
     List lists[kListCount];
@@ -32,10 +32,15 @@ struct FrameState {
     std::uint64_t nextOrder = 1;
     int walking = 0;  // lists are compacted only when no walk is under way
     std::vector<Ref<Object>> pendingDestroy;
+    std::unordered_set<const Component*> held;
 };
 FrameState& F() {
     static FrameState f;
     return f;
+}
+
+bool Runs(const Component* c, bool started, bool enabledState) {
+    return started && enabledState && !c->isDestroying() && !Frame::UpdatesHeld(c);
 }
 
 unsigned char Bit(Frame::Hook hook) { return static_cast<unsigned char>(1u << static_cast<unsigned>(hook)); }
@@ -137,6 +142,20 @@ void Frame::Register(Component* c) {
 
 void Frame::Unregister(Component* c) {
     for (std::size_t list = 0; list < kListCount; ++list) Remove(c, list);
+    F().held.erase(c);
+}
+
+bool Frame::UpdatesHeld(const Component* c) {
+    const auto& held = F().held;
+    return !held.empty() && held.count(c) != 0;
+}
+
+void Frame::HoldUpdates(SceneObject& root, bool held) {
+    for (const auto& c : root.components()) {
+        if (held ? !F().held.insert(c.get()).second : F().held.erase(c.get()) == 0) continue;
+        RunStateChanged(c.get());
+    }
+    for (Transform* child : root.transform()->children()) HoldUpdates(*child->gameObject(), held);
 }
 
 void Frame::RunStateChanged(Component* c) {

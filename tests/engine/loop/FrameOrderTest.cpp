@@ -263,6 +263,37 @@ TEST_F(FrameOrder, ActivationHooksFollowTheHierarchy) {
     EXPECT_EQ(trace, (std::vector<std::string>{"Ch.OnEnable", "L.Awake", "L.OnEnable"}));
 }
 
+TEST_F(FrameOrder, HeldObjectsGetNoStepHooksUntilLetGoAndStayEnabledMeanwhile) {
+    Recorder* root = MakeRecorder("R");
+    Recorder* child = MakeRecorder("C");
+    child->transform()->SetParent(root->transform());
+    MakeRecorder("Other");
+    Loop::RunFrame();
+    auto hooks = [&] {
+        std::vector<std::string> out;
+        for (const std::string& t : trace)
+            if (t.rfind("phase.", 0) != 0) out.push_back(t);
+        trace.clear();
+        return out;
+    };
+    hooks();
+    engine::Frame::HoldUpdates(*root->gameObject(), true);
+    EXPECT_TRUE(hooks().empty()) << "holding sends no hooks of its own";
+    Loop::RunFrame();
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"Other.FixedUpdate", "Other.Update", "Other.LateUpdate"}));
+    EXPECT_TRUE(engine::Frame::UpdatesHeld(child));
+    EXPECT_TRUE(child->isActiveAndEnabled());
+    // Disabled and enabled again while held: still held.
+    child->setEnabled(false);
+    child->setEnabled(true);
+    Loop::RunFrame();
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"C.OnDisable", "C.OnEnable", "Other.FixedUpdate", "Other.Update", "Other.LateUpdate"}));
+    engine::Frame::HoldUpdates(*root->gameObject(), false);
+    Loop::RunFrame();
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"R.FixedUpdate", "C.FixedUpdate", "Other.FixedUpdate", "R.Update", "C.Update",
+                                                 "Other.Update", "R.LateUpdate", "C.LateUpdate", "Other.LateUpdate"}));
+}
+
 TEST_F(FrameOrder, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     MakeRecorder("A");
     Loop::RunFrame();  // Start comes before the first fixed step of a component
