@@ -335,6 +335,61 @@ TEST_F(GLRenderBackendTest, ARawImageShowsWhatACameraDrewIntoItsTarget) {
     engine::RenderTexture::ReleaseTemporary(target);
 }
 
+// A panel that covers the screen with opaque pixels: the screen's camera draws nothing under it,
+// while a camera that films into a texture shown over the panel still does. Once the panel lets
+// the world through, the screen's camera draws again.
+TEST_F(GLRenderBackendTest, NoCameraDrawsIntoTheScreenUnderAnOpaquePanelOverAllOfIt) {
+    constexpr int kFilmed = 8;
+    SceneObject* screenObject = SceneObject::Create("Screen camera");
+    screenObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
+    auto* screen = screenObject->AddComponent<engine::Camera>();
+    screen->clearFlags = engine::CameraClearFlags::SolidColor;
+    screen->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    screen->cullingMask = ~(1u << kFilmed);
+    Box("Behind", {0.0f, 0.0f, 0.0f}, "Unlit/Color", {1.0f, 1.0f, 0.0f, 1.0f});
+    SceneObject* filmObject = SceneObject::Create("Film camera");
+    filmObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
+    auto* film = filmObject->AddComponent<engine::Camera>();
+    film->clearFlags = engine::CameraClearFlags::SolidColor;
+    film->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    film->cullingMask = 1u << kFilmed;
+    film->depth = -1;
+    const std::shared_ptr<engine::RenderTexture> target = engine::RenderTexture::GetTemporary(64, 64, 16, engine::RenderTextureFormat::ARGB32);
+    ASSERT_TRUE(target);
+    film->targetTexture = target;
+    Box("Filmed", {0.0f, 0.0f, 0.0f}, "Unlit/Color", {0.0f, 1.0f, 0.0f, 1.0f})->gameObject()->setLayer(kFilmed);
+
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto place = [&](const char* name, glm::vec2 centre, glm::vec2 extent) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetParent(canvas->transform(), false);
+        auto* rt = engine::RectTransform::Of(o);
+        rt->setAnchorMin({0, 0});
+        rt->setAnchorMax({0, 0});
+        rt->setSizeDelta(extent);
+        rt->setAnchoredPosition(centre);
+        return o;
+    };
+    auto* panel = place("Panel", glm::vec2(size) * 0.5f, glm::vec2(size))->AddComponent<engine::Image>();
+    panel->setColor({1, 0, 0, 1});
+    place("Picture", {100, 100}, {100, 100})->AddComponent<engine::RawImage>()->setTexture(target);
+
+    engine::Loop::RunFrame();  // makes the film camera's target
+    const engine::DecodedImage covered = Draw("gl-opaque-panel");
+    EXPECT_EQ(backend->lastFrame().drawCalls, 3) << "the filmed box and the canvas's two batches, nothing of the screen's camera";
+    EXPECT_TRUE(Near(At(covered, size.x / 2, size.y / 2), 255, 0, 0)) << Show(At(covered, size.x / 2, size.y / 2));
+    EXPECT_TRUE(Near(At(covered, 100, 100), 0, 255, 0)) << "the filmed box in its picture: " << Show(At(covered, 100, 100));
+
+    panel->setColor({1, 0, 0, 0.5f});
+    const engine::DecodedImage through = Draw("gl-see-through-panel");
+    EXPECT_EQ(backend->lastFrame().drawCalls, 4) << "the screen's camera draws its box again";
+    EXPECT_TRUE(Near(At(through, size.x / 2, size.y / 2), 255, 128, 0, 24)) << "the box through the panel: "
+                                                                            << Show(At(through, size.x / 2, size.y / 2));
+    EXPECT_TRUE(Near(At(through, 5, size.y - 5), 128, 0, 128, 24)) << "the clear through the panel: " << Show(At(through, 5, size.y - 5));
+    engine::RenderTexture::ReleaseTemporary(target);
+}
+
 }  // namespace
 
 namespace {
