@@ -112,6 +112,20 @@ engine::MeshRenderer* Box(const std::string& name, glm::vec3 position, const cha
     return r;
 }
 
+// A camera 6 m before the origin that films only `layer`, on black, into a 64 x 64 texture it
+// draws before the screen's cameras.
+std::shared_ptr<engine::RenderTexture> FilmCamera(int layer) {
+    SceneObject* filmObject = SceneObject::Create("Film camera");
+    filmObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
+    auto* film = filmObject->AddComponent<engine::Camera>();
+    film->clearFlags = engine::CameraClearFlags::SolidColor;
+    film->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    film->cullingMask = 1u << layer;
+    film->depth = -1;
+    film->targetTexture = engine::RenderTexture::GetTemporary(64, 64, 16, engine::RenderTextureFormat::ARGB32);
+    return film->targetTexture;
+}
+
 TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
     SceneObject* cameraObject = SceneObject::Create("Camera");
     cameraObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
@@ -284,16 +298,8 @@ TEST_F(GLRenderBackendTest, ARawImageShowsWhatACameraDrewIntoItsTarget) {
     screen->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
     screen->cullingMask = ~(1u << kFilmed);
     screen->depth = 0;
-    SceneObject* filmObject = SceneObject::Create("Film camera");
-    filmObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
-    auto* film = filmObject->AddComponent<engine::Camera>();
-    film->clearFlags = engine::CameraClearFlags::SolidColor;
-    film->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
-    film->cullingMask = 1u << kFilmed;
-    film->depth = -1;
-    const std::shared_ptr<engine::RenderTexture> target = engine::RenderTexture::GetTemporary(64, 64, 16, engine::RenderTextureFormat::ARGB32);
+    const std::shared_ptr<engine::RenderTexture> target = FilmCamera(kFilmed);
     ASSERT_TRUE(target);
-    film->targetTexture = target;
     Box("Red", {0.0f, 1.2f, 0.0f}, "Unlit/Color", {1.0f, 0.0f, 0.0f, 1.0f})->gameObject()->setLayer(kFilmed);
     Box("Green", {0.0f, -1.2f, 0.0f}, "Unlit/Color", {0.0f, 1.0f, 0.0f, 1.0f})->gameObject()->setLayer(kFilmed);
 
@@ -347,16 +353,8 @@ TEST_F(GLRenderBackendTest, NoCameraDrawsIntoTheScreenUnderAnOpaquePanelOverAllO
     screen->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
     screen->cullingMask = ~(1u << kFilmed);
     Box("Behind", {0.0f, 0.0f, 0.0f}, "Unlit/Color", {1.0f, 1.0f, 0.0f, 1.0f});
-    SceneObject* filmObject = SceneObject::Create("Film camera");
-    filmObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
-    auto* film = filmObject->AddComponent<engine::Camera>();
-    film->clearFlags = engine::CameraClearFlags::SolidColor;
-    film->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
-    film->cullingMask = 1u << kFilmed;
-    film->depth = -1;
-    const std::shared_ptr<engine::RenderTexture> target = engine::RenderTexture::GetTemporary(64, 64, 16, engine::RenderTextureFormat::ARGB32);
+    const std::shared_ptr<engine::RenderTexture> target = FilmCamera(kFilmed);
     ASSERT_TRUE(target);
-    film->targetTexture = target;
     Box("Filmed", {0.0f, 0.0f, 0.0f}, "Unlit/Color", {0.0f, 1.0f, 0.0f, 1.0f})->gameObject()->setLayer(kFilmed);
 
     SceneObject* canvas = SceneObject::Create("Canvas");
