@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/loop/Loop.h"
 #include "engine/time/Time.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessMenu.h"
+#include "tests/support/ResidentMemory.h"
 
 namespace {
 
@@ -24,15 +24,6 @@ constexpr double kReferenceP50Us = 23.0;
 constexpr double kReferenceP99Us = 40.0;
 constexpr double kReferenceAllocationsPerFrame = 18.0;
 constexpr double kMemoryLimitRatio = 1.01;
-
-double ResidentMegabytes() {
-    long pages = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 HeadlessMenu& Game() {
     static HeadlessMenu* game = new HeadlessMenu(BRIVO_CONTENT_DIR, "bench_menu_frame");  // for the process

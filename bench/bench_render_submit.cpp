@@ -3,11 +3,13 @@
 // xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 where there is none). Times the Draw phase alone (cameras,
 // canvases, GUI), the GPU drained between frames so the figure is the CPU's, and counts the draw
 // calls, program and texture binds of a frame. Prints each beside its goal and the ratio.
-// Then the same game, past its first run, starts a run (the play button pressed as --start-run
-// does), made invulnerable at the top speed step, and its frames are submitted the same way: the
-// time, and per frame the draw calls, uniform calls and bytes sent to the GPU (vertex, index and
-// texture data). The uniform calls and bytes are counted at the GL entry points themselves, whatever
-// the back end keeps of its own.
+// Then the same game, past its first run, starts a run (the play button pressed as --start-run does), made invulnerable
+// at the top speed step, and its frames are submitted the same way: the time, and per frame the draw
+// calls, uniform calls and bytes sent to the GPU (vertex, index and texture data). The uniform calls
+// and bytes are counted at the GL entry points themselves, whatever the back end keeps of its own.
+// Last, the run goes on, drawn frame by frame on frames four times as long, until the character
+// has run 10 km: the resident memory is printed once it passes 1 km and at 10 km, with the meshes
+// the back end holds.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -35,6 +37,7 @@
 #include "runner/MainCharacterController.h"
 #include "tests/support/HeadlessMenu.h"
 #include "tests/support/PastFirstRun.h"
+#include "tests/support/ResidentMemory.h"
 
 namespace {
 
@@ -169,7 +172,6 @@ void BM_SubmitMenuFrame(benchmark::State& state) {
     state.counters["draw_calls"] = figures.frame.drawCalls;
 }
 
-
 struct RunFigures {
     double p50Us = 0, p99Us = 0, drawCalls = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0;
     std::size_t frames = 0;
@@ -250,11 +252,67 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     state.counters["bytes_uploaded"] = runFigures.bytesUploaded;
 }
 
+struct MemoryFigures {
+    double at1kmMb = 0, at10kmMb = 0;
+    std::size_t meshes1km = 0, meshes10km = 0;
+    float from = 0;
+    bool have = false;
+} memoryFigures;
+
+constexpr float kFirstMark = 1000.0f, kLastMark = 10000.0f;
+// Memory grows with the road run, not with the frames: they are made longer to run it sooner.
+constexpr double kFrameStretch = 4.0;
+// At the top speed step a kilometre takes well under this many of them.
+constexpr std::int64_t kFramesPerKmLimit = 6000;
+
+float RunZ() { return Brivo::LevelManager::Instance()->MainCharacterController.Get()->transform()->position().z; }
+
+void BM_RunMemory(benchmark::State& state) {
+    Setup& s = Get();
+    if (!s.error.empty()) {
+        state.SkipWithError(s.error.c_str());
+        return;
+    }
+    static const std::string error = StartRun();
+    if (!error.empty() || !RunHanded()) {
+        state.SkipWithError(error.empty() ? "no run" : error.c_str());
+        return;
+    }
+    const double frameTime = engine::Loop::fixedFrameTime();
+    engine::Loop::SetFixedFrameTime(frameTime * kFrameStretch);
+    for (auto _ : state) {
+        const float from = RunZ();
+        const std::int64_t limit = static_cast<std::int64_t>(kLastMark / 1000.0f) * kFramesPerKmLimit;
+        for (std::int64_t f = 0; f < limit && RunHanded() && RunZ() - from < kLastMark; ++f) {
+            engine::Loop::RunFrame();
+            if (memoryFigures.at1kmMb == 0 && RunZ() - from >= kFirstMark) {
+                memoryFigures.at1kmMb = ResidentMegabytes();
+                memoryFigures.meshes1km = s.backend->liveMeshes();
+            }
+        }
+        if (!RunHanded() || RunZ() - from < kLastMark) {
+            static std::string why;
+            why = "the run did not reach 10 km: " + (RunHanded() ? std::to_string(RunZ() - from) + " m" : "it ended");
+            engine::Loop::SetFixedFrameTime(frameTime);
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        memoryFigures.at10kmMb = ResidentMegabytes();
+        memoryFigures.meshes10km = s.backend->liveMeshes();
+        memoryFigures.have = true;
+    }
+    engine::Loop::SetFixedFrameTime(frameTime);
+    state.counters["rss_1km_mb"] = memoryFigures.at1kmMb;
+    state.counters["rss_10km_mb"] = memoryFigures.at10kmMb;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SubmitMenuFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 // After the menu: the run is started from it.
 BENCHMARK(BM_SubmitRunFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+// After the run's frames: the same run goes on.
+BENCHMARK(BM_RunMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -280,6 +338,11 @@ int main(int argc, char** argv) {
                     runFigures.drawCalls > 0 ? runFigures.uniformCalls / runFigures.drawCalls : 0.0, runFigures.bytesUploaded,
                     runFigures.maxBytesUploaded);
     }
+    if (memoryFigures.have)
+        std::printf("\nresident memory of the drawn run: %.1f MB after 1 km, %.1f MB after 10 km (ratio %.3f); "
+                    "meshes held by the back end: %zu, %zu\n",
+                    memoryFigures.at1kmMb, memoryFigures.at10kmMb, memoryFigures.at10kmMb / memoryFigures.at1kmMb,
+                    memoryFigures.meshes1km, memoryFigures.meshes10km);
     benchmark::Shutdown();
     std::fflush(stdout);
     if (Get().game) Get().game->Remove();

@@ -1,10 +1,14 @@
 // Whole headless run frames: the real game started in-process as the `brivo` binary starts it with
 // --start-run, the run handed over, the speed step raised to the last one, then measured frame by
 // frame (level streaming, runner, physics, UI). Prints p50 / p99 / max frame time over 20,000 frames
-// and heap allocations per frame, each time beside the 16.7 ms frame budget of 60 frames a second
-// with its ratio, and the allocations beside the goal of none. Then the same run is put into the
+// (and the main thread's CPU time p50, which a busy machine inflates less) and heap allocations per
+// frame, each time beside the 16.7 ms frame budget of 60 frames a second with its ratio, and the
+// allocations beside the goal of none. Then the same run is put into the
 // wall run (1,200 frames, jumping from wall to wall every second) and into the super-hero flight
 // (measured once the flight has control, until it lands or for 1,200 frames), printed the same way.
+//
+// Last, the character is killed and the revive offer left to run out: once the run's result has
+// shown for a second, its frames are measured (2,000).
 //
 // The character must live through the measurement: it is made invulnerable until cleared, which
 // moves it to a safe spot over holes and takes no damage from hits (the facade's own operation).
@@ -18,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -28,12 +33,15 @@
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
+#include "meta/panels/SettlementPanelMediator.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/SuperFlyer.h"
 #include "runner/MainCharacterController.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/PastFirstRun.h"
+#include "ui/UIManagerImpl.h"
+#include "ui/UIManger.h"
 
 namespace {
 
@@ -116,28 +124,38 @@ HeadlessRun& Game() {
     return *game;
 }
 
+// The main thread's own CPU time: what a frame costs, less the waits of a busy machine.
+double ThreadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 struct Figures {
-    double p50Us = 0, p99Us = 0, maxUs = 0, allocationsPerFrame = 0;
+    double p50Us = 0, p99Us = 0, maxUs = 0, allocationsPerFrame = 0, cpuP50Us = 0;
     float metres = 0;
     std::size_t frames = 0;
     bool alive = false, have = false;
 };
-Figures runFigures, flightFigures, wallFigures;
+Figures runFigures, flightFigures, wallFigures, resultFigures;
 
 // Frames measured one by one while `more` holds (at most `limit`); `between` runs before each.
 template <class More, class Between>
 void Measure(benchmark::State& state, Figures& figures, std::size_t limit, More more, Between between) {
-    std::vector<double> us;
+    std::vector<double> us, cpu;
     us.reserve(limit);
+    cpu.reserve(limit);
     long allocated = 0;
     const float from = HeadlessRun::Z();
     for (auto _ : state) {
         if (us.size() < limit && more()) {
             between(us.size());
             allocation_counter::CountedAllocations counted;
+            const double c0 = ThreadCpuUs();
             const auto t0 = std::chrono::steady_clock::now();
             engine::Loop::RunFrame();
             const auto t1 = std::chrono::steady_clock::now();
+            cpu.push_back(ThreadCpuUs() - c0);
             allocated += counted.Count();
             us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         }
@@ -153,11 +171,14 @@ void Measure(benchmark::State& state, Figures& figures, std::size_t limit, More 
     figures.p50Us = us[us.size() / 2];
     figures.p99Us = us[std::min(us.size() - 1, us.size() * 99 / 100)];
     figures.maxUs = us.back();
+    std::sort(cpu.begin(), cpu.end());
+    figures.cpuP50Us = cpu[cpu.size() / 2];
     figures.allocationsPerFrame = static_cast<double>(allocated) / static_cast<double>(us.size());
     figures.have = true;
     state.counters["p50_us"] = figures.p50Us;
     state.counters["p99_us"] = figures.p99Us;
     state.counters["max_us"] = figures.maxUs;
+    state.counters["cpu_p50_us"] = figures.cpuP50Us;
     state.counters["allocs_per_frame"] = figures.allocationsPerFrame;
 }
 
@@ -226,13 +247,42 @@ void BM_WallRunFrame(benchmark::State& state) {
     if (onWall()) level->EndGameMode(0);
 }
 
+constexpr std::size_t kResultFrames = 2000;
+// The revive offer's countdown and the death's animation come first.
+constexpr int kResultOpenLimit = 3000;
+constexpr int kResultSettleFrames = 60;
+
+bool ResultShows() {
+    if (!MorvaneUI::UIManagerImpl::Existing()) return false;
+    const Brivo::SettlementPanelMediator* panel = MorvaneUI::UIManger::GetPanel<Brivo::SettlementPanelMediator>();
+    return panel && panel->IsVisible;
+}
+
+void BM_ResultFrame(benchmark::State& state) {
+    HeadlessRun& game = Game();
+    if (!game.ready() || !HeadlessRun::Alive()) {
+        state.SkipWithError("no run to end");
+        return;
+    }
+    Brivo::MainCharacterController* player = Player();
+    player->SetInvulnerable(false, 0);
+    player->ZeroEnergy(Brivo::MainCharacterController::EndGameSituation::Collision);
+    for (int f = 0; f < kResultOpenLimit && !ResultShows(); ++f) engine::Loop::RunFrame();
+    if (!ResultShows()) {
+        state.SkipWithError("the run's result did not show");
+        return;
+    }
+    for (int f = 0; f < kResultSettleFrames; ++f) engine::Loop::RunFrame();
+    Measure(state, resultFigures, kResultFrames, [] { return true; }, [](std::size_t) {});
+}
+
 void Print(const char* what, const Figures& f) {
     if (!f.have) return;
     std::printf("%s over %zu frames (%.0f m, character %s), beside the frame budget of %.0f us:\n"
                 "  p50 %.1f us (ratio %.4f), p99 %.1f us (ratio %.4f), max %.1f us (ratio %.4f); "
-                "heap allocations per frame %.3f (goal: %.0f)\n",
+                "main thread's CPU p50 %.1f us; heap allocations per frame %.3f (goal: %.0f)\n",
                 what, f.frames, f.metres, f.alive ? "alive" : "dead", kFrameBudgetUs, f.p50Us, f.p50Us / kFrameBudgetUs, f.p99Us,
-                f.p99Us / kFrameBudgetUs, f.maxUs, f.maxUs / kFrameBudgetUs, f.allocationsPerFrame, kGoalAllocationsPerFrame);
+                f.p99Us / kFrameBudgetUs, f.maxUs, f.maxUs / kFrameBudgetUs, f.cpuP50Us, f.allocationsPerFrame, kGoalAllocationsPerFrame);
 }
 
 }  // namespace
@@ -242,6 +292,8 @@ BENCHMARK(BM_RunFrame)->Iterations(kRunFrames)->Unit(benchmark::kMicrosecond);
 // track is back.
 BENCHMARK(BM_WallRunFrame)->Iterations(kModeFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlightFrame)->Iterations(kModeFrames)->Unit(benchmark::kMicrosecond);
+// The run ends last.
+BENCHMARK(BM_ResultFrame)->Iterations(kResultFrames)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -250,6 +302,7 @@ int main(int argc, char** argv) {
     Print("run frame at the top speed step", runFigures);
     Print("super-hero flight frame", flightFigures);
     Print("wall-run frame", wallFigures);
+    Print("run's result frame (the run over, its result up)", resultFigures);
     benchmark::Shutdown();
     std::fflush(stdout);
     Game().Remove();

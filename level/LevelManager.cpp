@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <string>
 
 #include "core/config/GameConstant.h"
 #include "core/jobs/JobQueue.h"
@@ -12,8 +14,10 @@
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "core/tools/Tools.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/routines/ComponentRoutines.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "level/combine/MeshCombinerBriv.h"
@@ -113,7 +117,15 @@ void LevelManager::CheckEnablePathSliceBuilder() {
         builder->DelaySeconds = 0;
 }
 
+void LevelManager::HoldRunWorld() {
+    if (runWorldHeld_) return;
+    runWorldHeld_ = true;
+    for (engine::Transform* world : {Level.Get(), BonusLevel.Get()})
+        if (world) engine::Frame::HoldUpdates(*world->gameObject(), true);
+}
+
 void LevelManager::Update() {
+    if (runWorldHeld_) return;
     const double stepStart = Varnel::JobQueue::RealtimeNow();
     UpdateCoinMaterials();
     CheckEnablePathSliceBuilder();
@@ -136,7 +148,21 @@ void LevelManager::Update() {
         if (!features || !features->NoTransitionBlocks) CheckChangeSiteTimer();
     }
     // At most one forward block per frame; a larger deficit is worked off frame by frame.
-    if (checkPlayerPosDistanceCounter >= PlayerCheckDistanceInterval && pastHold) CheckPlayerPosition();
+    if (checkPlayerPosDistanceCounter >= PlayerCheckDistanceInterval && pastHold) {
+        // The deficit counts the metres the character meant to run; where it really stands bounds
+        // the road laid ahead, so one held in place (a jump caught on something) lays no more.
+        const float laidAhead = zPosForNextBlock - z;
+        if (laidAhead < LookAheadDistance) {
+            CheckPlayerPosition();
+            roadAheadFull_ = false;
+        } else {
+            checkPlayerPosDistanceCounter = static_cast<std::int32_t>(std::floor(LookAheadDistance - laidAhead));
+            if (!roadAheadFull_)
+                engine::Log::Info("the road reaches " + std::to_string(static_cast<int>(laidAhead)) +
+                                  " m ahead of the character: no block laid until it runs on");
+            roadAheadFull_ = true;
+        }
+    }
     UpdateFogFade();
 
     UpdateMyJobQueue(static_cast<float>(Varnel::JobQueue::RealtimeNow() - stepStart));

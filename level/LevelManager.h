@@ -240,6 +240,11 @@ public:
     static std::int32_t ConvertStuntScoreToCoins(std::int32_t score) { return score / 100; }
     // True once this run's end has been reported and its stunt score paid.
     bool StuntCoinsPaid() const { return stuntCoinsPaid_; }
+    // The run is over for good and its result up: the level stands still from now on. Nothing is
+    // streamed or pooled, the level queue waits, and the track's objects (under Level and
+    // BonusLevel) get no per-frame steps and no animation. The character and cameras go on.
+    void HoldRunWorld();
+    bool RunWorldHeld() const { return runWorldHeld_; }
 
     // Starts the paused look-ahead grid once the built track reaches beyond its start distance.
     void CheckEnablePathSliceBuilder();
@@ -284,6 +289,9 @@ private:
     float blockGenerationOnHoldUntil = -std::numeric_limits<float>::infinity();
     // The stunt score is paid once however many callers report the run's end.
     bool stuntCoinsPaid_ = false;
+    bool runWorldHeld_ = false;
+    // The road ahead reached the look-ahead while the deficit asked for more (logged once a time).
+    bool roadAheadFull_ = false;
     bool awakeDelayedDone_ = false;
     // Held while the block template loaded at start-up is in use.
     std::shared_ptr<engine::TemplateAsset> blockTemplateAsset_;

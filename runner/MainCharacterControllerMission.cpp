@@ -343,6 +343,8 @@ void MainCharacterController::LoadMissionCompletedMenu() {
 // --- the end of the run ---
 
 void MainCharacterController::OpenSettlementPanel() {
+    // Nothing of the run moves on behind its result.
+    if (LevelManager* level = LevelManager::Instance()) level->HoldRunWorld();
     const RuntimeStatisticsData* stats = RunStats();
     const OpenModel model{0, stats && stats->StarsGained};
     // Without a UI nobody could read the result; the run has ended all the same.

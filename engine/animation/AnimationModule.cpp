@@ -11,6 +11,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/Loop.h"
+#include "engine/scene/Frame.h"
 #include "engine/time/Time.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -74,12 +75,12 @@ void AnimationModule::Untrack(Animation* player) { Leave(M().players, player); }
 void AnimationModule::StepAnimators() {
     for (const Ref<Animator>& ref : Snapshot(M().animators, M().animatorWalk)) {
         Animator* a = ref.Get();
-        if (!a || !a->isActiveAndEnabled()) continue;
+        if (!a || !a->isActiveAndEnabled() || Frame::UpdatesHeld(a)) continue;
         a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
     for (const Ref<Animation>& ref : Snapshot(M().players, M().playerWalk)) {
         Animation* p = ref.Get();
-        if (p && p->isActiveAndEnabled()) p->Advance(Time::deltaTime());
+        if (p && p->isActiveAndEnabled() && !Frame::UpdatesHeld(p)) p->Advance(Time::deltaTime());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/SnapshotBuffers.h"
 #include "engine/render/RenderModule.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -48,7 +49,7 @@ void ParticleSystem::AdvanceAll() {
     auto snapshot = buffers.Take();
     snapshot.items().assign(Enabled().begin(), Enabled().end());
     for (ParticleSystem* p : snapshot) {
-        if (p->isDestroying() || std::find(Enabled().begin(), Enabled().end(), p) == Enabled().end()) continue;
+        if (p->isDestroying() || Frame::UpdatesHeld(p) || std::find(Enabled().begin(), Enabled().end(), p) == Enabled().end()) continue;
         p->Step((p->useUnscaledTime ? unscaled : scaled) * std::max(0.0f, p->simulationSpeed));
     }
 }

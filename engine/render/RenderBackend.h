@@ -68,6 +68,10 @@ public:
 
     virtual void BeginFrame() {}
     virtual void EndFrame() {}
+    // Whether this frame's canvases, drawn over the cameras, cover the whole screen with opaque
+    // pixels: then the cameras that draw into the screen are not drawn. Asked once a frame, after
+    // BeginFrame and before the cameras.
+    virtual bool CanvasesCoverScreen() { return false; }
 
     virtual bool CreateRenderTexture(RenderTexture& texture) = 0;
     virtual void ReleaseRenderTexture(RenderTexture& texture) = 0;

@@ -35,6 +35,7 @@ struct ModuleState {
     std::shared_ptr<RenderBackend> backend = std::make_shared<NullRenderBackend>();
     Loop::HandlerId drawHandler = 0;
     Camera* current = nullptr;
+    bool screenCovered = false;  // this frame's canvases cover the screen (RenderBackend)
 };
 ModuleState& M() {
     // Textures free themselves through the back end from their destructors, also during
@@ -111,6 +112,7 @@ void RenderModule::RenderFrame() {
     RenderBackend& b = backend();
     b.BeginFrame();
     ParticleSystem::AdvanceAll();
+    M().screenCovered = b.CanvasesCoverScreen();
     static SnapshotBuffers<Camera*> cameraBuffers;
     auto cameras = cameraBuffers.Take();
     Camera::CollectAllCameras(cameras.items());
@@ -123,6 +125,7 @@ void RenderModule::RenderFrame() {
         if (!camera->isActiveAndEnabled() || camera->isDestroying()) continue;
         RenderCamera(*camera);
     }
+    M().screenCovered = false;
     Gui::RunPass();
     RenderTexture::AgeTemporaryPool();
     b.EndFrame();
@@ -136,7 +139,9 @@ void RenderModule::RenderCamera(Camera& camera) {
     Camera::onPreCullAll().Send(camera);
 
     const std::shared_ptr<RenderTexture> target = camera.targetTexture;
-    if (target && !target->Create()) {
+    if (!target && m.screenCovered) {
+        // Under an opaque cover of canvases: nothing of it would show.
+    } else if (target && !target->Create()) {
         Log::Error("camera \"" + camera.gameObject()->name() + "\" skipped: its target texture could not be made",
                    &camera);
     } else {

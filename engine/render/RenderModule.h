@@ -4,7 +4,8 @@
 // end that turns it into pixels (NullRenderBackend records instead, for headless runs and tests).
 // What it promises:
 //   - once per frame, in the loop's Draw phase: particle systems advance, then every enabled camera
-//     on an active object renders by ascending depth (Camera.h), then the immediate-mode GUI pass
+//     on an active object renders by ascending depth (Camera.h; one that draws into the screen
+//     draws nothing while the back end says opaque canvases cover it), then the immediate-mode GUI pass
 //     runs (Gui.h), then idle temporary render textures age out;
 //   - immediate drawing (Graphics, GL, Material::SetPass) goes to the back end at once, into the
 //     current render target;

@@ -1,5 +1,7 @@
 #include "engine/scene/Frame.h"
 
+#include <unordered_set>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -15,15 +17,15 @@ enum ListIndex : std::size_t { kAll, kStarts, kFixed, kUpdate, kLate, kListCount
 
 struct List {
     std::vector<Component*> items{nullptr};  // index 0 unused: a slot of 0 means "not in it"
-    // Per item: 1 while it is started, enabled and not being destroyed (0 for holes). Walks read
-    // this, not the component, which stays out of the cache unless its hook runs.
+    // Per item: 1 while it is started, enabled and not being destroyed (0 for holes); in the list
+    // of those waiting for Start, 1 while it waits enabled. Walks read this, not the component,
+    // which stays out of the cache unless its hook runs: pooled objects that were never enabled
+    // cost a byte each.
     std::vector<unsigned char> runs{0};
     std::size_t holes = 0;
 };
 
-bool Runs(const Component* c, bool started, bool enabledState) {
-    return started && enabledState && !c->isDestroying();
-}
+bool Runs(const Component* c, bool started, bool enabledState);
 
 struct FrameState {
     List lists[kListCount];
@@ -32,10 +34,19 @@ struct FrameState {
     std::uint64_t nextOrder = 1;
     int walking = 0;  // lists are compacted only when no walk is under way
     std::vector<Ref<Object>> pendingDestroy;
+    std::unordered_set<const Component*> held;
 };
 FrameState& F() {
     static FrameState f;
     return f;
+}
+
+bool Runs(const Component* c, bool started, bool enabledState) {
+    return started && enabledState && !c->isDestroying() && !Frame::UpdatesHeld(c);
+}
+
+bool WaitsToStart(const Component* c, bool started, bool enabledState) {
+    return !started && enabledState && !c->isDestroying();
 }
 
 unsigned char Bit(Frame::Hook hook) { return static_cast<unsigned char>(1u << static_cast<unsigned>(hook)); }
@@ -64,7 +75,8 @@ void Frame::Add(Component* c, std::size_t list) {
     List& l = F().lists[list];
     c->frameSlots_[list] = static_cast<std::uint32_t>(l.items.size());
     l.items.push_back(c);
-    l.runs.push_back(Runs(c, c->started_, c->enabledState_) ? 1 : 0);
+    const bool runs = list == kStarts ? WaitsToStart(c, c->started_, c->enabledState_) : Runs(c, c->started_, c->enabledState_);
+    l.runs.push_back(runs ? 1 : 0);
 }
 
 void Frame::Remove(Component* c, std::size_t list) {
@@ -137,6 +149,20 @@ void Frame::Register(Component* c) {
 
 void Frame::Unregister(Component* c) {
     for (std::size_t list = 0; list < kListCount; ++list) Remove(c, list);
+    F().held.erase(c);
+}
+
+bool Frame::UpdatesHeld(const Component* c) {
+    const auto& held = F().held;
+    return !held.empty() && held.count(c) != 0;
+}
+
+void Frame::HoldUpdates(SceneObject& root, bool held) {
+    for (const auto& c : root.components()) {
+        if (held ? !F().held.insert(c.get()).second : F().held.erase(c.get()) == 0) continue;
+        RunStateChanged(c.get());
+    }
+    for (Transform* child : root.transform()->children()) HoldUpdates(*child->gameObject(), held);
 }
 
 void Frame::RunStateChanged(Component* c) {
@@ -145,6 +171,8 @@ void Frame::RunStateChanged(Component* c) {
         const std::size_t slot = c->frameSlots_[list];
         if (slot != 0) F().lists[list].runs[slot] = runs;
     }
+    if (const std::size_t slot = c->frameSlots_[kStarts]; slot != 0)
+        F().lists[kStarts].runs[slot] = WaitsToStart(c, c->started_, c->enabledState_) ? 1 : 0;
 }
 
 void Frame::LacksHook(Component* c, Hook hook) {
@@ -172,8 +200,10 @@ void Frame::RunStartAndUpdate() {
         WalkScope scope;
         const std::int64_t frame = Time::frameCount();
         std::vector<Component*>& starts = f.lists[kStarts].items;
+        const std::vector<unsigned char>& waiting = f.lists[kStarts].runs;
         const std::size_t n = starts.size();
         for (std::size_t i = 1; i < n; ++i) {
+            if (!waiting[i]) continue;
             Component* c = starts[i];
             if (!c || c->started_ || !c->enabledState_ || c->destroying_ || c->startFrame_ > frame) continue;
             c->started_ = true;

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 class Frame {
 public:
     enum class Hook { Start, FixedUpdate, Update, LateUpdate };
@@ -32,13 +34,20 @@ public:
     static void QueueDestroy(Object* o);
     // Holds a component's Start, and so its per-frame hooks, until the next frame.
     static void DelayStart(Component* c);
-    // `c` was started, enabled or disabled, or marked for destruction.
+    // `c` was started, enabled or disabled, held or let go, or marked for destruction.
     static void RunStateChanged(Component* c);
     // The base version of `hook` ran for `c`: its type does not define it.
     static void LacksHook(Component* c, Hook hook);
     // Runs one hook call, logging a throw as an exception (the caller goes on).
     static void Guard(Component* c, void (Component::*hook)());
     static std::size_t LiveComponents();
+
+    // Holds the per-frame steps of every component on `root` and below it, or lets them go again:
+    // a held component gets no FixedUpdate, Update or LateUpdate, and animators and particle
+    // systems do not step, whatever its state; all else about it goes on. Components added later
+    // are not held.
+    static void HoldUpdates(SceneObject& root, bool held);
+    static bool UpdatesHeld(const Component* c);
 
 private:
     static void Add(Component* c, std::size_t list);

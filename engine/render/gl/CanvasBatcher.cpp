@@ -119,6 +119,7 @@ std::uint32_t CanvasBatcher::Texture(const std::string& key) {
     const std::uint32_t id = resolve_(key);
     // A run-time texture not made yet is asked for again next time.
     if (id != kWhite || key[0] != '#') textures_.emplace(key, id);
+    else waitsForTexture_ = true;
     return id;
 }
 
@@ -151,6 +152,8 @@ void CanvasBatcher::Build(glm::vec2 screen) {
         indices_.clear();
         batches_.clear();
         graphics_ = 0;
+        covers_ = false;
+        waitsForTexture_ = false;
         stencil_ = {};
         layers_.clear();
         for (Canvas* c : Canvas::ActiveCanvases()) {
@@ -276,6 +279,45 @@ void CanvasBatcher::AddGraphic(Graphic& g, const CanvasClip& clip) {
     }
     Append(texture, clip, scratch_.data(), scratch_.size(), mesh.indices().data(), mesh.indices().size());
     ++graphics_;
+    if (!covers_) covers_ = CoversScreen(texture, clip, mesh.indices().data(), mesh.indices().size());
+}
+
+bool CanvasBatcher::CoversScreen(std::uint32_t texture, const CanvasClip& clip, const int* indices,
+                                 std::size_t indexCount) const {
+    if (texture != kWhite || stencil_.level != 0 || scratch_.size() != 4 || indexCount != 6) return false;
+    if (clip.on && (clip.rect.x > 0 || clip.rect.y > 0 || static_cast<float>(clip.rect.x + clip.rect.z) < screen_.x ||
+                    static_cast<float>(clip.rect.y + clip.rect.w) < screen_.y))
+        return false;
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const CanvasVertex& v : scratch_) {
+        if (v.color.w != 255) return false;
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    if (lo.x > 0.0f || lo.y > 0.0f || hi.x < screen_.x || hi.y < screen_.y) return false;
+    // An upright rectangle: its four vertices on the four corners of the bounds, cut in two along
+    // a diagonal.
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec2 p = scratch_[i].position;
+        if ((p.x != lo.x && p.x != hi.x) || (p.y != lo.y && p.y != hi.y)) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (scratch_[j].position == p) return false;
+    }
+    int shared[2] = {-1, -1}, count = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (indices[i] < 0 || indices[i] > 3) return false;
+        for (std::size_t j = i + 1; j < (i < 3 ? 3 : 6); ++j)
+            if (indices[i] == indices[j]) return false;  // a triangle with a corner twice
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 3; j < 6; ++j)
+            if (indices[i] == indices[j]) {
+                if (count == 2) return false;
+                shared[count++] = indices[i];
+            }
+    if (count != 2) return false;
+    const glm::vec2 a = scratch_[static_cast<std::size_t>(shared[0])].position, b = scratch_[static_cast<std::size_t>(shared[1])].position;
+    return a.x != b.x && a.y != b.y;
 }
 
 bool CanvasBatcher::IsRadialCut(const Image& image) {

@@ -10,7 +10,10 @@
 //   - images come as their meshes (simple, sliced, tiled, axis fills); a radial fill below 1 is
 //     cut here as a fan out of the image's quad;
 //   - labels are shaped through the installed TextShaper, cached per label until what they are
-//     shaped from changes; without a shaper labels draw nothing.
+//     shaped from changes; without a shaper labels draw nothing;
+//   - a graphic of one opaque colour on the white texture (an image without a sprite, at full
+//     alpha after its tint and groups) whose quad, unclipped and unturned, holds the whole screen
+//     covers it: whatever was drawn before the canvases cannot show (coversScreen).
 // Knows no OpenGL: textures are named by a small id the caller maps (TextureOf).
 #include <cstdint>
 #include <functional>
@@ -81,6 +84,11 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<CanvasBatch>& batches() const { return batches_; }
     int graphicsDrawn() const { return graphics_; }
+    // Whether the last Build drew an opaque cover over the whole screen.
+    bool coversScreen() const { return covers_; }
+    // Whether the last Build drew a run-time texture (a camera's target) white, as it was not made
+    // yet: building again once it is gives another picture.
+    bool waitsForTexture() const { return waitsForTexture_; }
 
 private:
     struct Layer {
@@ -121,6 +129,8 @@ private:
                 const int* indices, std::size_t indexCount);
     std::uint32_t Texture(const std::string& key);
     CanvasClip ClipOf(Transform* t, glm::vec4 padding) const;
+    // The graphic just put in scratch_ (with `indices`) is an opaque cover of the screen.
+    bool CoversScreen(std::uint32_t texture, const CanvasClip& clip, const int* indices, std::size_t indexCount) const;
 
     TextureResolver resolve_;
     std::unordered_map<std::string, std::uint32_t> textures_;
@@ -135,6 +145,8 @@ private:
     std::vector<int> scratchIndices_;
     std::vector<glm::vec2> fan_;
     int graphics_ = 0;
+    bool covers_ = false;
+    bool waitsForTexture_ = false;
     CanvasStencil stencil_;  // of what is appended now
     bool lastHasImage_ = false;  // whether the newest batch's texture was chosen by an image yet
 };

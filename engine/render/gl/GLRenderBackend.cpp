@@ -264,6 +264,7 @@ void GLRenderBackend::BindTarget(RenderTexture* target) {
 
 void GLRenderBackend::BeginFrame() {
     stats_ = FrameStats{};
+    canvasesBuilt_ = false;
     FreeReleasedMeshes();
     meshUniformsKnown_ = false;
     uiScreenValue_ = glm::vec2(-1.0f);
@@ -735,9 +736,17 @@ void GLRenderBackend::SyncAtlas() {
     glActiveTexture(GL_TEXTURE0);
 }
 
+bool GLRenderBackend::CanvasesCoverScreen() {
+    batcher_.Build(Canvas::screenSize());
+    canvasesBuilt_ = true;
+    return batcher_.coversScreen();
+}
+
 void GLRenderBackend::SubmitCanvases() {
     const glm::vec2 canvasScreen = Canvas::screenSize();
-    batcher_.Build(canvasScreen);
+    // Built before the cameras unless a camera's target was not there yet to be shown.
+    if (!canvasesBuilt_ || batcher_.waitsForTexture()) batcher_.Build(canvasScreen);
+    canvasesBuilt_ = false;
     SyncAtlas();
     stats_.canvasGraphics = batcher_.graphicsDrawn();
     const auto& batches = batcher_.batches();

@@ -7,7 +7,8 @@
 //     the particles of the systems the camera sees, in one draw;
 //   - after the cameras, the canvases (CanvasBatcher: one vertex stream, one draw per batch), then
 //     the immediate-mode GUI commands (textures stretched over their rect, labels shaped by the
-//     installed TextShaper), batched the same way;
+//     installed TextShaper), batched the same way; the canvases are batched before the cameras,
+//     so a frame whose canvases cover the screen draws no camera into it;
 //   - EndFrame writes a requested screenshot of the frame, then presents it.
 // GL state is tracked, so consecutive draws that share program, texture or blend set nothing again;
 // the mesh program's uniforms are too, so the view, light and fog of a camera are set once for all
@@ -60,6 +61,7 @@ public:
 
     void BeginFrame() override;
     void EndFrame() override;
+    bool CanvasesCoverScreen() override;
     bool CreateRenderTexture(RenderTexture& texture) override;
     void ReleaseRenderTexture(RenderTexture& texture) override;
     void UploadTexture(const Texture2D& texture) override;
@@ -125,6 +127,7 @@ private:
     std::function<glm::ivec2()> drawableSize_;
     std::function<void()> present_;
     CanvasBatcher batcher_;
+    bool canvasesBuilt_ = false;  // this frame's, before the cameras
     std::vector<unsigned> uiTextures_;  // by CanvasBatcher texture id
     std::unordered_map<std::string, std::uint32_t> spriteIds_;
     std::unordered_map<std::uint64_t, unsigned> textures_;  // Texture gpuId -> GL name

@@ -263,6 +263,60 @@ TEST_F(FrameOrder, ActivationHooksFollowTheHierarchy) {
     EXPECT_EQ(trace, (std::vector<std::string>{"Ch.OnEnable", "L.Awake", "L.OnEnable"}));
 }
 
+// Components that wait for Start while disabled (a pool's objects, never switched on) start in the
+// first frame after they are enabled, however long they waited, and only then.
+TEST_F(FrameOrder, ComponentsWaitingDisabledStartOnlyOnceEnabled) {
+    Recorder* pooled = MakeRecorder("P");
+    pooled->gameObject()->SetActive(false);
+    Recorder* off = MakeRecorder("D");
+    off->setEnabled(false);
+    for (int i = 0; i < 3; ++i) Loop::RunFrame();
+    auto hooks = [&] {
+        std::vector<std::string> out;
+        for (const std::string& t : trace)
+            if (t.rfind("phase.", 0) != 0 && t.find("Awake") == std::string::npos) out.push_back(t);
+        trace.clear();
+        return out;
+    };
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"P.OnEnable", "P.OnDisable", "D.OnEnable", "D.OnDisable"}));
+    pooled->gameObject()->SetActive(true);
+    off->setEnabled(true);
+    Loop::RunFrame();
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"P.OnEnable", "D.OnEnable", "P.Start", "D.Start", "P.Update", "D.Update",
+                                                 "P.LateUpdate", "D.LateUpdate"}));
+}
+
+TEST_F(FrameOrder, HeldObjectsGetNoStepHooksUntilLetGoAndStayEnabledMeanwhile) {
+    Recorder* root = MakeRecorder("R");
+    Recorder* child = MakeRecorder("C");
+    child->transform()->SetParent(root->transform());
+    MakeRecorder("Other");
+    Loop::RunFrame();
+    auto hooks = [&] {
+        std::vector<std::string> out;
+        for (const std::string& t : trace)
+            if (t.rfind("phase.", 0) != 0) out.push_back(t);
+        trace.clear();
+        return out;
+    };
+    hooks();
+    engine::Frame::HoldUpdates(*root->gameObject(), true);
+    EXPECT_TRUE(hooks().empty()) << "holding sends no hooks of its own";
+    Loop::RunFrame();
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"Other.FixedUpdate", "Other.Update", "Other.LateUpdate"}));
+    EXPECT_TRUE(engine::Frame::UpdatesHeld(child));
+    EXPECT_TRUE(child->isActiveAndEnabled());
+    // Disabled and enabled again while held: still held.
+    child->setEnabled(false);
+    child->setEnabled(true);
+    Loop::RunFrame();
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"C.OnDisable", "C.OnEnable", "Other.FixedUpdate", "Other.Update", "Other.LateUpdate"}));
+    engine::Frame::HoldUpdates(*root->gameObject(), false);
+    Loop::RunFrame();
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"R.FixedUpdate", "C.FixedUpdate", "Other.FixedUpdate", "R.Update", "C.Update",
+                                                 "Other.Update", "R.LateUpdate", "C.LateUpdate", "Other.LateUpdate"}));
+}
+
 TEST_F(FrameOrder, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     MakeRecorder("A");
     Loop::RunFrame();  // Start comes before the first fixed step of a component

@@ -178,6 +178,65 @@ TEST_F(Drive, AHeldGenerationLaysNothingUntilThePlayerPassesTheHold) {
     EXPECT_GT(rig.built().size(), builtBefore);
 }
 
+TEST_F(Drive, ACharacterHeldInPlaceLaysNoRoadBeyondTheLookAheadOfWhereItStands) {
+    ASSERT_TRUE(rig.Start());
+    rig.DriveTo(300);
+    Brivo::LevelManager& level = rig.level();
+    // Stuck, as in a jump caught on something: the mover goes on reporting the metres it meant to
+    // run (4 km of them) while its z stays put.
+    const float stuckAt = rig.playerZ();
+    for (int frame = 0; frame < 4000; ++frame) {
+        level.PlayerMovedForward(static_cast<std::int32_t>(kSpeed / 60 + 0.5f));
+        rig.Frame(false);
+    }
+    ASSERT_FLOAT_EQ(rig.playerZ(), stuckAt);
+    EXPECT_LE(rig.level().LastBlockPosZ() - stuckAt, Brivo::LevelManager::LookAheadDistance + kLongestBlock);
+    EXPECT_LE(level.ActiveBlocks.size(), (Brivo::LevelManager::LookAheadDistance + 50 + 2 * kLongestBlock) / 2)
+        << "blocks kept for metres never run";
+    EXPECT_TRUE(log.Has("ahead of the character: no block laid until it runs on")) << log.All();
+
+    // Free again, it finds the road laid before it and the look-ahead kept as before.
+    const std::size_t from = rig.frames().size();
+    rig.DriveTo(stuckAt + 1000);
+    float shortest = 1e9f, longest = 0;
+    for (std::size_t i = from; i < rig.frames().size(); ++i) {
+        shortest = std::min(shortest, rig.frames()[i].queuedAhead);
+        longest = std::max(longest, rig.frames()[i].queuedAhead);
+    }
+    EXPECT_GE(shortest, Brivo::LevelManager::LookAheadDistance - 20 - kLongestBlock);
+    EXPECT_LE(longest, Brivo::LevelManager::LookAheadDistance + kLongestBlock);
+}
+
+// Over a run's result the level stands still: driven on, it lays, builds and pools nothing, and the
+// track's objects get no per-frame steps.
+class Ticker : public engine::Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST_F(Drive, AHeldRunWorldStreamsNothingAndItsObjectsStandStill) {
+    ASSERT_TRUE(rig.Start());
+    rig.DriveTo(300);
+    Brivo::LevelManager& level = rig.level();
+    engine::SceneObject* prop = engine::SceneObject::Create("Prop");
+    prop->transform()->SetParent(level.Level.Get(), false);
+    Ticker* ticker = prop->AddComponent<Ticker>();
+    rig.Frame(true);
+    ASSERT_GT(ticker->updates, 0);
+    level.HoldRunWorld();
+    const int updates = ticker->updates;
+    const auto last = level.lastBlockPromise;
+    const std::size_t blocks = level.ActiveBlocks.size(), built = rig.built().size(), removed = rig.removed().size();
+    rig.DriveTo(rig.playerZ() + 500);
+    EXPECT_TRUE(level.RunWorldHeld());
+    EXPECT_EQ(level.lastBlockPromise, last);
+    EXPECT_EQ(level.ActiveBlocks.size(), blocks);
+    EXPECT_EQ(rig.built().size(), built);
+    EXPECT_EQ(rig.removed().size(), removed);
+    EXPECT_EQ(ticker->updates, updates);
+}
+
 TEST(Streaming, AForwardBlockStandsAtTheNextBlockZAndMovesItOnByItsLength) {
     testing_support::LogCapture log;
     StreamRig rig(7, MakeFixtureSite(), kSpeed);

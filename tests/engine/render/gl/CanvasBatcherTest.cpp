@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestKit.h"
 
 namespace {
@@ -199,6 +201,63 @@ struct RadialCase {
     glm::vec2 filled;    // in the rect, 0..1
     glm::vec2 empty;
 };
+
+// What covers the 800 x 600 screen with opaque pixels, so that the cameras below need not draw.
+TEST_F(CanvasBatcherTest, OnlyAnOpaqueFlatUprightQuadOverTheWholeScreenCoversIt) {
+    struct Case {
+        const char* what;
+        glm::vec2 centre, size;
+        std::function<void(engine::SceneObject* cover, engine::SceneObject* canvas)> change;
+        bool covers;
+    };
+    const glm::vec2 middle(400, 300), screen(800, 600);
+    const auto none = [](engine::SceneObject*, engine::SceneObject*) {};
+    const Case cases[] = {
+        {"an opaque image just as large as the screen", middle, screen, none, true},
+        {"one larger than the screen, off its middle", {380, 320}, {900, 700}, none, true},
+        {"with a label over it", middle, screen,
+         [](engine::SceneObject*, engine::SceneObject* canvas) { Paint(MakeImage(canvas, "Over", {50, 50}, {20, 20}), kGreen); },
+         true},
+        {"a pixel short of the right edge", {399.5f, 300}, {799, 600}, none, false},
+        {"all but opaque", middle, screen, [](engine::SceneObject* c, engine::SceneObject*) { Paint(c, {1, 0, 0, 0.99f}); }, false},
+        {"in a half-faded group", middle, screen,
+         [](engine::SceneObject* c, engine::SceneObject*) { c->AddComponent<engine::CanvasGroup>()->setAlpha(0.5f); }, false},
+        {"with a sprite, which may hold see-through pixels", middle, screen,
+         [](engine::SceneObject* c, engine::SceneObject*) { Paint(c, kRed, "a.png"); }, false},
+        {"inactive", middle, screen, [](engine::SceneObject* c, engine::SceneObject*) { c->SetActive(false); }, false},
+        {"disabled", middle, screen,
+         [](engine::SceneObject* c, engine::SceneObject*) { c->GetComponent<engine::Image>()->setEnabled(false); }, false},
+        {"clipped by a smaller mask above it", middle, screen,
+         [](engine::SceneObject* c, engine::SceneObject* canvas) {
+             auto* clip = MakeBox(canvas, "Clip", {400, 300}, {400, 300});
+             clip->AddComponent<engine::RectMask2D>();
+             c->transform()->SetParent(clip->transform(), false);
+             engine::RectTransform::Of(c)->setAnchoredPosition({200, 150});
+         },
+         false},
+        {"turned a little", middle, {1000, 1000},
+         [](engine::SceneObject* c, engine::SceneObject*) { c->transform()->setLocalEulerAngles({0, 0, 10}); }, false},
+        {"cut by a radial fill", middle, screen,
+         [](engine::SceneObject* c, engine::SceneObject*) {
+             auto* image = c->GetComponent<engine::Image>();
+             image->setType(engine::Image::Type::Filled);
+             image->setFillMethod(engine::Image::FillMethod::Radial360);
+             image->setFillAmount(0.99f);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        auto* canvas = MakeCanvas("Canvas");
+        auto* cover = MakeImage(canvas, "Cover", c.centre, c.size);
+        Paint(cover, kRed);
+        c.change(cover, canvas);
+        Build();
+        EXPECT_EQ(batcher.coversScreen(), c.covers);
+    }
+}
 
 TEST_F(CanvasBatcherTest, RadialFillsCutTheirImageFromTheOriginAroundTheirCentre) {
     const RadialCase cases[] = {

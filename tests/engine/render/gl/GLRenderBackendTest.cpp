@@ -112,6 +112,20 @@ engine::MeshRenderer* Box(const std::string& name, glm::vec3 position, const cha
     return r;
 }
 
+// A camera 6 m before the origin that films only `layer`, on black, into a 64 x 64 texture it
+// draws before the screen's cameras.
+std::shared_ptr<engine::RenderTexture> FilmCamera(int layer) {
+    SceneObject* filmObject = SceneObject::Create("Film camera");
+    filmObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
+    auto* film = filmObject->AddComponent<engine::Camera>();
+    film->clearFlags = engine::CameraClearFlags::SolidColor;
+    film->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    film->cullingMask = 1u << layer;
+    film->depth = -1;
+    film->targetTexture = engine::RenderTexture::GetTemporary(64, 64, 16, engine::RenderTextureFormat::ARGB32);
+    return film->targetTexture;
+}
+
 TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
     SceneObject* cameraObject = SceneObject::Create("Camera");
     cameraObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
@@ -284,16 +298,8 @@ TEST_F(GLRenderBackendTest, ARawImageShowsWhatACameraDrewIntoItsTarget) {
     screen->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
     screen->cullingMask = ~(1u << kFilmed);
     screen->depth = 0;
-    SceneObject* filmObject = SceneObject::Create("Film camera");
-    filmObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
-    auto* film = filmObject->AddComponent<engine::Camera>();
-    film->clearFlags = engine::CameraClearFlags::SolidColor;
-    film->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
-    film->cullingMask = 1u << kFilmed;
-    film->depth = -1;
-    const std::shared_ptr<engine::RenderTexture> target = engine::RenderTexture::GetTemporary(64, 64, 16, engine::RenderTextureFormat::ARGB32);
+    const std::shared_ptr<engine::RenderTexture> target = FilmCamera(kFilmed);
     ASSERT_TRUE(target);
-    film->targetTexture = target;
     Box("Red", {0.0f, 1.2f, 0.0f}, "Unlit/Color", {1.0f, 0.0f, 0.0f, 1.0f})->gameObject()->setLayer(kFilmed);
     Box("Green", {0.0f, -1.2f, 0.0f}, "Unlit/Color", {0.0f, 1.0f, 0.0f, 1.0f})->gameObject()->setLayer(kFilmed);
 
@@ -332,6 +338,53 @@ TEST_F(GLRenderBackendTest, ARawImageShowsWhatACameraDrewIntoItsTarget) {
     }
     raw->setTexture(std::string());
     EXPECT_FALSE(raw->textureObject()) << "a key in its place lets the texture go";
+    engine::RenderTexture::ReleaseTemporary(target);
+}
+
+// A panel that covers the screen with opaque pixels: the screen's camera draws nothing under it,
+// while a camera that films into a texture shown over the panel still does. Once the panel lets
+// the world through, the screen's camera draws again.
+TEST_F(GLRenderBackendTest, NoCameraDrawsIntoTheScreenUnderAnOpaquePanelOverAllOfIt) {
+    constexpr int kFilmed = 8;
+    SceneObject* screenObject = SceneObject::Create("Screen camera");
+    screenObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
+    auto* screen = screenObject->AddComponent<engine::Camera>();
+    screen->clearFlags = engine::CameraClearFlags::SolidColor;
+    screen->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    screen->cullingMask = ~(1u << kFilmed);
+    Box("Behind", {0.0f, 0.0f, 0.0f}, "Unlit/Color", {1.0f, 1.0f, 0.0f, 1.0f});
+    const std::shared_ptr<engine::RenderTexture> target = FilmCamera(kFilmed);
+    ASSERT_TRUE(target);
+    Box("Filmed", {0.0f, 0.0f, 0.0f}, "Unlit/Color", {0.0f, 1.0f, 0.0f, 1.0f})->gameObject()->setLayer(kFilmed);
+
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto place = [&](const char* name, glm::vec2 centre, glm::vec2 extent) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetParent(canvas->transform(), false);
+        auto* rt = engine::RectTransform::Of(o);
+        rt->setAnchorMin({0, 0});
+        rt->setAnchorMax({0, 0});
+        rt->setSizeDelta(extent);
+        rt->setAnchoredPosition(centre);
+        return o;
+    };
+    auto* panel = place("Panel", glm::vec2(size) * 0.5f, glm::vec2(size))->AddComponent<engine::Image>();
+    panel->setColor({1, 0, 0, 1});
+    place("Picture", {100, 100}, {100, 100})->AddComponent<engine::RawImage>()->setTexture(target);
+
+    engine::Loop::RunFrame();  // makes the film camera's target
+    const engine::DecodedImage covered = Draw("gl-opaque-panel");
+    EXPECT_EQ(backend->lastFrame().drawCalls, 3) << "the filmed box and the canvas's two batches, nothing of the screen's camera";
+    EXPECT_TRUE(Near(At(covered, size.x / 2, size.y / 2), 255, 0, 0)) << Show(At(covered, size.x / 2, size.y / 2));
+    EXPECT_TRUE(Near(At(covered, 100, 100), 0, 255, 0)) << "the filmed box in its picture: " << Show(At(covered, 100, 100));
+
+    panel->setColor({1, 0, 0, 0.5f});
+    const engine::DecodedImage through = Draw("gl-see-through-panel");
+    EXPECT_EQ(backend->lastFrame().drawCalls, 4) << "the screen's camera draws its box again";
+    EXPECT_TRUE(Near(At(through, size.x / 2, size.y / 2), 255, 128, 0, 24)) << "the box through the panel: "
+                                                                            << Show(At(through, size.x / 2, size.y / 2));
+    EXPECT_TRUE(Near(At(through, 5, size.y - 5), 128, 0, 128, 24)) << "the clear through the panel: " << Show(At(through, 5, size.y - 5));
     engine::RenderTexture::ReleaseTemporary(target);
 }
 
