@@ -504,10 +504,7 @@ BuiltTrees WriteAndRead(const SceneObject& original, Transform* parent) {
     return BuildTrees(std::span(&node, 1), SceneFor(parent), PathBase::Root, "copy of \"" + original.name() + "\"", true);
 }
 
-// A live tree copied object by object and field by field, with the file form's result: the same
-// objects, components, values and references (inside ones to the copies, outside ones kept), but
-// nothing written out and parsed again. Fields without a copy function take the file form's way,
-// one field at a time.
+// A reference set once the whole copy exists, or a deferred step of a field copied the file's way.
 struct CopyFix {
     FieldCopyContext::RefFix fix;
     void* slot;
@@ -526,6 +523,10 @@ struct CopyLists {
 };
 thread_local CopyLists copyLists;
 
+// A live tree copied object by object and field by field, with the file form's result: the same
+// objects, components, values and references (inside ones to the copies, outside ones kept), but
+// nothing written out and parsed again. Fields without a copy function take the file form's way,
+// one field at a time.
 class TreeCopy final : public FieldCopyContext {
 public:
     explicit TreeCopy(const SceneObject& original)
