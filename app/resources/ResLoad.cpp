@@ -244,7 +244,13 @@ CharacterInfoAsset::CharacterInfo ResLoad::GetCharacterInfo(Enums::Character cha
 }
 
 Enums::Character ResLoad::GetCharacterOriginalType(Enums::Character character) const {
-    const Enums::Character copied = GetCharacterInfo(character).CopyValuesFrom;
+    // Asked on every hit: the record is read where it is, not copied.
+    if (!characterInfoAsset) {
+        Log::WriteError("GetCharacterInfo without character infos " + Enums::ToString(character));
+        return character;
+    }
+    const CharacterInfoAsset::CharacterInfo* info = characterInfoAsset->FindCharacterInfo(character);
+    const Enums::Character copied = info ? info->CopyValuesFrom : Enums::Character::None;
     return copied != Enums::Character::None ? copied : character;
 }
 

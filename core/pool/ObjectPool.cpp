@@ -1,6 +1,8 @@
 #include "core/pool/ObjectPool.h"
 
+#include <charconv>
 #include <iterator>
+#include <string_view>
 
 #include "core/logging/Log.h"
 #include "core/tools/Tools.h"
@@ -16,8 +18,12 @@ std::int32_t NextId(std::int32_t& counter) {
     return counter;
 }
 
-void Rename(engine::Transform* t, const std::string& prefix, std::int32_t id) {
-    if (t) t->gameObject()->setName(prefix + std::to_string(id));
+// Items change names whenever they go in and out: written in place, with no text made for it.
+void Rename(engine::Transform* t, std::string_view prefix, std::int32_t id, std::string_view suffix = {}) {
+    if (!t) return;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    t->gameObject()->setNameParts(prefix, suffix, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -205,7 +211,7 @@ ObjectPool::ItemPtr ObjectPool::TakeItem(std::int32_t type, engine::Transform* o
         }
         if (enable) item->MyTransform->gameObject()->SetActive(true);
         ++CountTakenFromPool;
-        Rename(item->MyTransform.Get(), item->OriginalName + NameSuffixPooledActive, item->Id);
+        Rename(item->MyTransform.Get(), item->OriginalName, item->Id, NameSuffixPooledActive);
         LinkAlive(*item);
         item->Active = true;
         item->SetInstanceId(NextInstanceId());
@@ -258,7 +264,7 @@ ObjectPool::ItemPtr ObjectPool::AddItemToPool(engine::Transform* instance, std::
         instance->gameObject()->SetActive(false);
         instance->SetPositionAndRotation(ParkingPosition(item->Id), kNoRotation);
     }
-    Rename(instance, item->OriginalName + NameSuffixPooled, item->Id);
+    Rename(instance, item->OriginalName, item->Id, NameSuffixPooled);
     PooledItems.push_back(item);
     item->parked_ = true;
     return item;

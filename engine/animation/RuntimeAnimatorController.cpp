@@ -36,9 +36,17 @@ std::vector<std::shared_ptr<AnimationClip>> RuntimeAnimatorController::animation
     return clips;
 }
 
+// The first clip of that name in the order animationClips() lists them, without making the list:
+// asked on hits during a run.
 float RuntimeAnimatorController::GetClipLength(std::string_view name) const {
-    for (const auto& clip : animationClips())
-        if (clip->name() == name) return clip->length;
+    const AnimatorController* g = graph();
+    if (!g) return 0.0f;
+    for (const AnimatorControllerLayer& layer : g->layers)
+        for (const AnimatorState& state : layer.states) {
+            if (!state.clip) continue;
+            const std::shared_ptr<AnimationClip> clip = Resolve(state.clip);
+            if (clip && clip->name() == name) return clip->length;
+        }
     return 0.0f;
 }
 

@@ -75,6 +75,14 @@ struct FieldCodec<std::shared_ptr<T>> {
         if (!member || member->key().empty()) return nullptr;
         return member->key();
     }
+    // As a read of the written key: the stored asset of that key, none for an asset without one.
+    static void Copy(std::shared_ptr<T>& to, const std::shared_ptr<T>& from, const FieldCopyContext&) {
+        if (!from || from->key().empty()) {
+            to.reset();
+            return;
+        }
+        to = std::static_pointer_cast<T>(LoadAssetForField(from->key(), AssetType::Of<T>()));
+    }
 };
 }  // namespace detail
 

@@ -40,16 +40,23 @@ TemplateAsset::~TemplateAsset() {
     if (SceneObject* p = prototype_.Get()) SceneObject::DestroyImmediate(p);
 }
 
+// Copies are made from the prototype, object by object, which costs far less than reading the file
+// form again; a file that does not build goes the file's way, which names the file in its error.
 SceneObject* TemplateAsset::Instantiate(Transform* parent, bool worldPositionStays) const {
+    if (const Transform* r = Prototype(false)) return SceneObject::Instantiate(*r->gameObject(), parent, worldPositionStays);
     return TemplateFormat::Instantiate(node_, key(), parent, worldPositionStays);
 }
 
 SceneObject* TemplateAsset::Instantiate(glm::vec3 position, glm::quat rotation, Transform* parent) const {
+    if (const Transform* r = Prototype(false)) return SceneObject::Instantiate(*r->gameObject(), position, rotation, parent);
     return TemplateFormat::Instantiate(node_, key(), position, rotation, parent);
 }
 
-Transform* TemplateAsset::root() const {
+Transform* TemplateAsset::root() const { return Prototype(true); }
+
+Transform* TemplateAsset::Prototype(bool logError) const {
     if (SceneObject* p = prototype_.Get()) return p->transform();
+    if (prototypeFailed_ && !logError) return nullptr;
     SceneObject* holder = PrototypeHolder();
     try {
         BuiltTrees t = TemplateFormat::Build(std::span(&node_, 1), holder->scene(), PathBase::Root, key());
@@ -59,7 +66,8 @@ Transform* TemplateAsset::root() const {
         prototype_ = r;
         return r->transform();
     } catch (const std::exception& e) {
-        Log::Error(e.what());
+        prototypeFailed_ = true;
+        if (logError) Log::Error(e.what());
         return nullptr;
     }
 }

@@ -38,8 +38,11 @@ public:
     static std::shared_ptr<const AssetLoader> Loader();
 
 private:
+    Transform* Prototype(bool logError) const;
+
     nlohmann::json node_;
     mutable Ref<SceneObject> prototype_;
+    mutable bool prototypeFailed_ = false;
 };
 
 }  // namespace engine

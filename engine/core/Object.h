@@ -4,6 +4,7 @@
 // thread; a Ref<T> (Ref.h) resolves to nothing once its object is gone.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,6 +21,12 @@ public:
     InstanceId GetInstanceID() const { return id_; }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    // The name written from its parts into the storage the name already has.
+    void setNameParts(std::string_view a, std::string_view b, std::string_view c = {}) {
+        name_.assign(a);
+        name_.append(b);
+        name_.append(c);
+    }
 
     // Slot and generation of this object in the handle table (used by Ref).
     std::uint32_t handleSlot() const { return slot_; }

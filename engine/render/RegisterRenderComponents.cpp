@@ -28,6 +28,21 @@ M Derived::*As(M Base::*member) {
 // A material that does not load costs only its look: the slot stays empty (drawn with the default
 // material) and the error names the file, so a broken material cannot take a whole template, a coin
 // or an obstacle, out of the game.
+std::shared_ptr<Material> MaterialSlot(const std::string& key) {
+    std::string error;
+    auto material = AssetStore::Load<Material>(key, &error);
+    if (!material) Log::Error("the material " + key + " is drawn as the default one: " + error);
+    return material;
+}
+
+// A copy's slots hold what a read of the written keys finds: the stored materials of those keys.
+void CopyMaterials(Component& to, const Component& from, const FieldCopyContext&) {
+    auto& r = static_cast<Renderer&>(to);
+    r.sharedMaterials.clear();
+    for (const auto& m : static_cast<const Renderer&>(from).sharedMaterials)
+        r.sharedMaterials.push_back(!m || m->key().empty() ? nullptr : MaterialSlot(m->key()));
+}
+
 ComponentField MaterialsField() {
     return {"materials",
             [](Component& c, const nlohmann::json& j, const FieldContext&) {
@@ -44,10 +59,7 @@ ComponentField MaterialsField() {
                     if (!e.is_string())
                         throw std::runtime_error("element " + std::to_string(i) + ": expected a material key (text) or null, found " +
                                                  e.type_name());
-                    std::string error;
-                    auto material = AssetStore::Load<Material>(e.get<std::string>(), &error);
-                    if (!material) Log::Error("the material " + e.get<std::string>() + " is drawn as the default one: " + error);
-                    r.sharedMaterials.push_back(std::move(material));
+                    r.sharedMaterials.push_back(MaterialSlot(e.get<std::string>()));
                 }
             },
             [](const Component& c, const FieldContext&) -> nlohmann::json {
@@ -65,7 +77,7 @@ ComponentField MaterialsField() {
 
 template <class T>
 void RendererFields(ComponentTypeBuilder<T>& b) {
-    b.Custom(MaterialsField())
+    b.Custom(MaterialsField(), CopyMaterials)
         .Field("sortingOrder", As<T>(&Renderer::sortingOrder))
         .Field("sortingLayerName", As<T>(&Renderer::sortingLayerName));
 }

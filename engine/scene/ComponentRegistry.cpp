@@ -23,6 +23,7 @@ ComponentTypeEntry& ComponentRegistry::Register(std::string name, std::type_inde
     e.type = type;
     e.create = std::move(create);
     e.fields.clear();
+    e.copies.clear();
     r.nameOf[type] = name;
     return e;
 }

@@ -6,11 +6,13 @@
 //
 // Field values are JSON; glm vectors and quaternions are arrays, Ref<...> fields are relative
 // paths inside the same tree (see TemplateFormat.h).
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -39,6 +41,19 @@ public:
     virtual Object* ReadOutside(const nlohmann::json& j) const;
 };
 
+// Sets references while a live tree is copied: objects inside the copied tree stand for their copies.
+class FieldCopyContext : public FieldContext {
+public:
+    // Whether `object` is part of the tree being copied.
+    virtual bool Inside(const SceneObject* object) const = 0;
+    // Once the whole copy exists, fix(slot, copy of `original`, index) sets a reference.
+    using RefFix = void (*)(void* slot, SceneObject* copy, std::size_t index);
+    virtual void DeferRef(RefFix fix, void* slot, const SceneObject* original, std::size_t index) const = 0;
+};
+
+// Copies one field from a live component to its copy.
+using FieldCopy = std::function<void(Component& to, const Component& from, const FieldCopyContext& ctx)>;
+
 struct ComponentField {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, const FieldContext&)> read;
@@ -50,6 +65,8 @@ struct ComponentTypeEntry {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::vector<ComponentField> fields;
+    // Per field, in the same order; empty for a field copied by writing and reading it back.
+    std::vector<FieldCopy> copies;
 };
 
 class ComponentRegistry {
@@ -67,6 +84,18 @@ struct FieldCodec {
     static void Read(M& member, const nlohmann::json& j, const FieldContext&) { member = j.get<M>(); }
     static nlohmann::json Write(const M& member, const FieldContext&) { return nlohmann::json(member); }
 };
+
+// A field's value copied to a copy of its component: plain values as they are, types whose codec
+// has a Copy through it, anything else written and read back.
+template <class M>
+void CopyFieldValue(M& to, const M& from, const FieldCopyContext& ctx) {
+    if constexpr (requires { FieldCodec<M>::Copy(to, from, ctx); })
+        FieldCodec<M>::Copy(to, from, ctx);
+    else if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M> || std::is_same_v<M, std::string>)
+        to = from;
+    else
+        FieldCodec<M>::Read(to, FieldCodec<M>::Write(from, ctx), ctx);
+}
 }  // namespace detail
 
 template <class T>
@@ -83,11 +112,18 @@ public:
              [member](const Component& c, const FieldContext& ctx) {
                  return detail::FieldCodec<M>::Write(static_cast<const T&>(c).*member, ctx);
              }});
+        entry_.copies.resize(entry_.fields.size() - 1);
+        entry_.copies.push_back([member](Component& to, const Component& from, const FieldCopyContext& ctx) {
+            detail::CopyFieldValue(static_cast<T&>(to).*member, static_cast<const T&>(from).*member, ctx);
+        });
         return *this;
     }
-    // A field read and written through custom functions.
-    ComponentTypeBuilder& Custom(ComponentField field) {
+    // A field read and written through custom functions; a copy writes it and reads it back unless
+    // a copy function is given.
+    ComponentTypeBuilder& Custom(ComponentField field, FieldCopy copy = {}) {
         entry_.fields.push_back(std::move(field));
+        entry_.copies.resize(entry_.fields.size() - 1);
+        entry_.copies.push_back(std::move(copy));
         return *this;
     }
 

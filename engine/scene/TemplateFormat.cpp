@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <memory>
@@ -495,14 +496,214 @@ SceneObject* TemplateFormat::Instantiate(const json& node, const std::string& so
 }
 
 namespace {
-// Copies go through the same field lists as files: write the original, read the copy.
-BuiltTrees CopyTree(const SceneObject& original, Transform* parent) {
+// The copy the file form makes: the original written (with handles for outside references) and read.
+BuiltTrees WriteAndRead(const SceneObject& original, Transform* parent) {
     TreeContext ctx(PathBase::Root, true);
     ctx.roots.push_back(const_cast<SceneObject*>(&original));
     const json node = WriteNode(original, ctx, true);
     return BuildTrees(std::span(&node, 1), SceneFor(parent), PathBase::Root, "copy of \"" + original.name() + "\"", true);
 }
+
+// A reference set once the whole copy exists, or a deferred step of a field copied the file's way.
+struct CopyFix {
+    FieldCopyContext::RefFix fix;
+    void* slot;
+    const SceneObject* original;
+    std::size_t index;
+    const SceneObject* owner;  // the original object, component and field it was copied from
+    std::size_t component, field;
+    std::function<void()> later;  // a deferred step of a field copied through the file form
+};
+
+// The lists of a copy, kept for the next one: blocks are copied many at a time.
+struct CopyLists {
+    std::vector<std::pair<const SceneObject*, SceneObject*>> copies;
+    std::vector<CopyFix> fixes;
+    bool inUse = false;
+};
+thread_local CopyLists copyLists;
+
+// A live tree copied object by object and field by field, with the file form's result: the same
+// objects, components, values and references (inside ones to the copies, outside ones kept), but
+// nothing written out and parsed again. Fields without a copy function take the file form's way,
+// one field at a time.
+class TreeCopy final : public FieldCopyContext {
+public:
+    explicit TreeCopy(const SceneObject& original)
+        : original_(original), from_(PathBase::Root, true), to_(PathBase::Root, true) {
+        from_.roots.push_back(const_cast<SceneObject*>(&original));
+        if (!copyLists.inUse) {
+            copyLists.inUse = true;
+            lists_ = &copyLists;
+        }
+    }
+    ~TreeCopy() override {
+        lists_->copies.clear();
+        lists_->fixes.clear();
+        if (lists_ == &copyLists) copyLists.inUse = false;
+    }
+    TreeCopy(const TreeCopy&) = delete;
+    TreeCopy& operator=(const TreeCopy&) = delete;
+
+    BuiltTrees Make(Scene* scene) {
+        BuiltTrees out;
+        try {
+            SceneObject* root = SceneObject::Create(original_.name(), scene);
+            root->SetActive(false);
+            to_.roots.push_back(root);
+            out.roots.emplace_back(root);
+            out.active.push_back(original_.activeSelf());
+            CopyNode(original_, root, 0);
+            std::sort(lists_->copies.begin(), lists_->copies.end());
+            for (std::size_t i = 0; i < lists_->fixes.size(); ++i) {
+                const CopyFix& f = lists_->fixes[i];
+                if (f.later) {
+                    f.later();
+                    continue;
+                }
+                try {
+                    f.fix(f.slot, CopyOf(f.original), f.index);
+                } catch (const std::exception& e) {
+                    throw ContentError(Where(*f.owner, f.component, f.field) + ": " + e.what());
+                }
+            }
+        } catch (const std::exception& e) {
+            for (auto& r : out.roots)
+                if (r) SceneObject::DestroyImmediate(r.Get());
+            if (dynamic_cast<const ContentError*>(&e)) throw;
+            throw ContentError(Source() + ": " + e.what());
+        }
+        return out;
+    }
+
+    bool Inside(const SceneObject* object) const override {
+        for (const SceneObject* o = object;;) {
+            if (o == &original_) return true;
+            const Transform* parent = o->transform()->parent();
+            if (!parent) return false;
+            o = parent->gameObject();
+        }
+    }
+    void DeferRef(RefFix fix, void* slot, const SceneObject* original, std::size_t index) const override {
+        lists_->fixes.push_back({fix, slot, original, index, current_.owner, current_.component, current_.field, {}});
+    }
+
+    // The file form's side, for fields without a copy function: paths written in the original's
+    // tree, read in the copy's.
+    SceneObject* Resolve(const std::string& path) const override { return to_.Resolve(path); }
+    std::optional<std::string> PathOf(const SceneObject* object) const override { return from_.PathOf(object); }
+    void Defer(std::function<void()> fn) const override {
+        to_.where = Where(*current_.owner, current_.component, current_.field);
+        to_.deferred.clear();
+        to_.Defer(std::move(fn));
+        lists_->fixes.push_back({nullptr, nullptr, nullptr, 0, nullptr, 0, 0, std::move(to_.deferred.back())});
+    }
+    json WriteOutside(const Object* object) const override { return from_.WriteOutside(object); }
+    Object* ReadOutside(const json& j) const override { return from_.ReadOutside(j); }
+
+private:
+    struct Current {
+        const SceneObject* owner = nullptr;
+        std::size_t component = 0, field = 0;
+    };
+
+    std::string Source() const { return "copy of \"" + original_.name() + "\""; }
+    std::string ObjectPath(const SceneObject& o) const {
+        std::string path = o.name();
+        for (const SceneObject* cur = &o; cur != &original_;) {
+            cur = cur->transform()->parent()->gameObject();
+            path = cur->name() + "/" + path;
+        }
+        return path;
+    }
+    std::string Where(const SceneObject& o, std::size_t component, std::size_t field) const {
+        const Component& c = *o.components()[component];
+        const ComponentTypeEntry* entry = ComponentRegistry::Find(std::type_index(typeid(c)));
+        return Source() + ": object \"" + ObjectPath(o) + "\": component \"" + entry->name + "\": field \"" +
+               entry->fields[field].name + "\"";
+    }
+
+    SceneObject* CopyOf(const SceneObject* original) const {
+        auto it = std::lower_bound(lists_->copies.begin(), lists_->copies.end(), std::pair<const SceneObject*, SceneObject*>(original, nullptr));
+        return it != lists_->copies.end() && it->first == original ? it->second : nullptr;
+    }
+
+    void CopyNode(const SceneObject& from, SceneObject* to, int depth) {
+        if (depth > kMaxDepth) Fail(Source(), ObjectPath(from), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        lists_->copies.emplace_back(&from, to);
+        to->setLayer(from.layer());
+        to->setTag(from.tag());
+        const Transform* ft = from.transform();
+        Transform* tt = to->transform();
+        tt->setLocalPosition(ft->localPosition());
+        const glm::quat q = ft->localRotation();
+        if (glm::length(q) < 1e-6f) Fail(Source(), ObjectPath(from), "transform: a rotation cannot be [0, 0, 0, 0]");
+        tt->setLocalRotation(glm::normalize(q));
+        tt->setLocalScale(ft->localScale());
+        const auto& comps = from.components();
+        for (std::size_t ci = 0; ci < comps.size(); ++ci) {
+            const Component& c = *comps[ci];
+            if (&c == ft) continue;
+            const ComponentTypeEntry* entry = ComponentRegistry::Find(std::type_index(typeid(c)));
+            if (!entry)
+                throw ContentError("object \"" + DisplayPath(from_, from) + "\": a component of the unregistered type " +
+                                   detail::TypeDisplayName(typeid(c)) + " cannot be written");
+            Component* made = to->AddComponent(entry->name);  // the tree is off: no hook runs yet
+            if (!made) Fail(Source(), ObjectPath(from), "component \"" + entry->name + "\" could not be created");
+            if (!c.enabled()) made->setEnabled(false);
+            for (std::size_t fi = 0; fi < entry->fields.size(); ++fi) {
+                current_ = {&from, ci, fi};
+                try {
+                    if (fi < entry->copies.size() && entry->copies[fi]) {
+                        entry->copies[fi](*made, c, *this);
+                    } else {
+                        const ComponentField& f = entry->fields[fi];
+                        f.read(*made, f.write(c, *this), *this);
+                    }
+                } catch (const ContentError&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    throw ContentError(Where(from, ci, fi) + ": " + e.what());
+                }
+            }
+        }
+        for (const Transform* child : ft->children()) {
+            const SceneObject& fc = *child->gameObject();
+            SceneObject* ch = SceneObject::Create(fc.name(), to->scene());
+            ch->transform()->SetParent(tt, false);
+            ch->SetActive(fc.activeSelf());
+            CopyNode(fc, ch, depth + 1);
+        }
+    }
+
+    const SceneObject& original_;
+    TreeContext from_;
+    mutable TreeContext to_;
+    CopyLists ownLists_;  // when a copy is made inside another one
+    CopyLists* lists_ = &ownLists_;
+    Current current_;
+};
+
+BuiltTrees CopyTree(const SceneObject& original, Transform* parent) { return TreeCopy(original).Make(SceneFor(parent)); }
 }  // namespace
+
+SceneObject* TemplateFormat::CopyThroughFile(const SceneObject& original, Transform* parent) {
+    try {
+        BuiltTrees t = WriteAndRead(original, parent);
+        Transform* tr = t.roots[0]->transform();
+        if (parent) {
+            tr->SetParent(parent, false);
+        } else {
+            tr->setLocalPosition(original.transform()->position());
+            tr->setLocalRotation(original.transform()->rotation());
+        }
+        Activate(t);
+        return t.roots[0].Get();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Instantiate: ") + e.what(), &original);
+        return nullptr;
+    }
+}
 
 SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
     try {

@@ -76,6 +76,11 @@ public:
                                     bool worldPositionStays);
     static SceneObject* Instantiate(const nlohmann::json& node, const std::string& source, glm::vec3 position,
                                     glm::quat rotation, Transform* parent);
+
+    // A copy of a live tree made by writing it in the file form and reading it back, placed as
+    // SceneObject::Instantiate(original, parent) places it: what that makes object by object, done
+    // the slow way, so the two can be held against each other.
+    static SceneObject* CopyThroughFile(const SceneObject& original, Transform* parent = nullptr);
 };
 
 namespace detail {
@@ -118,6 +123,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         member = v;
     }
     static nlohmann::json Write(const V& member, const FieldContext&) { return WriteFloats(&member[0], N); }
+    static void Copy(V& to, const V& from, const FieldCopyContext&) { to = from; }
 };
 
 template <>
@@ -132,6 +138,11 @@ struct FieldCodec<glm::quat> {
     static nlohmann::json Write(const glm::quat& member, const FieldContext&) {
         const float f[4] = {member.x, member.y, member.z, member.w};
         return WriteFloats(f, 4);
+    }
+    // As a read of the written value: normalised again.
+    static void Copy(glm::quat& to, const glm::quat& from, const FieldCopyContext&) {
+        if (glm::length(from) < 1e-6f) throw std::runtime_error("a rotation cannot be [0, 0, 0, 0]");
+        to = glm::normalize(from);
     }
 };
 
@@ -160,6 +171,22 @@ struct FieldCodec<std::vector<E>> {
         nlohmann::json out = nlohmann::json::array();
         for (const auto& e : member) out.push_back(FieldCodec<E>::Write(static_cast<const E&>(e), ctx));
         return out;
+    }
+    static void Copy(std::vector<E>& to, const std::vector<E>& from, const FieldCopyContext& ctx) {
+        if constexpr (std::is_same_v<E, bool> || std::is_arithmetic_v<E> || std::is_enum_v<E> || std::is_same_v<E, std::string>) {
+            to = from;
+        } else {
+            // Sized first: deferred references write into the elements later.
+            to.clear();
+            to.resize(from.size());
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                try {
+                    CopyFieldValue(to[i], from[i], ctx);
+                } catch (const std::exception& e) {
+                    throw std::runtime_error("element " + std::to_string(i) + ": " + e.what());
+                }
+            }
+        }
     }
 };
 
@@ -209,6 +236,34 @@ struct FieldCodec<Ref<T>> {
                 return {{"path", *path}, {"component", object->IndexOf(target)}};
         }
         return *path;
+    }
+    // Inside the copied tree: the same object (or component) of the copy, as the written path would
+    // find it; outside: the same target.
+    static void Copy(Ref<T>& to, const Ref<T>& from, const FieldCopyContext& ctx) {
+        to.Reset();
+        T* target = from.Get();
+        if (!target) return;
+        const SceneObject* object;
+        if constexpr (std::is_same_v<T, SceneObject>)
+            object = target;
+        else
+            object = target->gameObject();
+        if (!object || !ctx.Inside(object)) {
+            to = target;
+            return;
+        }
+        std::size_t index = kFirstOfType;
+        if constexpr (!std::is_same_v<T, SceneObject> && !std::is_same_v<T, Transform>) {
+            if (object->GetComponent<T>() != target) index = object->IndexOf(target);
+        }
+        ctx.DeferRef(&Fix, &to, object, index);
+    }
+
+private:
+    static constexpr std::size_t kFirstOfType = static_cast<std::size_t>(-1);
+    static void Fix(void* slot, SceneObject* copy, std::size_t index) {
+        *static_cast<Ref<T>*>(slot) =
+            RefTargetOf<T>(copy, index == kFirstOfType ? std::nullopt : std::optional<std::size_t>(index), copy->name());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <deque>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -10,6 +11,31 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+namespace {
+// The components told of a parent change, in lists kept for reuse: pools move objects every frame.
+// One list per nesting level, since a hook may move another object.
+thread_local std::deque<std::vector<Ref<Component>>> parentChangeLists;
+thread_local std::size_t parentChangeDepth = 0;
+
+class ParentChangeList {
+public:
+    ParentChangeList() {
+        if (parentChangeDepth == parentChangeLists.size()) parentChangeLists.emplace_back();
+        list_ = &parentChangeLists[parentChangeDepth++];
+    }
+    ~ParentChangeList() {
+        list_->clear();
+        --parentChangeDepth;
+    }
+    ParentChangeList(const ParentChangeList&) = delete;
+    ParentChangeList& operator=(const ParentChangeList&) = delete;
+    std::vector<Ref<Component>>& operator*() const { return *list_; }
+
+private:
+    std::vector<Ref<Component>>* list_;
+};
+}  // namespace
 
 glm::quat Transform::EulerToQuat(glm::vec3 d) {
     const glm::vec3 r = glm::radians(d);
@@ -162,7 +188,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     self->UpdateActiveState(wasActive);
     // Hooks may reshape the object: walk handles.
-    std::vector<Ref<Component>> notified;
+    const ParentChangeList lease;
+    std::vector<Ref<Component>>& notified = *lease;
     for (auto& c : self->components()) notified.emplace_back(c.get());
     for (auto& r : notified)
         if (Component* c = r.Get(); c && !c->isDestroying()) Frame::Guard(c, &Component::OnTransformParentChanged);

@@ -32,9 +32,48 @@ MeshCombiner::CombineGroupList::CombineGroupList(engine::Transform* parent, std:
     listGroups.reserve(5);
 }
 
+void MeshCombiner::MeshData::Reset() {
+    HasMesh = false;
+    bounds = {};
+    Tris.clear();
+    Vertices.clear();
+    Normals.clear();
+    Colors.clear();
+    Tangents.clear();
+    for (auto& uv : Uv) uv.clear();
+    VertexCount = 0;
+    L2w = glm::mat4(1.0f);
+}
+
+void MeshCombiner::CombineGroup::Init(int countMeshes) {
+    MeshDatas.resize(static_cast<std::size_t>(std::max(countMeshes, 0)));
+    for (MeshData& md : MeshDatas) md.Reset();
+}
+
 void MeshCombiner::CombineGroupList::SetDone() {
     flagSet(CombineFlags::Done, true);
+    // The worker reads the copies while it runs; after it, nothing does.
+    if (MeshCombiner* combiner = meshCombiner.Get(); combiner && !combiner->WorkerRunning()) combiner->RecycleMeshDatas(*this);
     meshCombiner.Reset();
+}
+
+void MeshCombiner::RecycleMeshDatas(CombineGroupList& request) {
+    // Enough for the largest block's groups; beyond that the storage goes.
+    constexpr std::size_t kMaxSpare = 512;
+    for (CombineGroup& g : request.listGroups) {
+        for (MeshData& md : g.MeshDatas) {
+            if (spareMeshDatas_.size() >= kMaxSpare) break;
+            spareMeshDatas_.push_back(std::move(md));
+        }
+        g.MeshDatas.clear();
+    }
+}
+
+void MeshCombiner::TakeMeshDatas(CombineGroup& group, std::size_t count) {
+    while (group.MeshDatas.size() < count && !spareMeshDatas_.empty()) {
+        group.MeshDatas.push_back(std::move(spareMeshDatas_.back()));
+        spareMeshDatas_.pop_back();
+    }
 }
 
 MeshCombiner::CombineGroup& MeshCombiner::CombineGroupList::GetGroup(const std::shared_ptr<engine::Material>& material,

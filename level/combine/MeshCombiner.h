@@ -74,6 +74,9 @@ public:
         std::vector<glm::vec2> Uv[5];  // Uv1 .. Uv5
         std::int32_t VertexCount = 0;
         glm::mat4 L2w{1.0f};
+
+        // As a new one, keeping the lists' storage for the next copy.
+        void Reset();
     };
 
     // One combined mesh. Filled by the worker; read by the main thread only after the worker ended.
@@ -101,7 +104,8 @@ public:
     struct CombineGroup {
         CombineGroup(engine::Transform* parent, std::shared_ptr<engine::Material> material);
 
-        void Init(int countMeshes) { MeshDatas.assign(static_cast<std::size_t>(countMeshes), MeshData{}); }
+        // One fresh data per source; the lists of data already held are reused.
+        void Init(int countMeshes);
 
         std::shared_ptr<engine::Material> Material;
         std::vector<SceneObjectDatas> ListSceneObjectDatas;
@@ -177,6 +181,11 @@ public:
     // Copies one source's data (main thread).
     static void CopyMeshData(const engine::Mesh& mesh, MeshData& out);
 
+    // The copies of a finished request go back to the combiner, whose next requests copy into the
+    // same storage; the next group's data is taken from there.
+    void RecycleMeshDatas(CombineGroupList& request);
+    void TakeMeshDatas(CombineGroup& group, std::size_t count);
+
     // Hooks.
     virtual void _OnCreate() {}
     virtual void HandleMeshFilter(engine::MeshFilter& filter, CombineGroupList& request);
@@ -205,6 +214,7 @@ private:
     static inline std::atomic<bool> handBackInFrame_{false};
     engine::WorkerThread worker_;
     std::vector<std::weak_ptr<CombineGroupList>> pending_;
+    std::vector<MeshData> spareMeshDatas_;
 };
 
 }  // namespace Brivo

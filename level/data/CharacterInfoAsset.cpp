@@ -26,11 +26,16 @@ GeneralConfigsAsset::CharacterUnlockValues UnlockOf(Enums::Character c, const Ge
 }  // namespace
 
 CharacterInfoAsset::CharacterInfo CharacterInfoAsset::GetCharacterInfo(Enums::Character character) const {
+    const CharacterInfo* info = FindCharacterInfo(character);
+    return info ? *info : CharacterInfo{};
+}
+
+const CharacterInfoAsset::CharacterInfo* CharacterInfoAsset::FindCharacterInfo(Enums::Character character) const {
     const int index = static_cast<int>(character) - 1;
-    if (index >= 0 && index < static_cast<int>(Characters.size())) return Characters[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(Characters.size())) return &Characters[static_cast<std::size_t>(index)];
     Varnel::Log::WriteError("GetCharacterInfo character oob " + std::to_string(static_cast<int>(character)) + " " +
                             Enums::ToString(character));
-    return {};
+    return nullptr;
 }
 
 std::string CharacterInfoAsset::GetCharacterName(Enums::Character c) const {

@@ -98,6 +98,8 @@ public:
     // A copy of the record; outside the table an error and an empty record (the registry's
     // look-up, which must not fault on a bad save).
     CharacterInfo GetCharacterInfo(Enums::Character character) const;
+    // The record itself, or nullptr (logged as GetCharacterInfo logs) for a character with none.
+    const CharacterInfo* FindCharacterInfo(Enums::Character character) const;
 
     std::uint32_t GetCharacterID(Enums::Character c) const { return Info(c).characterID; }
     IntValueFlag GetCharacterUnlockSaveValue(Enums::Character c) const { return Info(c).UnlockSaveValue; }
