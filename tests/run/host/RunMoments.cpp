@@ -5,6 +5,8 @@
 //   12 to 30 m ahead of the character;
 // - PREFIXlane.png once the ramp of a lane entrance has carried the character 10 m up or down;
 // - PREFIXstunt.png once the stunt lane's scooter has flown for three frames;
+// - PREFIXfirstperson.png once the goggles' first-person view has been on for a second;
+// - PREFIXflight.png two seconds into the super-hero flight;
 // - PREFIXscene.png two seconds into the mission's celebration scene; the game quits a few frames
 //   later, as it does once the portal, the lane entrance and the stunt are all pictured.
 // The shipping binary has none of this.
@@ -27,6 +29,7 @@
 #include "level/building/LevelTrigger.h"
 #include "level/objects/LaneObject.h"
 #include "runmodes/TutorialSystem.h"
+#include "runmodes/skills/FirstPersonSkill.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "runner/StuntState.h"
@@ -38,13 +41,15 @@ constexpr float kPortalNear = 12.0f, kPortalFar = 30.0f;
 constexpr float kLaneRampDrop = 10.0f;
 constexpr long long kFlightFrames = 3;
 constexpr float kSceneSeconds = 2.0f;
+constexpr float kFirstPersonSeconds = 1.0f, kSuperHeroSeconds = 2.0f;
 constexpr long long kQuitDelay = 5;
 
 struct Moments {
     std::string prefix;
     long long promptFrames = 0, flightFrames = 0;
     float laneStartY = NAN;  // the height a lane change of level started at
-    bool prompt = false, portal = false, lane = false, stunt = false, scene = false;
+    bool prompt = false, portal = false, lane = false, stunt = false, scene = false, firstPerson = false, superHero = false;
+    float firstPersonSince = -1.0f, superHeroSince = -1.0f;  // game time each mode came on; -1 while off
     long long quitAt = -1;
 };
 
@@ -119,6 +124,20 @@ void Observe() {
             m.stunt = true;
             Picture("stunt", frame, "scooter flight");
         }
+    }
+    // Seconds a mode has been on, starting its clock when it comes on.
+    const auto onFor = [](bool on, float& since) {
+        if (!on) since = -1.0f;
+        else if (since < 0) since = engine::Time::time();
+        return on ? engine::Time::time() - since : -1.0f;
+    };
+    if (!m.firstPerson && onFor(Varnel::Skills::FirstPersonSkill::FirstPersonActive, m.firstPersonSince) >= kFirstPersonSeconds) {
+        m.firstPerson = true;
+        Picture("firstperson", frame, "first-person view");
+    }
+    if (!m.superHero && onFor(level->CurrentGameMode == Brivo::Enums::GameMode::SuperHero, m.superHeroSince) >= kSuperHeroSeconds) {
+        m.superHero = true;
+        Picture("flight", frame, "super-hero flight");
     }
     if (m.portal && m.lane && m.stunt && m.quitAt < 0) m.quitAt = frame + kQuitDelay;
     if (!m.scene) {
