@@ -201,13 +201,19 @@ std::string StartRun() {
     return {};
 }
 
+// The run both run benchmarks measure, started once by whichever comes first; its error, if any.
+const std::string& RunStarted() {
+    static const std::string error = StartRun();
+    return error;
+}
+
 void BM_SubmitRunFrame(benchmark::State& state) {
     Setup& s = Get();
     if (!s.error.empty()) {
         state.SkipWithError(s.error.c_str());
         return;
     }
-    static const std::string error = StartRun();
+    const std::string& error = RunStarted();
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;
@@ -273,7 +279,7 @@ void BM_RunMemory(benchmark::State& state) {
         state.SkipWithError(s.error.c_str());
         return;
     }
-    static const std::string error = StartRun();
+    const std::string& error = RunStarted();
     if (!error.empty() || !RunHanded()) {
         state.SkipWithError(error.empty() ? "no run" : error.c_str());
         return;

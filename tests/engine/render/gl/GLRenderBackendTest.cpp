@@ -112,6 +112,18 @@ engine::MeshRenderer* Box(const std::string& name, glm::vec3 position, const cha
     return r;
 }
 
+// A rectangle under `parent` on a canvas, anchored at the bottom left: `centre` and `extent` in pixels.
+SceneObject* OnCanvas(SceneObject* parent, const char* name, glm::vec2 centre, glm::vec2 extent) {
+    SceneObject* o = SceneObject::Create(name);
+    o->transform()->SetParent(parent->transform(), false);
+    auto* rt = engine::RectTransform::Of(o);
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({0, 0});
+    rt->setSizeDelta(extent);
+    rt->setAnchoredPosition(centre);
+    return o;
+}
+
 // A camera 6 m before the origin that films only `layer`, on black, into a 64 x 64 texture it
 // draws before the screen's cameras.
 std::shared_ptr<engine::RenderTexture> FilmCamera(int layer) {
@@ -166,16 +178,7 @@ TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
 
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    auto box = [&](SceneObject* parent, const char* name, glm::vec2 centre, glm::vec2 extent) {
-        SceneObject* o = SceneObject::Create(name);
-        o->transform()->SetParent(parent->transform(), false);
-        auto* rt = engine::RectTransform::Of(o);
-        rt->setAnchorMin({0, 0});
-        rt->setAnchorMax({0, 0});
-        rt->setSizeDelta(extent);
-        rt->setAnchoredPosition(centre);
-        return o;
-    };
+    const auto box = OnCanvas;
     box(canvas, "Green", {60, 60}, {80, 80})->AddComponent<engine::Image>()->setColor({0, 1, 0, 1});
     SceneObject* clip = box(canvas, "Clip", {300, 60}, {40, 40});
     clip->AddComponent<engine::RectMask2D>();
@@ -230,14 +233,7 @@ TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedFilledAndAsMasksOfTheirShape) 
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
     auto image = [&](const char* name, glm::vec2 centre, glm::vec2 extent) {
-        SceneObject* o = SceneObject::Create(name);
-        o->transform()->SetParent(canvas->transform(), false);
-        auto* rt = engine::RectTransform::Of(o);
-        rt->setAnchorMin({0, 0});
-        rt->setAnchorMax({0, 0});
-        rt->setSizeDelta(extent);
-        rt->setAnchoredPosition(centre);
-        auto* i = o->AddComponent<engine::Image>();
+        auto* i = OnCanvas(canvas, name, centre, extent)->AddComponent<engine::Image>();
         // Read as content reads it, through the resolver the back end installed.
         i->setSprite(engine::SpriteInfo::FromKey("builtin:Test/FramedTile"));
         return i;
@@ -305,14 +301,7 @@ TEST_F(GLRenderBackendTest, ARawImageShowsWhatACameraDrewIntoItsTarget) {
 
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    SceneObject* picture = SceneObject::Create("Picture");
-    picture->transform()->SetParent(canvas->transform(), false);
-    auto* rt = engine::RectTransform::Of(picture);
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({0, 0});
-    rt->setSizeDelta({200, 200});
-    rt->setAnchoredPosition({300, 300});
-    auto* raw = picture->AddComponent<engine::RawImage>();
+    auto* raw = OnCanvas(canvas, "Picture", {300, 300}, {200, 200})->AddComponent<engine::RawImage>();
     raw->setTexture(target);
     EXPECT_EQ(raw->textureSize(), glm::vec2(64, 64));
 
@@ -359,16 +348,7 @@ TEST_F(GLRenderBackendTest, NoCameraDrawsIntoTheScreenUnderAnOpaquePanelOverAllO
 
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    auto place = [&](const char* name, glm::vec2 centre, glm::vec2 extent) {
-        SceneObject* o = SceneObject::Create(name);
-        o->transform()->SetParent(canvas->transform(), false);
-        auto* rt = engine::RectTransform::Of(o);
-        rt->setAnchorMin({0, 0});
-        rt->setAnchorMax({0, 0});
-        rt->setSizeDelta(extent);
-        rt->setAnchoredPosition(centre);
-        return o;
-    };
+    const auto place = [&](const char* name, glm::vec2 centre, glm::vec2 extent) { return OnCanvas(canvas, name, centre, extent); };
     auto* panel = place("Panel", glm::vec2(size) * 0.5f, glm::vec2(size))->AddComponent<engine::Image>();
     panel->setColor({1, 0, 0, 1});
     place("Picture", {100, 100}, {100, 100})->AddComponent<engine::RawImage>()->setTexture(target);
@@ -404,13 +384,7 @@ TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFre
     SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.5f;
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    SceneObject* panel = SceneObject::Create("Panel");
-    panel->transform()->SetParent(canvas->transform(), false);
-    auto* rt = engine::RectTransform::Of(panel);
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({0, 0});
-    rt->setSizeDelta({80, 80});
-    rt->setAnchoredPosition({60, 60});
+    SceneObject* panel = OnCanvas(canvas, "Panel", {60, 60}, {80, 80});
     auto* image = panel->AddComponent<engine::Image>();
     image->setColor({0, 1, 0, 1});
 
