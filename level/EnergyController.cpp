@@ -18,8 +18,8 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/GameUtil.h"
-#include "scenes/UIController.h"
+#include "scenes/helpers/GameUtil.h"
+#include "scenes/legacyui/UIController.h"
 
 namespace Brivo {
 

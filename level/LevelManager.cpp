@@ -29,8 +29,8 @@
 #include "level/streaming/LoadAndActivateStartingBlock.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/PathSliceBuilder.h"
-#include "scenes/BackgroundHander.h"
-#include "scenes/CameraController.h"
+#include "scenes/helpers/BackgroundHander.h"
+#include "scenes/cameras/CameraController.h"
 
 namespace Brivo {
 

@@ -11,9 +11,9 @@
 #include "level/site/SiteTemplate.h"
 #include "runmodes/SuperFlyer.h"
 #include "runner/GeneralRunner.h"
-#include "scenes/CurveController.h"
-#include "scenes/GameUtil.h"
-#include "scenes/TransformLerp.h"
+#include "scenes/cameras/CurveController.h"
+#include "scenes/helpers/GameUtil.h"
+#include "scenes/helpers/TransformLerp.h"
 
 namespace Brivo {
 

@@ -26,9 +26,9 @@
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/SuperFlyer.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/CameraController.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {
 

@@ -18,13 +18,13 @@
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/UserData.h"
-#include "scenes/AudioHandler.h"
-#include "scenes/CameraController.h"
-#include "scenes/GameUtil.h"
-#include "scenes/MainMenuCamera.h"
-#include "scenes/ShadowController.h"
-#include "scenes/SimpleTargetFollower.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/helpers/AudioHandler.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/helpers/GameUtil.h"
+#include "scenes/menu/MainMenuCamera.h"
+#include "scenes/helpers/ShadowController.h"
+#include "scenes/cameras/SimpleTargetFollower.h"
+#include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {
 

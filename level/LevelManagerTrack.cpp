@@ -25,7 +25,7 @@
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runner/BaseMovementController.h"
-#include "scenes/GameUtil.h"
+#include "scenes/helpers/GameUtil.h"
 
 namespace Brivo {
 

@@ -25,8 +25,8 @@
 #include "runmodes/AutopilotController.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/GameUtil.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/helpers/GameUtil.h"
 
 namespace Brivo {
 

@@ -22,8 +22,8 @@
 #include "runmodes/MissionObject.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/CameraController.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/cameras/CameraController.h"
 
 namespace Brivo {
 

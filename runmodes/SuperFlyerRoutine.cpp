@@ -38,13 +38,13 @@
 #include "runmodes/SuperFlyer.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/CameraController.h"
-#include "scenes/CameraShakeType.h"
-#include "scenes/CurveController.h"
-#include "scenes/ShadowController.h"
-#include "scenes/TargetFollower.h"
-#include "scenes/TransformLerp.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/CameraShakeType.h"
+#include "scenes/cameras/CurveController.h"
+#include "scenes/helpers/ShadowController.h"
+#include "scenes/cameras/TargetFollower.h"
+#include "scenes/helpers/TransformLerp.h"
 
 namespace Brivo {
 

@@ -38,9 +38,9 @@
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/CameraController.h"
-#include "scenes/GameUtil.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/helpers/GameUtil.h"
 
 namespace Brivo {
 

@@ -14,9 +14,9 @@
 #include "runner/GeneralRunner.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/GameUtil.h"
-#include "scenes/TargetFollower.h"
-#include "scenes/UIController.h"
+#include "scenes/helpers/GameUtil.h"
+#include "scenes/cameras/TargetFollower.h"
+#include "scenes/legacyui/UIController.h"
 
 namespace Brivo {
 

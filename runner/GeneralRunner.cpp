@@ -25,10 +25,10 @@
 #include "runner/MainCharacterController.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/PogostickSkill.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/CameraController.h"
-#include "scenes/TargetFollower.h"
-#include "scenes/UIController.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/TargetFollower.h"
+#include "scenes/legacyui/UIController.h"
 
 namespace Brivo {
 

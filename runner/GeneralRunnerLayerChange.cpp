@@ -30,9 +30,9 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "runmodes/skills/FirstPersonSkill.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/CameraController.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {
 

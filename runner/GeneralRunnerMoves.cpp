@@ -26,9 +26,9 @@
 #include "runner/MainCharacterController.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/PogostickSkill.h"
-#include "scenes/CameraController.h"
-#include "scenes/GameUtil.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/helpers/GameUtil.h"
+#include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {
 

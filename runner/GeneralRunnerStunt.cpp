@@ -48,10 +48,10 @@
 #include "runner/GeneralRunner.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/AnimationClipOverrides.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/GameUtil.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/helpers/AnimationClipOverrides.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/helpers/GameUtil.h"
+#include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {
 

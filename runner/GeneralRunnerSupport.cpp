@@ -11,8 +11,8 @@
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/CameraController.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo::GeneralRunnerSupport {
 

@@ -30,7 +30,7 @@
 #include "level/streaming/RestartLevelGenerationDone.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/CameraController.h"
+#include "scenes/cameras/CameraController.h"
 
 namespace Brivo {
 

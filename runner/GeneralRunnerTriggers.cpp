@@ -25,8 +25,8 @@
 #include "runner/MainCharacterController.h"
 #include "runmodes/TutorialSystem.h"
 #include "runmodes/skills/FirstPersonSkill.h"
-#include "scenes/CameraController.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {
 

@@ -29,7 +29,7 @@
 #include "runmodes/SuperFlyer.h"
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
-#include "scenes/AnimatorExtensions.h"
+#include "scenes/helpers/AnimatorExtensions.h"
 
 namespace Brivo {
 

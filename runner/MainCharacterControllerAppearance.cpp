@@ -24,9 +24,9 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/AnimationClipOverrides.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/MainMenuCamera.h"
+#include "scenes/helpers/AnimationClipOverrides.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/menu/MainMenuCamera.h"
 
 namespace Brivo {
 

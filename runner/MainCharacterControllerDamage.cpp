@@ -34,8 +34,8 @@
 #include "runmodes/skills/SuperPowersSkill.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/CameraController.h"
-#include "scenes/GameUtil.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/helpers/GameUtil.h"
 #include "ui/UIManagerExtensions.h"
 #include "ui/UIManger.h"
 

@@ -12,7 +12,7 @@
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/CurveController.h"
+#include "scenes/cameras/CurveController.h"
 
 namespace Brivo {
 

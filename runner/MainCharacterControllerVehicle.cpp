@@ -26,8 +26,8 @@
 #include "playerdata/data/DataHandler.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/MainMenuCamera.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/menu/MainMenuCamera.h"
 
 namespace Brivo {
 

@@ -21,8 +21,8 @@
 #include "runner/GeneralRunner.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/GameUtil.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/helpers/GameUtil.h"
+#include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {
 

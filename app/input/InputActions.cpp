@@ -18,7 +18,7 @@
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/ModelPreviewSceneController.h"
+#include "scenes/menu/ModelPreviewSceneController.h"
 
 namespace Brivo {
 

@@ -23,7 +23,7 @@
 #include "level/data/SpritesLinkerAsset.h"
 #include "level/data/ThemeInfoAsset.h"
 #include "runmodes/ItemAsset.h"
-#include "scenes/LudraMatrixVSetter.h"
+#include "scenes/cameras/LudraMatrixVSetter.h"
 
 namespace Brivo {
 namespace {

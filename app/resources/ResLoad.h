@@ -31,7 +31,7 @@
 #include "level/blocks/BlockGroupSO.h"
 #include "level/data/CharacterInfoAsset.h"
 #include "level/data/LaneObjectAssetType.h"
-#include "scenes/RepairableType.h"
+#include "scenes/town/RepairableType.h"
 
 namespace engine {
 class AudioClip;

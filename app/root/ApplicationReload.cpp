@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "playerdata/db/Database.h"
-#include "scenes/CameraController.h"
+#include "scenes/cameras/CameraController.h"
 
 namespace Varnel {
 

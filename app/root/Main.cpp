@@ -19,9 +19,9 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/SessionStatistics.h"
 #include "playerdata/data/UserData.h"
-#include "scenes/CurveController.h"
-#include "scenes/GameUtil.h"
-#include "scenes/NotificationLog.h"
+#include "scenes/cameras/CurveController.h"
+#include "scenes/helpers/GameUtil.h"
+#include "scenes/notifications/NotificationLog.h"
 
 namespace Brivo {
 

@@ -32,11 +32,11 @@
 #include "playerdata/data/UserData.h"
 #include "runmodes/TutorialSystem.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/CameraController.h"
-#include "scenes/CurveController.h"
-#include "scenes/GameUtil.h"
-#include "scenes/MainMenuCamera.h"
-#include "scenes/MenuCharController.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/CurveController.h"
+#include "scenes/helpers/GameUtil.h"
+#include "scenes/menu/MainMenuCamera.h"
+#include "scenes/menu/MenuCharController.h"
 #include "sdk/analytics/LevelEvent.h"
 
 namespace Brivo {

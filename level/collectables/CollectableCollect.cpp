@@ -32,7 +32,7 @@
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/SkillExecuter.h"
-#include "scenes/GameUtil.h"
+#include "scenes/helpers/GameUtil.h"
 #include "ui/UIManger.h"
 
 namespace Brivo {

@@ -15,7 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 #include "level/data/RepairAction.h"
-#include "scenes/RepairableType.h"
+#include "scenes/town/RepairableType.h"
 
 namespace Brivo {
 

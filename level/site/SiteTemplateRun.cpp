@@ -6,7 +6,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "scenes/GameUtil.h"
+#include "scenes/helpers/GameUtil.h"
 
 namespace Brivo::SiteTemplateRun {
 

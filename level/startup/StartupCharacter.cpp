@@ -4,8 +4,8 @@
 #include "level/EnergyController.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/ViewPoint.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/cameras/ViewPoint.h"
 
 namespace Brivo {
 

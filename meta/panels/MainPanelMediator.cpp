@@ -26,7 +26,7 @@
 #include "meta/views/MainPanel.h"
 #include "meta/widgets/RotaLocalZ.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/EventHandler.h"
+#include "scenes/legacyui/EventHandler.h"
 #include "sdk/analytics/UIEvent.h"
 #include "ui/UIManagerExtensions.h"
 #include "ui/widgets/ButtonScale.h"

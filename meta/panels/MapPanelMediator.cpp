@@ -33,7 +33,7 @@
 #include "meta/ui/UIPanelType.h"
 #include "meta/views/MapPanel.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/EventHandler.h"
+#include "scenes/legacyui/EventHandler.h"
 #include "sdk/analytics/UIEvent.h"
 #include "ui/UIManagerExtensions.h"
 #include "ui/UIManger.h"

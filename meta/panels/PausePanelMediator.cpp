@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "meta/views/PausePanel.h"
-#include "scenes/EventHandler.h"
+#include "scenes/legacyui/EventHandler.h"
 #include "ui/UIManger.h"
 
 namespace Brivo {

@@ -39,7 +39,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "scenes/GameUtil.h"
+#include "scenes/helpers/GameUtil.h"
 #include "sdk/analytics/LevelEvent.h"
 #include "sdk/core/PellonSdk.h"
 #include "ui/UIManagerExtensions.h"

@@ -10,7 +10,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandlerLookups.h"
 #include "playerdata/settings/SettingsBase.h"
-#include "scenes/UIController.h"
+#include "scenes/legacyui/UIController.h"
 
 namespace Brivo {
 

@@ -10,7 +10,7 @@
 #include "meta/messages/StandAloneMessages.h"
 #include "meta/messages/UIMessage.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/UIController.h"
+#include "scenes/legacyui/UIController.h"
 
 namespace Brivo {
 

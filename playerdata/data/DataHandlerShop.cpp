@@ -8,7 +8,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/data/MissionFixesAsset.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/UIController.h"
+#include "scenes/legacyui/UIController.h"
 
 namespace Brivo {
 

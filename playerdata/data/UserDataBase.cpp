@@ -12,7 +12,7 @@
 #include "playerdata/db/AccountData.h"
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/SaveDataJobs.h"
-#include "scenes/UIController.h"
+#include "scenes/legacyui/UIController.h"
 
 namespace Varnel::UserDataHandling {
 namespace {

@@ -10,7 +10,7 @@
 #include "runner/BaseMovementController.h"
 #include "runmodes/skills/SkillActivation.h"
 #include "runmodes/skills/SkillGroupActivation.h"
-#include "scenes/CameraController.h"
+#include "scenes/cameras/CameraController.h"
 
 namespace Varnel::Skills {
 

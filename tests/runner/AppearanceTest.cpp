@@ -20,7 +20,7 @@
 #include "level/data/CharacterInfoAsset.h"
 #include "level/data/CharacterModelAsset.h"
 #include "level/effects/EffectPlayer.h"
-#include "scenes/MainMenuCamera.h"
+#include "scenes/menu/MainMenuCamera.h"
 #include "tests/runner/FacadeRig.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "level/LevelManager.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/BackgroundHander.h"
-#include "scenes/CurveController.h"
-#include "scenes/CutsceneCameraController.h"
+#include "scenes/helpers/BackgroundHander.h"
+#include "scenes/cameras/CurveController.h"
+#include "scenes/cameras/CutsceneCameraController.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/cameras/ImpulseManager.h"
 #include "engine/cameras/ImpulseSignal.h"
 #include "engine/cameras/ImpulseSource.h"
-#include "scenes/CameraController.h"
+#include "scenes/cameras/CameraController.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/cameras/CameraBlendSettings.h"
-#include "scenes/CameraController.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/TargetFollower.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

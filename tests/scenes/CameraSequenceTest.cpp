@@ -14,8 +14,8 @@
 #include "engine/cameras/ImpulseSource.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/CameraController.h"
-#include "scenes/MenuCameras.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/MenuCameras.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

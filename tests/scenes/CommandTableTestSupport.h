@@ -13,8 +13,8 @@
 #include "level/data/MissionFixesAsset.h"
 #include "level/data/RegisterDataAssets.h"
 #include "runmodes/TutorialSystem.h"
-#include "scenes/EventHandler.h"
-#include "scenes/MissionFixes.h"
+#include "scenes/legacyui/EventHandler.h"
+#include "scenes/town/MissionFixes.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
 

@@ -19,8 +19,8 @@
 #include "playerdata/data/IntValues.h"
 #include "level/data/MissionsAsset.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "scenes/NotificationListener.h"
-#include "scenes/RegisterLegacyUIComponents.h"
+#include "scenes/notifications/NotificationListener.h"
+#include "scenes/legacyui/RegisterLegacyUIComponents.h"
 #include "tests/scenes/CommandTableTestSupport.h"
 
 namespace commandtest {

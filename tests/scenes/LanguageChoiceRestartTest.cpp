@@ -8,7 +8,7 @@
 #include "app/loading/Loading.h"
 #include "core/loc/Loc.h"
 #include "engine/assets/AssetStore.h"
-#include "scenes/LanguageSelect.h"
+#include "scenes/menu/LanguageSelect.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
 

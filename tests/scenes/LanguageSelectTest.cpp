@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUIComponents.h"
 #include "engine/ui/Text.h"
-#include "scenes/LanguageSelect.h"
-#include "scenes/RegisterLegacyUIComponents.h"
+#include "scenes/menu/LanguageSelect.h"
+#include "scenes/legacyui/RegisterLegacyUIComponents.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
 

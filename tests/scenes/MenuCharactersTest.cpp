@@ -26,9 +26,9 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/UserData.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/MainMenuCamera.h"
-#include "scenes/MenuCharController.h"
-#include "scenes/SimpleTargetFollower.h"
+#include "scenes/menu/MainMenuCamera.h"
+#include "scenes/menu/MenuCharController.h"
+#include "scenes/cameras/SimpleTargetFollower.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

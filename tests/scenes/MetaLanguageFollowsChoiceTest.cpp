@@ -14,7 +14,7 @@
 #include "framework/localization/LocalizeInPlaying.h"
 #include "meta/ui/FollowLegacyLanguage.h"
 #include "meta/ui/LocalizedLabel.h"
-#include "scenes/LanguageSelect.h"
+#include "scenes/menu/LanguageSelect.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
 

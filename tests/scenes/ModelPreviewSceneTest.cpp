@@ -12,8 +12,8 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "level/objects/LaneObject.h"
-#include "scenes/CurveController.h"
-#include "scenes/ModelPreviewSceneController.h"
+#include "scenes/cameras/CurveController.h"
+#include "scenes/menu/ModelPreviewSceneController.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/root/MainBase.h"
 #include "engine/cameras/ImpulseSignal.h"
 #include "engine/routines/RoutineScheduler.h"
-#include "scenes/CameraController.h"
+#include "scenes/cameras/CameraController.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "scenes/BillboardSprite.h"
-#include "scenes/NotificationLog.h"
-#include "scenes/TimerUpdater.h"
+#include "scenes/helpers/BillboardSprite.h"
+#include "scenes/notifications/NotificationLog.h"
+#include "scenes/legacyui/TimerUpdater.h"
 #include "tests/scenes/CommandTableTestSupport.h"
 #include "tests/scenes/ScenesTestSupport.h"
 

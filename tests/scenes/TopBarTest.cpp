@@ -28,9 +28,9 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/UserData.h"
-#include "scenes/AnimatorExtensions.h"
-#include "scenes/LegacyHudCanvas.h"
-#include "scenes/UIController.h"
+#include "scenes/helpers/AnimatorExtensions.h"
+#include "scenes/legacyui/LegacyHudCanvas.h"
+#include "scenes/legacyui/UIController.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

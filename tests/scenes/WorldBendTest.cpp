@@ -10,8 +10,8 @@
 #include "engine/render/Shader.h"
 #include "level/LevelManager.h"
 #include "level/site/SiteTemplate.h"
-#include "scenes/CurveController.h"
-#include "scenes/ViewPoint.h"
+#include "scenes/cameras/CurveController.h"
+#include "scenes/cameras/ViewPoint.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

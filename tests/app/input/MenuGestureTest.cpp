@@ -4,7 +4,7 @@
 #include "InputTestKit.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
-#include "scenes/ModelPreviewSceneController.h"
+#include "scenes/menu/ModelPreviewSceneController.h"
 
 namespace inputtest {
 namespace {

@@ -29,7 +29,7 @@
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
-#include "scenes/CurveController.h"
+#include "scenes/cameras/CurveController.h"
 #include "tests/level/blocks/BlockTestKit.h"
 #include "tests/playerdata/LogCapture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/data/BOOLEANFLAGS.h"
-#include "scenes/CurveController.h"
+#include "scenes/cameras/CurveController.h"
 #include "tests/level/objects/LaneObjectRig.h"
 
 namespace lanetest {

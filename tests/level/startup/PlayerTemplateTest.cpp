@@ -27,8 +27,8 @@
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/ShadowController.h"
-#include "scenes/SimpleTargetFollower.h"
+#include "scenes/helpers/ShadowController.h"
+#include "scenes/cameras/SimpleTargetFollower.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "framework/event/EventProxy.h"
 #include "level/streaming/MethodCall.h"
 #include "meta/messages/StandAloneMessages.h"
-#include "scenes/CameraController.h"
+#include "scenes/cameras/CameraController.h"
 #include "tests/level/streaming/StreamRig.h"
 #include "tests/playerdata/LogCapture.h"
 

@@ -19,7 +19,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "level/data/MissionsAsset.h"
 #include "meta/app/Blackboard.h"
-#include "scenes/EventHandler.h"
+#include "scenes/legacyui/EventHandler.h"
 #include "ui/UIPackage.h"
 
 namespace paneltest {

@@ -5,8 +5,8 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "meta/panels/PausePanelMediator.h"
 #include "meta/views/PausePanel.h"
-#include "scenes/EventHandler.h"
-#include "scenes/GameUtil.h"
+#include "scenes/legacyui/EventHandler.h"
+#include "scenes/helpers/GameUtil.h"
 
 namespace paneltest {
 namespace {

@@ -41,9 +41,9 @@
 #include "meta/panels/SkinPanelMediator.h"
 #include "meta/views/SkinItem.h"
 #include "meta/views/SkinPanel.h"
-#include "scenes/MainMenuCamera.h"
-#include "scenes/MenuCharController.h"
-#include "scenes/UIController.h"
+#include "scenes/menu/MainMenuCamera.h"
+#include "scenes/menu/MenuCharController.h"
+#include "scenes/legacyui/UIController.h"
 #include "ui/scroll/UIScrollRect.h"
 
 namespace paneltest {

@@ -9,7 +9,7 @@
 #include "engine/loop/Loop.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/UserData.h"
-#include "scenes/MainMenuCamera.h"
+#include "scenes/menu/MainMenuCamera.h"
 
 namespace {
 

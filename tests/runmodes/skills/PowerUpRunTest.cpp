@@ -19,7 +19,7 @@
 #include "level/road/RoadBlock.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/UserData.h"
-#include "scenes/CameraController.h"
+#include "scenes/cameras/CameraController.h"
 #include "tests/runmodes/skills/PowerUpSupport.h"
 #include "tests/runner/GeneralRunnerRig.h"
 

@@ -32,8 +32,8 @@
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/CameraController.h"
-#include "scenes/TargetFollower.h"
+#include "scenes/cameras/CameraController.h"
+#include "scenes/cameras/TargetFollower.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 
 namespace wallruntest {

@@ -25,7 +25,7 @@
 #include "engine/ui/RegisterUIComponents.h"
 #include "app/input/RegisterInputComponents.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/EventHandler.h"
+#include "scenes/legacyui/EventHandler.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 
 namespace flowtest {

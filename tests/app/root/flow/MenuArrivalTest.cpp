@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelManager.h"
-#include "scenes/MainMenuCamera.h"
+#include "scenes/menu/MainMenuCamera.h"
 #include "tests/app/root/flow/FlowFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "level/LevelManager.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/UserData.h"
-#include "scenes/MainMenuCamera.h"
+#include "scenes/menu/MainMenuCamera.h"
 #include "meta/panels/GamePanelMediator.h"
 #include "tests/app/root/flow/FlowFixture.h"
 

@@ -1,9 +1,0 @@
-#include "scenes/FlurryHandler.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace Brivo {
-
-void FlurryHandler::Register() { engine::RegisterComponent<FlurryHandler>("FlurryHandler"); }
-
-}  // namespace Brivo

@@ -1,9 +1,0 @@
-#include "scenes/ScreenCapture.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace Brivo {
-
-void ScreenCapture::Register() { engine::RegisterComponent<ScreenCapture>("ScreenCapture"); }
-
-}  // namespace Brivo

@@ -1,0 +1,83 @@
+// The commands that start a run and leave it.
+#include <limits>
+
+#include "core/config/GameConstant.h"
+#include "core/logging/Log.h"
+#include "app/logging/RuntimeStatisticsBase.h"
+#include "app/root/Main.h"
+#include "engine/scene/SceneObject.h"
+#include "level/LevelManager.h"
+#include "playerdata/data/DataHandler.h"
+#include "playerdata/data/IntValues.h"
+#include "playerdata/data/RuntimeStatisticsData.h"
+#include "scenes/legacyui/EventHandler.h"
+#include "scenes/menu/MainMenuCamera.h"
+
+namespace Brivo {
+
+namespace {
+
+using Enums::GAMESTATE;
+using Varnel::UserDataHandling::IntValues;
+
+GAMESTATE CurrentGameState(const Main& root) {
+    return root.RuntimeStatisticsBaseValues ? root.RuntimeStatisticsBaseValues->GameState : GAMESTATE::DatabaseLoad;
+}
+
+}  // namespace
+
+void EventHandler::Button_StartGame(const std::string& arg) {
+    engine::Transform* player = GameConstant::PlayerTransform.Get();
+    if (!player || !player->gameObject()->activeInHierarchy()) return;
+    Main* root = Main::instance.Get();
+    if (!root || !root->runtimeStatisticsDataValues) return;
+    const GAMESTATE state = CurrentGameState(*root);
+    if (state != GAMESTATE::MainMenu) {
+        Varnel::Log::WriteError("Bad GameState to enter level " + std::to_string(static_cast<int>(state)) + " " +
+                                Enums::ToString(state));
+        return;
+    }
+    const std::optional<std::int32_t> parsed = ParseInt(arg);
+    if (!parsed) Varnel::Log::WriteError("int parse failed " + arg);
+    // The play mode is the number's low byte; 0 plays free.
+    auto playMode = static_cast<PLAYMODE>(static_cast<std::uint8_t>(parsed.value_or(0) & 0xFF));
+    if (playMode == PLAYMODE::None) playMode = PLAYMODE::free_run;
+
+    RuntimeStatisticsData& stats = *root->runtimeStatisticsDataValues;
+    DataHandler* data = DataHandler::instance.Get();
+    UserData* userData = data ? data->getUserData() : nullptr;
+    stats.ClearMissionStatistics();
+    if (playMode == PLAYMODE::mission && userData) {
+        stats.SetupCurrentMission(data->SelectedMissionIndex());
+        userData->modifyInt(IntValues::CurrentMissionAttempts, 1);
+    }
+    root->StartingGameMode = Enums::GameMode::Default;
+    stats.PlayMode = playMode;
+    if (MainMenuCamera* menu = MainMenuCamera::instance.Get()) menu->ShowMenuCharacter(false);
+    stats.AddValue(Varnel::RuntimeStatisticsBase::RUNTIMESTAT::CountRuns, 1);
+    // Every later user event is refused until the teleport into the run lifts this.
+    if (EventHandler* table = instance.Get()) table->inputPressDelay = std::numeric_limits<float>::infinity();
+    if (userData) stats.PlayerLeaderboardScoreBeforeRun = data->Leaderboard_UserScore();
+    root->loadLevel();
+}
+
+void EventHandler::Button_Menu(const std::string& arg) {
+    Main* root = Main::instance.Get();
+    if (!root) return;
+    const GAMESTATE state = CurrentGameState(*root);
+    if (state == GAMESTATE::Game) {
+        if (LevelManager* level = LevelManager::Instance()) level->RunEnded();
+    }
+    // Ending the run may change the state; the menu check reads it again.
+    if (CurrentGameState(*root) == GAMESTATE::MainMenu) {
+        root->DestroyLoadingScreenObjects();
+        return;
+    }
+    root->loadMenu(arg, GAMESTATE::MainMenu);
+}
+
+void EventHandler::Button_BackToMenu() {
+    if (Main* root = Main::instance.Get()) root->loadMenu("", GAMESTATE::MainMenu);
+}
+
+}  // namespace Brivo
