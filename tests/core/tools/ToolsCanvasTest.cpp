@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/app/tools/ToolsCameraSupport.h"
+#include "tests/core/tools/ToolsCameraSupport.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/app/tools/ToolsCameraSupport.h"
+#include "tests/core/tools/ToolsCameraSupport.h"
 
 namespace toolstest {
 
