@@ -38,7 +38,8 @@ std::string CommandLine::Help(const std::string& defaultContent) {
         "usage: brivo [OPTION]...\n"
         "Runs the game in a window (mouse or touch; the arrows or W/A/S/D swipe, space holds, Escape goes\n"
         "back). Headless it opens no window and plays with a fixed frame time, seeded randomness and input\n"
-        "from a script. Either way it prints a summary when it stops.\n"
+        "from a script; a window run given --fixed-dt plays the same way, the headless run's track.\n"
+        "Either way it prints a summary when it stops.\n"
         "\n"
         "  --headless        run without a window\n"
         "  --data-dir DIR    the folder of saves, preferences, the log and crash reports\n"
@@ -47,9 +48,12 @@ std::string CommandLine::Help(const std::string& defaultContent) {
         "  --frames N        stop after N frames; 0 runs until the game quits (default: 0)\n"
         "  --fixed-dt S      seconds each headless frame lasts, above 0 and at most " +
         Seconds(engine::Time::maximumDeltaTime()) + "\n                    (default: " + Seconds(defaults.fixedDt) +
-        ")\n"
+        "); given to a window run, each of its frames lasts S\n"
+        "                    whatever the clock says, and the seed, clocks and budgets are those of a\n"
+        "                    headless run: the same seed, save and input play the same track\n"
         "  --seed N          seed of every random generator, 0 to 4294967295 (default: " + std::to_string(defaults.seed) +
-        ")\n"
+        ");\n"
+        "                    a window run without --fixed-dt draws from the clock instead\n"
         "  --content DIR     the content pack to load (default: " + defaultContent + ")\n"
         "  --input FILE      input script: touches, keys and mouse by frame (default: none);\n"
         "                    its format is in docs/input-script.md\n"
@@ -138,6 +142,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                         " (the longest frame the engine counts), not \"" + Shown(v) + "\"";
                 return std::nullopt;
             }
+            cl.fixedDtGiven = true;
         } else {
             error = "unknown option \"" + Shown(a) + "\"";
             return std::nullopt;

@@ -11,7 +11,8 @@ struct CommandLine {
     bool headless = false;
     std::string dataDir;         // empty: $XDG_DATA_HOME/brivo or ~/.local/share/brivo
     std::int64_t frames = 0;     // 0: until the game quits
-    double fixedDt = 1.0 / 60.0; // frame time of headless runs
+    double fixedDt = 1.0 / 60.0; // frame time of headless runs, and of window runs given --fixed-dt
+    bool fixedDtGiven = false;   // --fixed-dt was given
     std::uint32_t seed = 1;
     std::string inputScript;
     std::string contentDir;      // empty: share/brivo/content beside the executable's folder
@@ -22,6 +23,10 @@ struct CommandLine {
     std::string trace;           // one line per run frame is written here
     std::string hostScenario;    // runs on the store channel, answered by the fake host from this file
     bool help = false;
+
+    // The run plays the seeded track: each frame lasts fixedDt, the generators start from the seed
+    // and the clocks are pinned. Headless always; a window run when --fixed-dt is given.
+    bool seededTrack() const { return headless || fixedDtGiven; }
 
     // Parses argv; on a bad option answers nothing and fills `error`.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -55,15 +55,15 @@
 namespace Brivo {
 namespace {
 constexpr const char* kLogFile = "brivo.log";
-constexpr int kHeadlessLoadFrames = 2;  // asynchronous loads complete this many frames after they start
+constexpr int kSeededLoadFrames = 2;  // asynchronous loads complete this many frames after they start
 constexpr const char* kFirstScene = "Scenes/Boot.scene";
 // The developer scene for panels, instead of the game's start-up (--dev-panels).
 constexpr const char* kDevPanelsScene = "Scenes/PanelTest.scene";
-// Headless runs start at a fixed instant so that every clock-derived value repeats run to run.
-constexpr double kHeadlessStartUtc = 1798761600.0;  // 2027-01-01 00:00:00 UTC
-// Headless time budgets (the level's job queue, shader warm-up) count this cost per look at the
+// Seeded runs start at a fixed instant so that every clock-derived value repeats run to run.
+constexpr double kSeededStartUtc = 1798761600.0;  // 2027-01-01 00:00:00 UTC
+// Seeded runs' time budgets (the level's job queue, shader warm-up) count this cost per look at the
 // stopwatch instead of wall time: 50 us, so a level frame's 3 ms budget runs some sixty job steps.
-constexpr std::int64_t kHeadlessTicksPerClockRead = engine::Stopwatch::kTicksPerSecond / 20000;
+constexpr std::int64_t kSeededTicksPerClockRead = engine::Stopwatch::kTicksPerSecond / 20000;
 
 // The mission records as the game holds them after the load: index, progress, completed and claimed
 // stages of every mission that has any.
@@ -268,17 +268,19 @@ int GameHost::Start() {
     engine::AnimationModule::Install();
     engine::Input::Install();
     RegisterGameTypes();
-    if (options_.headless) {
+    // A window run on the fixed frame time plays the headless run's track: every clock, budget and
+    // generator the track depends on is pinned the same way; only drawing and sound differ.
+    if (options_.seededTrack()) {
         engine::Loop::SetFixedFrameTime(options_.fixedDt);
         engine::SeedAllGenerators(options_.seed);
         // The start site and the track are drawn from seeds the game takes from the clock.
         Varnel::MainBase::SetSessionSeed(options_.seed);
         engine::Files::SetAsyncWritesInline(true);
-        engine::AssetStore::SetDeterministicFrames(kHeadlessLoadFrames);
-        engine::Time::SetWallClock([] { return kHeadlessStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
+        engine::AssetStore::SetDeterministicFrames(kSeededLoadFrames);
+        engine::Time::SetWallClock([] { return kSeededStartUtc + engine::Time::realtimeSinceStartupAsDouble(); });
         // Wall time would make the work done per frame, and so the whole run, depend on the machine.
         engine::Stopwatch::SetTimeSource([ticks = std::make_shared<std::atomic<std::int64_t>>(0)] {
-            return ticks->fetch_add(kHeadlessTicksPerClockRead) + kHeadlessTicksPerClockRead;
+            return ticks->fetch_add(kSeededTicksPerClockRead) + kSeededTicksPerClockRead;
         });
         Varnel::Database::DatabaseWorker::SetHandBackInFrame(true);
         MeshCombiner::SetHandBackInFrame(true);

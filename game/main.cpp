@@ -1,5 +1,6 @@
 // brivo: the game, in a window; with --headless without one: fixed frame time, seeded randomness,
-// input from a script. Either way it prints what happened when it stops.
+// input from a script (a window run given --fixed-dt plays so too). Either way it prints what
+// happened when it stops.
 #include <cstdio>
 #include <string>
 #include <vector>

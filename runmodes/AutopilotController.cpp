@@ -227,7 +227,17 @@ void AutopilotController::CheckBestLaneBasicRunner() {
         ProbeCell(row, col, z);
         // The lane advice measures a roof by the rows below it, blocked all along: it would slide
         // there, and a slide keeps the runner from steering off the roof into a free lane.
-        if (row > kHeadRow && RoofLeft(col, z) >= 0) return;
+        if (const float roof = row > kHeadRow ? RoofLeft(col, z) : -1; roof >= 0) {
+            // Bars the drop meets are cleared by a jump off the roof's end, which carries over them.
+            if (pendingMove == PendingMove::None && BarWithinDrop(*runner, col, z + roof)) {
+                pendingMove = PendingMove::JumpOffRoof;
+                pendingRow = row;
+                pendingCol = col;
+                pendingObstacleZ = z + roof;
+                pendingDepth = 0;
+            }
+            return;
+        }
     }
     if (IsCurrentLaneSafe(margin)) return;
     if (useSequences) {
@@ -306,6 +316,18 @@ float AutopilotController::PassableDistance(int row, int col, float z, bool high
     if (EndsAt(kFeetRow, col, z, PathSliceForceChange::Trigger)) return feet;
     // A bar at the feet is jumped and one at the head slid under: only what blocks both stops.
     return std::max(feet, clear(kHeadRow, false));
+}
+
+bool AutopilotController::BarWithinDrop(const GeneralRunner& runner, int col, float edgeZ) const {
+    if (!runner.Settings || runner.Settings->DropSpeed == 0) return false;
+    const float height = transform()->position().y - LevelManager::GetGroundYPos();
+    const float reach = height / std::fabs(runner.Settings->DropSpeed) * runner.TargetMovementSpeed();
+    constexpr float kPastEdge = 0.01f;
+    const float bar = MainCharacterController::LaneSafeDistanceLeft(kFeetRow, col, edgeZ + kPastEdge, false, 0);
+    if (bar < 0 || bar >= reach) return false;
+    // What blocks the head row there too is a wall or another roof, which no jump off this one clears.
+    const float head = MainCharacterController::LaneSafeDistanceLeft(kHeadRow, col, edgeZ + kPastEdge, false, 0);
+    return head < 0 || head > bar + kRowTolerance;
 }
 
 int AutopilotController::FreestSideColumn(int row, int col, float z, float& distance) {
@@ -442,9 +464,12 @@ void AutopilotController::FirePendingMove() {
     }
     if (runner->MovementState != MOVEMENTSTATE::Running) return;
     const float frameStep = std::max(runner->Movement.z, 0.0f);
-    if (remaining > MoveLeadDistance(*runner, pendingMove, pendingDepth) + frameStep / 2) return;
-    if (pendingMove == PendingMove::Jump) runner->Jump(kSwipe);
-    else runner->Slide(kSwipe);
+    // Off a roof's end as late as the take-off still comes on the roof: a frame to ask, one to jump.
+    const float lead = pendingMove == PendingMove::JumpOffRoof ? frameStep * 2
+                                                               : MoveLeadDistance(*runner, pendingMove, pendingDepth) + frameStep / 2;
+    if (remaining > lead) return;
+    if (pendingMove == PendingMove::Slide) runner->Slide(kSwipe);
+    else runner->Jump(kSwipe);
     pendingMove = PendingMove::None;
 }
 

@@ -58,8 +58,9 @@ public:
     std::array<engine::RaycastHit, kHitCapacity> Hits;
     engine::LayerMask CollisionMask = 0;
 
-    // A jump or slide decided ahead of a bar, done once the bar is at the distance the move clears.
-    enum class PendingMove : std::uint8_t { None, Jump, Slide };
+    // A jump or slide decided ahead of a bar, done once the bar is at the distance the move clears;
+    // or a jump off a roof's end (pendingObstacleZ), done in the last frames on the roof.
+    enum class PendingMove : std::uint8_t { None, Jump, Slide, JumpOffRoof };
     PendingMove pendingMove = PendingMove::None;
     int pendingRow = 0;
     int pendingCol = 0;
@@ -122,6 +123,9 @@ private:
     static float RoofLeft(int col, float z);
     // The free stretch of the cell at z ends at an object of this kind.
     static bool EndsAt(int row, int col, float z, PathSliceForceChange kind);
+    // A runner that drops off a roof cannot jump until it lands: true when a bar at the feet, not a
+    // wall, lies past the roof's end (`edgeZ`) within the way the drop covers to the road.
+    bool BarWithinDrop(const GeneralRunner& runner, int col, float edgeZ) const;
     // The side column with more passable road than `distance` (raised to it); -1 when none.
     static int FreestSideColumn(int row, int col, float z, float& distance);
     void FirePendingMove();

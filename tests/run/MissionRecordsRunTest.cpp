@@ -21,8 +21,8 @@
 
 #include "playerdata/data/MissionBase.h"
 #include "playerdata/data/UserData.h"
-#include "playerdata/db/SaveDataHash.h"
 #include "tests/run/GameRun.h"
+#include "tests/run/StoredSave.h"
 
 namespace {
 
@@ -109,23 +109,7 @@ std::optional<RunnerSave> ReadRunnerSave(const fs::path& dataDir) {
 bool WriteRunnerSave(const fs::path& dataDir, Brivo::UserData& data) {
     std::int32_t version = 0;
     const std::vector<std::uint8_t> blob = data.GenerateSaveData(version);
-    const std::vector<std::uint8_t> hash = Varnel::Database::SaveDataHash::GenerateHash(blob, version);
-    sqlite3* db = nullptr;
-    bool written = false;
-    if (sqlite3_open_v2((dataDir / "Lokset.sqlite").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db,
-                               "UPDATE SaveData SET rawData = ?1, hash = ?2, generationCount = generationCount + 1 "
-                               "WHERE accountId = 1;",
-                               -1, &statement, nullptr) == SQLITE_OK) {
-            sqlite3_bind_blob(statement, 1, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_blob(statement, 2, hash.data(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
-            written = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return written;
+    return brivo_test::WriteSave(dataDir / "Lokset.sqlite", blob, version);
 }
 
 // What the player keeps of mission 0 and its run rewards.

@@ -1,7 +1,6 @@
 // Mission records across starts of the real game: what the save holds is what the next start plays
 // with, and it is stored back unchanged.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,63 +9,19 @@
 #include <vector>
 
 #include "playerdata/data/UserData.h"
-#include "playerdata/db/SaveDataHash.h"
 #include "tests/run/GameRun.h"
+#include "tests/run/StoredSave.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using brivo_test::ReadSave;
 using brivo_test::RunBrivo;
 using brivo_test::RunResult;
+using brivo_test::StoredSave;
+using brivo_test::WriteSave;
 using Varnel::UserDataHandling::IntValues;
-
-struct StoredSave {
-    std::int32_t version = 0;
-    std::int32_t timestamp = 0;
-    std::vector<std::uint8_t> blob;
-};
-
-std::optional<StoredSave> ReadSave(const fs::path& database) {
-    sqlite3* db = nullptr;
-    std::optional<StoredSave> save;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT version, timestamp, rawData FROM SaveData WHERE accountId = 1;", -1, &statement,
-                               nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            save.emplace();
-            save->version = sqlite3_column_int(statement, 0);
-            save->timestamp = sqlite3_column_int(statement, 1);
-            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, 2));
-            save->blob.assign(bytes, bytes + sqlite3_column_bytes(statement, 2));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return save;
-}
-
-// Replaces the stored state as a newer save of the same player would.
-bool WriteSave(const fs::path& database, const std::vector<std::uint8_t>& blob, std::int32_t version) {
-    sqlite3* db = nullptr;
-    bool written = false;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        const std::vector<std::uint8_t> hash = Varnel::Database::SaveDataHash::GenerateHash(blob, version);
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db,
-                               "UPDATE SaveData SET rawData = ?1, hash = ?2, generationCount = generationCount + 1 "
-                               "WHERE accountId = 1;",
-                               -1, &statement, nullptr) == SQLITE_OK) {
-            sqlite3_bind_blob(statement, 1, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_blob(statement, 2, hash.data(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
-            written = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return written;
-}
 
 std::string Line(const std::string& output, const std::string& mark) {
     const std::size_t at = output.find(mark);

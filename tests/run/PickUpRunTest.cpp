@@ -1,22 +1,19 @@
 // Pick-ups on the track in runs of the real game: a minute of autopilot on the shipped content logs
 // no reported error, and the first-person goggles and the super-hero pad are run into and work.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/UserData.h"
-#include "playerdata/db/SaveDataHash.h"
 #include "tests/run/GameRun.h"
+#include "tests/run/StoredSave.h"
 #include "tests/run/TraceFile.h"
 
 namespace {
@@ -48,45 +45,6 @@ std::string LinesWith(const std::string& text, const std::string& mark, int most
             ++found;
         }
     return out;
-}
-
-// The stored save of the one player, and writing it back as a newer save of the same player.
-std::optional<std::pair<std::int32_t, std::vector<std::uint8_t>>> ReadSave(const fs::path& database) {
-    sqlite3* db = nullptr;
-    std::optional<std::pair<std::int32_t, std::vector<std::uint8_t>>> save;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT timestamp, rawData FROM SaveData WHERE accountId = 1;", -1, &statement, nullptr) ==
-                SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, 1));
-            save.emplace(sqlite3_column_int(statement, 0),
-                         std::vector<std::uint8_t>(bytes, bytes + sqlite3_column_bytes(statement, 1)));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return save;
-}
-
-bool WriteSave(const fs::path& database, const std::vector<std::uint8_t>& blob, std::int32_t version) {
-    sqlite3* db = nullptr;
-    bool written = false;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        const std::vector<std::uint8_t> hash = Varnel::Database::SaveDataHash::GenerateHash(blob, version);
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db,
-                               "UPDATE SaveData SET rawData = ?1, hash = ?2, generationCount = generationCount + 1 "
-                               "WHERE accountId = 1;",
-                               -1, &statement, nullptr) == SQLITE_OK) {
-            sqlite3_bind_blob(statement, 1, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_blob(statement, 2, hash.data(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
-            written = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return written;
 }
 
 nlohmann::json ReadJson(const fs::path& path) { return nlohmann::json::parse(ReadFile(path)); }
@@ -164,14 +122,11 @@ protected:
     void SaveAfterTheFirstMission(const fs::path& data) {
         const RunResult first = RunBrivo("--headless --frames 600 --content " + content.string() + " --data-dir " + data.string());
         ASSERT_EQ(first.exitCode, 0) << first.output;
-        const auto stored = ReadSave(data / "Lokset.sqlite");
-        ASSERT_TRUE(stored);
-        Brivo::UserData user;
-        ASSERT_TRUE(user.LoadSave_v1(stored->second, stored->first));
-        user.setIntFlag(Varnel::UserDataHandling::IntValueFlag::PowerUp_SuperHero_Unlocked, true);
-        std::int32_t version = 0;
-        const std::vector<std::uint8_t> blob = user.GenerateSaveData(version);
-        ASSERT_TRUE(WriteSave(data / "Lokset.sqlite", blob, version));
+        ASSERT_EQ(brivo_test::EditSave(data / "Lokset.sqlite",
+                                       [](Brivo::UserData& user) {
+                                           user.setIntFlag(Varnel::UserDataHandling::IntValueFlag::PowerUp_SuperHero_Unlocked, true);
+                                       }),
+                  "");
     }
 
     fs::path root, content;

@@ -6,43 +6,33 @@
 // life, so that the run lasts. And --seed lays the track: the same seed plays the same run, another
 // seed another track; a new player's run starts only in the sites it has.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <future>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "playerdata/data/IntValueFlag.h"
-#include "playerdata/data/UserData.h"
-#include "playerdata/db/SaveDataHash.h"
 #include "tests/run/GameRun.h"
+#include "tests/run/TourRun.h"
 #include "tests/run/TraceFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using brivo_test::kTourFrames;
+using brivo_test::kTourSeed;
 using brivo_test::ParseTrace;
 using brivo_test::ReadFile;
 using brivo_test::RunBrivo;
 using brivo_test::RunResult;
 using brivo_test::Trace;
 using brivo_test::TraceRow;
-using Varnel::UserDataHandling::IntValueFlag;
-using Varnel::UserDataHandling::IntValues;
 
-// The seed of the long run: its track lays every kind of site change within these frames.
-constexpr int kTourSeed = 5;
-constexpr int kTourFrames = 6850;
 // A lane entrance moves the road eight layers of 5 m up or down.
 constexpr float kLevelChange = 40.0f;
 // Higher above its road than a roof (5 m) and a jump from it: only the stunt lane's scooter flies
@@ -50,61 +40,10 @@ constexpr float kLevelChange = 40.0f;
 constexpr float kFlightHeight = 7.5f;
 constexpr float kFlightCeiling = 10.0f;
 constexpr int kFlightRows = 10;
-// The mission the player has reached: stunt lanes come from the third mission on.
-constexpr int kMission = 2;
 
 fs::path Scratch(const std::string& name) {
     return fs::temp_directory_path() / ("brivo-site-tour-" + std::to_string(::getpid()) + "-" + name);
 }
-
-struct StoredSave {
-    std::int32_t timestamp = 0;
-    std::vector<std::uint8_t> blob;
-};
-
-std::optional<StoredSave> ReadSave(const fs::path& database) {
-    sqlite3* db = nullptr;
-    std::optional<StoredSave> save;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT timestamp, rawData FROM SaveData WHERE accountId = 1;", -1, &statement, nullptr) ==
-                SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            save.emplace();
-            save->timestamp = sqlite3_column_int(statement, 0);
-            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, 1));
-            save->blob.assign(bytes, bytes + sqlite3_column_bytes(statement, 1));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return save;
-}
-
-// Replaces the stored state as a newer save of the same player would.
-bool WriteSave(const fs::path& database, const std::vector<std::uint8_t>& blob, std::int32_t version) {
-    sqlite3* db = nullptr;
-    bool written = false;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        const std::vector<std::uint8_t> hash = Varnel::Database::SaveDataHash::GenerateHash(blob, version);
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db,
-                               "UPDATE SaveData SET rawData = ?1, hash = ?2, generationCount = generationCount + 1 "
-                               "WHERE accountId = 1;",
-                               -1, &statement, nullptr) == SQLITE_OK) {
-            sqlite3_bind_blob(statement, 1, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_blob(statement, 2, hash.data(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
-            written = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return written;
-}
-
-nlohmann::json ReadJson(const fs::path& file) { return nlohmann::json::parse(ReadFile(file)); }
-
-void WriteJson(const fs::path& file, const nlohmann::json& value) { std::ofstream(file) << value.dump(2) << "\n"; }
 
 // What the run met, read off its trace.
 struct Tour {
@@ -162,16 +101,7 @@ protected:
     // The shipped content with the mission's goal out of reach and hits that cost no life.
     fs::path LastingContent() {
         const fs::path content = root / "content";
-        fs::copy(BRIVO_SOURCE_DIR "/content", content, fs::copy_options::recursive);
-        const fs::path missions = content / "ScriptObjectAssets/MissionsAsset.asset";
-        nlohmann::json m = ReadJson(missions);
-        m["Missions"][kMission]["targetMax"] = {1000000, 2000000, 3000000};
-        WriteJson(missions, m);
-        const fs::path tuning = content / "ScriptObjectAssets/GeneralConfigs.asset";
-        nlohmann::json g = ReadJson(tuning);
-        g["headCollisonDamage"] = 0;
-        g["sideCollisonDamage"] = 0;
-        WriteJson(tuning, g);
+        brivo_test::CopyLastingContent(content);
         return content;
     }
 
@@ -184,22 +114,7 @@ TEST_F(SiteTour, ALongRunChangesSiteEveryWayRidesAStuntLaneSpeedsUpAndRunsOnATun
     const fs::path file = root / "trace";
 
     // A first start makes the save; the player has then finished the first two missions.
-    const RunResult first = RunBrivo("--headless --frames 600 --data-dir " + data.string());
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    std::optional<StoredSave> stored = ReadSave(data / "Lokset.sqlite");
-    ASSERT_TRUE(stored);
-    Brivo::UserData save;
-    ASSERT_TRUE(save.LoadSave_v1(stored->blob, stored->timestamp));
-    save.setInt(IntValues::MissionsCompletedCount, kMission);
-    save.setInt(IntValues::MissionsClaimedCount, kMission);
-    save.setInt(IntValues::SelectedMissionIndex, kMission);
-    // Won levels have opened the other sites: a run may start and change into any of them.
-    for (const IntValueFlag site : {IntValueFlag::Site_FossilMuseum_Unlocked, IntValueFlag::Site_YouLeYuan_Unlocked,
-                                    IntValueFlag::Site_Plante_Unlocked})
-        save.setIntFlag(site, true);
-    std::int32_t version = 0;
-    const std::vector<std::uint8_t> blob = save.GenerateSaveData(version);
-    ASSERT_TRUE(WriteSave(data / "Lokset.sqlite", blob, version));
+    ASSERT_EQ(brivo_test::MakeTourPlayer(data), "");
 
     const RunResult r = RunBrivo("--headless --start-run --autopilot --seed " + std::to_string(kTourSeed) + " --frames " +
                                  std::to_string(kTourFrames) + " --trace " + file.string() + " --content " +

@@ -3,6 +3,8 @@
 // - PREFIXprompt.png once the first tutorial prompt has held the run for a third of a second;
 // - PREFIXportal.png once a dressed teleport portal (its picture set, its wormhole added) stands
 //   12 to 30 m ahead of the character;
+// - PREFIXteleport.png half a second into a teleport, the wormhole shown and the character drawn
+//   over it;
 // - PREFIXlane.png once the ramp of a lane entrance has carried the character 10 m up or down;
 // - PREFIXstunt.png once the stunt lane's scooter has flown for three frames;
 // - PREFIXfirstperson.png once the goggles' first-person view has been on for a second;
@@ -42,13 +44,14 @@ constexpr float kLaneRampDrop = 10.0f;
 constexpr long long kFlightFrames = 3;
 constexpr float kSceneSeconds = 2.0f;
 constexpr float kFirstPersonSeconds = 1.0f, kSuperHeroSeconds = 2.0f;
+constexpr float kTeleportSeconds = 0.5f;
 constexpr long long kQuitDelay = 5;
 
 struct Moments {
     std::string prefix;
     long long promptFrames = 0, flightFrames = 0;
     float laneStartY = NAN;  // the height a lane change of level started at
-    bool prompt = false, portal = false, lane = false, stunt = false, scene = false, firstPerson = false, superHero = false;
+    bool prompt = false, portal = false, teleport = false, lane = false, stunt = false, scene = false, firstPerson = false, superHero = false;
     float firstPersonSince = -1.0f, superHeroSince = -1.0f;  // game time each mode came on; -1 while off
     long long quitAt = -1;
 };
@@ -109,6 +112,10 @@ void Observe() {
                 break;
             }
         }
+    }
+    if (!m.teleport && std::isfinite(level->timeLastTeleport) && engine::Time::time() - level->timeLastTeleport >= kTeleportSeconds) {
+        m.teleport = true;
+        Picture("teleport", frame, "teleport");
     }
     if (const Brivo::GeneralRunner* runner = player->generalRunner.Get()) {
         // A teleport holds the change of level too, without moving the character up or down.

@@ -1,7 +1,8 @@
 // The autopilot on the fixed clock: the AI trigger boxes it sweeps into and what each asks of the
 // runner or of a chase target; the lane check on the look-ahead grid, only on every third frame,
 // that leaves a lane blocked by something too tall or by a hole and times a jump over a bar at the
-// feet or a slide under one at the head; the doubled game speed, given back once the sequence
+// feet or a slide under one at the head, and a jump off a roof's end over bars the drop from it would
+// meet; the doubled game speed, given back once the sequence
 // store is full and never touched when it only follows triggers; the sequence store's order and
 // replacement.
 #include <gtest/gtest.h>
@@ -238,6 +239,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoofCase{"RunningOnTheRoof", 31, 5, 47, true, Brivo::BaseMovementController::MOVEMENTSTATE::Running},
                       RoofCase{"DroppingOffTheRoof", 42.5f, 3, 57, false, Brivo::BaseMovementController::MOVEMENTSTATE::Dropping}),
     [](const auto& p) { return std::string(p.param.name); });
+
+struct RoofEndCase {
+    const char* name;
+    float barZ, barHeight;  // across the three lanes past the roof's end at z 42
+    bool jumpsOff;
+};
+
+class AtARoofsEnd : public Autopilot, public ::testing::WithParamInterface<RoofEndCase> {};
+
+// Wagons close the three lanes and carry a roof from z 30 to 42, 5 m up. Dropping off it at 30 m/s
+// the runner reaches the road 15 m on and cannot jump until then: a bar the drop meets is cleared
+// only by a jump off the roof's end, in its last frames there. A bar past the drop is jumped from
+// the road, and what stands as high as the roof is no bar.
+TEST_P(AtARoofsEnd, TheRunnerJumpsOffTheRoofOverTheBarsItsDropWouldMeet) {
+    const RoofEndCase& c = GetParam();
+    Start();
+    for (int lane = -1; lane <= 1; ++lane) {
+        Obstacle(lane, 30, 42, 5);
+        Obstacle(lane, c.barZ, c.barZ + 0.6f, c.barHeight);
+    }
+    player->transform()->setPosition({0, 5, 31});
+    runner->OnHighGround = true;
+    runner->MovementState = Brivo::BaseMovementController::MOVEMENTSTATE::Running;
+    BuildGrid();
+    runner->Clear();
+    float jumpedAt = -1;
+    while (PlayerZ() < 42 && jumpedAt < 0) {
+        Step(0.5f);
+        if (runner->Count("jump 1000")) jumpedAt = PlayerZ();
+    }
+    if (c.jumpsOff) {
+        ASSERT_GE(jumpedAt, 0) << "dropped off the roof into the bars";
+        // The probe runs 0.92 m ahead: the take-off comes on the roof, a step or two before its end.
+        EXPECT_LT(jumpedAt, 42 - 0.92f);
+        EXPECT_GT(jumpedAt, 42 - 0.92f - 3 * 0.5f) << "so early the jump lands back on the roof";
+    } else {
+        EXPECT_LT(jumpedAt, 0) << "jumped off the roof at z " << jumpedAt;
+    }
+    EXPECT_FALSE(runner->LaneChangeRequestPending) << "the three lanes are alike";
+    EXPECT_EQ(runner->Count("slide 1000"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtARoofsEnd,
+                         ::testing::Values(RoofEndCase{"LowBarsTheDropMeets", 50.5f, 1, true},
+                                           RoofEndCase{"LowBarsPastTheDrop", 75, 1, false},
+                                           RoofEndCase{"AWallAsHighAsTheRoof", 50.5f, 5, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Autopilot, AFreeLaneAheadAsksForNothing) {
     Start();
