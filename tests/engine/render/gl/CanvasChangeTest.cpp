@@ -110,3 +110,35 @@ TEST_F(CanvasChangeListsTest, AStillCanvasIsWalkedOnceAndEachChangeWalksItAgainA
 }
 
 }  // namespace
+
+namespace {
+
+// A camera's target drawn before it was made shows white, and the canvas is walked again each
+// time until the target is there, though nothing under it changed; then it is still again.
+TEST_F(CanvasChangeListsTest, ACanvasWaitingForARunTimeTextureIsWalkedUntilTheTextureIsMade) {
+    bool made = false;
+    CanvasBatcher batcher;
+    batcher.SetTextureResolver([&made](const std::string& key) {
+        return key == "#texture:7" && made ? 5u : CanvasBatcher::kWhite;
+    });
+    auto* canvas = engine::SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvaschange::Place(canvas, "Picture", {100, 100}, {40, 40})->AddComponent<engine::RawImage>()->setTexture("#texture:7");
+    const auto texture = [&] { return batcher.batches().empty() ? ~0u : batcher.batches()[0].texture; };
+    Build(batcher);
+    EXPECT_TRUE(batcher.waitsForTexture());
+    EXPECT_EQ(texture(), CanvasBatcher::kWhite);
+    std::uint64_t walked = CanvasBatcher::canvasesWalked();
+    Build(batcher);
+    EXPECT_EQ(CanvasBatcher::canvasesWalked(), walked + 1) << "still waiting: walked again";
+    made = true;
+    Build(batcher);
+    EXPECT_FALSE(batcher.waitsForTexture());
+    EXPECT_EQ(texture(), 5u) << "the target shows once it is made";
+    walked = CanvasBatcher::canvasesWalked();
+    Build(batcher);
+    EXPECT_EQ(CanvasBatcher::canvasesWalked(), walked);
+    EXPECT_EQ(texture(), 5u);
+}
+
+}  // namespace
