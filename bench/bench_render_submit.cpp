@@ -2,7 +2,8 @@
 // to its settled menu, then drawn by the OpenGL back end into a window (needs a display: under
 // xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 where there is none). Times the Draw phase alone (cameras,
 // canvases, GUI), the GPU drained between frames so the figure is the CPU's, and counts the draw
-// calls, program and texture binds of a frame. Prints each beside its goal and the ratio.
+// calls, program and texture binds of a frame. Prints each beside its goal and the ratio, and how
+// many canvases the batcher walked anew a frame (the loop's own draw and the timed one together).
 // Then the same game, past its first run, starts a run (the play button pressed as --start-run does), made invulnerable
 // at the top speed step, and its frames are submitted the same way: the time, and per frame the draw
 // calls, uniform calls and bytes sent to the GPU (vertex, index and texture data). The uniform calls
@@ -24,6 +25,7 @@
 #include "app/root/Main.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/gl/CanvasBatcher.h"
 #include "engine/render/gl/GLRenderBackend.h"
 #include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
@@ -137,8 +139,17 @@ Setup& Get() {
     return *s;
 }
 
+// The canvases that draw as layers of their own: what a batcher that kept nothing walks each time.
+int CanvasLayers() {
+    int layers = 0;
+    for (engine::Canvas* c : engine::Canvas::ActiveCanvases())
+        if (c->sortingCanvas() == c && !(c->renderMode() == engine::RenderMode::WorldSpace && c->isRootCanvas())) ++layers;
+    return layers;
+}
+
 struct Figures {
-    double p50Us = 0, p99Us = 0;
+    double p50Us = 0, p99Us = 0, walks = 0;
+    int layers = 0;
     engine::GLRenderBackend::FrameStats frame;
     bool have = false;
 } figures;
@@ -151,6 +162,7 @@ void BM_SubmitMenuFrame(benchmark::State& state) {
     }
     std::vector<double> us;
     us.reserve(static_cast<std::size_t>(state.max_iterations));
+    const std::uint64_t walked = engine::CanvasBatcher::canvasesWalked();
     for (auto _ : state) {
         // The frame's other phases and the GPU's work stay outside the measure.
         state.PauseTiming();
@@ -166,14 +178,18 @@ void BM_SubmitMenuFrame(benchmark::State& state) {
     figures.p50Us = us[us.size() / 2];
     figures.p99Us = us[std::min(us.size() - 1, us.size() * 99 / 100)];
     figures.frame = s.backend->lastFrame();
+    figures.walks = static_cast<double>(engine::CanvasBatcher::canvasesWalked() - walked) / static_cast<double>(us.size());
+    figures.layers = CanvasLayers();
     figures.have = true;
     state.counters["p50_us"] = figures.p50Us;
     state.counters["p99_us"] = figures.p99Us;
     state.counters["draw_calls"] = figures.frame.drawCalls;
+    state.counters["canvas_walks"] = figures.walks;
 }
 
 struct RunFigures {
-    double p50Us = 0, p99Us = 0, drawCalls = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0;
+    double p50Us = 0, p99Us = 0, drawCalls = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0, walks = 0;
+    int layers = 0;
     std::size_t frames = 0;
     bool have = false;
 } runFigures;
@@ -221,6 +237,7 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     std::vector<double> us;
     us.reserve(static_cast<std::size_t>(state.max_iterations));
     double draws = 0, uniforms = 0, bytes = 0, maxBytes = 0;
+    const std::uint64_t walked = engine::CanvasBatcher::canvasesWalked();
     for (auto _ : state) {
         state.PauseTiming();
         engine::Loop::RunFrame();
@@ -250,7 +267,10 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     runFigures.bytesUploaded = bytes / n;
     runFigures.maxBytesUploaded = maxBytes;
     runFigures.frames = us.size();
+    runFigures.walks = static_cast<double>(engine::CanvasBatcher::canvasesWalked() - walked) / n;
+    runFigures.layers = CanvasLayers();
     runFigures.have = true;
+    state.counters["canvas_walks"] = runFigures.walks;
     state.counters["p50_us"] = runFigures.p50Us;
     state.counters["p99_us"] = runFigures.p99Us;
     state.counters["draw_calls"] = runFigures.drawCalls;
@@ -333,6 +353,8 @@ int main(int argc, char** argv) {
                     figures.frame.drawCalls, kGoalDrawCalls, figures.frame.drawCalls / kGoalDrawCalls,
                     figures.frame.canvasBatches, figures.frame.canvasGraphics, figures.frame.programBinds,
                     figures.frame.textureBinds);
+        std::printf("canvases walked anew per menu frame: %.2f of %d canvas layers, over both of its draws\n", figures.walks,
+                    figures.layers);
     }
     if (runFigures.have) {
         std::printf("\nrun frame at the top speed step submitted to OpenGL over %zu frames, beside the frame budget of %.0f us: "
@@ -343,6 +365,8 @@ int main(int argc, char** argv) {
                     runFigures.drawCalls, runFigures.uniformCalls,
                     runFigures.drawCalls > 0 ? runFigures.uniformCalls / runFigures.drawCalls : 0.0, runFigures.bytesUploaded,
                     runFigures.maxBytesUploaded);
+        std::printf("canvases walked anew per run frame: %.2f of %d canvas layers, over both of its draws\n", runFigures.walks,
+                    runFigures.layers);
     }
     if (memoryFigures.have)
         std::printf("\nresident memory of the drawn run: %.1f MB after 1 km, %.1f MB after 10 km (ratio %.3f); "

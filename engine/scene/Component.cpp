@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TransformWatch.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     ++SceneObject::structureStamp_;
     if (!owner_ || destroying_ || !owner_->activeInHierarchy()) return;
+    transformwatch::Notify(*owner_->transform());
     if (enabled) {
         if (!awoken_) {
             awoken_ = true;

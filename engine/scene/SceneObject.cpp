@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransformWatch.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
 SceneObject::~SceneObject() {
     // Components go before the object; each unregisters itself from the frame list.
     ++structureStamp_;
+    transformwatch::Forget(*transform_);
     while (!components_.empty()) components_.pop_back();
 }
 
@@ -95,6 +97,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::UpdateActiveState(bool wasActive) {
     if (wasActive == activeInHierarchy()) return;
     ++structureStamp_;
+    transformwatch::Notify(*transform_);
     // Every descendant whose own flag is on changes with us; collect first, hooks may reshape the tree.
     const ActiveStateListsLease lease;
     std::vector<SceneObject*>& changed = (*lease).changed;
@@ -147,6 +150,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, TypeId type) {
     ++structureStamp_;
     Frame::Register(raw);
     if (!activeInHierarchy() || destroying_) return;
+    transformwatch::Notify(*transform_);
     Ref<Component> ref(raw);
     raw->awoken_ = true;
     Frame::Guard(raw, &Component::Awake);
@@ -272,6 +276,7 @@ void SceneObject::DestroyImmediate(Object* object) {
                 ++structureStamp_;
                 break;
             }
+        transformwatch::Notify(*owner->transform_);
         return;
     }
     auto* o = dynamic_cast<SceneObject*>(object);
@@ -312,7 +317,10 @@ void SceneObject::DestroyImmediate(Object* object) {
         order.push_back(cur);
         for (Transform* ch : cur->transform_->children()) stack.push_back(ch->gameObject());
     }
-    if (Transform* p = o->transform_->parent()) std::erase(p->children_, o->transform_);
+    if (Transform* p = o->transform_->parent()) {
+        transformwatch::Notify(*p);
+        std::erase(p->children_, o->transform_);
+    }
     o->transform_->parent_ = nullptr;
     o->transform_->MarkWorldDirty();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <unordered_set>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -9,6 +10,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TransformWatch.h"
 
 namespace engine {
 
@@ -88,10 +90,35 @@ const glm::mat4& Transform::localMatrix() const {
     return local_;
 }
 
+namespace {
+struct Watching {
+    transformwatch::Listener listener = nullptr;
+    std::unordered_set<const Transform*> watched;
+    int marking = 0;  // how deep MarkWorldDirty runs: only the transform that changed is told
+};
+Watching& W() {
+    static Watching w;
+    return w;
+}
+}  // namespace
+
+namespace transformwatch {
+void SetListener(Listener listener) { W().listener = listener; }
+void Watch(const Transform& t) { W().watched.insert(&t); }
+void Forget(const Transform& t) { W().watched.erase(&t); }
+void Notify(const Transform& t) {
+    if (W().listener) W().listener(t);
+}
+}  // namespace transformwatch
+
 void Transform::MarkWorldDirty() {
+    Watching& w = W();
+    if (w.marking == 0 && w.listener && !w.watched.empty() && w.watched.count(this)) w.listener(*this);
     if (worldDirty_) return;
     worldDirty_ = true;
+    ++w.marking;
     for (Transform* c : children_) c->MarkWorldDirty();
+    --w.marking;
 }
 
 void Transform::UpdateWorld() const {
@@ -170,7 +197,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 wp = position();
     glm::quat wr = rotation();
     glm::vec3 ws = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        transformwatch::Notify(*parent_);
+        std::erase(parent_->children_, this);
+    }
     parent_ = parent;
     ++SceneObject::structureStamp_;
     Touch();
@@ -186,6 +216,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
         Touch();
     }
+    transformwatch::Notify(*this);
     self->UpdateActiveState(wasActive);
     // Hooks may reshape the object: walk handles.
     const ParentChangeList lease;
@@ -212,6 +243,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     ++SceneObject::structureStamp_;
     std::erase(c, this);
     c.insert(c.begin() + static_cast<std::ptrdiff_t>(std::min(index, c.size())), this);
+    transformwatch::Notify(*this);
 }
 
 void Transform::SetAsLastSibling() {

@@ -8,8 +8,10 @@
 #include "engine/core/SnapshotBuffers.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TransformWatch.h"
 #include "engine/ui/CanvasCamera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +25,7 @@ struct CanvasState {
     SnapshotBuffers<Canvas*> active;
     bool hooked = false;
     bool updating = false;
+    std::uint64_t drawStamps = 0;
 };
 CanvasState& S() {
     static CanvasState s;
@@ -60,15 +63,53 @@ Canvas* ParentCanvas(const Canvas* canvas) {
 }
 }  // namespace
 
+void Canvas::MarkDrawChanged(const Transform& changed) {
+    CanvasState& s = S();
+    const std::uint64_t stamp = ++s.drawStamps;
+    bool held = false;
+    for (const Transform* t = &changed; t; t = t->parent())
+        t->gameObject()->ForEachComponent<Canvas>([&](Canvas* c) {
+            c->drawStamp_ = stamp;
+            held = true;
+        });
+    if (held) return;
+    // Above every canvas (a group, a parent that goes inactive): the canvases below it.
+    for (const Ref<Canvas>& r : s.enabled)
+        if (Canvas* c = r.Get(); c && c->gameObject() && c->transform()->IsChildOf(&changed)) c->drawStamp_ = stamp;
+}
+
 void Canvas::setRenderMode(RenderMode mode) {
     if (renderMode_ == mode) return;
     renderMode_ = mode;
     UpdateRootPlacement();
+    if (gameObject()) MarkDrawChanged(*transform());
 }
 
 void Canvas::setWorldCamera(Component* camera) {
     worldCamera_ = camera;
     UpdateRootPlacement();
+    if (gameObject()) MarkDrawChanged(*transform());
+}
+
+void Canvas::setSortingOrder(int order) {
+    if (sortingOrder_ == order) return;
+    sortingOrder_ = order;
+    if (gameObject()) MarkDrawChanged(*transform());
+}
+
+void Canvas::setOverrideSorting(bool value) {
+    if (overrideSorting_ == value) return;
+    overrideSorting_ = value;
+    if (gameObject()) MarkDrawChanged(*transform());
+}
+
+void Canvas::setReferencePixelsPerUnit(float value) {
+    if (referencePixelsPerUnit_ == value) return;
+    referencePixelsPerUnit_ = value;
+    if (!gameObject()) return;
+    for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>(true))
+        if (g->canvas() == this) g->SetVerticesDirty();
+    MarkDrawChanged(*transform());
 }
 
 const CanvasCamera* Canvas::drawingCamera() const {
@@ -80,6 +121,7 @@ const CanvasCamera* Canvas::drawingCamera() const {
 void Canvas::setPlaneDistance(float distance) {
     planeDistance_ = distance;
     UpdateRootPlacement();
+    if (gameObject()) MarkDrawChanged(*transform());
 }
 
 int Canvas::sortingOrder() const {
@@ -94,6 +136,7 @@ void Canvas::setScaleFactor(float factor) {
     }
     scaleFactor_ = factor;
     UpdateRootPlacement();
+    if (gameObject()) MarkDrawChanged(*transform());
 }
 
 bool Canvas::isRootCanvas() const { return ParentCanvas(this) == nullptr; }
@@ -147,6 +190,7 @@ void Canvas::UpdateRootPlacement(bool wholeTree) {
         rt->SyncTree();
     else
         rt->SyncAlone();
+    MarkDrawChanged(*transform());
     placed_ = CurrentPlacement();
 }
 
@@ -241,6 +285,7 @@ void Canvas::ForceUpdateCanvases() {
 void Canvas::EnsureFrameHook() {
     if (S().hooked) return;
     S().hooked = true;
+    transformwatch::SetListener(&Canvas::MarkDrawChanged);
     // Before the render back end draws (priority 0 of the same phase).
     Loop::AddPhaseHandler(FramePhase::Draw, [] { Canvas::ForceUpdateCanvases(); }, -100);
 }
@@ -251,10 +296,12 @@ void Canvas::OnEnable() {
     std::erase_if(list, [this](const Ref<Canvas>& r) { return r.Get() == this || !r; });
     list.emplace_back(this);
     UpdateRootPlacement();
+    MarkDrawChanged(*transform());
 }
 
 void Canvas::OnDisable() {
     std::erase_if(S().enabled, [this](const Ref<Canvas>& r) { return r.Get() == this || !r; });
+    MarkDrawChanged(*transform());
 }
 
 }  // namespace engine

@@ -11,6 +11,12 @@
 // parent's unless it overrides sorting), then, between canvases of equal order, the one made later on
 // top; inside a canvas parents draw before children and later siblings over earlier ones.
 //
+// Draw stamps: anything that may change what a canvas draws (a graphic's look or mesh, a rect, a
+// move of what it draws from, activity, enabled flags, parents and sibling order, components coming
+// and going, groups' alpha, masks, sort order, the screen) stamps the canvases on that object and
+// above it afresh, or, when no canvas holds it, those below it. Whoever draws a canvas keeps what it
+// built while the stamp stays.
+//
 // The screen size is set from outside (the input module, tests). Layout marked for rebuild is rebuilt
 // once a frame before drawing, by ForceUpdateCanvases, which also re-places a root canvas whose
 // screen, scale, camera plane or pose changed since it was placed (and only then walks its tree).
@@ -44,14 +50,15 @@ public:
 
     // A nested canvas that does not override sorting reports the order it draws with.
     int sortingOrder() const;
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order);
     bool overrideSorting() const { return overrideSorting_; }
-    void setOverrideSorting(bool value) { overrideSorting_ = value; }
+    void setOverrideSorting(bool value);
 
     float scaleFactor() const { return scaleFactor_; }
     void setScaleFactor(float factor);
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void setReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
+    // Images size their sprites by it: their meshes are made again.
+    void setReferencePixelsPerUnit(float value);
 
     bool isRootCanvas() const;
     Canvas* rootCanvas();
@@ -61,6 +68,10 @@ public:
     int renderOrder() const { return GetInstanceID(); }
 
     RectTransform* rectTransform() const;
+
+    std::uint64_t drawStamp() const { return drawStamp_; }
+    // What is drawn from `changed` or below it may have changed.
+    static void MarkDrawChanged(const Transform& changed);
 
     static void SetScreenSize(glm::vec2 pixels, float dpi = 0.0f);
     static glm::vec2 screenSize();
@@ -102,6 +113,7 @@ private:
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     std::optional<Placement> placed_;
+    std::uint64_t drawStamp_ = 0;
 };
 
 }  // namespace engine

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
-void CanvasGroup::setAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::setAlpha(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (alpha_ == alpha) return;
+    alpha_ = alpha;
+    if (gameObject()) Canvas::MarkDrawChanged(*transform());
+}
 
 void CanvasGroup::setInteractable(bool interactable) {
     if (interactable_ == interactable) return;
@@ -25,6 +31,7 @@ void CanvasGroup::setIgnoreParentGroups(bool ignore) {
     if (ignoreParentGroups_ == ignore) return;
     ignoreParentGroups_ = ignore;
     Changed();
+    if (gameObject()) Canvas::MarkDrawChanged(*transform());  // the alpha from above comes or goes
 }
 
 bool CanvasGroup::IsRaycastLocationValid(glm::vec2, const CanvasCamera*) const { return blocksRaycasts_; }

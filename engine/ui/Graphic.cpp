@@ -10,6 +10,11 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+void MarkDrawChanged(const Graphic& g) {
+    if (g.gameObject()) Canvas::MarkDrawChanged(*g.transform());
+}
+}  // namespace
 
 void Graphic::setColor(glm::vec4 color) {
     if (color == color_) return;
@@ -56,8 +61,16 @@ void Graphic::SetAllDirty() {
     SetMaterialDirty();
 }
 
-void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
-void Graphic::SetMaterialDirty() { materialDirty_ = true; }
+
+void Graphic::SetVerticesDirty() {
+    verticesDirty_ = true;
+    MarkDrawChanged(*this);
+}
+
+void Graphic::SetMaterialDirty() {
+    materialDirty_ = true;
+    MarkDrawChanged(*this);
+}
 
 void Graphic::SetLayoutDirty() {
     if (!IsActive()) return;
@@ -108,6 +121,7 @@ void Graphic::CrossFadeColor(glm::vec4 target, float duration, bool ignoreTimeSc
     if (duration <= 0.0f) {
         tint_ = goal;
         fade_.active = false;
+        MarkDrawChanged(*this);
         return;
     }
     fade_ = Fade{true, tint_, goal, duration, 0.0f, ignoreTimeScale};
@@ -131,12 +145,14 @@ void Graphic::Update() {
     const float t = std::clamp(fade_.elapsed / fade_.duration, 0.0f, 1.0f);
     tint_ = fade_.from + (fade_.to - fade_.from) * t;
     if (t >= 1.0f) fade_.active = false;
+    MarkDrawChanged(*this);
 }
 
 void Graphic::OnEnable() { SetAllDirty(); }
 
 void Graphic::OnDisable() {
     fade_.active = false;
+    MarkDrawChanged(*this);
     // The parent's layout closes the gap; no rect is added to an object on its way out.
     if (auto* rt = GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }

@@ -12,7 +12,7 @@ namespace engine {
 class Mask : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
-    void setShowMaskGraphic(bool value) { showMaskGraphic_ = value; }
+    void setShowMaskGraphic(bool value);
     bool IsRaycastLocationValid(glm::vec2 screenPoint, const CanvasCamera* eventCamera) const override;
 
 private:

@@ -10,7 +10,7 @@ namespace engine {
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     glm::vec4 padding() const { return padding_; }
-    void setPadding(glm::vec4 padding) { padding_ = padding; }
+    void setPadding(glm::vec4 padding);
     bool IsRaycastLocationValid(glm::vec2 screenPoint, const CanvasCamera* eventCamera) const override;
 
 private:

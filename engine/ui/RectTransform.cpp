@@ -146,6 +146,7 @@ void RectTransform::SyncSelf(std::vector<Ref<RectTransform>>* resized) {
     written_ = target;
     const glm::vec2 size = rect().size();
     if (lastSize_ && *lastSize_ != size && resized) resized->emplace_back(this);
+    if (!lastSize_ || *lastSize_ != size) Canvas::MarkDrawChanged(*transform());
     lastSize_ = size;
 }
 
@@ -173,6 +174,8 @@ void RectTransform::SyncTree() {
     // Hooks run after the walk: they may resize or move rects of this very tree.
     auto resized = S().resized.Take();
     SyncTreeInto(resized.items());
+    // Anchors or a pivot may move the rect around a place and size that stay.
+    if (gameObject()) Canvas::MarkDrawChanged(*transform());
     NotifyResized(resized.items());
 }
 
@@ -242,6 +245,8 @@ void RectTransform::setSizeDelta(glm::vec2 value) {
 void RectTransform::setPivot(glm::vec2 value) {
     if (value == pivot_) return;
     Change([&] { pivot_ = value; });
+    // The rect moves around its place, its size or not: what draws it is made again.
+    NotifyResized({Ref<RectTransform>(this)});
 }
 
 glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TransformWatch.h"
 #include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -142,62 +143,164 @@ CanvasClip CanvasBatcher::ClipOf(Transform* t, glm::vec4 padding) const {
     return {true, {a.x, a.y, std::max(0, b.x - a.x), std::max(0, b.y - a.y)}};
 }
 
+std::uint64_t CanvasBatcher::StampOf(const Canvas& canvas) {
+    // Whatever changes above a nested canvas (a mask's rect, a move) stamps the canvases there.
+    std::uint64_t stamp = 0;
+    for (const Transform* t = canvas.transform(); t; t = t->parent()) {
+        transformwatch::Watch(*t);
+        t->gameObject()->ForEachComponent<Canvas>([&](const Canvas* c) { stamp = std::max(stamp, c->drawStamp()); });
+    }
+    return stamp;
+}
+
 void CanvasBatcher::Build(glm::vec2 screen) {
     const TextShaper* shaper = TextShaper::Installed();
     const std::uint64_t generation = shaper ? shaper->atlas().generation() : 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        ++frame_;
+    ++frame_;
+    // What every layer is built with: another screen, shaper or emptied atlas builds them all anew.
+    if (screen != screen_ || shaper != shaper_ || generation != generation_) {
+        built_.clear();
         screen_ = screen;
-        vertices_.clear();
-        indices_.clear();
-        batches_.clear();
-        graphics_ = 0;
-        covers_ = false;
-        waitsForTexture_ = false;
-        stencil_ = {};
-        layers_.clear();
-        for (Canvas* c : Canvas::ActiveCanvases()) {
-            if (c->renderMode() == RenderMode::WorldSpace && c->isRootCanvas()) continue;
-            if (c->sortingCanvas() != c) continue;
-            Layer l;
-            l.canvas = c;
-            l.overlay = c->drawingCamera() == nullptr;
-            l.order = c->sortingOrder();
-            l.renderOrder = c->renderOrder();
-            layers_.push_back(l);
-        }
-        std::sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
-            if (a.overlay != b.overlay) return !a.overlay;
-            if (a.order != b.order) return a.order < b.order;
-            return a.renderOrder < b.renderOrder;
-        });
-        for (const Layer& l : layers_) {
-            // Masks above a canvas that sorts on its own still clip it.
-            CanvasClip clip;
-            for (Transform* p = l.canvas->transform()->parent(); p; p = p->parent()) {
-                if (EnabledOn<Mask>(p->gameObject())) clip = Intersect(clip, ClipOf(p, glm::vec4(0.0f)));
-                if (auto* m2 = EnabledOn<RectMask2D>(p->gameObject())) clip = Intersect(clip, ClipOf(p, m2->padding()));
-            }
-            Walk(l.canvas->transform(), l.canvas, clip, true);
-        }
-        // Atlas coordinates were kept in pixels: the atlas may have grown while labels were shaped.
-        if (shaper) {
-            const glm::vec2 atlasSize(shaper->atlas().width(), shaper->atlas().height());
-            for (CanvasVertex& v : vertices_)
-                if (v.glyph != 0.0f) v.uv /= atlasSize;
-        }
-        // An atlas emptied while this frame's labels were shaped left the earlier ones pointing at
-        // glyphs that are gone: shape them all again, once.
-        if (!shaper || shaper->atlas().generation() == generation) break;
-        labels_.clear();
+        shaper_ = shaper;
+        generation_ = generation;
     }
-    if (frame_ % kLabelCacheFrames == 0)
+    layers_.clear();
+    for (Canvas* c : Canvas::ActiveCanvases()) {
+        if (c->renderMode() == RenderMode::WorldSpace && c->isRootCanvas()) continue;
+        if (c->sortingCanvas() != c) continue;
+        Layer l;
+        l.canvas = c;
+        l.overlay = c->drawingCamera() == nullptr;
+        l.order = c->sortingOrder();
+        l.renderOrder = c->renderOrder();
+        l.stamp = StampOf(*c);
+        layers_.push_back(l);
+    }
+    std::sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
+        if (a.overlay != b.overlay) return !a.overlay;
+        if (a.order != b.order) return a.order < b.order;
+        return a.renderOrder < b.renderOrder;
+    });
+    bool walked = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        for (const Layer& l : layers_) {
+            auto [it, made] = built_.try_emplace(l.canvas->GetInstanceID());
+            Built& b = it->second;
+            if (!made && b.canvas == l.canvas && b.stamp == l.stamp && !b.waits) continue;
+            WalkLayer(l, b);
+            walked = true;
+        }
+        // An atlas emptied while labels were shaped left the ones shaped before pointing at glyphs
+        // that are gone: every layer is walked again, once.
+        if (!shaper || shaper->atlas().generation() == generation_) break;
+        generation_ = shaper->atlas().generation();
+        labels_.clear();
+        built_.clear();
+    }
+    // Canvases gone or no longer a layer of their own keep nothing.
+    if (built_.size() > layers_.size())
+        std::erase_if(built_, [&](const auto& entry) {
+            return std::none_of(layers_.begin(), layers_.end(),
+                                [&](const Layer& l) { return l.canvas->GetInstanceID() == entry.first; });
+        });
+    const glm::vec2 atlasSize = shaper ? glm::vec2(shaper->atlas().width(), shaper->atlas().height()) : glm::vec2(0.0f);
+    bool same = !walked && atlasSize == joinedAtlas_ && joined_.size() == layers_.size();
+    for (std::size_t i = 0; same && i < layers_.size(); ++i)
+        same = joined_[i] == std::pair(layers_[i].canvas->GetInstanceID(), layers_[i].stamp);
+    if (!same) Join(atlasSize);
+    waitsForTexture_ = false;
+    for (const Layer& l : layers_) waitsForTexture_ = waitsForTexture_ || built_[l.canvas->GetInstanceID()].waits;
+    if (frame_ % kLabelCacheFrames == 0) {
+        // Labels of the layers kept count as drawn.
+        for (const auto& [id, b] : built_)
+            for (int label : b.labels)
+                if (auto it = labels_.find(label); it != labels_.end()) it->second.frame = frame_;
         std::erase_if(labels_, [&](const auto& entry) { return frame_ - entry.second.frame > kLabelCacheFrames; });
+    }
+}
+
+void CanvasBatcher::WalkLayer(const Layer& l, Built& into) {
+    ++walked_;
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    imaged_.clear();
+    into.labels.clear();
+    labelsSeen_ = &into.labels;
+    graphics_ = 0;
+    covers_ = false;
+    waitsForTexture_ = false;
+    stencil_ = {};
+    // Masks above a canvas that sorts on its own still clip it.
+    CanvasClip clip;
+    for (Transform* p = l.canvas->transform()->parent(); p; p = p->parent()) {
+        if (EnabledOn<Mask>(p->gameObject())) clip = Intersect(clip, ClipOf(p, glm::vec4(0.0f)));
+        if (auto* m2 = EnabledOn<RectMask2D>(p->gameObject())) clip = Intersect(clip, ClipOf(p, m2->padding()));
+    }
+    Walk(l.canvas->transform(), l.canvas, clip, true);
+    labelsSeen_ = nullptr;
+    into.canvas = l.canvas;
+    into.stamp = l.stamp;
+    into.vertices.swap(vertices_);
+    into.indices.swap(indices_);
+    into.batches.swap(batches_);
+    into.imaged.swap(imaged_);
+    into.graphics = graphics_;
+    into.covers = covers_;
+    into.waits = waitsForTexture_;
+}
+
+void CanvasBatcher::Join(glm::vec2 atlasSize) {
+    ++version_;
+    joined_.clear();
+    joinedAtlas_ = atlasSize;
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    graphics_ = 0;
+    covers_ = false;
+    bool lastImaged = false;
+    for (const Layer& l : layers_) {
+        const Built& b = built_[l.canvas->GetInstanceID()];
+        joined_.emplace_back(l.canvas->GetInstanceID(), l.stamp);
+        const auto firstVertex = static_cast<std::uint32_t>(vertices_.size());
+        const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
+        vertices_.insert(vertices_.end(), b.vertices.begin(), b.vertices.end());
+        // Atlas coordinates were kept in pixels: the atlas may have grown while labels were shaped.
+        if (atlasSize.x > 0.0f && atlasSize.y > 0.0f)
+            for (auto v = vertices_.begin() + firstVertex; v != vertices_.end(); ++v)
+                if (v->glyph != 0.0f) v->uv /= atlasSize;
+        for (std::uint32_t i : b.indices) indices_.push_back(firstVertex + i);
+        for (std::size_t k = 0; k < b.batches.size(); ++k) {
+            CanvasBatch batch = b.batches[k];
+            batch.firstVertex += firstVertex;
+            batch.firstIndex += firstIndex;
+            if (k == 0 && !batches_.empty()) {
+                // As one walk over both would have appended it.
+                CanvasBatch& last = batches_.back();
+                bool fits = last.clip == batch.clip && last.stencil == batch.stencil;
+                if (fits && lastImaged && b.imaged[k]) fits = last.texture == batch.texture;
+                if (fits) {
+                    last.indexCount += batch.indexCount;
+                    last.vertexCount += batch.vertexCount;
+                    if (!lastImaged && b.imaged[k]) last.texture = batch.texture;
+                    lastImaged = lastImaged || b.imaged[k];
+                    continue;
+                }
+            }
+            batches_.push_back(batch);
+            lastImaged = b.imaged[k];
+        }
+        graphics_ += b.graphics;
+        covers_ = covers_ || b.covers;
+    }
 }
 
 void CanvasBatcher::Walk(Transform* t, Canvas* layerCanvas, CanvasClip clip, bool root) {
     SceneObject* o = t->gameObject();
-    if (!o->activeSelf()) return;
+    if (!o->activeSelf()) return;  // its activation stamps the canvas
+    // What it is drawn from: a move of it stamps the canvas.
+    transformwatch::Watch(*t);
     if (!root) {
         if (Canvas* c = EnabledOn<Canvas>(o); c && c->sortingCanvas() == c) return;  // a layer of its own
     }
@@ -360,6 +463,7 @@ void CanvasBatcher::AddText(Text& text, const glm::mat4& toScreen, glm::vec4 tin
     const bool wrap = text.horizontalOverflow() == Text::HorizontalWrapMode::Wrap;
     ShapedLabel& label = labels_[text.GetInstanceID()];
     label.frame = frame_;
+    if (labelsSeen_) labelsSeen_->push_back(text.GetInstanceID());
     LabelSource& was = label.source;
     // Compared field by field, so an unchanged label costs no copy of its text.
     const bool same = was.text == text.text() && was.fontSize == text.fontSize() &&
@@ -408,7 +512,7 @@ void CanvasBatcher::Append(long texture, const CanvasClip& clip, const CanvasVer
                            const int* indices, std::size_t indexCount) {
     const bool glyphs = texture < 0;
     bool fits = !batches_.empty() && batches_.back().clip == clip && batches_.back().stencil == stencil_;
-    if (fits && !glyphs && lastHasImage_) fits = batches_.back().texture == static_cast<std::uint32_t>(texture);
+    if (fits && !glyphs && imaged_.back()) fits = batches_.back().texture == static_cast<std::uint32_t>(texture);
     if (!fits) {
         CanvasBatch b;
         b.texture = kWhite;
@@ -417,11 +521,11 @@ void CanvasBatcher::Append(long texture, const CanvasClip& clip, const CanvasVer
         b.firstIndex = static_cast<std::uint32_t>(indices_.size());
         b.firstVertex = static_cast<std::uint32_t>(vertices_.size());
         batches_.push_back(b);
-        lastHasImage_ = false;
+        imaged_.push_back(false);
     }
-    if (!glyphs && !lastHasImage_) {
+    if (!glyphs && !imaged_.back()) {
         batches_.back().texture = static_cast<std::uint32_t>(texture);
-        lastHasImage_ = true;
+        imaged_.back() = true;
     }
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + vertexCount);

@@ -14,6 +14,9 @@
 //   - a graphic of one opaque colour on the white texture (an image without a sprite, at full
 //     alpha after its tint and groups) whose quad, unclipped and unturned, holds the whole screen
 //     covers it: whatever was drawn before the canvases cannot show (coversScreen).
+// What a canvas gave is kept and used again until its draw stamp (Canvas::drawStamp, of it and the
+// canvases above it) moves, the screen size, the installed shaper or its atlas's generation
+// changes, or a run-time texture it showed white is made: a still menu walks no tree.
 // Knows no OpenGL: textures are named by a small id the caller maps (TextureOf).
 #include <cstdint>
 #include <functional>
@@ -33,6 +36,7 @@ class SceneObject;
 class Image;
 class VertexHelper;
 class Text;
+class TextShaper;
 class Transform;
 
 struct CanvasVertex {
@@ -77,7 +81,8 @@ public:
 
     void SetTextureResolver(TextureResolver resolver) { resolve_ = std::move(resolver); }
 
-    // Collects every active canvas for a screen of `screen` pixels.
+    // Collects every active canvas for a screen of `screen` pixels; only the canvases that changed
+    // since the last Build are walked again.
     void Build(glm::vec2 screen);
 
     const std::vector<CanvasVertex>& vertices() const { return vertices_; }
@@ -89,6 +94,11 @@ public:
     // Whether the last Build drew a run-time texture (a camera's target) white, as it was not made
     // yet: building again once it is gives another picture.
     bool waitsForTexture() const { return waitsForTexture_; }
+    // Grows each time Build gives other vertices, indices or batches than the Build before: the same
+    // stamp, the same lists.
+    std::uint64_t version() const { return version_; }
+    // How many canvases any batcher has walked anew since the process began (tests, benchmarks).
+    static std::uint64_t canvasesWalked() { return walked_; }
 
 private:
     struct Layer {
@@ -96,6 +106,7 @@ private:
         bool overlay = true;
         int order = 0;
         int renderOrder = 0;
+        std::uint64_t stamp = 0;
     };
     // Everything a label's shape is made from.
     struct LabelSource {
@@ -116,6 +127,25 @@ private:
         ShapedText shaped;
         std::uint64_t frame = 0;
     };
+    // What one layer's walk gave, its indices and batches counted from its own start and glyph
+    // coordinates in atlas pixels, so the atlas may grow under it.
+    struct Built {
+        const Canvas* canvas = nullptr;
+        std::uint64_t stamp = 0;
+        std::vector<CanvasVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<CanvasBatch> batches;
+        std::vector<bool> imaged;  // per batch: whether an image chose its texture
+        std::vector<int> labels;   // the labels it shaped, by instance id
+        int graphics = 0;
+        bool covers = false;
+        bool waits = false;
+    };
+
+    static std::uint64_t StampOf(const Canvas& canvas);
+    void WalkLayer(const Layer& layer, Built& into);
+    // Joins the layers' lists in drawing order, a layer's first batch into the one before where it fits.
+    void Join(glm::vec2 atlasSize);
 
     void Walk(Transform* t, Canvas* layerCanvas, CanvasClip clip, bool root);
     bool ShapedMask(SceneObject& o);
@@ -133,6 +163,15 @@ private:
     bool CoversScreen(std::uint32_t texture, const CanvasClip& clip, const int* indices, std::size_t indexCount) const;
 
     TextureResolver resolve_;
+    std::unordered_map<int, Built> built_;  // by canvas instance id
+    std::vector<std::pair<int, std::uint64_t>> joined_;  // the layers and stamps the lists hold
+    glm::vec2 joinedAtlas_{0.0f};
+    const TextShaper* shaper_ = nullptr;  // what the kept layers were shaped with
+    std::uint64_t generation_ = 0;
+    std::uint64_t version_ = 0;
+    inline static std::uint64_t walked_ = 0;
+    std::vector<bool> imaged_;  // per batch of the layer walked now
+    std::vector<int>* labelsSeen_ = nullptr;
     std::unordered_map<std::string, std::uint32_t> textures_;
     std::unordered_map<int, ShapedLabel> labels_;  // by instance id
     std::uint64_t frame_ = 0;
@@ -148,7 +187,6 @@ private:
     bool covers_ = false;
     bool waitsForTexture_ = false;
     CanvasStencil stencil_;  // of what is appended now
-    bool lastHasImage_ = false;  // whether the newest batch's texture was chosen by an image yet
 };
 
 }  // namespace engine

@@ -763,15 +763,12 @@ void GLRenderBackend::SubmitCanvases() {
     SetDepth(false, false);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    // A settled menu builds the same vertices frame after frame: the buffers keep them.
-    const bool same = canvasUploaded_ && vertices.size() == canvasVertices_.size() && indices == canvasIndices_ &&
-                      std::memcmp(vertices.data(), canvasVertices_.data(), vertices.size() * sizeof(CanvasVertex)) == 0;
-    if (!same) {
+    // A settled menu keeps its lists frame after frame: the buffers keep them.
+    if (!canvasUploaded_ || batcher_.version() != canvasVersion_) {
         // A new store each time, so the driver need not wait for last frame's draws.
         BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(CanvasVertex), vertices.data(), GL_STREAM_DRAW);
         BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
-        canvasVertices_.assign(vertices.begin(), vertices.end());
-        canvasIndices_.assign(indices.begin(), indices.end());
+        canvasVersion_ = batcher_.version();
         canvasUploaded_ = true;
     }
     // Canvas pixels onto the drawable, which may differ while a resize is on its way.

@@ -12,7 +12,7 @@
 //   - EndFrame writes a requested screenshot of the frame, then presents it.
 // GL state is tracked, so consecutive draws that share program, texture or blend set nothing again;
 // the mesh program's uniforms are too, so the view, light and fog of a camera are set once for all
-// its draws. The canvases' vertices are uploaded only when they differ from the last frame's. A
+// its draws. The canvases' vertices are uploaded only when the batcher made new ones. A
 // mesh's buffers are freed when the mesh dies (on another thread: at the next frame).
 #include <cstdint>
 #include <functional>
@@ -138,9 +138,8 @@ private:
         unsigned texture = 0;  // GL name; 0 while only glyphs are in it
         std::uint32_t first = 0, count = 0;
     };
-    // What the canvas buffers hold, to skip an upload of the same again.
-    std::vector<CanvasVertex> canvasVertices_;
-    std::vector<std::uint32_t> canvasIndices_;
+    // The batcher's version the canvas buffers hold, to skip an upload of the same again.
+    std::uint64_t canvasVersion_ = 0;
     bool canvasUploaded_ = false;
     std::vector<CanvasVertex> guiVertices_;
     std::vector<std::uint32_t> guiIndices_;

@@ -20,8 +20,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/CanvasBatcher.h"
 #include "engine/render/gl/GLRenderBackend.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/render/gl/CanvasChanges.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -434,6 +437,64 @@ TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFre
     std::thread([mesh = std::move(threaded)]() mutable { mesh.reset(); }).join();
     engine::Loop::RunFrame();
     EXPECT_EQ(backend->liveMeshes(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a label's box around `centre` holds lit pixels.
+bool Inked(const engine::DecodedImage& image, glm::ivec2 centre) {
+    for (int y = centre.y - 25; y <= centre.y + 25; ++y)
+        for (int x = centre.x - 55; x <= centre.x + 55; ++x) {
+            const engine::Color32 c = image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                                   static_cast<std::size_t>(x)];
+            if (c.r > 96 || c.g > 96 || c.b > 96) return true;
+        }
+    return false;
+}
+
+// Canvases that stay still are not walked again, yet each kind of change shows on the screen.
+TEST_F(GLRenderBackendTest, EachCanvasChangeShowsAndTheCanvasIsStillAgainAfterIt) {
+    canvaschange::RegisterTextures();
+    std::unique_ptr<engine::TextShaper> shaper;
+    if (const auto fonts = engine::TextShaper::DefaultFonts(); !fonts.empty()) {
+        shaper = std::make_unique<engine::TextShaper>(fonts);
+        engine::TextShaper::Install(shaper.get());
+    }
+    struct Uninstall {
+        ~Uninstall() { engine::TextShaper::Install(nullptr); }
+    } uninstall;
+    int index = 0;
+    for (const canvaschange::Change& c : canvaschange::Changes()) {
+        SCOPED_TRACE(c.what);
+        ++index;
+        if (c.label && !shaper) continue;  // no font files: labels draw nothing
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        engine::Canvas::SetScreenSize(glm::vec2(size));
+        canvaschange::Stage stage = canvaschange::Stage::Make(shaper != nullptr);
+        const std::string name = "gl-canvas-change-" + std::to_string(index);
+        engine::Loop::RunFrame();
+        const engine::DecodedImage before = Draw(name + "-before");
+        const std::uint64_t walked = engine::CanvasBatcher::canvasesWalked();
+        engine::Loop::RunFrame();
+        EXPECT_EQ(engine::CanvasBatcher::canvasesWalked(), walked) << "a still canvas is not walked again";
+
+        c.change(stage);
+        const engine::DecodedImage after = Draw(name);
+        if (c.label) {
+            EXPECT_TRUE(Inked(before, c.at));
+            EXPECT_FALSE(Inked(after, c.at)) << "the label shows as it was";
+        } else {
+            const engine::Color32 was = At(before, c.at.x, c.at.y), now = At(after, c.at.x, c.at.y);
+            EXPECT_TRUE(Near(was, c.before.r, c.before.g, c.before.b)) << Show(was);
+            EXPECT_TRUE(Near(now, c.after.r, c.after.g, c.after.b)) << "the canvas shows as it was: " << Show(now);
+        }
+        const std::uint64_t settled = engine::CanvasBatcher::canvasesWalked();
+        engine::Loop::RunFrame();
+        EXPECT_EQ(engine::CanvasBatcher::canvasesWalked(), settled) << "after the change the canvas is still again";
+    }
 }
 
 }  // namespace
