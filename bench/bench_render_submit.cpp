@@ -82,6 +82,11 @@ void EPOXY_CALLSPEC count_glBufferData(GLenum target, GLsizeiptr size, const voi
     if (data) bytes += size;
     Forward(real_glBufferData, epoxy_glBufferData, &count_glBufferData, target, size, data, usage);
 }
+decltype(epoxy_glBufferSubData) real_glBufferSubData = nullptr;
+void EPOXY_CALLSPEC count_glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data) {
+    if (data) bytes += size;
+    Forward(real_glBufferSubData, epoxy_glBufferSubData, &count_glBufferSubData, target, offset, size, data);
+}
 decltype(epoxy_glTexImage2D) real_glTexImage2D = nullptr;
 void EPOXY_CALLSPEC count_glTexImage2D(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h, GLint border,
                                        GLenum format, GLenum type, const void* pixels) {
@@ -100,6 +105,7 @@ void Install() {
     BRIVO_HOOK(glUniform4fv)
     BRIVO_HOOK(glUniformMatrix4fv)
     BRIVO_HOOK(glBufferData)
+    BRIVO_HOOK(glBufferSubData)
     BRIVO_HOOK(glTexImage2D)
 #undef BRIVO_HOOK
 }
@@ -173,7 +179,7 @@ void BM_SubmitMenuFrame(benchmark::State& state) {
 }
 
 struct RunFigures {
-    double p50Us = 0, p99Us = 0, drawCalls = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0;
+    double p50Us = 0, p99Us = 0, drawCalls = 0, batchedRenderers = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0;
     std::size_t frames = 0;
     bool have = false;
 } runFigures;
@@ -220,7 +226,7 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     }
     std::vector<double> us;
     us.reserve(static_cast<std::size_t>(state.max_iterations));
-    double draws = 0, uniforms = 0, bytes = 0, maxBytes = 0;
+    double draws = 0, batched = 0, uniforms = 0, bytes = 0, maxBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::Loop::RunFrame();
@@ -234,6 +240,7 @@ void BM_SubmitRunFrame(benchmark::State& state) {
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         state.PauseTiming();
         draws += s.backend->lastFrame().drawCalls;
+        batched += s.backend->lastFrame().batchedRenderers;
         uniforms += static_cast<double>(glcount::uniformCalls);
         bytes += static_cast<double>(glcount::bytes);
         maxBytes = std::max(maxBytes, static_cast<double>(glcount::bytes));
@@ -246,6 +253,7 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     runFigures.p50Us = us[us.size() / 2];
     runFigures.p99Us = us[std::min(us.size() - 1, us.size() * 99 / 100)];
     runFigures.drawCalls = draws / n;
+    runFigures.batchedRenderers = batched / n;
     runFigures.uniformCalls = uniforms / n;
     runFigures.bytesUploaded = bytes / n;
     runFigures.maxBytesUploaded = maxBytes;
@@ -339,8 +347,9 @@ int main(int argc, char** argv) {
                     "p50 %.1f us (ratio %.4f), p99 %.1f us (ratio %.4f)\n",
                     runFigures.frames, kFrameBudgetUs, runFigures.p50Us, runFigures.p50Us / kFrameBudgetUs, runFigures.p99Us,
                     runFigures.p99Us / kFrameBudgetUs);
-        std::printf("per run frame: %.1f draw calls, %.1f uniform calls (%.2f a draw), %.0f bytes uploaded (most in one frame %.0f)\n",
-                    runFigures.drawCalls, runFigures.uniformCalls,
+        std::printf("per run frame: %.1f draw calls (%.1f renderers drawn in calls shared with others of their look), "
+                    "%.1f uniform calls (%.2f a draw), %.0f bytes uploaded (most in one frame %.0f)\n",
+                    runFigures.drawCalls, runFigures.batchedRenderers, runFigures.uniformCalls,
                     runFigures.drawCalls > 0 ? runFigures.uniformCalls / runFigures.drawCalls : 0.0, runFigures.bytesUploaded,
                     runFigures.maxBytesUploaded);
     }

@@ -7,7 +7,12 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+// Instanced draws: each instance's model matrix, its top three rows.
+layout(location = 4) in vec4 aInstanceRow0;
+layout(location = 5) in vec4 aInstanceRow1;
+layout(location = 6) in vec4 aInstanceRow2;
 uniform mat4 uModel;
+uniform int uInstanced;
 uniform mat4 uViewProjection;
 // The bent world (WorldBend.h does the same sums on the CPU).
 uniform int uBend;
@@ -38,10 +43,11 @@ vec3 BendWorld(vec3 w) {
     return w + vec3(x, y, 0.0);
 }
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 model = uInstanced != 0 ? transpose(mat4(aInstanceRow0, aInstanceRow1, aInstanceRow2, vec4(0.0, 0.0, 0.0, 1.0))) : uModel;
+    vec4 world = model * vec4(aPosition, 1.0);
     world.xyz = BendWorld(world.xyz);
     gl_Position = uViewProjection * world;
-    vNormal = mat3(uModel) * aNormal;
+    vNormal = mat3(model) * aNormal;
     vUv = aUv;
     vColor = aColor;
     vDepth = gl_Position.w;

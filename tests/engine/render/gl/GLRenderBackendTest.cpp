@@ -372,9 +372,9 @@ TEST_F(GLRenderBackendTest, NoCameraDrawsIntoTheScreenUnderAnOpaquePanelOverAllO
 
 namespace {
 
-// Frames drawn again and again: a mesh that dies takes its buffers along, a second box of the same
-// look costs one uniform (its place) more, and canvases that did not change are not sent again yet
-// still show, changed ones show changed.
+// Frames drawn again and again: a mesh that dies takes its buffers along, more boxes of the same
+// look cost no call more, and canvases that did not change are not sent again yet still show,
+// changed ones show changed.
 TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFreed) {
     SceneObject* cameraObject = SceneObject::Create("Camera");
     cameraObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
@@ -408,7 +408,12 @@ TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFre
     for (float x : {-2.0f, -0.5f, 0.5f, 2.0f}) addBox(x);
     engine::Loop::RunFrame();
     engine::Loop::RunFrame();
-    EXPECT_EQ(backend->lastFrame().uniformCalls - twoBoxes.uniformCalls, 4) << "four more boxes, four more places";
+    EXPECT_EQ(backend->lastFrame().uniformCalls, twoBoxes.uniformCalls) << "four more boxes of the look, no uniform more";
+    EXPECT_EQ(backend->lastFrame().drawCalls, twoBoxes.drawCalls) << "four more boxes of the look, no draw more";
+    // Once they held still they are sent to their look's batch, then never again.
+    for (int i = 0; i < 12; ++i) engine::Loop::RunFrame();
+    EXPECT_EQ(backend->lastFrame().bytesUploaded, 0) << "still boxes sent again";
+    EXPECT_EQ(backend->lastFrame().batchedRenderers, 6);
 
     const engine::DecodedImage same = Draw("gl-backend-repeated");
     EXPECT_TRUE(Near(At(same, 60, 60), 0, 255, 0)) << "a canvas not sent again still shows: " << Show(At(same, 60, 60));
@@ -434,6 +439,104 @@ TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFre
     std::thread([mesh = std::move(threaded)]() mutable { mesh.reset(); }).join();
     engine::Loop::RunFrame();
     EXPECT_EQ(backend->liveMeshes(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Renderers of one look drawn together must show what they show drawn one by one: the still ones
+// from their look's world-space batch, the moving ones of one mesh instanced, the transparent ones in
+// their order. A still one that moves is drawn where it went.
+TEST_F(GLRenderBackendTest, RenderersOfOneLookDrawTogetherAndLookAsDrawnOneByOne) {
+    struct Case {
+        const char* name;
+        int looks;         // boxes take them in turn
+        bool moving;       // turned a little every frame
+        bool transparent;  // overlapping, half see-through, back to front
+        int batchedDraws;
+    };
+    const Case cases[] = {
+        {"one-still-look", 1, false, false, 1},
+        {"two-still-looks", 2, false, false, 2},
+        {"one-moving-look", 1, true, false, 1},
+        {"two-moving-looks", 2, true, false, 2},
+        // Looks in turn back to front: no neighbours of one look to join.
+        {"transparent-looks-in-turn", 2, false, true, 12},
+    };
+    constexpr int kColumns = 4, kRows = 3, kBoxes = kColumns * kRows;
+    const glm::vec4 colours[] = {{1.0f, 0.2f, 0.1f, 1.0f}, {0.1f, 0.9f, 0.3f, 1.0f}};
+    const auto boxMesh = engine::AssetStore::Load<engine::Mesh>("builtin:Mesh/Box");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* cameraObject = SceneObject::Create("Camera");
+        cameraObject->transform()->setPosition({0.0f, 0.0f, -10.0f});
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = {0.0f, 0.0f, 0.4f, 1.0f};
+        SceneObject* sun = SceneObject::Create("Sun");
+        sun->AddComponent<engine::Light>()->intensity = 0.6f;
+        sun->transform()->setEulerAngles({30.0f, 20.0f, 0.0f});
+        std::vector<std::shared_ptr<engine::Material>> materials;
+        for (int i = 0; i < c.looks; ++i) {
+            auto m = std::make_shared<engine::Material>(engine::Shader::Find(c.transparent ? "Sprites/Default" : "Standard"));
+            m->setColor(c.transparent ? glm::vec4(glm::vec3(colours[i]), 0.5f) : colours[i]);
+            materials.push_back(m);
+        }
+        std::vector<SceneObject*> boxes;
+        for (int i = 0; i < kBoxes; ++i) {
+            SceneObject* o = SceneObject::Create("Box");
+            // Transparent ones overlap their neighbours and stand back to front in their order.
+            const float spacing = c.transparent ? 0.6f : 1.8f;
+            o->transform()->setPosition({(static_cast<float>(i % kColumns) - 1.5f) * spacing,
+                                         (static_cast<float>(i / kColumns) - 1.0f) * spacing,
+                                         c.transparent ? 0.3f * static_cast<float>(kBoxes - i) : 0.0f});
+            o->AddComponent<engine::MeshFilter>()->sharedMesh = boxMesh;
+            o->AddComponent<engine::MeshRenderer>()->setSharedMaterial(materials[static_cast<std::size_t>(i % c.looks)]);
+            boxes.push_back(o);
+        }
+        int turn = 0;
+        // Lets the boxes turn to `angle`, then draws a frame.
+        auto frame = [&](int angle, const std::string& name) {
+            if (c.moving)
+                for (SceneObject* b : boxes) b->transform()->setEulerAngles({static_cast<float>(angle), 35.0f, 0.0f});
+            return Draw(name);
+        };
+        auto settle = [&] {
+            for (int i = 0; i < 12; ++i) frame(++turn, "gl-batch-settling");
+        };
+
+        backend->SetBatching(false);
+        const engine::DecodedImage alone = frame(0, std::string("gl-batch-") + c.name + "-one-by-one");
+        EXPECT_EQ(backend->lastFrame().drawCalls, kBoxes);
+        backend->SetBatching(true);
+        settle();
+        const engine::DecodedImage together = frame(0, std::string("gl-batch-") + c.name + "-together");
+        EXPECT_EQ(backend->lastFrame().drawCalls, c.batchedDraws);
+        ASSERT_EQ(together.pixels.size(), alone.pixels.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < alone.pixels.size(); ++i)
+            if (!Near(alone.pixels[i], together.pixels[i].r, together.pixels[i].g, together.pixels[i].b, 2)) ++differing;
+        EXPECT_EQ(differing, 0) << "pixels differ between the boxes drawn together and one by one";
+
+        if (!c.moving && !c.transparent) {
+            // One box moves up out of the grid: it is drawn there, not where it stood.
+            const glm::vec3 from = boxes[5]->transform()->position(), to = from + glm::vec3(0.0f, 0.0f, 0.0f) + glm::vec3(0.9f, 4.0f, 0.0f);
+            boxes[5]->transform()->setPosition(to);
+            for (const bool settled : {false, true}) {
+                SCOPED_TRACE(settled ? "once it held still again" : "the frame it moved");
+                if (settled) settle();
+                const engine::DecodedImage moved = Draw(std::string("gl-batch-") + c.name + (settled ? "-moved-settled" : "-moved"));
+                const glm::ivec2 there = ScreenOf(*camera, to - glm::vec3(0.0f, 0.0f, 0.5f));
+                const glm::ivec2 gone = ScreenOf(*camera, from - glm::vec3(0.0f, 0.0f, 0.5f));
+                EXPECT_FALSE(Near(At(moved, there.x, there.y), 0, 0, 102, 8)) << "no box where it went: " << Show(At(moved, there.x, there.y));
+                EXPECT_TRUE(Near(At(moved, gone.x, gone.y), 0, 0, 102, 8)) << "a box where it stood: " << Show(At(moved, gone.x, gone.y));
+                EXPECT_LT(backend->lastFrame().drawCalls, kBoxes);
+            }
+        }
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+    }
 }
 
 }  // namespace
