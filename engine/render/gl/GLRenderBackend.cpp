@@ -151,6 +151,7 @@ GLRenderBackend::~GLRenderBackend() {
         glDeleteBuffers(1, &b->ebo);
     }
     glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &sceneUbo_);
     glDeleteVertexArrays(1, &quadVao_);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteProgram(meshProgram_);
@@ -168,20 +169,9 @@ void GLRenderBackend::CreatePrograms() {
     mu_.viewProjection = u("uViewProjection");
     mu_.color = u("uColor");
     mu_.texture = u("uTexture");
-    mu_.lightDir = u("uLightDir");
-    mu_.lightColor = u("uLightColor");
-    mu_.ambient = u("uAmbient");
     mu_.lit = u("uLit");
-    mu_.fogColor = u("uFogColor");
-    mu_.fogParams = u("uFogParams");
-    mu_.fogMode = u("uFogMode");
     mu_.instanced = u("uInstanced");
-    mu_.bend = u("uBend");
-    mu_.viewPoint = u("uViewPoint");
-    mu_.constantBend = u("uConstantBend");
-    mu_.sections = u("uSections");
-    mu_.worldFogColor = u("uWorldFogColor");
-    mu_.worldFog = u("uWorldFog");
+    glUniformBlockBinding(meshProgram_, glGetUniformBlockIndex(meshProgram_, "Scene"), 0);
     uiScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
     uiTexture_ = glGetUniformLocation(uiProgram_, "uTexture");
     glUseProgram(uiProgram_);
@@ -520,31 +510,40 @@ void GLRenderBackend::SetMeshUniforms(const MeshDraw& d) {
     if (changed(u.color, glm::vec4(d.color))) glUniform4fv(mu_.color, 1, &u.color[0]);
     if (changed(u.lit, d.lit ? 1 : 0)) glUniform1i(mu_.lit, u.lit);
     if (changed(u.instanced, d.instanced ? 1 : 0)) glUniform1i(mu_.instanced, u.instanced);
-    if (d.lit) {
-        glm::vec3 dir(0.0f, -1.0f, 0.0f), color(0.0f);
-        if (const Light* sun = Light::mainDirectional()) {
-            dir = glm::normalize(sun->direction());
-            color = glm::vec3(sun->color) * sun->intensity;
-        }
-        const glm::vec3 ambient = glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
-        if (changed(u.lightDir, dir)) glUniform3fv(mu_.lightDir, 1, &u.lightDir[0]);
-        if (changed(u.lightColor, color)) glUniform3fv(mu_.lightColor, 1, &u.lightColor[0]);
-        if (changed(u.ambient, ambient)) glUniform3fv(mu_.ambient, 1, &u.ambient[0]);
-    }
-    const int fog = RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0;
-    if (changed(u.fogMode, fog)) glUniform1i(mu_.fogMode, fog);
-    if (fog) {
-        const glm::vec3 params(RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
-        if (changed(u.fogColor, glm::vec4(RenderSettings::fogColor))) glUniform4fv(mu_.fogColor, 1, &u.fogColor[0]);
-        if (changed(u.fogParams, params)) glUniform3fv(mu_.fogParams, 1, &u.fogParams[0]);
-    }
     BindTexture(d.texture);
     SetBlend(d.blend);
     SetDepth(true, !d.blend);
 }
 
+void GLRenderBackend::UpdateScene() {
+    SceneBlock block;
+    glm::vec3 dir(0.0f, -1.0f, 0.0f), color(0.0f);
+    if (const Light* sun = Light::mainDirectional()) {
+        dir = glm::normalize(sun->direction());
+        color = glm::vec3(sun->color) * sun->intensity;
+    }
+    block.lightDir = glm::vec4(dir, 0.0f);
+    block.lightColor = glm::vec4(color, 0.0f);
+    block.ambient = glm::vec4(glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity, 0.0f);
+    if (RenderSettings::fog) {
+        block.fogColor = RenderSettings::fogColor;
+        block.fogParams = {RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                           static_cast<float>(static_cast<int>(RenderSettings::fogMode))};
+    }
+    WorldBendOf(block);
+    if (!sceneUbo_) glGenBuffers(1, &sceneUbo_);
+    // The buffer keeps what it was sent whatever else touched the context; its binding is set anew.
+    if (!sceneKnown_ || !(block == scene_)) {
+        glBindBuffer(GL_UNIFORM_BUFFER, sceneUbo_);
+        BufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_DYNAMIC_DRAW);
+        scene_ = block;
+        sceneKnown_ = true;
+    }
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, sceneUbo_);
+}
+
 void GLRenderBackend::BeginCamera(const CameraPass& pass) {
-    SetWorldBendUniforms();
+    UpdateScene();
     BindTarget(pass.target);
     const Rect r = pass.pixelRect;
     glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
@@ -695,6 +694,7 @@ bool GLRenderBackend::SetPass(const Material& material, int pass) {
 
 void GLRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
     if (draw.vertices.empty()) return;
+    UpdateScene();
     std::vector<MeshVertex> vertices;
     vertices.reserve(draw.vertices.size());
     for (const glm::vec3& p : draw.vertices) vertices.push_back({p, glm::vec3(0.0f, 0.0f, -1.0f), glm::vec2(0.0f), glm::u8vec4(255)});
@@ -721,6 +721,7 @@ void GLRenderBackend::DrawMeshNow(const Mesh& mesh, const glm::mat4& matrix, int
     GpuMesh* g = MeshFor(mesh);
     if (submesh < 0 || submesh >= static_cast<int>(g->submeshes.size())) return;
     const auto [first, count] = g->submeshes[static_cast<std::size_t>(submesh)];
+    UpdateScene();
     MeshDraw d;
     d.model = matrix;
     d.viewProjection = glm::mat4(1.0f);

@@ -17,8 +17,8 @@
 // drawn instanced, one matrix per instance. Transparent renderers keep their order: only neighbours
 // of one look join. A still mesh is sent to its look's buffer once, again when it moves.
 // GL state is tracked, so consecutive draws that share program, texture or blend set nothing again;
-// the mesh program's uniforms are too, so the view, light and fog of a camera are set once for all
-// its draws. The canvases' vertices are uploaded only when they differ from the last frame's. A
+// the mesh program's uniforms are too, so a camera's view is set once for all its draws; its light,
+// fog and bent world share one uniform buffer, sent only when they change. The canvases' vertices are uploaded only when they differ from the last frame's. A
 // mesh's buffers are freed when the mesh dies (on another thread: at the next frame).
 #include <cstdint>
 #include <functional>
@@ -125,6 +125,15 @@ private:
         bool lit = true;
         bool operator==(const Look&) const = default;
     };
+    // The mesh program's Scene block, std140: the light, the fog and the bent world.
+    struct SceneBlock {
+        glm::vec4 lightDir{0.0f}, lightColor{0.0f}, ambient{0.0f};
+        glm::vec4 fogColor{0.0f}, fogParams{0.0f};  // density, start, end, mode
+        glm::vec4 worldFogColor{0.0f}, worldFog{0.0f};
+        glm::vec4 viewPoint{0.0f}, constantBend{0.0f};  // viewPoint.w: 1 bends
+        glm::vec4 sections[4]{};
+        bool operator==(const SceneBlock&) const = default;
+    };
     // The still meshes of one look, in world space, appended as they come.
     struct StillBatch {
         Look look;
@@ -178,8 +187,9 @@ private:
     void FreeMesh(std::uint64_t meshGpuId);
     void FreeReleasedMeshes();
     void BufferData(unsigned target, std::size_t bytes, const void* data, unsigned usage);
-    // The bend and fog of the world's shader globals, once per camera.
-    void SetWorldBendUniforms();
+    // The light, the fog and the bend and fog of the world's shader globals, sent when they changed.
+    void UpdateScene();
+    static void WorldBendOf(SceneBlock& block);
     void DrawGuiCommands();
     void DrawParticles(const CameraPass& pass);
     void DrawQueued(const CameraPass& pass);
@@ -276,19 +286,19 @@ private:
     std::string screenshotPath_, screenshotError_;
     bool screenshotTaken_ = false;
     struct MeshUniforms {
-        int model = -1, viewProjection = -1, color = -1, texture = -1, lightDir = -1, lightColor = -1, ambient = -1,
-            lit = -1, fogColor = -1, fogParams = -1, fogMode = -1, instanced = -1;
-        int bend = -1, viewPoint = -1, constantBend = -1, sections = -1, worldFogColor = -1, worldFog = -1;
+        int model = -1, viewProjection = -1, color = -1, texture = -1, lit = -1, instanced = -1;
     } mu_;
     int uiScreen_ = -1, uiTexture_ = -1;
     // The values the mesh program holds; each uniform is sent only when its value changes.
     struct MeshUniformValues {
         glm::mat4 model{1.0f}, viewProjection{1.0f};
-        glm::vec4 color{0.0f}, fogColor{0.0f};
-        glm::vec3 lightDir{0.0f}, lightColor{0.0f}, ambient{0.0f}, fogParams{0.0f};
-        int lit = 0, fogMode = 0, instanced = 0;
+        glm::vec4 color{0.0f};
+        int lit = 0, instanced = 0;
     } meshUniforms_;
     bool meshUniformsKnown_ = false;
+    SceneBlock scene_;
+    bool sceneKnown_ = false;
+    unsigned sceneUbo_ = 0;
     glm::vec2 uiScreenValue_{-1.0f};
     // Meshes that died on another thread, freed on the main thread.
     std::mutex releasedMutex_;
