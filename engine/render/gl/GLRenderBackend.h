@@ -140,6 +140,7 @@ private:
         unsigned vao = 0, vbo = 0, ebo = 0;
         std::uint32_t vertexCapacity = 0, indexCapacity = 0, vertices = 0, indices = 0;
         std::uint64_t lastFrame = 0;
+        std::uint64_t drawnCamera = 0;                   // the last camera that drew from it
         std::uint64_t pass = 0;                          // the frame the needs below are of
         std::uint32_t needVertices = 0, needIndices = 0;  // what its held draws not in it take
     };
@@ -247,7 +248,7 @@ private:
     std::vector<MeshVertex> particleVertices_;
     // Batching.
     bool batching_ = true;
-    std::uint64_t frame_ = 0;
+    std::uint64_t frame_ = 0, camera_ = 0;  // counted up
     std::vector<QueuedDraw> queue_;
     std::vector<std::size_t> drawOrder_;
     std::vector<std::size_t> stillPending_;  // held draws not yet in their batch

@@ -25,6 +25,7 @@ constexpr std::uint64_t kForgetAfterFrames = 120;
 
 void GLRenderBackend::DrawQueued(const CameraPass& pass) {
     const glm::mat4 viewProjection = pass.projection * pass.view;
+    ++camera_;
     calls_.clear();
     instanceRows_.clear();
     // The render module sends the opaque queues first; stretches of one blending are drawn in turn.
@@ -85,6 +86,7 @@ void GLRenderBackend::PlanSegment(std::size_t begin, std::size_t end, bool regro
             call.batch = q.still->batch;
             call.first = q.still->first;
             call.count = q.still->count;
+            q.still->batch->drawnCamera = camera_;
             for (; k + call.members < drawOrder_.size(); ++call.members) {
                 const Resident* next = queue_[drawOrder_[k + call.members]].still;
                 if (!next || next->batch != call.batch || next->first != call.first + call.count) break;
@@ -172,6 +174,9 @@ void GLRenderBackend::PlaceStill(std::size_t begin, std::size_t end) {
         if (q.still) continue;  // placed again with its look's batch
         StillBatch& b = StillBatchFor(q.look);
         if (b.vertices + b.needVertices > b.vertexCapacity || b.indices + b.needIndices > b.indexCapacity) {
+            // Not while an earlier stretch of this camera's draws is still to draw from it: these
+            // wait a frame.
+            if (b.drawnCamera == camera_) continue;
             for (auto& [member, r] : residents_)
                 if (r.batch == &b) r.batch = nullptr;
             std::uint32_t vertices = 0, indices = 0;
