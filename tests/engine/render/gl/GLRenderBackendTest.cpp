@@ -461,6 +461,8 @@ TEST_F(GLRenderBackendTest, RenderersOfOneLookDrawTogetherAndLookAsDrawnOneByOne
         {"two-still-looks", 2, false, false, 2},
         {"one-moving-look", 1, true, false, 1},
         {"two-moving-looks", 2, true, false, 2},
+        // Back to front as they were placed: one stretch.
+        {"one-transparent-look", 1, false, true, 1},
         // Looks in turn back to front: no neighbours of one look to join.
         {"transparent-looks-in-turn", 2, false, true, 12},
     };
