@@ -11,15 +11,17 @@
 //     so a frame whose canvases cover the screen draws no camera into it;
 //   - EndFrame writes a requested screenshot of the frame, then presents it.
 // A camera's renderers are drawn at its EndCamera, batched by look (texture, colour, lighting,
-// blending): opaque ones are grouped by look; meshes that held still since the last frame are kept
-// in world space in one buffer per look, so the visible ones of a look draw with one call for each
-// unbroken stretch of that buffer; a mesh drawn several times in one look and not held still is
-// drawn instanced, one matrix per instance. Transparent renderers keep their order: only neighbours
-// of one look join. A still mesh is sent to its look's buffer once, again when it moves.
+// blending): opaque ones are grouped by look; meshes drawn alike (matrix, mesh, look) several frames
+// in a row are still: they are kept in world space in one buffer per look, so the visible ones of a
+// look draw with one call for each unbroken stretch of that buffer; a mesh drawn several times in
+// one look and not still is drawn instanced, one matrix per instance. Transparent renderers keep
+// their order: only neighbours of one look join. A still mesh is sent to its look's buffer once,
+// again after it moved and stood still again.
 // GL state is tracked, so consecutive draws that share program, texture or blend set nothing again;
 // the mesh program's uniforms are too, so a camera's view is set once for all its draws; its light,
-// fog and bent world share one uniform buffer, sent only when they change. The canvases' vertices are uploaded only when they differ from the last frame's. A
-// mesh's buffers are freed when the mesh dies (on another thread: at the next frame).
+// fog and bent world share one uniform buffer, sent only when they change. The canvases' vertices
+// are uploaded only when they differ from the last frame's. A mesh's buffers are freed when the
+// mesh dies (on another thread: at the next frame).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,7 +74,6 @@ public:
     const FrameStats& lastFrame() const { return last_; }
     // Off: every renderer is drawn on its own, in the camera's order (what batching must look like).
     void SetBatching(bool on) { batching_ = on; }
-    bool batching() const { return batching_; }
     // Meshes whose buffers the back end holds.
     std::size_t liveMeshes() const { return meshes_.size(); }
 
