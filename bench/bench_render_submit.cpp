@@ -7,6 +7,8 @@
 // at the top speed step, and its frames are submitted the same way: the time, and per frame the draw
 // calls, uniform calls and bytes sent to the GPU (vertex, index and texture data). The uniform calls
 // and bytes are counted at the GL entry points themselves, whatever the back end keeps of its own.
+// The measured draw repeats the one the frame's own Draw phase made: what that first draw sends once
+// (meshes newly held still, instance matrices) is counted apart, as the bytes of the whole frame.
 // Last, the run goes on, drawn frame by frame on frames four times as long, until the character
 // has run 10 km: the resident memory is printed once it passes 1 km and at 10 km, with the meshes
 // the back end holds.
@@ -179,7 +181,8 @@ void BM_SubmitMenuFrame(benchmark::State& state) {
 }
 
 struct RunFigures {
-    double p50Us = 0, p99Us = 0, drawCalls = 0, batchedRenderers = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0;
+    double p50Us = 0, p99Us = 0, drawCalls = 0, batchedRenderers = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0,
+           frameBytes = 0, maxFrameBytes = 0;
     std::size_t frames = 0;
     bool have = false;
 } runFigures;
@@ -226,10 +229,13 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     }
     std::vector<double> us;
     us.reserve(static_cast<std::size_t>(state.max_iterations));
-    double draws = 0, batched = 0, uniforms = 0, bytes = 0, maxBytes = 0;
+    double draws = 0, batched = 0, uniforms = 0, bytes = 0, maxBytes = 0, frameBytes = 0, maxFrameBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        glcount::bytes = 0;
         engine::Loop::RunFrame();
+        frameBytes += static_cast<double>(glcount::bytes);
+        maxFrameBytes = std::max(maxFrameBytes, static_cast<double>(glcount::bytes));
         s.backend->Finish();
         glcount::uniformCalls = 0;
         glcount::bytes = 0;
@@ -257,6 +263,8 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     runFigures.uniformCalls = uniforms / n;
     runFigures.bytesUploaded = bytes / n;
     runFigures.maxBytesUploaded = maxBytes;
+    runFigures.frameBytes = frameBytes / n;
+    runFigures.maxFrameBytes = maxFrameBytes;
     runFigures.frames = us.size();
     runFigures.have = true;
     state.counters["p50_us"] = runFigures.p50Us;
@@ -352,6 +360,8 @@ int main(int argc, char** argv) {
                     runFigures.drawCalls, runFigures.batchedRenderers, runFigures.uniformCalls,
                     runFigures.drawCalls > 0 ? runFigures.uniformCalls / runFigures.drawCalls : 0.0, runFigures.bytesUploaded,
                     runFigures.maxBytesUploaded);
+        std::printf("bytes uploaded by the whole run frame (its own Draw phase first): %.0f (most in one frame %.0f)\n",
+                    runFigures.frameBytes, runFigures.maxFrameBytes);
     }
     if (memoryFigures.have)
         std::printf("\nresident memory of the drawn run: %.1f MB after 1 km, %.1f MB after 10 km (ratio %.3f); "
