@@ -445,6 +445,14 @@ TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFre
 
 namespace {
 
+// Pixels of two pictures of one size that differ by more than rounding.
+int DifferingPixels(const engine::DecodedImage& a, const engine::DecodedImage& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        if (!Near(a.pixels[i], b.pixels[i].r, b.pixels[i].g, b.pixels[i].b, 2)) ++differing;
+    return differing;
+}
+
 // Renderers of one look drawn together must show what they show drawn one by one: the still ones
 // from their look's world-space batch, the moving ones of one mesh instanced, the transparent ones in
 // their order. A still one that moves is drawn where it went.
@@ -516,10 +524,7 @@ TEST_F(GLRenderBackendTest, RenderersOfOneLookDrawTogetherAndLookAsDrawnOneByOne
         const engine::DecodedImage together = frame(0, std::string("gl-batch-") + c.name + "-together");
         EXPECT_EQ(backend->lastFrame().drawCalls, c.batchedDraws);
         ASSERT_EQ(together.pixels.size(), alone.pixels.size());
-        int differing = 0;
-        for (std::size_t i = 0; i < alone.pixels.size(); ++i)
-            if (!Near(alone.pixels[i], together.pixels[i].r, together.pixels[i].g, together.pixels[i].b, 2)) ++differing;
-        EXPECT_EQ(differing, 0) << "pixels differ between the boxes drawn together and one by one";
+        EXPECT_EQ(DifferingPixels(alone, together), 0) << "pixels differ between the boxes drawn together and one by one";
 
         if (!c.moving && !c.transparent) {
             // One box moves up out of the grid: it is drawn there, not where it stood.
@@ -538,6 +543,44 @@ TEST_F(GLRenderBackendTest, RenderersOfOneLookDrawTogetherAndLookAsDrawnOneByOne
         }
         engine::SceneManager::ResetAll();
         engine::Frame::FlushDestroyed();
+    }
+}
+
+// Boxes that move again and again fill their look's batch with where they stood; when it is full
+// it starts again with what is there now, and shows that.
+TEST_F(GLRenderBackendTest, ALooksBatchFullOfWhatMovedStartsAgainWithWhatIsThere) {
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    cameraObject->transform()->setPosition({0.0f, 0.0f, -12.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.0f, 0.0f, 0.4f, 1.0f};
+    SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.6f;
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
+    material->setColor({0.9f, 0.6f, 0.1f, 1.0f});
+    const auto boxMesh = engine::AssetStore::Load<engine::Mesh>("builtin:Mesh/Box");
+    // More vertices than a batch starts with.
+    constexpr int kColumns = 16, kRows = 12;
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        SceneObject* o = SceneObject::Create("Box");
+        o->transform()->setLocalScale(glm::vec3(0.3f));
+        o->AddComponent<engine::MeshFilter>()->sharedMesh = boxMesh;
+        o->AddComponent<engine::MeshRenderer>()->setSharedMaterial(material);
+        boxes.push_back(o);
+    }
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE("after " + std::to_string(step) + " moves");
+        for (int i = 0; i < kColumns * kRows; ++i)
+            boxes[static_cast<std::size_t>(i)]->transform()->setPosition(
+                {(static_cast<float>(i % kColumns) - 7.5f) * 0.5f + 0.1f * static_cast<float>(step),
+                 (static_cast<float>(i / kColumns) - 5.5f) * 0.5f, 0.0f});
+        for (int i = 0; i < 10; ++i) engine::Loop::RunFrame();
+        const engine::DecodedImage together = Draw("gl-batch-refilled-" + std::to_string(step));
+        EXPECT_EQ(backend->lastFrame().drawCalls, 1);
+        backend->SetBatching(false);
+        const engine::DecodedImage alone = Draw("gl-batch-refilled-one-by-one");
+        backend->SetBatching(true);
+        EXPECT_EQ(DifferingPixels(alone, together), 0);
     }
 }
 
