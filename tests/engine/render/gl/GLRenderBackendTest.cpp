@@ -112,6 +112,16 @@ engine::MeshRenderer* Box(const std::string& name, glm::vec3 position, const cha
     return r;
 }
 
+// A camera at `position` looking along +z that clears to `background`.
+engine::Camera* SolidCamera(glm::vec3 position, glm::vec4 background) {
+    SceneObject* o = SceneObject::Create("Camera");
+    o->transform()->setPosition(position);
+    auto* camera = o->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    return camera;
+}
+
 // A rectangle under `parent` on a canvas, anchored at the bottom left: `centre` and `extent` in pixels.
 SceneObject* OnCanvas(SceneObject* parent, const char* name, glm::vec2 centre, glm::vec2 extent) {
     SceneObject* o = SceneObject::Create(name);
@@ -139,11 +149,7 @@ std::shared_ptr<engine::RenderTexture> FilmCamera(int layer) {
 }
 
 TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    cameraObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    auto* camera = SolidCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
     // Shines along +z, straight onto the boxes' faces that look at the camera.
     SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.5f;
     engine::RenderSettings::ambientLight = {0.25f, 0.25f, 0.25f, 1.0f};
@@ -225,10 +231,7 @@ TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedFilledAndAsMasksOfTheirShape) 
         return engine::Sprite::Create(pixels, engine::Rect{0, 0, 4, 4}, {0.5f, 0.5f}, 25.0f, {1, 1, 1, 1});
     });
     ASSERT_TRUE(registered);
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    SolidCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
 
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -376,11 +379,7 @@ namespace {
 // look cost no call more, and canvases that did not change are not sent again yet still show,
 // changed ones show changed.
 TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFreed) {
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    cameraObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    SolidCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
     SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.5f;
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -479,11 +478,7 @@ TEST_F(GLRenderBackendTest, RenderersOfOneLookDrawTogetherAndLookAsDrawnOneByOne
     const auto boxMesh = engine::AssetStore::Load<engine::Mesh>("builtin:Mesh/Box");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SceneObject* cameraObject = SceneObject::Create("Camera");
-        cameraObject->transform()->setPosition({0.0f, 0.0f, -10.0f});
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        camera->clearFlags = engine::CameraClearFlags::SolidColor;
-        camera->backgroundColor = {0.0f, 0.0f, 0.4f, 1.0f};
+        auto* camera = SolidCamera({0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.4f, 1.0f});
         SceneObject* sun = SceneObject::Create("Sun");
         sun->AddComponent<engine::Light>()->intensity = 0.6f;
         sun->transform()->setEulerAngles({30.0f, 20.0f, 0.0f});
@@ -549,11 +544,7 @@ TEST_F(GLRenderBackendTest, RenderersOfOneLookDrawTogetherAndLookAsDrawnOneByOne
 // Boxes that move again and again fill their look's batch with where they stood; when it is full
 // it starts again with what is there now, and shows that.
 TEST_F(GLRenderBackendTest, ALooksBatchFullOfWhatMovedStartsAgainWithWhatIsThere) {
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    cameraObject->transform()->setPosition({0.0f, 0.0f, -12.0f});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.0f, 0.0f, 0.4f, 1.0f};
+    SolidCamera({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 0.4f, 1.0f});
     SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.6f;
     auto material = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
     material->setColor({0.9f, 0.6f, 0.1f, 1.0f});
