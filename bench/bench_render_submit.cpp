@@ -8,6 +8,8 @@
 // at the top speed step, and its frames are submitted the same way: the time, and per frame the draw
 // calls, uniform calls and bytes sent to the GPU (vertex, index and texture data). The uniform calls
 // and bytes are counted at the GL entry points themselves, whatever the back end keeps of its own.
+// The measured draw repeats the one the frame's own Draw phase made: what that first draw sends once
+// (meshes newly held still, instance matrices) is counted apart, as the bytes of the whole frame.
 // Last, the run goes on, drawn frame by frame on frames four times as long, until the character
 // has run 10 km: the resident memory is printed once it passes 1 km and at 10 km, with the meshes
 // the back end holds.
@@ -84,6 +86,11 @@ void EPOXY_CALLSPEC count_glBufferData(GLenum target, GLsizeiptr size, const voi
     if (data) bytes += size;
     Forward(real_glBufferData, epoxy_glBufferData, &count_glBufferData, target, size, data, usage);
 }
+decltype(epoxy_glBufferSubData) real_glBufferSubData = nullptr;
+void EPOXY_CALLSPEC count_glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data) {
+    if (data) bytes += size;
+    Forward(real_glBufferSubData, epoxy_glBufferSubData, &count_glBufferSubData, target, offset, size, data);
+}
 decltype(epoxy_glTexImage2D) real_glTexImage2D = nullptr;
 void EPOXY_CALLSPEC count_glTexImage2D(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h, GLint border,
                                        GLenum format, GLenum type, const void* pixels) {
@@ -102,6 +109,7 @@ void Install() {
     BRIVO_HOOK(glUniform4fv)
     BRIVO_HOOK(glUniformMatrix4fv)
     BRIVO_HOOK(glBufferData)
+    BRIVO_HOOK(glBufferSubData)
     BRIVO_HOOK(glTexImage2D)
 #undef BRIVO_HOOK
 }
@@ -188,7 +196,8 @@ void BM_SubmitMenuFrame(benchmark::State& state) {
 }
 
 struct RunFigures {
-    double p50Us = 0, p99Us = 0, drawCalls = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0, walks = 0;
+    double p50Us = 0, p99Us = 0, drawCalls = 0, batchedRenderers = 0, uniformCalls = 0, bytesUploaded = 0, maxBytesUploaded = 0,
+           frameBytes = 0, maxFrameBytes = 0, walks = 0;
     int layers = 0;
     std::size_t frames = 0;
     bool have = false;
@@ -236,11 +245,14 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     }
     std::vector<double> us;
     us.reserve(static_cast<std::size_t>(state.max_iterations));
-    double draws = 0, uniforms = 0, bytes = 0, maxBytes = 0;
+    double draws = 0, batched = 0, uniforms = 0, bytes = 0, maxBytes = 0, frameBytes = 0, maxFrameBytes = 0;
     const std::uint64_t walked = engine::CanvasBatcher::canvasesWalked();
     for (auto _ : state) {
         state.PauseTiming();
+        glcount::bytes = 0;
         engine::Loop::RunFrame();
+        frameBytes += static_cast<double>(glcount::bytes);
+        maxFrameBytes = std::max(maxFrameBytes, static_cast<double>(glcount::bytes));
         s.backend->Finish();
         glcount::uniformCalls = 0;
         glcount::bytes = 0;
@@ -251,6 +263,7 @@ void BM_SubmitRunFrame(benchmark::State& state) {
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         state.PauseTiming();
         draws += s.backend->lastFrame().drawCalls;
+        batched += s.backend->lastFrame().batchedRenderers;
         uniforms += static_cast<double>(glcount::uniformCalls);
         bytes += static_cast<double>(glcount::bytes);
         maxBytes = std::max(maxBytes, static_cast<double>(glcount::bytes));
@@ -263,9 +276,12 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     runFigures.p50Us = us[us.size() / 2];
     runFigures.p99Us = us[std::min(us.size() - 1, us.size() * 99 / 100)];
     runFigures.drawCalls = draws / n;
+    runFigures.batchedRenderers = batched / n;
     runFigures.uniformCalls = uniforms / n;
     runFigures.bytesUploaded = bytes / n;
     runFigures.maxBytesUploaded = maxBytes;
+    runFigures.frameBytes = frameBytes / n;
+    runFigures.maxFrameBytes = maxFrameBytes;
     runFigures.frames = us.size();
     runFigures.walks = static_cast<double>(engine::CanvasBatcher::canvasesWalked() - walked) / n;
     runFigures.layers = CanvasLayers();
@@ -361,12 +377,15 @@ int main(int argc, char** argv) {
                     "p50 %.1f us (ratio %.4f), p99 %.1f us (ratio %.4f)\n",
                     runFigures.frames, kFrameBudgetUs, runFigures.p50Us, runFigures.p50Us / kFrameBudgetUs, runFigures.p99Us,
                     runFigures.p99Us / kFrameBudgetUs);
-        std::printf("per run frame: %.1f draw calls, %.1f uniform calls (%.2f a draw), %.0f bytes uploaded (most in one frame %.0f)\n",
-                    runFigures.drawCalls, runFigures.uniformCalls,
+        std::printf("per run frame: %.1f draw calls (%.1f renderers drawn in calls shared with others of their look), "
+                    "%.1f uniform calls (%.2f a draw), %.0f bytes uploaded (most in one frame %.0f)\n",
+                    runFigures.drawCalls, runFigures.batchedRenderers, runFigures.uniformCalls,
                     runFigures.drawCalls > 0 ? runFigures.uniformCalls / runFigures.drawCalls : 0.0, runFigures.bytesUploaded,
                     runFigures.maxBytesUploaded);
         std::printf("canvases walked anew per run frame: %.2f of %d canvas layers, over both of its draws\n", runFigures.walks,
                     runFigures.layers);
+        std::printf("bytes uploaded by the whole run frame (its own Draw phase first): %.0f (most in one frame %.0f)\n",
+                    runFigures.frameBytes, runFigures.maxFrameBytes);
     }
     if (memoryFigures.have)
         std::printf("\nresident memory of the drawn run: %.1f MB after 1 km, %.1f MB after 10 km (ratio %.3f); "

@@ -1,7 +1,8 @@
 #pragma once
 // What the render module asks of a back end (the null one for headless runs and tests, a window's
 // one later). Everything runs on the main thread. The structures handed over are valid for the
-// call only: a back end copies what it keeps and holds no pointer past the call.
+// call only: a back end copies what it keeps and holds no pointer past the call, but for the mesh
+// and sprite of a DrawRenderer item, which live on until that camera's EndCamera.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -35,27 +36,9 @@
 
 namespace engine {
 
-struct GLRenderBackend::MeshVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::vec2 uv;
-    glm::u8vec4 color;
-};
-
 namespace {
 
 using MeshVertex = GLRenderBackend::MeshVertex;
-
-void MeshAttributes() {
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
-}
 
 unsigned MakeTexture(int w, int h, const void* rgba, bool repeat, bool smooth) {
     unsigned t = 0;
@@ -71,6 +54,17 @@ unsigned MakeTexture(int w, int h, const void* rgba, bool repeat, bool smooth) {
 }
 
 }  // namespace
+
+void GLRenderBackend::MeshAttributes() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+}
 
 GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::function<void()> present)
     : drawableSize_(std::move(drawableSize)), present_(std::move(present)) {
@@ -111,6 +105,7 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, glyph)));
 
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
@@ -150,6 +145,13 @@ GLRenderBackend::~GLRenderBackend() {
     glDeleteVertexArrays(1, &guiVao_);
     glDeleteBuffers(1, &guiVbo_);
     glDeleteBuffers(1, &guiEbo_);
+    for (const auto& b : stillBatches_) {
+        glDeleteVertexArrays(1, &b->vao);
+        glDeleteBuffers(1, &b->vbo);
+        glDeleteBuffers(1, &b->ebo);
+    }
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &sceneUbo_);
     glDeleteVertexArrays(1, &quadVao_);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteProgram(meshProgram_);
@@ -167,19 +169,9 @@ void GLRenderBackend::CreatePrograms() {
     mu_.viewProjection = u("uViewProjection");
     mu_.color = u("uColor");
     mu_.texture = u("uTexture");
-    mu_.lightDir = u("uLightDir");
-    mu_.lightColor = u("uLightColor");
-    mu_.ambient = u("uAmbient");
     mu_.lit = u("uLit");
-    mu_.fogColor = u("uFogColor");
-    mu_.fogParams = u("uFogParams");
-    mu_.fogMode = u("uFogMode");
-    mu_.bend = u("uBend");
-    mu_.viewPoint = u("uViewPoint");
-    mu_.constantBend = u("uConstantBend");
-    mu_.sections = u("uSections");
-    mu_.worldFogColor = u("uWorldFogColor");
-    mu_.worldFog = u("uWorldFog");
+    mu_.instanced = u("uInstanced");
+    glUniformBlockBinding(meshProgram_, glGetUniformBlockIndex(meshProgram_, "Scene"), 0);
     uiScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
     uiTexture_ = glGetUniformLocation(uiProgram_, "uTexture");
     glUseProgram(uiProgram_);
@@ -264,6 +256,8 @@ void GLRenderBackend::BindTarget(RenderTexture* target) {
 
 void GLRenderBackend::BeginFrame() {
     stats_ = FrameStats{};
+    ++frame_;
+    ForgetUnseen();
     canvasesBuilt_ = false;
     FreeReleasedMeshes();
     meshUniformsKnown_ = false;
@@ -410,30 +404,36 @@ unsigned GLRenderBackend::SpriteTexture(const std::string& key) {
                        texture->filterMode() != FilterMode::Point);
 }
 
-void GLRenderBackend::UploadMesh(const Mesh& mesh) {
-    GpuMesh& g = meshes_[mesh.gpuId()];
-    if (!g.vao) {
-        glGenVertexArrays(1, &g.vao);
-        glGenBuffers(1, &g.vbo);
-        glGenBuffers(1, &g.ebo);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+void GLRenderBackend::BindMeshBuffers(unsigned& vao, unsigned& vbo, unsigned& ebo) {
+    if (!vao) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ebo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
         MeshAttributes();
     } else {
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
     }
+}
+
+GLRenderBackend::MeshVertex GLRenderBackend::VertexOf(const MeshData& d, std::size_t i) {
+    MeshVertex v;
+    v.position = d.vertices[i];
+    v.normal = i < d.normals.size() ? d.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
+    v.uv = i < d.uv[0].size() ? d.uv[0][i] : glm::vec2(0.0f);
+    v.color = i < d.colors.size() ? glm::u8vec4(d.colors[i].r, d.colors[i].g, d.colors[i].b, d.colors[i].a) : glm::u8vec4(255);
+    return v;
+}
+
+void GLRenderBackend::UploadMesh(const Mesh& mesh) {
+    GpuMesh& g = meshes_[mesh.gpuId()];
+    BindMeshBuffers(g.vao, g.vbo, g.ebo);
     const MeshData& d = mesh.data();
     std::vector<MeshVertex> vertices(d.vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        MeshVertex& v = vertices[i];
-        v.position = d.vertices[i];
-        v.normal = i < d.normals.size() ? d.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
-        v.uv = i < d.uv[0].size() ? d.uv[0][i] : glm::vec2(0.0f);
-        v.color = i < d.colors.size() ? glm::u8vec4(d.colors[i].r, d.colors[i].g, d.colors[i].b, d.colors[i].a)
-                                      : glm::u8vec4(255);
-    }
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = VertexOf(d, i);
     std::vector<std::uint32_t> indices;
     g.submeshes.clear();
     for (const auto& sub : d.submeshes) {
@@ -500,35 +500,50 @@ void GLRenderBackend::SetMeshUniforms(const MeshDraw& d) {
         ++stats_.uniformCalls;
         return true;
     };
-    if (changed(u.model, d.model)) glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &d.model[0][0]);
+    if (d.instanced) {
+        // Not sent: the next matrix is, whatever the program held.
+        if (all) u.model = glm::mat4(std::nanf(""));
+    } else if (changed(u.model, d.model)) {
+        glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &d.model[0][0]);
+    }
     if (changed(u.viewProjection, d.viewProjection)) glUniformMatrix4fv(mu_.viewProjection, 1, GL_FALSE, &d.viewProjection[0][0]);
     if (changed(u.color, glm::vec4(d.color))) glUniform4fv(mu_.color, 1, &u.color[0]);
     if (changed(u.lit, d.lit ? 1 : 0)) glUniform1i(mu_.lit, u.lit);
-    if (d.lit) {
-        glm::vec3 dir(0.0f, -1.0f, 0.0f), color(0.0f);
-        if (const Light* sun = Light::mainDirectional()) {
-            dir = glm::normalize(sun->direction());
-            color = glm::vec3(sun->color) * sun->intensity;
-        }
-        const glm::vec3 ambient = glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
-        if (changed(u.lightDir, dir)) glUniform3fv(mu_.lightDir, 1, &u.lightDir[0]);
-        if (changed(u.lightColor, color)) glUniform3fv(mu_.lightColor, 1, &u.lightColor[0]);
-        if (changed(u.ambient, ambient)) glUniform3fv(mu_.ambient, 1, &u.ambient[0]);
-    }
-    const int fog = RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0;
-    if (changed(u.fogMode, fog)) glUniform1i(mu_.fogMode, fog);
-    if (fog) {
-        const glm::vec3 params(RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
-        if (changed(u.fogColor, glm::vec4(RenderSettings::fogColor))) glUniform4fv(mu_.fogColor, 1, &u.fogColor[0]);
-        if (changed(u.fogParams, params)) glUniform3fv(mu_.fogParams, 1, &u.fogParams[0]);
-    }
+    if (changed(u.instanced, d.instanced ? 1 : 0)) glUniform1i(mu_.instanced, u.instanced);
     BindTexture(d.texture);
     SetBlend(d.blend);
     SetDepth(true, !d.blend);
 }
 
+void GLRenderBackend::UpdateScene() {
+    SceneBlock block;
+    glm::vec3 dir(0.0f, -1.0f, 0.0f), color(0.0f);
+    if (const Light* sun = Light::mainDirectional()) {
+        dir = glm::normalize(sun->direction());
+        color = glm::vec3(sun->color) * sun->intensity;
+    }
+    block.lightDir = glm::vec4(dir, 0.0f);
+    block.lightColor = glm::vec4(color, 0.0f);
+    block.ambient = glm::vec4(glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity, 0.0f);
+    if (RenderSettings::fog) {
+        block.fogColor = RenderSettings::fogColor;
+        block.fogParams = {RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                           static_cast<float>(static_cast<int>(RenderSettings::fogMode))};
+    }
+    WorldBendOf(block);
+    if (!sceneUbo_) glGenBuffers(1, &sceneUbo_);
+    // The buffer keeps what it was sent whatever else touched the context; its binding is set anew.
+    if (!sceneKnown_ || !(block == scene_)) {
+        glBindBuffer(GL_UNIFORM_BUFFER, sceneUbo_);
+        BufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_DYNAMIC_DRAW);
+        scene_ = block;
+        sceneKnown_ = true;
+    }
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, sceneUbo_);
+}
+
 void GLRenderBackend::BeginCamera(const CameraPass& pass) {
-    SetWorldBendUniforms();
+    UpdateScene();
     BindTarget(pass.target);
     const Rect r = pass.pixelRect;
     glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
@@ -546,53 +561,61 @@ void GLRenderBackend::BeginCamera(const CameraPass& pass) {
     }
 }
 
-void GLRenderBackend::DrawRenderer(const CameraPass& pass, const DrawItem& item) {
+void GLRenderBackend::DrawRenderer(const CameraPass&, const DrawItem& item) {
     if (!item.material) return;
-    MeshDraw d;
-    d.viewProjection = pass.projection * pass.view;
-    d.color = item.material->color() * item.color;
-    d.texture = TextureFor(item.material->mainTexture().get());
-    d.blend = item.material->renderQueue() >= RenderQueue::kFirstTransparent || item.sprite;
+    QueuedDraw q;
+    q.look.color = glm::vec4(item.material->color() * item.color);
+    q.look.texture = TextureFor(item.material->mainTexture().get());
+    q.look.blend = item.material->renderQueue() >= RenderQueue::kFirstTransparent || item.sprite;
+    q.model = item.localToWorld;
     if (item.mesh) {
         GpuMesh* g = MeshFor(*item.mesh);
         if (item.submesh < 0 || item.submesh >= static_cast<int>(g->submeshes.size())) return;
-        const auto [first, count] = g->submeshes[static_cast<std::size_t>(item.submesh)];
-        if (count == 0) return;
-        d.model = item.localToWorld;
+        std::tie(q.first, q.count) = g->submeshes[static_cast<std::size_t>(item.submesh)];
+        if (q.count == 0) return;
+        q.vao = g->vao;
+        q.mesh = item.mesh;
+        q.submesh = item.submesh;
         // Unlit and sprite shaders show their colour as it is.
         const std::string& shader = item.material->shader() ? item.material->shader()->name() : std::string();
-        d.lit = !item.mesh->normals().empty() && !shader.starts_with("Unlit/") && !shader.starts_with("Sprites/");
-        SetMeshUniforms(d);
-        glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
-        ++stats_.drawCalls;
+        q.look.lit = !item.mesh->normals().empty() && !shader.starts_with("Unlit/") && !shader.starts_with("Sprites/");
+        const auto id = static_cast<std::uint32_t>(item.renderer ? item.renderer->GetInstanceID() : 0);
+        q.member = (static_cast<std::uint64_t>(id) << 16) | static_cast<std::uint64_t>(item.submesh & 0xffff);
     } else if (item.sprite) {
-        const Sprite& s = *item.sprite;
-        if (!s.texture()) return;
-        d.texture = TextureFor(s.texture().get());
-        d.lit = false;
-        d.model = item.localToWorld;
-        const Rect r = s.rect();
-        const float ppu = s.pixelsPerUnit() > 0.0f ? s.pixelsPerUnit() : 100.0f;
-        const glm::vec2 lo = -s.pivot() / ppu, hi = (r.size() - s.pivot()) / ppu;
-        const glm::vec2 tex(static_cast<float>(s.texture()->width()), static_cast<float>(s.texture()->height()));
-        const glm::vec2 uvLo = r.min() / tex, uvHi = r.max() / tex;
-        const glm::u8vec4 white(255);
-        const glm::vec3 n(0.0f, 0.0f, -1.0f);
-        const MeshVertex quad[6] = {{{lo.x, lo.y, 0}, n, uvLo, white},           {{lo.x, hi.y, 0}, n, {uvLo.x, uvHi.y}, white},
-                                    {{hi.x, hi.y, 0}, n, uvHi, white},           {{hi.x, hi.y, 0}, n, uvHi, white},
-                                    {{hi.x, lo.y, 0}, n, {uvHi.x, uvLo.y}, white}, {{lo.x, lo.y, 0}, n, uvLo, white}};
-        SetMeshUniforms(d);
-        glBindVertexArray(quadVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-        BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
-        ++stats_.drawCalls;
+        if (!item.sprite->texture()) return;
+        q.sprite = item.sprite;
+        q.look.texture = TextureFor(item.sprite->texture().get());
+        q.look.lit = false;
+    } else {
+        return;
     }
+    q.order = queue_.size();
+    queue_.push_back(q);
+}
+
+void GLRenderBackend::DrawSprite(const glm::mat4& viewProjection, const QueuedDraw& q) {
+    const Sprite& s = *q.sprite;
+    const MeshDraw d = LookDraw(q.look, viewProjection, q.model);
+    const Rect r = s.rect();
+    const float ppu = s.pixelsPerUnit() > 0.0f ? s.pixelsPerUnit() : 100.0f;
+    const glm::vec2 lo = -s.pivot() / ppu, hi = (r.size() - s.pivot()) / ppu;
+    const glm::vec2 tex(static_cast<float>(s.texture()->width()), static_cast<float>(s.texture()->height()));
+    const glm::vec2 uvLo = r.min() / tex, uvHi = r.max() / tex;
+    const glm::u8vec4 white(255);
+    const glm::vec3 n(0.0f, 0.0f, -1.0f);
+    const MeshVertex quad[6] = {{{lo.x, lo.y, 0}, n, uvLo, white},           {{lo.x, hi.y, 0}, n, {uvLo.x, uvHi.y}, white},
+                                {{hi.x, hi.y, 0}, n, uvHi, white},           {{hi.x, hi.y, 0}, n, uvHi, white},
+                                {{hi.x, lo.y, 0}, n, {uvHi.x, uvLo.y}, white}, {{lo.x, lo.y, 0}, n, uvLo, white}};
+    SetMeshUniforms(d);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++stats_.drawCalls;
 }
 
 void GLRenderBackend::EndCamera(const CameraPass& pass) {
+    DrawQueued(pass);
     DrawParticles(pass);
     glBindVertexArray(0);
 }
@@ -671,6 +694,7 @@ bool GLRenderBackend::SetPass(const Material& material, int pass) {
 
 void GLRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
     if (draw.vertices.empty()) return;
+    UpdateScene();
     std::vector<MeshVertex> vertices;
     vertices.reserve(draw.vertices.size());
     for (const glm::vec3& p : draw.vertices) vertices.push_back({p, glm::vec3(0.0f, 0.0f, -1.0f), glm::vec2(0.0f), glm::u8vec4(255)});
@@ -697,6 +721,7 @@ void GLRenderBackend::DrawMeshNow(const Mesh& mesh, const glm::mat4& matrix, int
     GpuMesh* g = MeshFor(mesh);
     if (submesh < 0 || submesh >= static_cast<int>(g->submeshes.size())) return;
     const auto [first, count] = g->submeshes[static_cast<std::size_t>(submesh)];
+    UpdateScene();
     MeshDraw d;
     d.model = matrix;
     d.viewProjection = glm::mat4(1.0f);

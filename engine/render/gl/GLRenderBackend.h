@@ -10,10 +10,18 @@
 //     installed TextShaper), batched the same way; the canvases are batched before the cameras,
 //     so a frame whose canvases cover the screen draws no camera into it;
 //   - EndFrame writes a requested screenshot of the frame, then presents it.
+// A camera's renderers are drawn at its EndCamera, batched by look (texture, colour, lighting,
+// blending): opaque ones are grouped by look; meshes drawn alike (matrix, mesh, look) several frames
+// in a row are still: they are kept in world space in one buffer per look, so the visible ones of a
+// look draw with one call for each unbroken stretch of that buffer; a mesh drawn several times in
+// one look and not still is drawn instanced, one matrix per instance. Transparent renderers keep
+// their order: only neighbours of one look join. A still mesh is sent to its look's buffer once,
+// again after it moved and stood still again.
 // GL state is tracked, so consecutive draws that share program, texture or blend set nothing again;
-// the mesh program's uniforms are too, so the view, light and fog of a camera are set once for all
-// its draws. The canvases' vertices are uploaded only when the batcher made new ones. A
-// mesh's buffers are freed when the mesh dies (on another thread: at the next frame).
+// the mesh program's uniforms are too, so a camera's view is set once for all its draws; its light,
+// fog and bent world share one uniform buffer, sent only when they change. The canvases' vertices
+// are uploaded only when the batcher made new ones. A mesh's buffers are freed when the mesh dies
+// (on another thread: at the next frame).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +37,8 @@
 
 namespace engine {
 
+struct MeshData;
+
 class GLRenderBackend final : public RenderBackend {
 public:
     struct FrameStats {
@@ -39,13 +49,19 @@ public:
         int programBinds = 0;
         int uniformCalls = 0;
         std::int64_t bytesUploaded = 0;  // vertex, index and texture data sent to the GPU
+        int batchedRenderers = 0;        // drawn in a call shared with others of their look
     };
 
     // A context must be current. `drawableSize` answers the screen's pixels; `present` shows a frame
     // (empty: nothing, for off-screen use).
     GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::function<void()> present);
     // Vertex of meshes, sprites, particles and immediate draws.
-    struct MeshVertex;
+    struct MeshVertex {
+        glm::vec3 position;
+        glm::vec3 normal;
+        glm::vec2 uv;
+        glm::u8vec4 color;
+    };
     ~GLRenderBackend() override;
 
     // The next EndFrame writes the frame as a PNG to `path` before presenting it.
@@ -56,6 +72,8 @@ public:
     bool screenshotTaken() const { return screenshotTaken_; }
 
     const FrameStats& lastFrame() const { return last_; }
+    // Off: every renderer is drawn on its own, in the camera's order (what batching must look like).
+    void SetBatching(bool on) { batching_ = on; }
     // Meshes whose buffers the back end holds.
     std::size_t liveMeshes() const { return meshes_.size(); }
 
@@ -98,6 +116,60 @@ private:
         unsigned texture = 0;
         bool blend = false;
         bool lit = true;
+        bool instanced = false;  // the model matrix comes from the instance attribute
+    };
+    // What draws must share to be drawn in one call.
+    struct Look {
+        unsigned texture = 0;
+        glm::vec4 color{1.0f};
+        bool blend = false;
+        bool lit = true;
+        bool operator==(const Look&) const = default;
+    };
+    // The mesh program's Scene block, std140: the light, the fog and the bent world.
+    struct SceneBlock {
+        glm::vec4 lightDir{0.0f}, lightColor{0.0f}, ambient{0.0f};
+        glm::vec4 fogColor{0.0f}, fogParams{0.0f};  // density, start, end, mode
+        glm::vec4 worldFogColor{0.0f}, worldFog{0.0f};
+        glm::vec4 viewPoint{0.0f}, constantBend{0.0f};  // viewPoint.w: 1 bends
+        glm::vec4 sections[4]{};
+        bool operator==(const SceneBlock&) const = default;
+    };
+    // The still meshes of one look, in world space, appended as they come.
+    struct StillBatch {
+        Look look;
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        std::uint32_t vertexCapacity = 0, indexCapacity = 0, vertices = 0, indices = 0;
+        std::uint64_t lastFrame = 0;
+        std::uint64_t drawnCamera = 0;                   // the last camera that drew from it
+        std::uint64_t pass = 0;                          // the frame the needs below are of
+        std::uint32_t needVertices = 0, needIndices = 0;  // what its held draws not in it take
+    };
+    // A renderer's submesh as last drawn, and where it lies in its look's batch once it held still.
+    struct Resident {
+        glm::mat4 model{1.0f};
+        std::uint64_t meshId = 0, meshVersion = 0, lastFrame = 0;
+        std::uint32_t sameDraws = 0;  // drawn alike this many times in a row
+        Look look;
+        StillBatch* batch = nullptr;  // nullptr: not placed
+        std::uint32_t first = 0, count = 0;
+    };
+    // A renderer's draw, kept until the camera ends. The mesh and sprite are the render module's,
+    // alive until then.
+    struct QueuedDraw {
+        Look look;
+        glm::mat4 model{1.0f};
+        const Mesh* mesh = nullptr;
+        const Sprite* sprite = nullptr;
+        int submesh = 0;
+        unsigned vao = 0;
+        std::uint32_t first = 0, count = 0;  // the submesh's indices in the mesh's own buffer
+        std::uint64_t member = 0;            // renderer and submesh
+        Resident* resident = nullptr;
+        bool held = false;                   // as last drawn: may be drawn from its look's batch
+        Resident* still = nullptr;           // placed in its batch: drawn from there
+        std::uint32_t group = 0;             // its look's place among the camera's looks
+        std::size_t order = 0;
     };
 
     void CreatePrograms();
@@ -117,10 +189,39 @@ private:
     void FreeMesh(std::uint64_t meshGpuId);
     void FreeReleasedMeshes();
     void BufferData(unsigned target, std::size_t bytes, const void* data, unsigned usage);
-    // The bend and fog of the world's shader globals, once per camera.
-    void SetWorldBendUniforms();
+    // The light, the fog and the bend and fog of the world's shader globals, sent when they changed.
+    void UpdateScene();
+    static void WorldBendOf(SceneBlock& block);
     void DrawGuiCommands();
     void DrawParticles(const CameraPass& pass);
+    void DrawQueued(const CameraPass& pass);
+    // One draw call of a camera's renderers, planned before any is made.
+    struct Call {
+        enum class Kind { Single, Sprite, Still, Instanced } kind = Kind::Single;
+        std::size_t draw = 0;                // the queued draw (the first of an instanced run)
+        const StillBatch* batch = nullptr;   // Still
+        std::uint32_t first = 0, count = 0;  // Still: the stretch of the batch's indices
+        std::uint32_t instance = 0;          // Instanced: its first instance in the camera's rows
+        std::size_t members = 1;
+    };
+    void PlanSegment(std::size_t begin, std::size_t end, bool regroup);
+    void UploadInstances();
+    void PlaceStill(std::size_t begin, std::size_t end);
+    void AppendStill(StillBatch& batch, QueuedDraw& q);
+    void ReserveStill(StillBatch& batch, std::uint32_t vertices, std::uint32_t indices);
+    StillBatch& StillBatchFor(const Look& look);
+    void ForgetUnseen();
+    void DrawSprite(const glm::mat4& viewProjection, const QueuedDraw& q);
+    void DrawMeshSingle(const glm::mat4& viewProjection, const QueuedDraw& q);
+    void DrawStill(const glm::mat4& viewProjection, const Call& call);
+    void DrawInstanced(const glm::mat4& viewProjection, const Call& call);
+    static void MeshAttributes();
+    // Makes the three names on first use (with the mesh layout), then binds the array and its buffer.
+    static void BindMeshBuffers(unsigned& vao, unsigned& vbo, unsigned& ebo);
+    // Vertex `i` of a mesh as the mesh program takes it.
+    static MeshVertex VertexOf(const MeshData& data, std::size_t i);
+    static MeshDraw LookDraw(const Look& look, const glm::mat4& viewProjection, const glm::mat4& model = glm::mat4(1.0f));
+    void DrawIndexed(unsigned vao, std::uint32_t first, std::uint32_t count);
     void SyncAtlas();
     void WriteScreenshot();
 
@@ -145,6 +246,22 @@ private:
     std::vector<std::uint32_t> guiIndices_;
     std::vector<GuiBatch> guiBatches_;
     std::vector<MeshVertex> particleVertices_;
+    // Batching.
+    bool batching_ = true;
+    std::uint64_t frame_ = 0, camera_ = 0;  // counted up
+    std::vector<QueuedDraw> queue_;
+    std::vector<std::size_t> drawOrder_;
+    std::vector<std::size_t> stillPending_;  // held draws not yet in their batch
+    std::vector<Look> segmentLooks_;
+    std::unordered_map<std::uint64_t, Resident> residents_;
+    std::vector<std::unique_ptr<StillBatch>> stillBatches_;
+    std::vector<MeshVertex> stillVertices_;       // staged for a batch's upload
+    std::vector<std::uint32_t> stillIndices_;
+    std::vector<std::int32_t> stillRemap_;
+    std::vector<Call> calls_;
+    std::vector<glm::vec4> instanceRows_;  // the camera's instanced draws' matrices, three rows each
+    std::vector<glm::vec4> instanceHeld_;  // what the instance buffer holds
+    unsigned instanceVbo_ = 0;
     unsigned meshProgram_ = 0, uiProgram_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
     unsigned guiVao_ = 0, guiVbo_ = 0, guiEbo_ = 0;  // the GUI commands' own, so the canvases' stay
@@ -170,19 +287,19 @@ private:
     std::string screenshotPath_, screenshotError_;
     bool screenshotTaken_ = false;
     struct MeshUniforms {
-        int model = -1, viewProjection = -1, color = -1, texture = -1, lightDir = -1, lightColor = -1, ambient = -1,
-            lit = -1, fogColor = -1, fogParams = -1, fogMode = -1;
-        int bend = -1, viewPoint = -1, constantBend = -1, sections = -1, worldFogColor = -1, worldFog = -1;
+        int model = -1, viewProjection = -1, color = -1, texture = -1, lit = -1, instanced = -1;
     } mu_;
     int uiScreen_ = -1, uiTexture_ = -1;
     // The values the mesh program holds; each uniform is sent only when its value changes.
     struct MeshUniformValues {
         glm::mat4 model{1.0f}, viewProjection{1.0f};
-        glm::vec4 color{0.0f}, fogColor{0.0f};
-        glm::vec3 lightDir{0.0f}, lightColor{0.0f}, ambient{0.0f}, fogParams{0.0f};
-        int lit = 0, fogMode = 0;
+        glm::vec4 color{0.0f};
+        int lit = 0, instanced = 0;
     } meshUniforms_;
     bool meshUniformsKnown_ = false;
+    SceneBlock scene_;
+    bool sceneKnown_ = false;
+    unsigned sceneUbo_ = 0;
     glm::vec2 uiScreenValue_{-1.0f};
     // Meshes that died on another thread, freed on the main thread.
     std::mutex releasedMutex_;

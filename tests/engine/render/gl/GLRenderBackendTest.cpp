@@ -115,6 +115,16 @@ engine::MeshRenderer* Box(const std::string& name, glm::vec3 position, const cha
     return r;
 }
 
+// A camera at `position` looking along +z that clears to `background`.
+engine::Camera* SolidCamera(glm::vec3 position, glm::vec4 background) {
+    SceneObject* o = SceneObject::Create("Camera");
+    o->transform()->setPosition(position);
+    auto* camera = o->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    return camera;
+}
+
 // A rectangle under `parent` on a canvas, anchored at the bottom left: `centre` and `extent` in pixels.
 SceneObject* OnCanvas(SceneObject* parent, const char* name, glm::vec2 centre, glm::vec2 extent) {
     SceneObject* o = SceneObject::Create(name);
@@ -142,11 +152,7 @@ std::shared_ptr<engine::RenderTexture> FilmCamera(int layer) {
 }
 
 TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    cameraObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    auto* camera = SolidCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
     // Shines along +z, straight onto the boxes' faces that look at the camera.
     SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.5f;
     engine::RenderSettings::ambientLight = {0.25f, 0.25f, 0.25f, 1.0f};
@@ -228,10 +234,7 @@ TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedFilledAndAsMasksOfTheirShape) 
         return engine::Sprite::Create(pixels, engine::Rect{0, 0, 4, 4}, {0.5f, 0.5f}, 25.0f, {1, 1, 1, 1});
     });
     ASSERT_TRUE(registered);
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    SolidCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
 
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -375,15 +378,11 @@ TEST_F(GLRenderBackendTest, NoCameraDrawsIntoTheScreenUnderAnOpaquePanelOverAllO
 
 namespace {
 
-// Frames drawn again and again: a mesh that dies takes its buffers along, a second box of the same
-// look costs one uniform (its place) more, and canvases that did not change are not sent again yet
-// still show, changed ones show changed.
+// Frames drawn again and again: a mesh that dies takes its buffers along, more boxes of the same
+// look cost no call more, and canvases that did not change are not sent again yet still show,
+// changed ones show changed.
 TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFreed) {
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    cameraObject->transform()->setPosition({0.0f, 0.0f, -6.0f});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    SolidCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
     SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.5f;
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -411,7 +410,12 @@ TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFre
     for (float x : {-2.0f, -0.5f, 0.5f, 2.0f}) addBox(x);
     engine::Loop::RunFrame();
     engine::Loop::RunFrame();
-    EXPECT_EQ(backend->lastFrame().uniformCalls - twoBoxes.uniformCalls, 4) << "four more boxes, four more places";
+    EXPECT_EQ(backend->lastFrame().uniformCalls, twoBoxes.uniformCalls) << "four more boxes of the look, no uniform more";
+    EXPECT_EQ(backend->lastFrame().drawCalls, twoBoxes.drawCalls) << "four more boxes of the look, no draw more";
+    // Once they held still they are sent to their look's batch, then never again.
+    for (int i = 0; i < 12; ++i) engine::Loop::RunFrame();
+    EXPECT_EQ(backend->lastFrame().bytesUploaded, 0) << "still boxes sent again";
+    EXPECT_EQ(backend->lastFrame().batchedRenderers, 6);
 
     const engine::DecodedImage same = Draw("gl-backend-repeated");
     EXPECT_TRUE(Near(At(same, 60, 60), 0, 255, 0)) << "a canvas not sent again still shows: " << Show(At(same, 60, 60));
@@ -494,6 +498,137 @@ TEST_F(GLRenderBackendTest, EachCanvasChangeShowsAndTheCanvasIsStillAgainAfterIt
         const std::uint64_t settled = engine::CanvasBatcher::canvasesWalked();
         engine::Loop::RunFrame();
         EXPECT_EQ(engine::CanvasBatcher::canvasesWalked(), settled) << "after the change the canvas is still again";
+    }
+}
+
+// Pixels of two pictures of one size that differ by more than rounding.
+int DifferingPixels(const engine::DecodedImage& a, const engine::DecodedImage& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        if (!Near(a.pixels[i], b.pixels[i].r, b.pixels[i].g, b.pixels[i].b, 2)) ++differing;
+    return differing;
+}
+
+// Renderers of one look drawn together must show what they show drawn one by one: the still ones
+// from their look's world-space batch, the moving ones of one mesh instanced, the transparent ones in
+// their order. A still one that moves is drawn where it went.
+TEST_F(GLRenderBackendTest, RenderersOfOneLookDrawTogetherAndLookAsDrawnOneByOne) {
+    struct Case {
+        const char* name;
+        int looks;         // boxes take them in turn
+        bool moving;       // turned a little every frame
+        bool transparent;  // overlapping, half see-through, back to front
+        int batchedDraws;
+    };
+    const Case cases[] = {
+        {"one-still-look", 1, false, false, 1},
+        {"two-still-looks", 2, false, false, 2},
+        {"one-moving-look", 1, true, false, 1},
+        {"two-moving-looks", 2, true, false, 2},
+        // Back to front as they were placed: one stretch.
+        {"one-transparent-look", 1, false, true, 1},
+        // Looks in turn back to front: no neighbours of one look to join.
+        {"transparent-looks-in-turn", 2, false, true, 12},
+    };
+    constexpr int kColumns = 4, kRows = 3, kBoxes = kColumns * kRows;
+    const glm::vec4 colours[] = {{1.0f, 0.2f, 0.1f, 1.0f}, {0.1f, 0.9f, 0.3f, 1.0f}};
+    const auto boxMesh = engine::AssetStore::Load<engine::Mesh>("builtin:Mesh/Box");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* camera = SolidCamera({0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.4f, 1.0f});
+        SceneObject* sun = SceneObject::Create("Sun");
+        sun->AddComponent<engine::Light>()->intensity = 0.6f;
+        sun->transform()->setEulerAngles({30.0f, 20.0f, 0.0f});
+        std::vector<std::shared_ptr<engine::Material>> materials;
+        for (int i = 0; i < c.looks; ++i) {
+            auto m = std::make_shared<engine::Material>(engine::Shader::Find(c.transparent ? "Sprites/Default" : "Standard"));
+            m->setColor(c.transparent ? glm::vec4(glm::vec3(colours[i]), 0.5f) : colours[i]);
+            materials.push_back(m);
+        }
+        std::vector<SceneObject*> boxes;
+        for (int i = 0; i < kBoxes; ++i) {
+            SceneObject* o = SceneObject::Create("Box");
+            // Transparent ones overlap their neighbours and stand back to front in their order.
+            const float spacing = c.transparent ? 0.6f : 1.8f;
+            o->transform()->setPosition({(static_cast<float>(i % kColumns) - 1.5f) * spacing,
+                                         (static_cast<float>(i / kColumns) - 1.0f) * spacing,
+                                         c.transparent ? 0.3f * static_cast<float>(kBoxes - i) : 0.0f});
+            o->AddComponent<engine::MeshFilter>()->sharedMesh = boxMesh;
+            o->AddComponent<engine::MeshRenderer>()->setSharedMaterial(materials[static_cast<std::size_t>(i % c.looks)]);
+            boxes.push_back(o);
+        }
+        int turn = 0;
+        // Lets the boxes turn to `angle`, then draws a frame.
+        auto frame = [&](int angle, const std::string& name) {
+            if (c.moving)
+                for (SceneObject* b : boxes) b->transform()->setEulerAngles({static_cast<float>(angle), 35.0f, 0.0f});
+            return Draw(name);
+        };
+        auto settle = [&] {
+            for (int i = 0; i < 12; ++i) frame(++turn, "gl-batch-settling");
+        };
+
+        backend->SetBatching(false);
+        const engine::DecodedImage alone = frame(0, std::string("gl-batch-") + c.name + "-one-by-one");
+        EXPECT_EQ(backend->lastFrame().drawCalls, kBoxes);
+        backend->SetBatching(true);
+        settle();
+        const engine::DecodedImage together = frame(0, std::string("gl-batch-") + c.name + "-together");
+        EXPECT_EQ(backend->lastFrame().drawCalls, c.batchedDraws);
+        ASSERT_EQ(together.pixels.size(), alone.pixels.size());
+        EXPECT_EQ(DifferingPixels(alone, together), 0) << "pixels differ between the boxes drawn together and one by one";
+
+        if (!c.moving && !c.transparent) {
+            // One box moves up out of the grid: it is drawn there, not where it stood.
+            const glm::vec3 from = boxes[5]->transform()->position(), to = from + glm::vec3(0.0f, 0.0f, 0.0f) + glm::vec3(0.9f, 4.0f, 0.0f);
+            boxes[5]->transform()->setPosition(to);
+            for (const bool settled : {false, true}) {
+                SCOPED_TRACE(settled ? "once it held still again" : "the frame it moved");
+                if (settled) settle();
+                const engine::DecodedImage moved = Draw(std::string("gl-batch-") + c.name + (settled ? "-moved-settled" : "-moved"));
+                const glm::ivec2 there = ScreenOf(*camera, to - glm::vec3(0.0f, 0.0f, 0.5f));
+                const glm::ivec2 gone = ScreenOf(*camera, from - glm::vec3(0.0f, 0.0f, 0.5f));
+                EXPECT_FALSE(Near(At(moved, there.x, there.y), 0, 0, 102, 8)) << "no box where it went: " << Show(At(moved, there.x, there.y));
+                EXPECT_TRUE(Near(At(moved, gone.x, gone.y), 0, 0, 102, 8)) << "a box where it stood: " << Show(At(moved, gone.x, gone.y));
+                EXPECT_LT(backend->lastFrame().drawCalls, kBoxes);
+            }
+        }
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+    }
+}
+
+// Boxes that move again and again fill their look's batch with where they stood; when it is full
+// it starts again with what is there now, and shows that.
+TEST_F(GLRenderBackendTest, ALooksBatchFullOfWhatMovedStartsAgainWithWhatIsThere) {
+    SolidCamera({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 0.4f, 1.0f});
+    SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.6f;
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
+    material->setColor({0.9f, 0.6f, 0.1f, 1.0f});
+    const auto boxMesh = engine::AssetStore::Load<engine::Mesh>("builtin:Mesh/Box");
+    // More vertices than a batch starts with.
+    constexpr int kColumns = 16, kRows = 12;
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        SceneObject* o = SceneObject::Create("Box");
+        o->transform()->setLocalScale(glm::vec3(0.3f));
+        o->AddComponent<engine::MeshFilter>()->sharedMesh = boxMesh;
+        o->AddComponent<engine::MeshRenderer>()->setSharedMaterial(material);
+        boxes.push_back(o);
+    }
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE("after " + std::to_string(step) + " moves");
+        for (int i = 0; i < kColumns * kRows; ++i)
+            boxes[static_cast<std::size_t>(i)]->transform()->setPosition(
+                {(static_cast<float>(i % kColumns) - 7.5f) * 0.5f + 0.1f * static_cast<float>(step),
+                 (static_cast<float>(i / kColumns) - 5.5f) * 0.5f, 0.0f});
+        for (int i = 0; i < 10; ++i) engine::Loop::RunFrame();
+        const engine::DecodedImage together = Draw("gl-batch-refilled-" + std::to_string(step));
+        EXPECT_EQ(backend->lastFrame().drawCalls, 1);
+        backend->SetBatching(false);
+        const engine::DecodedImage alone = Draw("gl-batch-refilled-one-by-one");
+        backend->SetBatching(true);
+        EXPECT_EQ(DifferingPixels(alone, together), 0);
     }
 }
 
