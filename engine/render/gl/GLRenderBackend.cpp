@@ -38,6 +38,13 @@ namespace engine {
 
 namespace {
 
+// Blending (and so no depth writes) follows the shader: a material moved to a later queue only
+// draws later, its near faces still hiding its far ones.
+bool Blends(const Material& material) {
+    const int queue = material.shader() ? material.shader()->renderQueue() : material.renderQueue();
+    return queue >= RenderQueue::kFirstTransparent;
+}
+
 using MeshVertex = GLRenderBackend::MeshVertex;
 
 unsigned MakeTexture(int w, int h, const void* rgba, bool repeat, bool smooth) {
@@ -566,7 +573,7 @@ void GLRenderBackend::DrawRenderer(const CameraPass&, const DrawItem& item) {
     QueuedDraw q;
     q.look.color = glm::vec4(item.material->color() * item.color);
     q.look.texture = TextureFor(item.material->mainTexture().get());
-    q.look.blend = item.material->renderQueue() >= RenderQueue::kFirstTransparent || item.sprite;
+    q.look.blend = Blends(*item.material) || item.sprite;
     q.model = item.localToWorld;
     if (item.mesh) {
         GpuMesh* g = MeshFor(*item.mesh);
@@ -688,7 +695,7 @@ bool GLRenderBackend::SetPass(const Material& material, int pass) {
     if (pass < 0 || pass >= material.passCount()) return false;
     passColor_ = material.color();
     passTexture_ = TextureFor(material.mainTexture().get());
-    passBlend_ = material.renderQueue() >= RenderQueue::kFirstTransparent;
+    passBlend_ = Blends(material);
     return true;
 }
 

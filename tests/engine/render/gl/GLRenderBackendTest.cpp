@@ -381,6 +381,34 @@ namespace {
 // Frames drawn again and again: a mesh that dies takes its buffers along, more boxes of the same
 // look cost no call more, and canvases that did not change are not sent again yet still show,
 // changed ones show changed.
+// A material of an opaque shader moved to a later queue (the runner drawn over a portal) only draws
+// later: its near faces still hide its far ones, whichever of them comes first in the mesh.
+TEST_F(GLRenderBackendTest, AnOpaqueMaterialInALaterQueueStillHidesItsOwnFarSide) {
+    auto* camera = SolidCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    // Two squares on the camera's axis: the near one first, the far one (wider) after it.
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->setVertices({{-1.0f, -1.0f, -0.5f}, {1.0f, -1.0f, -0.5f}, {1.0f, 1.0f, -0.5f}, {-1.0f, 1.0f, -0.5f},
+                       {-2.0f, -2.0f, 0.5f}, {2.0f, -2.0f, 0.5f}, {2.0f, 2.0f, 0.5f}, {-2.0f, 2.0f, 0.5f}});
+    mesh->setSubMeshCount(2);
+    ASSERT_TRUE(mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0));
+    ASSERT_TRUE(mesh->SetTriangles({4, 5, 6, 4, 6, 7}, 1));
+    mesh->RecalculateBounds();
+    SceneObject* o = SceneObject::Create("Figure");
+    o->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto* r = o->AddComponent<engine::MeshRenderer>();
+    for (const glm::vec4 colour : {glm::vec4(1.0f, 0.0f, 0.0f, 1.0f), glm::vec4(0.0f, 1.0f, 0.0f, 1.0f)}) {
+        auto m = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color"));
+        m->setColor(colour);
+        m->setRenderQueue(engine::RenderQueue::kTransparent);
+        r->sharedMaterials.push_back(m);
+    }
+    const engine::DecodedImage image = Draw("gl-later-queue-opaque");
+    const engine::Color32 centre = At(image, size.x / 2, size.y / 2);
+    EXPECT_TRUE(Near(centre, 255, 0, 0)) << "the far side shows through the near one: " << Show(centre);
+    const glm::ivec2 rim = ScreenOf(*camera, {1.5f, 0.0f, 0.5f});
+    EXPECT_TRUE(Near(At(image, rim.x, rim.y), 0, 255, 0)) << Show(At(image, rim.x, rim.y));
+}
+
 TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFreed) {
     SolidCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
     SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.5f;
