@@ -19,6 +19,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"
+#include "level/road/BlockPool.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"
@@ -134,6 +135,7 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Update(Varnel::Jo
             Varnel::Log::WriteError("Force mark block as AlternativeRoute " + PathOf(b->transform()) + " direction " +
                                     Enums::ToString(direction));
             b->AlternativeRoute = true;
+            b->EverOnSideRoute = true;
         }
         if (engine::Transform* root = level->Level.Get()) b->transform()->SetParent(root, false);
         b->transform()->SetAsLastSibling();
@@ -189,6 +191,10 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::WaitForCombine(Ro
 Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Finish(Varnel::JobQueue& jobQueue, RoadBlock& b) {
     LevelManager* level = LevelManager::Instance();
     const BlockGroupSO::BlockTemplate& t = *blockPromise->Template;
+    // Built and combined, not yet touched by the run: what a parked block is put back to.
+    if (!b.Reused && b.BuiltState.empty() && !b.EverOnSideRoute && BlockPool::Poolable(t))
+        b.BuiltState.Capture(*b.transform(), &BlockPool::NotBuilt);
+    b.Reused = false;
     for (std::size_t i = 0; i < b.MyLaneObjects.size() && i < t.LaneObjects.size(); ++i)
         if (LaneObject* live = b.MyLaneObjects[i].Get(); live && t.LaneObjects[i].ChildObjectType != Enums::LaneObjectType::Collectable_Coin)
             live->Init(!b.AlternativeRoute);
