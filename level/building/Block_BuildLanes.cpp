@@ -210,6 +210,7 @@ bool Block_BuildLanes::PlaceLanePart(RoadBlock& block, std::size_t entry, engine
             block.stuntAreas->reserve(1);
         }
         block.stuntAreas->push_back(engine::Ref<LaneAsset>(placed));
+        block.BuiltStuntAreas.push_back(engine::Ref<LaneAsset>(placed));
     }
     return false;
 }

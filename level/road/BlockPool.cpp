@@ -15,6 +15,9 @@ bool IsCollectable(Enums::LaneObjectType type) {
 
 }  // namespace
 
+const std::size_t BlockPool::kPerTemplate = 2;
+const std::size_t BlockPool::kTotal = 64;
+
 bool BlockPool::Poolable(const BlockGroupSO::BlockTemplate& t) {
     if (t.TransitionBlock || t.IsJunction()) return false;
     if (t.BlockType != Enums::BlockType::Default && t.BlockType != Enums::BlockType::Corridor && t.BlockType != Enums::BlockType::Plug)
@@ -36,8 +39,10 @@ bool BlockPool::NotBuilt(const engine::Transform& t) {
 
 bool BlockPool::CanPark(const RoadBlock& block) {
     const auto& t = block.MyBlockTemplate;
-    return t && Poolable(*t) && !block.BuiltState.empty() && !block.EverOnSideRoute && !block.CombineOngoing &&
-           block.MyStatus == ObjectStatus::Active;
+    // Live, or switched off by a junction turn that left it behind.
+    const bool built = block.MyStatus == ObjectStatus::Active || block.MyStatus == ObjectStatus::ToBePooled ||
+                       block.MyStatus == ObjectStatus::ToBeDestoyed;
+    return t && Poolable(*t) && !block.BuiltState.empty() && !block.CombineOngoing && built;
 }
 
 bool BlockPool::Park(RoadBlock& block) {

@@ -5,8 +5,8 @@
 // as it was when the block was first built and combined. The next block of the same template and
 // mirroring is this one again: the building jobs only replay the draws and set-up a new block would
 // make, and the combined meshes are kept. Plain level blocks only: starting blocks, junctions,
-// entrances, blocks that were on a junction's route and blocks whose look depends on the speed are
-// destroyed as before.
+// entrances and blocks whose look depends on the speed are destroyed as before. A junction's turn
+// moves and turns the blocks of its route as wholes, which the next use places anew.
 //
 // A bounded store: a few blocks per template, a fixed number in all; the block parked longest ago
 // is destroyed to make room. Main thread only.
@@ -24,13 +24,14 @@ class RoadBlock;
 
 class BlockPool {
 public:
-    static constexpr std::size_t kPerTemplate = 2;
-    static constexpr std::size_t kTotal = 24;
+    // Blocks kept per template and mirroring, and in all.
+    static const std::size_t kPerTemplate;
+    static const std::size_t kTotal;
 
     // Whether blocks of this template may be parked at all (decided by its records).
     static bool Poolable(const BlockGroupSO::BlockTemplate& t);
-    // Whether this block may be parked now: built from a poolable template, captured as built,
-    // never on a junction's route, active and not combining.
+    // Whether this block may be parked now: built from a poolable template, captured as built, live
+    // or switched off by a junction turn, and not combining.
     static bool CanPark(const RoadBlock& block);
 
     // Objects on a block that are not its own: collectables and the like, lent by their pools.

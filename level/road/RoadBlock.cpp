@@ -83,6 +83,10 @@ bool RoadBlock::ResetForReuse() {
     CountRegularCoins = 0;
     PlayerVisitedBlock = 0;
     if (HidableCollectables) HidableCollectables->clear();
+    if (BuiltStuntAreas.empty())
+        stuntAreas.reset();
+    else
+        stuntAreas = std::make_unique<std::vector<engine::Ref<LaneAsset>>>(BuiltStuntAreas);
     return true;
 }
 

@@ -69,6 +69,8 @@ public:
     std::unique_ptr<std::vector<engine::Ref<engine::SceneObject>>> ExtraResources;
     std::unique_ptr<std::vector<engine::Ref<LaneObject>>> HidableCollectables;
     std::unique_ptr<std::vector<engine::Ref<LaneAsset>>> stuntAreas;
+    // The stunt areas as built: leaving the road forgets stuntAreas, a block laid again has them back.
+    std::vector<engine::Ref<LaneAsset>> BuiltStuntAreas;
     // The meshes the building registered instead of instantiating; combined at activation.
     MeshCombiner::Request meshCombineGroupList;
     // -1 for a mirrored block.
@@ -95,8 +97,6 @@ public:
     engine::SubtreeSnapshot BuiltState;
     // Taken from the block pool and not yet live again: the building jobs replay instead of build.
     bool Reused = false;
-    // Was on a junction's route: the turn moves and rotates it, so it is not parked.
-    bool EverOnSideRoute = false;
 
     // Running count of lane objects made in all blocks.
     static inline std::int32_t LaneObjectCounter = 0;

@@ -4,7 +4,6 @@
 #include "core/tools/Tools.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
-#include "level/road/BlockPool.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 
@@ -44,16 +43,10 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_CheckActivesForPooling::Update(V
         return UPDATE_STATUS::Done;
     }
     RoadBlock* block = first->roadBlock.Get();
-    // Leaving the road forgets the stunt areas; a parked block keeps the ones it built.
-    const bool park = BlockPool::CanPark(*block);
-    auto stuntAreas = park ? std::move(block->stuntAreas) : nullptr;
     block->ReturnCollectablesToPool(false);
     block->gameObject()->SetActive(false);
     block->transform()->SetParent(nullptr, false);
-    if (park && level->ParkedBlocks.Park(*block))
-        block->stuntAreas = std::move(stuntAreas);
-    else
-        Varnel::Tools::Destroy(block->gameObject());
+    if (!level->ParkedBlocks.Park(*block)) Varnel::Tools::Destroy(block->gameObject());
     level->ActiveBlocks.erase(level->ActiveBlocks.begin());
     if (!level->ActiveBlocks.empty()) return UPDATE_STATUS::CallAgain;
     State = 0;

@@ -48,7 +48,6 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_InstantiateBlock::Update(Varnel:
     }
     BlockPromise->roadBlock = roadBlock;
     roadBlock->AlternativeRoute = AlternativeRoute;
-    if (AlternativeRoute) roadBlock->EverOnSideRoute = true;
     roadBlock->LaneObjectPosMult = posMult;
 
     engine::Transform* t = made->transform();

@@ -449,6 +449,8 @@ TEST_F(Reuse, AParkedBlockComesBackAsItWasBuilt) {
             EXPECT_EQ(again->MyStatus, Brivo::ObjectStatus::Active);
             EXPECT_FALSE(again->Reused);
             EXPECT_EQ(LookOf(*again), built);
+            ASSERT_TRUE(again->stuntAreas) << "the stunt lane keeps its tips and arrows";
+            EXPECT_EQ(again->stuntAreas->size(), 1u);
             for (const auto& made : again->BuiltLaneObjects) {
                 ASSERT_TRUE(made.object.Get());
                 EXPECT_FALSE(made.object->IsFlyingOff());
@@ -472,7 +474,8 @@ TEST_F(Reuse, OnlyBlocksThatCanComeBackAsBuiltAreParked) {
         {"a row whose curve follows the speed", [this](BlockGroupSO::BlockTemplate& t) { t.LaneObjects = Template()->LaneObjects; }, none,
          false},
         {"a transition block", [](BlockGroupSO::BlockTemplate& t) { t.TransitionBlock = true; }, none, false},
-        {"a block on a junction's route", none, [](RoadBlock& b) { b.EverOnSideRoute = true; }, false},
+        {"a block a junction turn left behind", none, [](RoadBlock& b) { b.MyStatus = Brivo::ObjectStatus::ToBeDestoyed; }, true},
+        {"a block still combining", none, [](RoadBlock& b) { b.CombineOngoing = true; }, false},
         {"a block that lost one of its obstacles",
          none, [](RoadBlock& b) { engine::SceneObject::DestroyImmediate(Object(b, 0)->gameObject()); }, false},
     };
