@@ -5,9 +5,7 @@
 // - prints each digit the revive offer shows and the frame the run's result opens;
 // - prints, at exit, a digest of where every lane object (obstacles flying off, thrown coins) stood
 //   in every frame of the run, so two runs can be compared beyond the character's own trace, and
-//   how many frames had obstacles flying off;
-// - prints, every 2,000 frames of a run, how many scene objects are alive, so a long run shows
-//   whether it keeps making objects it never lets go of.
+//   how many frames had obstacles flying off.
 // The shipping binary has none of this.
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +29,6 @@
 namespace {
 
 constexpr std::int64_t kRunErrorDelay = 30;
-constexpr std::int64_t kObjectCountEvery = 2000;
 
 struct Watch {
     bool menuErrorDone = false;
@@ -107,12 +104,6 @@ void Observe() {
     if (!level->InitializeDone() || !level->MainCharacterController.Get()) return;
     ++w.runFrames;
     DigestFrame(*level);
-    if (w.runFrames % kObjectCountEvery == 0) {
-        std::size_t alive = 0;
-        for (const engine::SceneObject* o : engine::SceneObject::AllObjects())
-            if (!o->isDestroying()) ++alive;
-        std::printf("test host: run frame %lld live objects %zu\n", static_cast<long long>(w.runFrames), alive);
-    }
     if (!level->laneObjectsFlyingOff.empty()) ++w.flyOffFrames;
     if (const Brivo::RevivePanelMediator* revive = VisibleRevivePanel(); revive && revive->IconIndex() != w.reviveDigit) {
         w.reviveDigit = revive->IconIndex();
