@@ -60,6 +60,7 @@ void LevelManager::Start() {
 }
 
 void LevelManager::OnDestroy() {
+    ParkedBlocks.Clear();
     for (std::int32_t i = 0; i < DictObjectPools.Count(); ++i)
         if (const auto& pool = DictObjectPools.Values[static_cast<std::size_t>(i)]) pool->Clear();
 }

@@ -31,6 +31,7 @@
 #include "level/data/AccessoryType.h"
 #include "level/data/POWERUPSPAWNGROUP.h"
 #include "level/effects/LevelEffects.h"
+#include "level/road/BlockPool.h"
 #include "core/enums/LANE.h"
 #include "runner/MainCharacterController.h"
 
@@ -120,6 +121,8 @@ public:
     float BlockGenYPosition = 0;
     // Every queued block in queue order, until pooled.
     std::vector<std::shared_ptr<BlockPromise>> ActiveBlocks;
+    // Blocks that left the road, kept to be used again.
+    BlockPool ParkedBlocks;
     std::int32_t ActivatedBlocksCounter = 0;
     // Collectable pools by lane object type.
     Varnel::Collections::Int16SmallDictionary<std::shared_ptr<Varnel::Base::ObjectPool>> DictObjectPools{10};

@@ -124,7 +124,9 @@ std::int32_t LevelManager::CheckPlayerPosition() {
     const auto d = static_cast<std::int32_t>(p->Distance());
     checkPlayerPosDistanceCounter -= d;
     siteDistanceTimer -= static_cast<float>(d);
-    engine::Log::Info("checkPlayerPosDistanceCounter ////// ------------" + std::to_string(d));
+    char line[64];
+    const int n = std::snprintf(line, sizeof line, "checkPlayerPosDistanceCounter ////// ------------%d", d);
+    engine::Log::Info(std::string_view(line, n > 0 ? static_cast<std::size_t>(n) : 0));
     return d;
 }
 

@@ -64,6 +64,12 @@ Varnel::JobQueue::UPDATE_STATUS Block_BuildLanes::Update(Varnel::JobQueue& jobQu
         Varnel::Log::WriteError("Block_BuildLanes without a road block or template");
         return UPDATE_STATUS::Done;
     }
+    if (block->Reused) {
+        // Lanes and terrain stand as built; only the level's forced count is used up as a build would.
+        if (BlockBuild::CombineMode(forEditing))
+            if (LevelManager* level = LevelManager::Instance()) level->forceInstantiateLanePieces = 0;
+        return UPDATE_STATUS::Done;
+    }
     for (;;) {
         bool registered = false;
         const UPDATE_STATUS status = Step(*block, registered);
@@ -204,6 +210,7 @@ bool Block_BuildLanes::PlaceLanePart(RoadBlock& block, std::size_t entry, engine
             block.stuntAreas->reserve(1);
         }
         block.stuntAreas->push_back(engine::Ref<LaneAsset>(placed));
+        block.BuiltStuntAreas.push_back(engine::Ref<LaneAsset>(placed));
     }
     return false;
 }

@@ -75,6 +75,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjectChilds::Update(Varnel
         const Enums::Site site = block->MyBlockTemplate->Site;
         child->Setup(block, k, record, true, groupObject);
         block->SetupLaneObject(forEditing, made->transform(), record, ParentIndex, site, RandomIndex, speed, true, k);
+        block->BuiltLaneObjects.push_back({engine::Ref<LaneObject>(child), ParentIndex, k});
         // A group authored with no children still shows one, which its list has no room for.
         if (static_cast<std::size_t>(k) < groupObject->MyChildObjects.size()) groupObject->SetChild(k, child);
         if (engine::Transform* graphics = child->LaneObjectGraphics.Get())

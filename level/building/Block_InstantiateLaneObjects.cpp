@@ -5,6 +5,7 @@
 #include "app/resources/ResLoad.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "level/building/BlockBuild.h"
@@ -92,6 +93,10 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjects::Update(Varnel::Job
         return UPDATE_STATUS::Done;
     }
     const auto& records = MyBlockPromise->Template->LaneObjects;
+    if (block->Reused) {
+        Replay(*block);
+        return UPDATE_STATUS::Done;
+    }
     if (records.empty() || static_cast<std::size_t>(Index) >= records.size()) return UPDATE_STATUS::Done;
     if (State == 0) {
         State = 1;
@@ -108,6 +113,19 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjects::Update(Varnel::Job
     }
     if (State == 2) return QueueChildren(jobQueue, *block);
     return PlaceObject(jobQueue, *block);
+}
+
+void Block_InstantiateLaneObjects::Replay(RoadBlock& block) {
+    const BlockGroupSO::BlockTemplate& t = *MyBlockPromise->Template;
+    const float speed = static_cast<float>(MyBlockPromise->speed);
+    // In the building's order, so the block's stream and the colours draw as for a new block.
+    for (const RoadBlock::BuiltLaneObject& built : block.BuiltLaneObjects) {
+        LaneObject* lo = built.object.Get();
+        if (!lo || built.record < 0 || static_cast<std::size_t>(built.record) >= t.LaneObjects.size()) continue;
+        if (engine::Renderer* r = lo->RandomizeColorRenderer.Get()) lo->RandomizeColor(r);
+        block.SetupLaneObject(forEditing, lo->transform(), t.LaneObjects[static_cast<std::size_t>(built.record)], built.record, t.Site,
+                              RandomIndex, speed, built.child >= 0, built.child >= 0 ? built.child : 0);
+    }
 }
 
 Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjects::Next() {
@@ -168,6 +186,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjects::PlaceObject(Varnel
     const float speed = static_cast<float>(MyBlockPromise->speed);
     laneObject->Setup(&block, Index, r, r.GroupType != Group::GroupWithParent, nullptr);
     block.SetupLaneObject(forEditing, placed, r, Index, t.Site, RandomIndex, speed, false, 0);
+    block.BuiltLaneObjects.push_back({engine::Ref<LaneObject>(laneObject), Index, -1});
     if (static_cast<std::size_t>(Index) < block.MyLaneObjects.size()) block.MyLaneObjects[static_cast<std::size_t>(Index)] = laneObject;
     if (r.GroupType == Group::GroupWithParent) {
         State = 2;
@@ -207,6 +226,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjects::PlaceGroup(RoadBlo
     }
     laneObject->Setup(&block, Index, r, false, nullptr);
     block.SetupLaneObject(forEditing, g, r, Index, t.Site, RandomIndex, static_cast<float>(MyBlockPromise->speed), false, 0);
+    block.BuiltLaneObjects.push_back({engine::Ref<LaneObject>(laneObject), Index, -1});
     if (static_cast<std::size_t>(Index) < block.MyLaneObjects.size()) block.MyLaneObjects[static_cast<std::size_t>(Index)] = laneObject;
     laneObjectTransform = g;
     if (!forEditing && (IsCollectable(r.ObjectType) || IsCollectable(r.ChildObjectType))) return Next();

@@ -51,6 +51,8 @@ private:
     UPDATE_STATUS PlaceGroup(RoadBlock& block);
     UPDATE_STATUS QueueChildren(Varnel::JobQueue& jobQueue, RoadBlock& block);
     UPDATE_STATUS Next();
+    // A block used again: replays the set-up of what it built instead of building.
+    void Replay(RoadBlock& block);
 };
 
 }  // namespace Brivo::JobQueueJobs

@@ -25,6 +25,8 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLevelTriggers::Update(Varnel::J
         Varnel::Log::WriteError("Block_InstantiateLevelTriggers without a road block or template");
         return UPDATE_STATUS::Done;
     }
+    // The triggers of a block used again stand as built.
+    if (block->Reused) return UPDATE_STATUS::Done;
     const BlockGroupSO::BlockTemplate& t = *MyBlockPromise->Template;
     for (;;) {
         if (State == 0) {

@@ -20,6 +20,13 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateProps::Update(Varnel::JobQueue&
     }
     const BlockGroupSO::BlockTemplate& t = *MyBlockPromise->Template;
     const auto count = static_cast<std::int32_t>(t.Props.size());
+    if (block->Reused) {
+        // The props stand as built; each is dressed again as a new one is.
+        for (const RoadBlock::BuiltProp& built : block->BuiltProps)
+            if (Prop* prop = built.prop.Get(); prop && built.record >= 0 && built.record < count)
+                prop->Init(t.Props[static_cast<std::size_t>(built.record)]);
+        return UPDATE_STATUS::Done;
+    }
     if (Index >= count) return UPDATE_STATUS::Done;
     if (State == 0) {
         combineOnly = BlockBuild::CombineMode(forEditing) ? 1 : 0;
@@ -66,7 +73,10 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateProps::Update(Varnel::JobQueue&
                 m->setLocalRotation(r);
                 m->setLocalPosition(record.LocalPosition);
                 m->setLocalScale(record.LocalScale);
-                if (Prop* placed = made->GetComponent<Prop>()) placed->Init(record);
+                if (Prop* placed = made->GetComponent<Prop>()) {
+                    placed->Init(record);
+                    block->BuiltProps.push_back({engine::Ref<Prop>(placed), Index});
+                }
             }
         }
     }

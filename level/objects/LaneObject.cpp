@@ -302,6 +302,32 @@ void LaneObject::AboutToReturnToPool(RoadBlock*) {
     RestoreAuthoredState();
 }
 
+void LaneObject::ResetForReuse() {
+    ClearMoveTowards();
+    if (IsFlyingOff()) FlyOffEnd();
+    if (originalRoadBlock) {
+        myRoadBlock = originalRoadBlock;
+        originalRoadBlock = {};
+    }
+    IsFirstInit = true;
+    TargetWorldPosition = glm::vec3(0.0f);
+    m_triggered = false;
+    m_nextEffectType = EffectType::None;
+    m_ReactionSpeed = ReactionSpeed;
+    updatePaused = false;
+    reportedMissing_ = 0;
+}
+
+void LaneObject::AfterReuseRestore() {
+    // The approach reshapes the ramp's box; the building leaves it as authored.
+    if (authored_.captured)
+        if (engine::Transform* ramp = RampCollider.Get())
+            if (auto* box = ramp->gameObject()->GetComponent<engine::BoxCollider>()) box->setSize(authored_.rampSize);
+    if (engine::Animator* animator = EffectAnimator.Get()) animator->Rebind();
+    // Start ran once for the first use; its step switch is decided again.
+    CheckIfNeedToUpdate();
+}
+
 void LaneObject::OnDisable() {
     // Only a real switch-off ends a flight; the object idling its own step does not.
     if (!switchingOffUpdates_) ClearMoveTowards();

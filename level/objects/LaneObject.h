@@ -139,6 +139,12 @@ public:
     void AboutToReturnToPool(RoadBlock* roadBlock);
     void AboutToReturnToPool(RoadBlock& roadBlock) { AboutToReturnToPool(&roadBlock); }
     void ClearMoveTowards();
+    // A block used again: stops what the last use started (movers, a fly-off) and forgets what it
+    // learnt, before the block puts its objects back as built.
+    void ResetForReuse();
+    // After the block put its objects back: the collider shape, the step switch and the animator as
+    // a new object has them.
+    void AfterReuseRestore();
     void SetMyBlock(RoadBlock* roadBlock);
     const std::vector<engine::Ref<LaneObject>>& GetChildren() const { return MyChildObjects; }
 

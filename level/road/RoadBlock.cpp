@@ -48,6 +48,15 @@ void RoadBlock::RegisterComponentType() {
 void RoadBlock::Awake() { MyTransform = transform(); }
 
 void RoadBlock::OnDestroy() {
+    ReleaseFromRoad();
+    if (ExtraResources) {
+        for (const auto& resource : *ExtraResources)
+            if (engine::SceneObject* o = resource.Get()) engine::SceneObject::Destroy(o);
+        ExtraResources.reset();
+    }
+}
+
+void RoadBlock::ReleaseFromRoad() {
     if (MyBlockPromise) {
         MyBlockPromise->MyJunctionRoot.reset();
         MyBlockPromise->MyJunction.reset();
@@ -59,11 +68,26 @@ void RoadBlock::OnDestroy() {
     // block built from it is gone again.
     if (MyBlockTemplate && !MyBlockTemplate->TransitionBlock && MyBlockTemplate->BlockType == Enums::BlockType::Default)
         MyBlockTemplate->DontPool = false;
-    if (ExtraResources) {
-        for (const auto& resource : *ExtraResources)
-            if (engine::SceneObject* o = resource.Get()) engine::SceneObject::Destroy(o);
-        ExtraResources.reset();
-    }
+}
+
+bool RoadBlock::ResetForReuse() {
+    // Moving and flying objects stop first: their ends move them.
+    for (const BuiltLaneObject& built : BuiltLaneObjects)
+        if (LaneObject* lo = built.object.Get()) lo->ResetForReuse();
+    if (!BuiltState.Restore()) return false;
+    for (const BuiltLaneObject& built : BuiltLaneObjects)
+        if (LaneObject* lo = built.object.Get()) lo->AfterReuseRestore();
+    MyStatus = ObjectStatus::None;
+    CombineOngoing = false;
+    AlternativeRoute = false;
+    CountRegularCoins = 0;
+    PlayerVisitedBlock = 0;
+    if (HidableCollectables) HidableCollectables->clear();
+    if (BuiltStuntAreas.empty())
+        stuntAreas.reset();
+    else
+        stuntAreas = std::make_unique<std::vector<engine::Ref<LaneAsset>>>(BuiltStuntAreas);
+    return true;
 }
 
 void RoadBlock::SetData(const std::shared_ptr<BlockPromise>& blockPromise) {
@@ -73,8 +97,11 @@ void RoadBlock::SetData(const std::shared_ptr<BlockPromise>& blockPromise) {
     }
     MyBlockTemplate = blockPromise->Template;
     MyBlockPromise = blockPromise;
-    MyLaneObjects.assign(MyBlockTemplate->LaneObjects.size(), {});
-    HidableCollectables = std::make_unique<std::vector<engine::Ref<LaneObject>>>();
+    if (!Reused) MyLaneObjects.assign(MyBlockTemplate->LaneObjects.size(), {});
+    if (HidableCollectables)
+        HidableCollectables->clear();
+    else
+        HidableCollectables = std::make_unique<std::vector<engine::Ref<LaneObject>>>();
     MyStatus = ObjectStatus::Ready;
     const std::int32_t number = BlockPromiseLevel::NextBlockNumber();
     std::string name = "Block_" + Enums::ToString(MyBlockTemplate->BlockIdentifier) + "_" + std::to_string(number);

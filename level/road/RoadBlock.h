@@ -19,6 +19,7 @@
 #include "core/pool/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SubtreeSnapshot.h"
 #include "engine/scene/Transform.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/combine/MeshCombiner.h"
@@ -40,6 +41,7 @@ class JobQueue;
 namespace Brivo {
 
 class LaneObject;
+class Prop;
 
 class RoadBlock : public engine::Component {
 public:
@@ -67,12 +69,34 @@ public:
     std::unique_ptr<std::vector<engine::Ref<engine::SceneObject>>> ExtraResources;
     std::unique_ptr<std::vector<engine::Ref<LaneObject>>> HidableCollectables;
     std::unique_ptr<std::vector<engine::Ref<LaneAsset>>> stuntAreas;
+    // The stunt areas as built: leaving the road forgets stuntAreas, a block laid again has them back.
+    std::vector<engine::Ref<LaneAsset>> BuiltStuntAreas;
     // The meshes the building registered instead of instantiating; combined at activation.
     MeshCombiner::Request meshCombineGroupList;
     // -1 for a mirrored block.
     float LaneObjectPosMult = 1;
     // 0 not yet entered, 1 current block, 2 left through a transition.
     std::uint8_t PlayerVisitedBlock = 0;
+
+    // What the building set up, in the order it did: a block used again replays the set-up over
+    // these (the same draws a new block makes) instead of building anew. child is -1 for an object
+    // the block record places itself.
+    struct BuiltLaneObject {
+        engine::Ref<LaneObject> object;
+        std::int32_t record = 0;
+        std::int32_t child = -1;
+    };
+    struct BuiltProp {
+        engine::Ref<Prop> prop;
+        std::int32_t record = 0;
+    };
+    std::vector<BuiltLaneObject> BuiltLaneObjects;
+    std::vector<BuiltProp> BuiltProps;
+    // The block as built and combined, taken when it first goes live; empty for a block that is
+    // never parked.
+    engine::SubtreeSnapshot BuiltState;
+    // Taken from the block pool and not yet live again: the building jobs replay instead of build.
+    bool Reused = false;
 
     // Running count of lane objects made in all blocks.
     static inline std::int32_t LaneObjectCounter = 0;
@@ -82,6 +106,12 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Lets go of its promise once off the road; what it built stays.
+    void ReleaseFromRoad();
+    // Puts what it built back as first built and combined, every lane object as new; false when a
+    // part of it is gone and it cannot be used again.
+    bool ResetForReuse();
 
     // Binds the block to its promise, sets it Ready and names it "Block_<identifier>_<n>[_mirror]".
     void SetData(const std::shared_ptr<BlockPromise>& blockPromise);

@@ -1,6 +1,9 @@
 #include "level/streaming/LevelController_ActivateBlock.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
@@ -19,6 +22,7 @@
 #include "level/data/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"
+#include "level/road/BlockPool.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"
@@ -31,10 +35,6 @@ std::string PathOf(const engine::Transform* t) {
     std::string path;
     for (; t; t = t->parent()) path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
     return path;
-}
-
-std::string VectorText(glm::vec3 v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
 bool IsTransitionBlock(const BlockGroupSO::BlockTemplate& t) { return t.TransitionBlock; }
@@ -98,7 +98,11 @@ void LevelController_ActivateBlock::PositionBlock(Brivo::BlockPromise& p, Moveme
             return;
         }
     }
-    engine::Log::Info("  blockPromise.Position  " + VectorText(p.Position) + "-------------" + Enums::ToString(movement));
+    // Written in place: one line per block laid.
+    char line[160];
+    const int n = std::snprintf(line, sizeof line, "  blockPromise.Position  (%f, %f, %f)-------------%s", p.Position.x, p.Position.y,
+                                p.Position.z, Enums::ToString(movement).c_str());
+    engine::Log::Info(std::string_view(line, n > 0 ? std::min(static_cast<std::size_t>(n), sizeof line - 1) : 0));
 }
 
 void LevelController_ActivateBlock::randomizeObjects(RoadBlock& b) {
@@ -182,6 +186,8 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::WaitForCombine(Ro
                     b.ExtraResources->push_back(made->gameObject());
                 }
     }
+    // The request holds copies of every source mesh and of the combined ones: not needed once over.
+    b.meshCombineGroupList.reset();
     State = kCombined;
     return UPDATE_STATUS::CallAgain;
 }
@@ -189,6 +195,10 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::WaitForCombine(Ro
 Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Finish(Varnel::JobQueue& jobQueue, RoadBlock& b) {
     LevelManager* level = LevelManager::Instance();
     const BlockGroupSO::BlockTemplate& t = *blockPromise->Template;
+    // Built and combined, not yet touched by the run: what a parked block is put back to.
+    if (!b.Reused && b.BuiltState.empty() && BlockPool::Poolable(t))
+        b.BuiltState.Capture(*b.transform(), &BlockPool::NotBuilt);
+    b.Reused = false;
     for (std::size_t i = 0; i < b.MyLaneObjects.size() && i < t.LaneObjects.size(); ++i)
         if (LaneObject* live = b.MyLaneObjects[i].Get(); live && t.LaneObjects[i].ChildObjectType != Enums::LaneObjectType::Collectable_Coin)
             live->Init(!b.AlternativeRoute);

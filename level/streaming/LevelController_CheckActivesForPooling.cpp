@@ -46,7 +46,7 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_CheckActivesForPooling::Update(V
     block->ReturnCollectablesToPool(false);
     block->gameObject()->SetActive(false);
     block->transform()->SetParent(nullptr, false);
-    Varnel::Tools::Destroy(block->gameObject());
+    if (!level->ParkedBlocks.Park(*block)) Varnel::Tools::Destroy(block->gameObject());
     level->ActiveBlocks.erase(level->ActiveBlocks.begin());
     if (!level->ActiveBlocks.empty()) return UPDATE_STATUS::CallAgain;
     State = 0;

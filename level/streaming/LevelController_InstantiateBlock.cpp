@@ -25,21 +25,30 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_InstantiateBlock::Update(Varnel:
     engine::Transform* emptyBlock = level ? level->BlockObjectTemplate.Get() : nullptr;
     if (!emptyBlock) return UPDATE_STATUS::Done;
 
-    engine::SceneObject* made = engine::SceneObject::Instantiate(*emptyBlock->gameObject());
-    RoadBlock* roadBlock = made ? made->GetComponent<RoadBlock>() : nullptr;
-    if (!roadBlock) {
-        Varnel::Log::WriteError("Block template not found: the level's empty block has no RoadBlock");
-        if (made) engine::SceneObject::DestroyImmediate(made);
-        return UPDATE_STATUS::Done;
-    }
-    BlockPromise->roadBlock = roadBlock;
-    roadBlock->AlternativeRoute = AlternativeRoute;
-
     // Consecutive uses of one template alternate plain and mirrored.
     const GeneralConfigsAsset* configs = DataHandler::Configs();
     const bool mirroringOff = configs && configs->CheckFlag(BOOLEANFLAGS::DisableMirroredBlocks);
     if (blockTemplate->CanBeMirrored() && !mirroringOff) blockTemplate->Mirrored = !blockTemplate->Mirrored;
-    roadBlock->LaneObjectPosMult = blockTemplate->CanBeMirrored() && !mirroringOff && blockTemplate->Mirrored ? -1.0f : 1.0f;
+    const float posMult = blockTemplate->CanBeMirrored() && !mirroringOff && blockTemplate->Mirrored ? -1.0f : 1.0f;
+
+    RoadBlock* roadBlock = level->ParkedBlocks.Take(*blockTemplate, posMult < 0);
+    engine::SceneObject* made = nullptr;
+    if (roadBlock) {
+        made = roadBlock->gameObject();
+        roadBlock->Reused = true;
+        made->SetActive(emptyBlock->gameObject()->activeSelf());
+    } else {
+        made = engine::SceneObject::Instantiate(*emptyBlock->gameObject());
+        roadBlock = made ? made->GetComponent<RoadBlock>() : nullptr;
+        if (!roadBlock) {
+            Varnel::Log::WriteError("Block template not found: the level's empty block has no RoadBlock");
+            if (made) engine::SceneObject::DestroyImmediate(made);
+            return UPDATE_STATUS::Done;
+        }
+    }
+    BlockPromise->roadBlock = roadBlock;
+    roadBlock->AlternativeRoute = AlternativeRoute;
+    roadBlock->LaneObjectPosMult = posMult;
 
     engine::Transform* t = made->transform();
     t->SetParent(level->Level.Get(), false);

@@ -2,7 +2,8 @@
 // and mirrored (lane x and single-object y rotation flip, props stay), curved and straight group
 // children, a group of count 0 with its one child, a parent with its row, hole triggers with their
 // anti-shadow, empty lane slots. Then combine mode (meshes registered, forced and stunt parts real)
-// and a template lacking the component a step reads.
+// and a template lacking the component a step reads. Last, a block parked once the player left it
+// and used again: it comes back as built whatever the run changed, and the store stays bounded.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/loop/Loop.h"
 #include "level/LevelDataAssets.h"
@@ -339,3 +341,176 @@ TEST_F(Activation, ADroppedCombineLeavesTheBlockUncombinedAndActive) {
 }
 
 }  // namespace
+
+// What a player sees of a block: every object with its place and switches, the collider and
+// renderer switches included.
+void Look(const engine::Transform& t, int depth, std::ostringstream& out) {
+    const engine::SceneObject& o = *t.gameObject();
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name() << (o.activeSelf() ? "" : " [off]") << " at "
+        << V(t.localPosition()) << " rot " << V(t.localEulerAngles()) << " scale " << V(t.localScale());
+    if (const auto* box = o.GetComponent<engine::BoxCollider>())
+        out << " box " << V(box->size()) << (box->enabled() ? "" : " [box off]");
+    if (const auto* renderer = o.GetComponent<engine::MeshRenderer>()) out << (renderer->enabled() ? " drawn" : " [not drawn]");
+    out << "\n";
+    for (const engine::Transform* c : t.children()) Look(*c, depth + 1, out);
+}
+
+std::string LookOf(const RoadBlock& b) {
+    std::ostringstream out;
+    for (const engine::Transform* c : b.transform()->children()) Look(*c, 0, out);
+    return out.str();
+}
+
+// A block the player has left is parked and used again for the next block of its template and
+// mirroring: whatever the run changed on it, it comes back as it was first built and combined.
+class Reuse : public Activation {
+protected:
+    // The fixture block without its curved row, whose children follow the speed.
+    std::shared_ptr<BlockGroupSO::BlockTemplate> PoolableTemplate() {
+        auto t = Template();
+        t->LaneObjects.erase(t->LaneObjects.begin() + 3);
+        return t;
+    }
+    // As the road does once the player is past the block.
+    bool Park(RoadBlock& b) {
+        b.ReturnCollectablesToPool(false);
+        b.gameObject()->SetActive(false);
+        b.transform()->SetParent(nullptr, false);
+        return level->ParkedBlocks.Park(b);
+    }
+    // As the next block of the template is made: taken from the store, bound, built and activated.
+    RoadBlock* Again(const std::shared_ptr<BlockGroupSO::BlockTemplate>& t, bool mirrored) {
+        RoadBlock* b = level->ParkedBlocks.Take(*t, mirrored);
+        if (!b) return nullptr;
+        b->Reused = true;
+        b->gameObject()->SetActive(true);
+        auto promise = std::make_shared<Brivo::BlockPromise>(t, std::uint8_t{1});
+        promise->roadBlock = b;
+        b->SetData(promise);
+        Varnel::JobQueue jobs;
+        RoadBlock::SetupWithTemplate(jobs, 0, false, promise, false, Site::None);
+        for (int frame = 0; frame < 200 && !jobs.AllDone(); ++frame) jobs.Update(1.0f);
+        EXPECT_TRUE(jobs.AllDone());
+        EXPECT_LT(Activate(*b), 300);
+        return b;
+    }
+    static Brivo::LaneObject* Object(RoadBlock& b, std::size_t record) { return b.MyLaneObjects[record].Get(); }
+    static Brivo::LaneObject* Child(RoadBlock& b, std::size_t record, std::size_t k) {
+        return b.MyLaneObjects[record]->MyChildObjects[k].Get();
+    }
+};
+
+TEST_F(Reuse, AParkedBlockComesBackAsItWasBuilt) {
+    struct Case {
+        const char* what;
+        std::function<void(RoadBlock&)> run;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](RoadBlock&) {}},
+        {"an obstacle flown off and its flight ended",
+         [](RoadBlock& b) {
+             Object(b, 0)->FlyOff(false, false);
+             for (int i = 0; i < 5; ++i) engine::Loop::RunFrame();
+         }},
+        {"an obstacle still flying", [](RoadBlock& b) { Object(b, 1)->FlyOff(false, false); engine::Loop::RunFrame(); }},
+        {"obstacles cleared off the road",
+         [](RoadBlock& b) {
+             Object(b, 0)->gameObject()->SetActive(false);
+             Child(b, 2, 1)->gameObject()->SetActive(false);
+         }},
+        {"colliders switched off", [](RoadBlock& b) { for (std::size_t k = 0; k < 3; ++k) Child(b, 2, k)->EnableColliders(false); }},
+        {"an obstacle moved, turned and its holder squeezed",
+         [](RoadBlock& b) {
+             engine::Transform* t = Object(b, 4)->transform();
+             t->setLocalPosition(t->localPosition() + glm::vec3(2.5f, 0, -3));
+             t->setLocalEulerAngles({0, 90, 0});
+             Object(b, 4)->MyColliderHolder->setLocalScale({1, 1, 0.25f});
+         }},
+        {"a stunt lane's box and picture switched off",
+         [](RoadBlock& b) {
+             for (auto* box : b.LaneHolder->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) box->setEnabled(false);
+             for (auto* r : b.LaneHolder->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) r->setEnabled(false);
+         }},
+        {"an obstacle taken out of the block", [](RoadBlock& b) { Object(b, 0)->transform()->SetParent(nullptr, true); }},
+        {"the lane objects reordered", [](RoadBlock& b) { b.LaneObjectsHolder->GetChild(0)->SetAsLastSibling(); }},
+    };
+    const auto t = PoolableTemplate();
+    for (const Case& c : cases) {
+        for (bool mirrored : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (mirrored ? ", mirrored" : ""));
+            RoadBlock* b = Build(t, mirrored, "Block");
+            ASSERT_LT(Activate(*b), 300);
+            const std::string built = LookOf(*b);
+            c.run(*b);
+            ASSERT_TRUE(Park(*b));
+            EXPECT_EQ(level->ParkedBlocks.Take(*t, !mirrored), nullptr) << "the other mirroring is built anew";
+            RoadBlock* again = Again(t, mirrored);
+            ASSERT_EQ(again, b) << "the parked block is used again";
+            EXPECT_EQ(again->MyStatus, Brivo::ObjectStatus::Active);
+            EXPECT_FALSE(again->Reused);
+            EXPECT_EQ(LookOf(*again), built);
+            ASSERT_TRUE(again->stuntAreas) << "the stunt lane keeps its tips and arrows";
+            EXPECT_EQ(again->stuntAreas->size(), 1u);
+            for (const auto& made : again->BuiltLaneObjects) {
+                ASSERT_TRUE(made.object.Get());
+                EXPECT_FALSE(made.object->IsFlyingOff());
+                EXPECT_EQ(made.object->myRoadBlock.Get(), again);
+            }
+            engine::SceneObject::DestroyImmediate(again->gameObject());
+        }
+    }
+}
+
+TEST_F(Reuse, OnlyBlocksThatCanComeBackAsBuiltAreParked) {
+    struct Case {
+        const char* what;
+        std::function<void(BlockGroupSO::BlockTemplate&)> shape;
+        std::function<void(RoadBlock&)> run;
+        bool parked;
+    };
+    const auto none = [](auto&) {};
+    const Case cases[] = {
+        {"a plain block", none, none, true},
+        {"a row whose curve follows the speed", [this](BlockGroupSO::BlockTemplate& t) { t.LaneObjects = Template()->LaneObjects; }, none,
+         false},
+        {"a transition block", [](BlockGroupSO::BlockTemplate& t) { t.TransitionBlock = true; }, none, false},
+        {"a block a junction turn left behind", none, [](RoadBlock& b) { b.MyStatus = Brivo::ObjectStatus::ToBeDestoyed; }, true},
+        {"a block still combining", none, [](RoadBlock& b) { b.CombineOngoing = true; }, false},
+        {"a block that lost one of its obstacles",
+         none, [](RoadBlock& b) { engine::SceneObject::DestroyImmediate(Object(b, 0)->gameObject()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = PoolableTemplate();
+        c.shape(*t);
+        RoadBlock* b = Build(t, false, "Block");
+        ASSERT_LT(Activate(*b), 300);
+        c.run(*b);
+        EXPECT_EQ(Park(*b), c.parked);
+        EXPECT_EQ(level->ParkedBlocks.Take(*t, false) == b, c.parked);
+        engine::SceneObject::DestroyImmediate(b->gameObject());
+    }
+}
+
+TEST_F(Reuse, TheStoreStaysBoundedAndDestroysWhatItDropsOrTheLevelLeaves) {
+    std::vector<std::shared_ptr<BlockGroupSO::BlockTemplate>> templates;
+    std::vector<engine::Ref<RoadBlock>> built;
+    for (std::size_t i = 0; i < Brivo::BlockPool::kTotal + 2; ++i) {
+        templates.push_back(PoolableTemplate());
+        for (std::size_t k = 0; k < (i == 0 ? Brivo::BlockPool::kPerTemplate + 1 : 1); ++k) {
+            RoadBlock* b = Build(templates.back(), false, "Block");
+            ASSERT_LT(Activate(*b), 300);
+            ASSERT_TRUE(Park(*b));
+            built.emplace_back(b);
+            EXPECT_LE(level->ParkedBlocks.Count(), Brivo::BlockPool::kTotal);
+        }
+    }
+    engine::Loop::RunFrame();
+    std::size_t alive = 0;
+    for (const auto& ref : built) alive += ref.Get() ? 1 : 0;
+    EXPECT_EQ(alive, Brivo::BlockPool::kTotal) << "every dropped block is destroyed";
+    level->ParkedBlocks.Clear();
+    engine::Loop::RunFrame();
+    for (const auto& ref : built) EXPECT_FALSE(ref.Get());
+    EXPECT_EQ(level->ParkedBlocks.Count(), 0u);
+}

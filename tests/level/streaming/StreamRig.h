@@ -170,22 +170,26 @@ public:
     }
 
 private:
-    // Road block id -> end z of its block.
-    std::map<std::uint64_t, float> Snapshot() const {
-        std::map<std::uint64_t, float> now;
+    // One use of a road block: a block parked and laid again is the same object under a new name
+    // ("Block_<identifier>_<number>", the number counting every block laid).
+    static std::string UseOf(const Brivo::RoadBlock& b) { return std::to_string(b.GetInstanceID()) + " " + b.gameObject()->name(); }
+
+    // Use of a road block -> end z of its block.
+    std::map<std::string, float> Snapshot() const {
+        std::map<std::string, float> now;
         for (const auto& p : level_->ActiveBlocks)
-            if (const Brivo::RoadBlock* b = p->roadBlock.Get()) now[b->GetInstanceID()] = p->Position.z + p->Template->Length();
+            if (const Brivo::RoadBlock* b = p->roadBlock.Get()) now[UseOf(*b)] = p->Position.z + p->Template->Length();
         return now;
     }
 
-    void Record(const std::map<std::uint64_t, float>& before, double seconds) {
+    void Record(const std::map<std::string, float>& before, double seconds) {
         FrameRecord f;
         f.playerZ = playerZ();
         f.queuedAhead = level_->LastBlockPosZ() - f.playerZ;
         f.activeAhead = level_->LastActiveBlockPosZ() - f.playerZ;
         f.levelStepSeconds = seconds;
         f.budget = Brivo::LevelManager::JobQueueBudget(engine::Time::unscaledDeltaTime(), 0.0f);
-        std::set<std::uint64_t> alive;
+        std::set<std::string> alive;
         const int frame = static_cast<int>(frames_.size());
         for (const auto& p : level_->ActiveBlocks) {
             if (!activated_.count(p.get())) {
@@ -205,8 +209,9 @@ private:
         for (const auto& p : level_->ActiveBlocks) {
             const Brivo::RoadBlock* b = p->roadBlock.Get();
             if (!b) continue;
-            alive.insert(b->GetInstanceID());
-            if (seen_.insert(b->GetInstanceID()).second) {
+            const std::string use = UseOf(*b);
+            alive.insert(use);
+            if (seen_.insert(use).second) {
                 ++f.blocksBuilt;
                 BuiltBlock r;
                 r.id = static_cast<std::int32_t>(p->Template->BlockIdentifier);
@@ -229,7 +234,7 @@ private:
     Brivo::MainCharacterController* player_ = nullptr;
     Brivo::LevelManager* level_ = nullptr;
     engine::Transform* levelRoot_ = nullptr;
-    std::set<std::uint64_t> seen_;
+    std::set<std::string> seen_;
     std::vector<BuiltBlock> built_;
     std::vector<FrameRecord> frames_;
     std::vector<std::pair<float, float>> removed_;

@@ -4,11 +4,15 @@
 // seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/resources/ResLoad.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/SceneObject.h"
 #include "game/RegisterGameTypes.h"
 #include "level/streaming/LevelController_ActivateBlock.h"
 #include "level/streaming/LevelController_CheckActivesForPooling.h"
@@ -283,3 +287,33 @@ TEST_P(ShippedTrack, StreamsSteadily) {
 INSTANTIATE_TEST_SUITE_P(FullSites, ShippedTrack,
                          ::testing::Values(Brivo::Enums::Site::MiniScene_MiniTown, Brivo::Enums::Site::MiniScene_SweetTown),
                          [](const auto& p) { return Brivo::Enums::ToString(p.param); });
+
+// Ten kilometres of the shipped track: blocks are laid, left, parked and laid again, and what is
+// alive in the scene stops growing once the road and the store of parked blocks are full.
+TEST(ShippedTrackLong, TheLiveObjectsStayBoundedOverTenKilometres) {
+    testing_support::LogCapture log;
+    Brivo::RegisterGameTypes();
+    engine::AssetStore::SetContentRoot(BRIVO_SOURCE_DIR "/content");
+    std::string error;
+    auto site = engine::AssetStore::Load<Brivo::SiteTemplate>(
+        Brivo::ResLoad::GetSiteTemplatePath(Brivo::Enums::Site::MiniScene_MiniTown) + ".asset", &error);
+    ASSERT_TRUE(site) << error;
+    site->CategorizeBlocks();
+    site->ResetRunValues();
+    StreamRig rig(2024, site, kSpeed);
+    ASSERT_TRUE(rig.Start()) << log.All();
+    std::vector<std::size_t> alive;
+    for (int km = 1; km <= 10; ++km) {
+        rig.DriveTo(1000.0f * static_cast<float>(km));
+        std::size_t n = 0;
+        for (const engine::SceneObject* o : engine::SceneObject::AllObjects())
+            if (!o->isDestroying()) ++n;
+        alive.push_back(n);
+    }
+    std::string counts;
+    for (std::size_t n : alive) counts += std::to_string(n) + " ";
+    const std::size_t firstHalf = *std::max_element(alive.begin(), alive.begin() + 5);
+    const std::size_t secondHalf = *std::max_element(alive.begin() + 5, alive.end());
+    EXPECT_LE(secondHalf, firstHalf + firstHalf / 10) << "live objects per kilometre: " << counts;
+    engine::AssetStore::Reset();
+}

@@ -1,0 +1,98 @@
+#include "level/road/BlockPool.h"
+
+#include "app/resources/ResLoad.h"
+#include "engine/scene/SceneObject.h"
+#include "level/objects/LaneObject.h"
+#include "level/road/RoadBlock.h"
+
+namespace Brivo {
+
+namespace {
+
+bool IsCollectable(Enums::LaneObjectType type) {
+    return ResLoad::GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable;
+}
+
+}  // namespace
+
+const std::size_t BlockPool::kPerTemplate = 2;
+const std::size_t BlockPool::kTotal = 64;
+
+bool BlockPool::Poolable(const BlockGroupSO::BlockTemplate& t) {
+    if (t.TransitionBlock || t.IsJunction()) return false;
+    if (t.BlockType != Enums::BlockType::Default && t.BlockType != Enums::BlockType::Corridor && t.BlockType != Enums::BlockType::Plug)
+        return false;
+    for (const auto& r : t.LaneObjects) {
+        // The children of a curved group are placed by the block's speed: built once, they would
+        // keep the curve of the first use.
+        const bool builtChildren = r.GroupType == LaneObjectGroupType::Group && !IsCollectable(r.ObjectType) &&
+                                   !IsCollectable(r.ChildObjectType);
+        if (builtChildren && r.GroupCurve != GroupCurve::None) return false;
+    }
+    return true;
+}
+
+bool BlockPool::NotBuilt(const engine::Transform& t) {
+    const LaneObject* lo = t.gameObject() ? t.gameObject()->GetComponent<LaneObject>() : nullptr;
+    return lo && lo->MyPoolItem;
+}
+
+bool BlockPool::CanPark(const RoadBlock& block) {
+    const auto& t = block.MyBlockTemplate;
+    // Live, or switched off by a junction turn that left it behind.
+    const bool built = block.MyStatus == ObjectStatus::Active || block.MyStatus == ObjectStatus::ToBePooled ||
+                       block.MyStatus == ObjectStatus::ToBeDestoyed;
+    return t && Poolable(*t) && !block.BuiltState.empty() && !block.CombineOngoing && built;
+}
+
+bool BlockPool::Park(RoadBlock& block) {
+    if (!CanPark(block)) return false;
+    const BlockGroupSO::BlockTemplate* t = block.MyBlockTemplate.get();
+    const bool mirrored = block.LaneObjectPosMult < 0;
+    block.ReleaseFromRoad();
+    if (!block.ResetForReuse()) return false;
+    block.MyStatus = ObjectStatus::Pooled;
+
+    std::size_t sameKind = 0;
+    for (const Entry& e : parked_)
+        if (e.blockTemplate == t && e.mirrored == mirrored) ++sameKind;
+    if (sameKind >= kPerTemplate) {
+        for (std::size_t i = 0; i < parked_.size(); ++i)
+            if (parked_[i].blockTemplate == t && parked_[i].mirrored == mirrored) {
+                Evict(i);
+                break;
+            }
+    }
+    if (parked_.size() >= kTotal) Evict(0);
+    parked_.push_back({t, mirrored, engine::Ref<RoadBlock>(&block)});
+    return true;
+}
+
+RoadBlock* BlockPool::Take(const BlockGroupSO::BlockTemplate& t, bool mirrored) {
+    // The most recently parked first.
+    for (std::size_t i = parked_.size(); i-- > 0;) {
+        Entry& e = parked_[i];
+        if (e.blockTemplate != &t || e.mirrored != mirrored) continue;
+        RoadBlock* block = e.block.Get();
+        parked_.erase(parked_.begin() + static_cast<std::ptrdiff_t>(i));
+        // Destroyed with its scene behind the store's back: nothing to use.
+        if (!block || block->isDestroying() || !block->BuiltState.Intact()) {
+            if (block && !block->isDestroying()) engine::SceneObject::Destroy(block->gameObject());
+            continue;
+        }
+        return block;
+    }
+    return nullptr;
+}
+
+void BlockPool::Evict(std::size_t at) {
+    if (RoadBlock* block = parked_[at].block.Get(); block && !block->isDestroying())
+        engine::SceneObject::Destroy(block->gameObject());
+    parked_.erase(parked_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void BlockPool::Clear() {
+    while (!parked_.empty()) Evict(parked_.size() - 1);
+}
+
+}  // namespace Brivo
