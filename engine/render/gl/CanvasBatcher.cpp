@@ -166,17 +166,18 @@ void CanvasBatcher::Build(glm::vec2 screen) {
     }
     layers_.clear();
     for (Canvas* c : Canvas::ActiveCanvases()) {
-        if (c->renderMode() == RenderMode::WorldSpace && c->isRootCanvas()) continue;
         if (c->sortingCanvas() != c) continue;
         Layer l;
         l.canvas = c;
-        l.overlay = c->drawingCamera() == nullptr;
+        l.world = c->rootCanvas()->renderMode() == RenderMode::WorldSpace;
+        l.overlay = !l.world && c->drawingCamera() == nullptr;
         l.order = c->sortingOrder();
         l.renderOrder = c->renderOrder();
         l.stamp = StampOf(*c);
         layers_.push_back(l);
     }
     std::sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
+        if (a.world != b.world) return !a.world;
         if (a.overlay != b.overlay) return !a.overlay;
         if (a.order != b.order) return a.order < b.order;
         return a.renderOrder < b.renderOrder;
@@ -208,6 +209,12 @@ void CanvasBatcher::Build(glm::vec2 screen) {
     for (std::size_t i = 0; same && i < layers_.size(); ++i)
         same = joined_[i] == std::pair(layers_[i].canvas->GetInstanceID(), layers_[i].stamp);
     if (!same) Join(atlasSize);
+    // Placed afresh each time: a moved world canvas needs no other lists.
+    for (WorldCanvasDraw& w : world_) {
+        Canvas* root = const_cast<Canvas*>(w.canvas)->rootCanvas();
+        w.model = root->transform()->localToWorldMatrix();
+        w.layer = w.canvas->gameObject()->layer();
+    }
     waitsForTexture_ = false;
     for (const Layer& l : layers_) waitsForTexture_ = waitsForTexture_ || built_[l.canvas->GetInstanceID()].waits;
     if (frame_ % kLabelCacheFrames == 0) {
@@ -231,14 +238,18 @@ void CanvasBatcher::WalkLayer(const Layer& l, Built& into) {
     covers_ = false;
     waitsForTexture_ = false;
     stencil_ = {};
+    inWorld_ = l.world;
+    space_ = l.world ? glm::inverse(l.canvas->rootCanvas()->transform()->localToWorldMatrix()) : glm::mat4(1.0f);
     // Masks above a canvas that sorts on its own still clip it.
     CanvasClip clip;
-    for (Transform* p = l.canvas->transform()->parent(); p; p = p->parent()) {
+    for (Transform* p = l.canvas->transform()->parent(); p && !inWorld_; p = p->parent()) {
         if (EnabledOn<Mask>(p->gameObject())) clip = Intersect(clip, ClipOf(p, glm::vec4(0.0f)));
         if (auto* m2 = EnabledOn<RectMask2D>(p->gameObject())) clip = Intersect(clip, ClipOf(p, m2->padding()));
     }
     Walk(l.canvas->transform(), l.canvas, clip, true);
     labelsSeen_ = nullptr;
+    inWorld_ = false;
+    space_ = glm::mat4(1.0f);
     into.canvas = l.canvas;
     into.stamp = l.stamp;
     into.vertices.swap(vertices_);
@@ -257,12 +268,37 @@ void CanvasBatcher::Join(glm::vec2 atlasSize) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    world_.clear();
+    worldVertices_.clear();
+    worldIndices_.clear();
+    worldBatches_.clear();
     graphics_ = 0;
     covers_ = false;
     bool lastImaged = false;
     for (const Layer& l : layers_) {
         const Built& b = built_[l.canvas->GetInstanceID()];
         joined_.emplace_back(l.canvas->GetInstanceID(), l.stamp);
+        if (l.world) {
+            // Each world canvas draws with its own matrix: its batches stay its own.
+            WorldCanvasDraw w;
+            w.canvas = l.canvas;
+            w.firstBatch = static_cast<std::uint32_t>(worldBatches_.size());
+            w.batchCount = static_cast<std::uint32_t>(b.batches.size());
+            const auto firstVertex = static_cast<std::uint32_t>(worldVertices_.size());
+            const auto firstIndex = static_cast<std::uint32_t>(worldIndices_.size());
+            worldVertices_.insert(worldVertices_.end(), b.vertices.begin(), b.vertices.end());
+            if (atlasSize.x > 0.0f && atlasSize.y > 0.0f)
+                for (auto v = worldVertices_.begin() + firstVertex; v != worldVertices_.end(); ++v)
+                    if (v->glyph != 0.0f) v->uv /= atlasSize;
+            for (std::uint32_t i : b.indices) worldIndices_.push_back(firstVertex + i);
+            for (CanvasBatch batch : b.batches) {
+                batch.firstVertex += firstVertex;
+                batch.firstIndex += firstIndex;
+                worldBatches_.push_back(batch);
+            }
+            if (w.batchCount > 0) world_.push_back(w);
+            continue;
+        }
         const auto firstVertex = static_cast<std::uint32_t>(vertices_.size());
         const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
         vertices_.insert(vertices_.end(), b.vertices.begin(), b.vertices.end());
@@ -316,8 +352,9 @@ void CanvasBatcher::Walk(Transform* t, Canvas* layerCanvas, CanvasClip clip, boo
         AddGraphic(*g, clip);
     });
     if (shaped) stencil_ = {outer.level + 1, CanvasStencil::Pass::Draw, true};
-    if (mask) clip = Intersect(clip, ClipOf(t, glm::vec4(0.0f)));
-    if (const RectMask2D* m = EnabledOn<RectMask2D>(o)) clip = Intersect(clip, ClipOf(t, m->padding()));
+    // A world canvas has no screen rect to clip to: its masks clip by the stencil alone.
+    if (mask && !inWorld_) clip = Intersect(clip, ClipOf(t, glm::vec4(0.0f)));
+    if (const RectMask2D* m = EnabledOn<RectMask2D>(o); m && !inWorld_) clip = Intersect(clip, ClipOf(t, m->padding()));
     if (!clip.on || (clip.rect.z > 0 && clip.rect.w > 0)) {  // else clipped away entirely
         for (Transform* child : t->children()) Walk(child, layerCanvas, clip, false);
     }
@@ -343,6 +380,7 @@ bool CanvasBatcher::ShapedMask(SceneObject& o) {
     if (stencil_.level >= 255) return false;  // eight stencil bits; deeper masks clip to their rect
     Graphic* g = EnabledOn<Graphic>(&o);
     if (!g || dynamic_cast<Text*>(g)) return false;
+    if (inWorld_) return true;
     const glm::mat4 m = g->transform()->localToWorldMatrix();
     if (std::abs(m[0][1]) > 1e-4f || std::abs(m[1][0]) > 1e-4f) return true;  // turned: its rect is no screen rect
     if (auto* image = dynamic_cast<Image*>(g))
@@ -356,7 +394,7 @@ void CanvasBatcher::AddGraphic(Graphic& g, const CanvasClip& clip) {
     tint.w *= g.inheritedAlpha();
     // A mask's shape counts however faint its graphic is.
     if (tint.w <= 0.0f && stencil_.pass == CanvasStencil::Pass::Draw) return;
-    const glm::mat4 toScreen = g.transform()->localToWorldMatrix();
+    const glm::mat4 toScreen = space_ * g.transform()->localToWorldMatrix();
     if (auto* text = dynamic_cast<Text*>(&g)) {
         AddText(*text, toScreen, tint, clip);
         return;
@@ -382,7 +420,7 @@ void CanvasBatcher::AddGraphic(Graphic& g, const CanvasClip& clip) {
     }
     Append(texture, clip, scratch_.data(), scratch_.size(), mesh.indices().data(), mesh.indices().size());
     ++graphics_;
-    if (!covers_) covers_ = CoversScreen(texture, clip, mesh.indices().data(), mesh.indices().size());
+    if (!covers_ && !inWorld_) covers_ = CoversScreen(texture, clip, mesh.indices().data(), mesh.indices().size());
 }
 
 bool CanvasBatcher::CoversScreen(std::uint32_t texture, const CanvasClip& clip, const int* indices,

@@ -17,6 +17,10 @@
 // What a canvas gave is kept and used again until its draw stamp (Canvas::drawStamp, of it and the
 // canvases above it) moves, the screen size, the installed shaper or its atlas's generation
 // changes, or a run-time texture it showed white is made: a still menu walks no tree.
+// World-space canvases are kept apart (worldCanvases()): each in its own plane, its vertices in its
+// root canvas's local x and y, placed by that canvas's world matrix, so moving it re-places it
+// without a walk. They take no part in covering the screen; a Mask on them clips to its graphic's
+// shape through the stencil, a RectMask2D does not clip them.
 // Knows no OpenGL: textures are named by a small id the caller maps (TextureOf).
 #include <cstdint>
 #include <functional>
@@ -73,6 +77,15 @@ struct CanvasBatch {
     std::uint32_t vertexCount = 0;
 };
 
+// A world-space canvas as it is drawn: its batches are worldBatches()[firstBatch, +batchCount).
+struct WorldCanvasDraw {
+    const Canvas* canvas = nullptr;
+    glm::mat4 model{1.0f};  // its vertices to the world
+    int layer = 0;          // of its object, against a camera's culling mask
+    std::uint32_t firstBatch = 0;
+    std::uint32_t batchCount = 0;
+};
+
 class CanvasBatcher {
 public:
     static constexpr std::uint32_t kWhite = 0;
@@ -89,6 +102,11 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<CanvasBatch>& batches() const { return batches_; }
     int graphicsDrawn() const { return graphics_; }
+    // The world-space canvases in drawing order (sorting order, then render order) and their lists.
+    const std::vector<WorldCanvasDraw>& worldCanvases() const { return world_; }
+    const std::vector<CanvasVertex>& worldVertices() const { return worldVertices_; }
+    const std::vector<std::uint32_t>& worldIndices() const { return worldIndices_; }
+    const std::vector<CanvasBatch>& worldBatches() const { return worldBatches_; }
     // Whether the last Build drew an opaque cover over the whole screen.
     bool coversScreen() const { return covers_; }
     // Whether the last Build drew a run-time texture (a camera's target) white, as it was not made
@@ -104,6 +122,7 @@ private:
     struct Layer {
         Canvas* canvas = nullptr;
         bool overlay = true;
+        bool world = false;  // of a world-space root canvas
         int order = 0;
         int renderOrder = 0;
         std::uint64_t stamp = 0;
@@ -180,6 +199,12 @@ private:
     std::vector<CanvasVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<CanvasBatch> batches_;
+    std::vector<WorldCanvasDraw> world_;
+    std::vector<CanvasVertex> worldVertices_;
+    std::vector<std::uint32_t> worldIndices_;
+    std::vector<CanvasBatch> worldBatches_;
+    bool inWorld_ = false;         // the layer walked now is in world space
+    glm::mat4 space_{1.0f};        // the world to the walked layer's vertices
     std::vector<CanvasVertex> scratch_;
     std::vector<int> scratchIndices_;
     std::vector<glm::vec2> fan_;

@@ -28,6 +28,7 @@
 #include "engine/render/gl/CanvasSpriteMetrics.h"
 #include "engine/render/gl/GLProgram.h"
 #include "engine/render/gl/GLShaderSources.h"
+#include "engine/render/gl/WorldBend.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +63,23 @@ unsigned MakeTexture(int w, int h, const void* rgba, bool repeat, bool smooth) {
 
 }  // namespace
 
+void GLRenderBackend::CanvasArray(unsigned& vao, unsigned& vbo, unsigned& ebo) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, glyph)));
+}
+
 void GLRenderBackend::MeshAttributes() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -81,36 +99,10 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
     glGenTextures(1, &atlas_);
     uiTextures_ = {white_};
 
-    glGenVertexArrays(1, &uiVao_);
-    glGenBuffers(1, &uiVbo_);
-    glGenBuffers(1, &uiEbo_);
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, glyph)));
-
-    // The GUI commands' buffers: the canvas layout again.
-    glGenVertexArrays(1, &guiVao_);
-    glGenBuffers(1, &guiVbo_);
-    glGenBuffers(1, &guiEbo_);
-    glBindVertexArray(guiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, guiEbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, glyph)));
+    // The screen canvases', the world canvases' and the GUI commands' buffers, of one layout.
+    CanvasArray(uiVao_, uiVbo_, uiEbo_);
+    CanvasArray(worldUiVao_, worldUiVbo_, worldUiEbo_);
+    CanvasArray(guiVao_, guiVbo_, guiEbo_);
 
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &quadVao_);
@@ -149,6 +141,9 @@ GLRenderBackend::~GLRenderBackend() {
     glDeleteVertexArrays(1, &uiVao_);
     glDeleteBuffers(1, &uiVbo_);
     glDeleteBuffers(1, &uiEbo_);
+    glDeleteVertexArrays(1, &worldUiVao_);
+    glDeleteBuffers(1, &worldUiVbo_);
+    glDeleteBuffers(1, &worldUiEbo_);
     glDeleteVertexArrays(1, &guiVao_);
     glDeleteBuffers(1, &guiVbo_);
     glDeleteBuffers(1, &guiEbo_);
@@ -163,6 +158,7 @@ GLRenderBackend::~GLRenderBackend() {
     glDeleteBuffers(1, &quadVbo_);
     glDeleteProgram(meshProgram_);
     glDeleteProgram(uiProgram_);
+    glDeleteProgram(uiWorldProgram_);
 }
 
 void GLRenderBackend::CreatePrograms() {
@@ -171,6 +167,8 @@ void GLRenderBackend::CreatePrograms() {
     if (!meshProgram_) throw std::runtime_error("the mesh shader does not build: " + error);
     uiProgram_ = GLProgram::Link(GLShaderSources::kUiVertex, GLShaderSources::kUiFragment, error);
     if (!uiProgram_) throw std::runtime_error("the canvas shader does not build: " + error);
+    uiWorldProgram_ = GLProgram::Link(GLShaderSources::kUiWorldVertex, GLShaderSources::kUiFragment, error);
+    if (!uiWorldProgram_) throw std::runtime_error("the world canvas shader does not build: " + error);
     auto u = [&](const char* name) { return glGetUniformLocation(meshProgram_, name); };
     mu_.model = u("uModel");
     mu_.viewProjection = u("uViewProjection");
@@ -184,6 +182,10 @@ void GLRenderBackend::CreatePrograms() {
     glUseProgram(uiProgram_);
     glUniform1i(uiTexture_, 0);
     glUniform1i(glGetUniformLocation(uiProgram_, "uAtlas"), 1);
+    uiToClip_ = glGetUniformLocation(uiWorldProgram_, "uToClip");
+    glUseProgram(uiWorldProgram_);
+    glUniform1i(glGetUniformLocation(uiWorldProgram_, "uTexture"), 0);
+    glUniform1i(glGetUniformLocation(uiWorldProgram_, "uAtlas"), 1);
     glUseProgram(meshProgram_);
     glUniform1i(mu_.texture, 0);
     glUseProgram(0);
@@ -623,6 +625,7 @@ void GLRenderBackend::DrawSprite(const glm::mat4& viewProjection, const QueuedDr
 
 void GLRenderBackend::EndCamera(const CameraPass& pass) {
     DrawQueued(pass);
+    DrawWorldCanvases(pass);
     DrawParticles(pass);
     glBindVertexArray(0);
 }
@@ -797,9 +800,7 @@ void GLRenderBackend::SubmitCanvases() {
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     // A settled menu keeps its lists frame after frame: the buffers keep them.
     if (!canvasUploaded_ || batcher_.version() != canvasVersion_) {
-        // A new store each time, so the driver need not wait for last frame's draws.
-        BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(CanvasVertex), vertices.data(), GL_STREAM_DRAW);
-        BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
+        UploadCanvasLists(vertices, indices);
         canvasVersion_ = batcher_.version();
         canvasUploaded_ = true;
     }
@@ -807,16 +808,70 @@ void GLRenderBackend::SubmitCanvases() {
     const glm::vec2 scale = glm::vec2(frameSize_) / canvasScreen;
     for (const CanvasBatch& b : batches) {
         if (b.indexCount == 0) continue;
-        BindTexture(b.texture < uiTextures_.size() ? uiTextures_[b.texture] : white_);
         CanvasClip clip = b.clip;
         if (clip.on)
             clip.rect = glm::ivec4(glm::vec4(clip.rect) * glm::vec4(scale.x, scale.y, scale.x, scale.y));
         SetScissor(clip);
         SetStencil(b.stencil);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
-        ++stats_.drawCalls;
-        ++stats_.canvasBatches;
+        DrawCanvasBatch(b);
+    }
+    SetStencil({});
+    glBindVertexArray(0);
+}
+
+void GLRenderBackend::UploadCanvasLists(const std::vector<CanvasVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    // A new store each time, so the driver need not wait for last frame's draws.
+    BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(CanvasVertex), vertices.data(), GL_STREAM_DRAW);
+    BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
+}
+
+void GLRenderBackend::DrawCanvasBatch(const CanvasBatch& b) {
+    BindTexture(b.texture < uiTextures_.size() ? uiTextures_[b.texture] : white_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+    ++stats_.drawCalls;
+    ++stats_.canvasBatches;
+}
+
+void GLRenderBackend::DrawWorldCanvases(const CameraPass& pass) {
+    // Built once a frame, before the first camera that asks (CanvasesCoverScreen may have already).
+    if (!canvasesBuilt_) {
+        batcher_.Build(Canvas::screenSize());
+        canvasesBuilt_ = true;
+    }
+    const auto& canvases = batcher_.worldCanvases();
+    bool any = false;
+    for (const WorldCanvasDraw& w : canvases) any = any || ((pass.camera->cullingMask >> (w.layer & 31)) & 1u) != 0;
+    if (!any) return;
+    SyncAtlas();
+    UseProgram(uiWorldProgram_);
+    SetBlend(true);
+    SetDepth(true, false);
+    glBindVertexArray(worldUiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, worldUiVbo_);
+    if (!worldCanvasUploaded_ || batcher_.version() != worldCanvasVersion_) {
+        UploadCanvasLists(batcher_.worldVertices(), batcher_.worldIndices());
+        worldCanvasVersion_ = batcher_.version();
+        worldCanvasUploaded_ = true;
+    }
+    const WorldBend bend = WorldBend::FromGlobals();
+    const glm::mat4 viewProjection = pass.projection * pass.view;
+    const auto& batches = batcher_.worldBatches();
+    for (const WorldCanvasDraw& w : canvases) {
+        if (((pass.camera->cullingMask >> (w.layer & 31)) & 1u) == 0) continue;
+        // The bent world moves the canvas as it moves the ground under its origin.
+        glm::mat4 model = w.model;
+        const glm::vec3 origin(model[3]);
+        model[3] += glm::vec4(bend.Apply(origin) - origin, 0.0f);
+        const glm::mat4 toClip = viewProjection * model;
+        glUniformMatrix4fv(uiToClip_, 1, GL_FALSE, &toClip[0][0]);
+        ++stats_.uniformCalls;
+        for (std::uint32_t k = w.firstBatch; k < w.firstBatch + w.batchCount; ++k) {
+            const CanvasBatch& b = batches[k];
+            if (b.indexCount == 0) continue;
+            SetStencil(b.stencil);
+            DrawCanvasBatch(b);
+        }
     }
     SetStencil({});
     glBindVertexArray(0);

@@ -9,6 +9,9 @@
 //     the immediate-mode GUI commands (textures stretched over their rect, labels shaped by the
 //     installed TextShaper), batched the same way; the canvases are batched before the cameras,
 //     so a frame whose canvases cover the screen draws no camera into it;
+//   - world-space canvases are drawn by each camera that sees their object's layer, after its
+//     renderers: placed by their own world matrix (shifted as the bent world shifts their origin),
+//     depth tested against the world but not written, blended, in their canvas order;
 //   - EndFrame writes a requested screenshot of the frame, then presents it.
 // A camera's renderers are drawn at its EndCamera, batched by look (texture, colour, lighting,
 // blending): opaque ones are grouped by look; meshes drawn alike (matrix, mesh, look) several frames
@@ -194,6 +197,11 @@ private:
     static void WorldBendOf(SceneBlock& block);
     void DrawGuiCommands();
     void DrawParticles(const CameraPass& pass);
+    void DrawWorldCanvases(const CameraPass& pass);
+    // Into the bound canvas buffers.
+    void UploadCanvasLists(const std::vector<CanvasVertex>& vertices, const std::vector<std::uint32_t>& indices);
+    // The batch's indices of the bound canvas lists, with its texture; stencil and scissor as set.
+    void DrawCanvasBatch(const CanvasBatch& b);
     void DrawQueued(const CameraPass& pass);
     // One draw call of a camera's renderers, planned before any is made.
     struct Call {
@@ -216,6 +224,8 @@ private:
     void DrawStill(const glm::mat4& viewProjection, const Call& call);
     void DrawInstanced(const glm::mat4& viewProjection, const Call& call);
     static void MeshAttributes();
+    // Makes a vertex array of the canvas layout over two new buffers.
+    static void CanvasArray(unsigned& vao, unsigned& vbo, unsigned& ebo);
     // Makes the three names on first use (with the mesh layout), then binds the array and its buffer.
     static void BindMeshBuffers(unsigned& vao, unsigned& vbo, unsigned& ebo);
     // Vertex `i` of a mesh as the mesh program takes it.
@@ -262,7 +272,11 @@ private:
     std::vector<glm::vec4> instanceRows_;  // the camera's instanced draws' matrices, three rows each
     std::vector<glm::vec4> instanceHeld_;  // what the instance buffer holds
     unsigned instanceVbo_ = 0;
-    unsigned meshProgram_ = 0, uiProgram_ = 0;
+    unsigned meshProgram_ = 0, uiProgram_ = 0, uiWorldProgram_ = 0;
+    int uiToClip_ = -1;
+    unsigned worldUiVao_ = 0, worldUiVbo_ = 0, worldUiEbo_ = 0;  // the world canvases' lists
+    std::uint64_t worldCanvasVersion_ = 0;
+    bool worldCanvasUploaded_ = false;
     unsigned uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
     unsigned guiVao_ = 0, guiVbo_ = 0, guiEbo_ = 0;  // the GUI commands' own, so the canvases' stay
     unsigned quadVao_ = 0, quadVbo_ = 0;  // sprites, immediate draws, GUI textures

@@ -133,6 +133,24 @@ void main() {
 }
 )";
 
+// A world-space canvas: positions in its plane, taken to the clip by its matrix and the camera's.
+const char* const GLShaderSources::kUiWorldVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGlyph;
+uniform mat4 uToClip;
+out vec2 vUv;
+out vec4 vColor;
+out float vGlyph;
+void main() {
+    gl_Position = uToClip * vec4(aPosition, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vGlyph = aGlyph;
+}
+)";
+
 const char* const GLShaderSources::kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;

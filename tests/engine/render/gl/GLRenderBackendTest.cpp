@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -661,3 +662,96 @@ TEST_F(GLRenderBackendTest, ALooksBatchFullOfWhatMovedStartsAgainWithWhatIsThere
 }
 
 }  // namespace
+
+// A canvas in the world is drawn by the cameras that see its layer, where it stands, behind what
+// stands before it; a move of it moves it on the screen. Each step changes the scene and looks.
+TEST_F(GLRenderBackendTest, AWorldCanvasIsDrawnWhereItStandsAmongTheWorld) {
+    constexpr int kOwnLayer = 9;
+    auto* camera = SolidCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    SceneObject* canvasObject = SceneObject::Create("World canvas");
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->setRenderMode(engine::RenderMode::WorldSpace);
+    // Two metres square, centred on its position, facing the camera.
+    auto* rt = engine::RectTransform::Of(canvasObject);
+    rt->setSizeDelta({2.0f, 2.0f});
+    rt->setPivot({0.5f, 0.5f});
+    canvasObject->transform()->setPosition({0.0f, 0.0f, 0.0f});
+    SceneObject* fill = SceneObject::Create("Fill");
+    fill->transform()->SetParent(canvasObject->transform(), false);
+    auto* fillRect = engine::RectTransform::Of(fill);
+    fillRect->setAnchorMin({0, 0});
+    fillRect->setAnchorMax({1, 1});
+    fillRect->setSizeDelta({0, 0});
+    fill->AddComponent<engine::Image>()->setColor({1, 0, 1, 1});
+    // A mask on the canvas's right half: the half-transparent image under it shows only there.
+    SceneObject* pane = SceneObject::Create("Pane");
+    pane->transform()->SetParent(canvasObject->transform(), false);
+    auto* paneRect = engine::RectTransform::Of(pane);
+    paneRect->setAnchorMin({0.5f, 0.0f});
+    paneRect->setAnchorMax({1.0f, 1.0f});
+    paneRect->setSizeDelta({0, 0});
+    pane->AddComponent<engine::Image>()->setColor({1, 0, 1, 1});
+    pane->AddComponent<engine::Mask>()->setShowMaskGraphic(false);
+    SceneObject* tint = SceneObject::Create("Tint");
+    tint->transform()->SetParent(pane->transform(), false);
+    auto* tintRect = engine::RectTransform::Of(tint);
+    tintRect->setAnchorMin({0.5f, 0.5f});
+    tintRect->setAnchorMax({0.5f, 0.5f});
+    tintRect->setSizeDelta({4.0f, 1.0f});  // reaches across the whole canvas and past it
+    tint->AddComponent<engine::Image>()->setColor({0, 1, 0, 1});
+    engine::MeshRenderer* wall = nullptr;
+
+    struct Probe {
+        const char* what;
+        glm::vec3 world;
+        int r, g, b;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Probe> probes;
+    };
+    const Step steps[] = {
+        {"in front of the camera",
+         [] {},
+         {{"the canvas's image at its place", {-0.5f, 0.6f, 0.0f}, 255, 0, 255},
+          {"a corner of it", {-0.9f, -0.9f, 0.0f}, 255, 0, 255},
+          {"beside it: the clear", {1.3f, 0.0f, 0.0f}, 0, 0, 255},
+          {"the masked image inside its mask", {0.5f, 0.0f, 0.0f}, 0, 255, 0},
+          {"the masked image outside its mask", {-0.5f, 0.0f, 0.0f}, 255, 0, 255},
+          {"the mask's graphic, hidden", {0.5f, 0.6f, 0.0f}, 255, 0, 255}}},
+        {"an opaque box between the camera and the canvas",
+         [&] { wall = Box("Wall", {-0.5f, 0.5f, -2.0f}, "Unlit/Color", {1.0f, 0.0f, 0.0f, 1.0f}); },
+         {{"the box hides it", {-0.5f, 0.5f, 0.0f}, 255, 0, 0},
+          {"what the box leaves", {0.6f, -0.8f, 0.0f}, 255, 0, 255}}},
+        {"the box behind the canvas",
+         [&] { wall->transform()->setPosition({-0.5f, 0.5f, 2.0f}); },
+         {{"the canvas before the box", {-0.5f, 0.5f, 0.0f}, 255, 0, 255}}},
+        {"the canvas on a layer the camera does not film",
+         [&] {
+             canvasObject->setLayer(kOwnLayer);
+             camera->cullingMask = ~(1u << kOwnLayer);
+         },
+         {{"no canvas: the box behind", {-0.5f, 0.5f, 0.0f}, 255, 0, 0},
+          {"no canvas: the clear", {0.6f, -0.8f, 0.0f}, 0, 0, 255}}},
+        {"the camera films it again and it moves right",
+         [&] {
+             camera->cullingMask = ~0u;
+             canvasObject->transform()->setPosition({1.5f, 0.0f, 0.0f});
+         },
+         {{"where it stands now", {1.0f, 0.6f, 0.0f}, 255, 0, 255},
+          {"where it stood", {-0.9f, -0.9f, 0.0f}, 0, 0, 255},
+          {"its mask moved with it", {1.8f, 0.0f, 0.0f}, 0, 255, 0}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const engine::DecodedImage image = Draw("gl-world-canvas");
+        for (const Probe& p : step.probes) {
+            SCOPED_TRACE(p.what);
+            const glm::ivec2 at = ScreenOf(*camera, p.world);
+            const engine::Color32 c = At(image, at.x, at.y);
+            EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << Show(c) << " at " << at.x << ", " << at.y;
+        }
+    }
+}
