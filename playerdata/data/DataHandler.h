@@ -43,6 +43,8 @@ public:
     DataHandlerTuning tuning;
 
     UserData* getUserData() const { return userData.get(); }
+    // The running handler's save; null without one.
+    static UserData* UserDataInstance();
     // The after-load check: tutorial state, energy recovery, the shop's free item.
     void checkUserData();
 
