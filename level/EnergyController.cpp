@@ -6,7 +6,7 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"

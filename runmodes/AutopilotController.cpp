@@ -16,7 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFormat.h"
 #include "engine/time/Time.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "level/LevelManager.h"
 #include "level/data/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"

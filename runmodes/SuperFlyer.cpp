@@ -6,7 +6,7 @@
 
 #include "app/loading/LoadingScreenBase.h"
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"

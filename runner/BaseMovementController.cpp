@@ -8,7 +8,7 @@
 
 #include "app/audio/AudioSystem.h"
 #include "core/config/GameConstant.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/animation/AnimationClip.h"

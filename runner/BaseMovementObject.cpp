@@ -8,7 +8,7 @@
 #include "core/config/GameConstant.h"
 #include "app/loading/LoadingScreenBase.h"
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"

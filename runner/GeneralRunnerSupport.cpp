@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "app/audio/AudioSystem.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/root/MainBase.h"
 #include "level/LevelManager.h"

@@ -15,7 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoadBase.h"
 #include "level/EnergyController.h"

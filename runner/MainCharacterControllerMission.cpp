@@ -11,7 +11,7 @@
 #include "core/enums/EnumNames.h"
 #include "core/enums/LaneObjectType.h"
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/config/GameConstant.h"
 #include "app/resources/AsyncABLoader.h"
 #include "app/resources/EffectTemplates.h"

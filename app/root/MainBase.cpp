@@ -14,7 +14,7 @@
 #include "app/root/LocalNotificationsControllerBase.h"
 #include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -11,7 +11,7 @@
 #include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/routines/ComponentRoutines.h"

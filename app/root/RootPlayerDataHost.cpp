@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "app/loading/LoadingBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/scene/SceneObject.h"

@@ -7,7 +7,7 @@
 #include "app/audio/AudioSystem.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "core/tools/Tools.h"

@@ -9,7 +9,7 @@
 #include "core/enums/MissionType.h"
 #include "core/enums/RUNTIMESTAT.h"
 #include "core/extensions/CanvasGroupExtension.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animation.h"

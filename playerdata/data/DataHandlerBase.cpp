@@ -2,7 +2,7 @@
 
 #include "core/config/FeatureOnOffAssetBase.h"
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Guid.h"

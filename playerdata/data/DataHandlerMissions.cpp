@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "level/data/BOOLEANFLAGS.h"
 #include "level/data/CurrenciesAsset.h"
 #include "level/data/GeneralConfigsAsset.h"

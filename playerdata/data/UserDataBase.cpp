@@ -1,7 +1,7 @@
 #include "playerdata/data/UserDataBase.h"
 
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/tools/Tools.h"
 #include "playerdata/codec/ByteArray.h"
 #include "playerdata/codec/ByteData.h"

@@ -9,7 +9,7 @@
 
 #include <limits>
 
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "playerdata/data/RuntimeStatisticsData.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FacadeRig.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/routines/ComponentRoutines.h"

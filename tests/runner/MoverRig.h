@@ -10,7 +10,7 @@
 
 #include "core/config/GameConstant.h"
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animator.h"

@@ -6,7 +6,7 @@
 #include "RunPanelRig.h"
 #include "core/config/FeatureOnOffAssetBase.h"
 #include "core/enums/GAMESTATE.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

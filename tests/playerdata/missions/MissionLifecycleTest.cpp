@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "level/data/BOOLEANFLAGS.h"
 #include "level/data/CharacterInfoAsset.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/config/GameConstant.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/cameras/VirtualCamera.h"
