@@ -6,7 +6,7 @@
 #include "app/audio/AudioEffectClips.h"
 #include "core/enums/RUNTIMESTAT.h"
 #include "level/blocks/LAYER.h"
-#include "meta/archive/AttributeType.h"
+#include "core/enums/AttributeType.h"
 #include "runner/BaseMovementController.h"
 #include "core/enums/LANE.h"
 

@@ -12,6 +12,7 @@
 #include "level/LevelManager.h"
 #include "level/data/MissionDetailsSO.h"
 #include "meta/app/App.h"
+#include "meta/archive/ArchiveKit.h"
 #include "meta/archive/Binding.h"
 #include "meta/clock/Timer.h"
 #include "meta/messages/StandAloneMessages.h"
@@ -79,6 +80,9 @@ public:
         Brivo::FollowLegacyLanguage(name, nativeName);
     }
     bool FastStartup() const override { return Varnel::LoadingBase::fastStartup; }
+    std::int32_t RoleAttributeLevel(AttributeType type, std::int32_t roleId) const override {
+        return ArchiveKit::GetRoleAttributeLv(type, roleId);
+    }
 
     GeneralConfigsAsset* GeneralConfigs() const override {
         const Varnel::ResLoadBase* res = Varnel::ResLoadBase::_instance.Get();

@@ -17,7 +17,7 @@
 #include "level/data/AccessoryType.h"
 #include "level/data/CharacterInfoAsset.h"
 #include "level/data/StuntType.h"
-#include "meta/archive/AttributeType.h"
+#include "core/enums/AttributeType.h"
 #include "playerdata/data/DataHandlerBase.h"
 #include "core/enums/Character.h"
 #include "core/enums/GLOBALTYPE.h"

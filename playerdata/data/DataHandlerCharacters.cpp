@@ -7,7 +7,6 @@
 #include "core/tools/Tools.h"
 #include "framework/tables/TableHelper.h"
 #include "level/data/AccessoriesAsset.h"
-#include "meta/archive/ArchiveKit.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/host/PlayerDataHost.h"
 
@@ -152,7 +151,7 @@ float DataHandler::GetCharacterAttributes(AttributeType type) {
     const int t = static_cast<int>(type);
     try {
         const std::int32_t roleId = Varnel::OldNewConfigHelper::GetCharacterIDByType(SelectedCharacter());
-        const std::int32_t level = ArchiveKit::GetRoleAttributeLv(type, roleId);
+        const std::int32_t level = Varnel::PlayerDataHost::Get().RoleAttributeLevel(type, roleId);
         if (t < 1 || t > 5) return 0;
         const auto& rows = Morvane::Excel2Json::Export::TableHelper::AllTables().attributes.Data;
         const std::int32_t row = level > 0 ? level - 1 : 0;

@@ -12,6 +12,7 @@ namespace engine {
 class MT19937;
 }
 namespace Brivo {
+enum class AttributeType : int;
 class AccessoriesAsset;
 class CharacterInfoAsset;
 class CurrenciesAsset;
@@ -54,6 +55,8 @@ public:
     virtual void FollowLegacyLanguage(const std::string&, const std::string&) const {}
     // The start-up waits for the database without pausing between looks.
     virtual bool FastStartup() const { return false; }
+    // The level of one attribute of the role `roleId` in the meta archive; 0 without the archive.
+    virtual std::int32_t RoleAttributeLevel(Brivo::AttributeType, std::int32_t) const { return 0; }
 
     // -- The content tables; each is null before it is loaded or without the game's registry.
     virtual Brivo::GeneralConfigsAsset* GeneralConfigs() const { return nullptr; }
