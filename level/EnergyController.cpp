@@ -12,7 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/TextLayout.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"

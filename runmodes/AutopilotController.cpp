@@ -18,7 +18,7 @@
 #include "engine/time/Time.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "level/building/LevelTrigger.h"
 #include "runmodes/MissionObject.h"

@@ -18,7 +18,7 @@
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "level/building/LevelTrigger.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "runmodes/MissionObject.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"

@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runner/MovementLevelQueries.h"

@@ -9,7 +9,7 @@
 #include "app/resources/ResLoadBase.h"
 #include "app/root/MainBase.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/TargetFollower.h"

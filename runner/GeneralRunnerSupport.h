@@ -3,7 +3,7 @@
 // statistics, sounds and the running camera dolly. Each answers a neutral value outside a run.
 #include <string>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "core/enums/RUNTIMESTAT.h"
 #include "level/blocks/LAYER.h"
 #include "core/enums/AttributeType.h"

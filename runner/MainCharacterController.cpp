@@ -20,7 +20,7 @@
 #include "app/resources/ResLoadBase.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/AutopilotController.h"
 #include "runmodes/MissionObject.h"

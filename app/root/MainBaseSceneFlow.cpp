@@ -19,7 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/UserData.h"
 #include "runmodes/skills/SkillExecuter.h"
 #include "sdk/analytics/FrameEvents.h"

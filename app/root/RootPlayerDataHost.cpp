@@ -10,7 +10,7 @@
 #include "framework/archive/Archive.h"
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"
-#include "level/data/MissionDetailsSO.h"
+#include "playerdata/tables/MissionDetailsSO.h"
 #include "meta/app/App.h"
 #include "meta/archive/ArchiveKit.h"
 #include "meta/archive/Binding.h"

@@ -20,7 +20,7 @@
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
 #include "level/collectables/Collectable.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "meta/messages/StandAloneMessages.h"

@@ -5,7 +5,7 @@
 #include "core/config/FeatureOnOffAssetBase.h"
 #include "core/logging/Log.h"
 #include "core/tools/Tools.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandlerLookups.h"
 #include "playerdata/host/PlayerDataHost.h"
 #include "playerdata/settings/SettingsBase.h"

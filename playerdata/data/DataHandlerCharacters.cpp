@@ -6,7 +6,7 @@
 #include "core/logging/Log.h"
 #include "core/tools/Tools.h"
 #include "framework/tables/TableHelper.h"
-#include "level/data/AccessoriesAsset.h"
+#include "playerdata/tables/AccessoriesAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/host/PlayerDataHost.h"
 

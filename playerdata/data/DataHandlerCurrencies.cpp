@@ -3,7 +3,7 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "level/data/CurrenciesAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/host/PlayerDataHost.h"
 

@@ -2,8 +2,8 @@
 // What the reward operations of the data handler read besides the save slots: the tuning (its
 // defaults until the asset is loaded), the currencies asset and the app's seeded generator.
 #include "engine/platform/MT19937.h"
-#include "level/data/CurrenciesAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/host/PlayerDataHost.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "level/data/CurrenciesAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
-#include "level/data/MissionFixesAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
+#include "playerdata/tables/MissionFixesAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/host/PlayerDataHost.h"
 

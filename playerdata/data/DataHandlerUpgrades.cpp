@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/Log.h"
-#include "level/data/ThemeInfoAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/DataHandlerLookups.h"
 #include "playerdata/host/PlayerDataHost.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "level/data/MissionDetailsSO.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionDetailsSO.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/host/PlayerDataHost.h"
 

@@ -24,7 +24,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"

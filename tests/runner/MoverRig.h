@@ -21,7 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
 #include "level/blocks/BlockGroupSO.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"

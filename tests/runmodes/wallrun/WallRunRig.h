@@ -26,7 +26,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "level/LevelManager.h"
 #include "level/building/LevelTrigger.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/RoadBlock.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/WallClimber.h"
