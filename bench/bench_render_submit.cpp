@@ -35,7 +35,7 @@
 #include "game/RunStarter.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runner/MainCharacterController.h"

@@ -32,7 +32,7 @@
 #include "game/GameHost.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "meta/panels/SettlementPanelMediator.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"

@@ -42,7 +42,7 @@
 #include "game/HudSummary.h"
 #include "game/RegisterGameTypes.h"
 #include "level/combine/MeshCombiner.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/db/DatabaseWorker.h"

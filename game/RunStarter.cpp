@@ -2,7 +2,7 @@
 
 #include "core/config/GameConstant.h"
 #include "app/loading/LoadingBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/enums/LaneObjectType.h"
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneObject.h"

@@ -20,7 +20,7 @@
 #include "level/LevelManager.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/collectables/Collectable.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "playerdata/data/DataHandler.h"

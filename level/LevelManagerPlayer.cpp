@@ -13,7 +13,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
-#include "level/data/CharacterModelAsset.h"
+#include "playerdata/tables/CharacterModelAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"

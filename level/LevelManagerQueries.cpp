@@ -5,7 +5,7 @@
 #include "core/logging/Log.h"
 #include "engine/platform/Random.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 
 namespace Brivo {

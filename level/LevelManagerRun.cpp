@@ -6,7 +6,7 @@
 #include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"

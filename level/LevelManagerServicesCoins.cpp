@@ -11,7 +11,7 @@
 #include "level/LevelManager.h"
 #include "level/building/LevelTrigger.h"
 #include "level/collectables/Collectable.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/MoveTowardsTarget.h"

@@ -10,7 +10,7 @@
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "level/data/FeatureOnOff.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"

@@ -18,7 +18,7 @@
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
 #include "level/blocks/LAYER.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"

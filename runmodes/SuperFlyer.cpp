@@ -6,7 +6,7 @@
 
 #include "app/loading/LoadingScreenBase.h"
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
@@ -18,7 +18,7 @@
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "level/building/LevelTrigger.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "runmodes/MissionObject.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"

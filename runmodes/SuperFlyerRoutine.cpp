@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioEffectLoopingClips.h"
 #include "app/audio/AudioSystem.h"
 #include "core/enums/AnimationClipType.h"
 #include "app/loading/LoadingScreenBase.h"
 #include "core/logging/Log.h"
 #include "app/resources/AsyncABLoader.h"
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "app/resources/ResLoad.h"
 #include "core/tools/Tools.h"
 #include "engine/animation/Animator.h"
@@ -28,7 +28,7 @@
 #include "level/LevelManager.h"
 #include "level/building/LevelTrigger.h"
 #include "level/collectables/Collectable.h"
-#include "level/data/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
 #include "level/effects/EffectPlayer.h"
 #include "level/streaming/RestartLevelGeneration.h"
 #include "level/streaming/RestartLevelGenerationDone.h"

@@ -17,7 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/data/TutorialAsset.h"
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"

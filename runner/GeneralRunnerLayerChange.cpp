@@ -23,7 +23,7 @@
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "level/blocks/BlockGroupSO.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "level/streaming/LevelController_ChangeSite.h"

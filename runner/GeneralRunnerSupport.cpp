@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "app/audio/AudioSystem.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/root/MainBase.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/TargetFollower.h"

@@ -3,10 +3,10 @@
 // statistics, sounds and the running camera dolly. Each answers a neutral value outside a run.
 #include <string>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "core/enums/RUNTIMESTAT.h"
 #include "level/blocks/LAYER.h"
-#include "meta/archive/AttributeType.h"
+#include "core/enums/AttributeType.h"
 #include "runner/BaseMovementController.h"
 #include "core/enums/LANE.h"
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
@@ -23,7 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "level/site/SiteTemplate.h"

@@ -21,9 +21,9 @@
 #include "engine/routines/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "level/blocks/BlockIdentifier.h"
-#include "level/data/AccessoryType.h"
-#include "level/data/VehicleType.h"
+#include "core/enums/BlockIdentifier.h"
+#include "playerdata/tables/AccessoryType.h"
+#include "playerdata/tables/VehicleType.h"
 #include "runmodes/PathSlice.h"
 #include "runner/BaseMovementController.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioEffectLoopingClips.h"
 #include "app/audio/BackgroundMusic.h"
 #include "engine/core/Ref.h"

@@ -11,7 +11,7 @@
 #include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"

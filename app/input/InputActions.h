@@ -15,7 +15,7 @@
 #include "app/input/mInputActionsBase.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 
 namespace Brivo {
 

@@ -8,7 +8,7 @@
 #include "app/input/InputID.h"
 #include "core/logging/Log.h"
 #include "app/root/MainBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/tools/Tools.h"
 #include "app/input/DummyEventSystemBase.h"
 #include "app/input/InputActions.h"

@@ -4,7 +4,7 @@
 
 #include "app/input/InputHandler.h"
 #include "app/root/MainBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 
 namespace Varnel::Input {
 

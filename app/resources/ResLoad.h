@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/BackgroundMusic.h"
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "app/resources/ResLoadBase.h"
 #include "core/resources/ResLoadImages.h"
 #include "core/collections/Array.h"
@@ -29,9 +29,9 @@
 #include "core/enums/Theme.h"
 #include "engine/routines/Routine.h"
 #include "level/blocks/BlockGroupSO.h"
-#include "level/data/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
 #include "level/data/LaneObjectAssetType.h"
-#include "scenes/town/RepairableType.h"
+#include "core/enums/RepairableType.h"
 
 namespace engine {
 class AudioClip;

@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "level/data/GlobalTypeInfoAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/SaveValueLimitsAsset.h"
 
 namespace Varnel {

@@ -14,7 +14,7 @@
 #include "app/root/LocalNotificationsControllerBase.h"
 #include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -35,7 +35,7 @@ namespace Varnel {
 engine::Ref<MainBase> MainBase::_instance;
 engine::Ref<engine::Camera> MainBase::ActiveCamera;
 bool MainBase::quitting = false;
-std::shared_ptr<Varnel::Database::AccountData> MainBase::account;
+std::shared_ptr<Varnel::Database::AccountData>& MainBase::account = Database::selectedAccount;
 // Static initialisation runs on the thread that starts the program; start-up and resume record it again.
 std::thread::id MainBase::ludraMainThread = std::this_thread::get_id();
 float MainBase::deltaTime = 0;
@@ -218,10 +218,7 @@ void MainBase::slowDownTime(float targetTimeScale, float speed) {
     fixedTimeValue = 0.001f;
 }
 
-Brivo::UserData* MainBase::UserDataInstance() {
-    Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get();
-    return handler ? handler->getUserData() : nullptr;
-}
+Brivo::UserData* MainBase::UserDataInstance() { return Brivo::DataHandler::UserDataInstance(); }
 
 bool MainBase::IsLudraMainThread() { return std::this_thread::get_id() == ludraMainThread; }
 

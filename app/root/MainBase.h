@@ -62,8 +62,8 @@ public:
     // through the input handler.
     static engine::Ref<DummyEventSystemBase> DummyEventSystemInstance;
     static bool quitting;
-    // The selected account; set by the database's start-up load.
-    static std::shared_ptr<Varnel::Database::AccountData> account;
+    // The selected account, which the database keeps.
+    static std::shared_ptr<Varnel::Database::AccountData>& account;
     static std::thread::id ludraMainThread;
     static float deltaTime;
     static std::int32_t deltaTimeMillis;

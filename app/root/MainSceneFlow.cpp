@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "app/input/EventHandlerBase.h"
 #include "core/config/GameConstant.h"
 #include "app/loading/LoadingScreenBase.h"

@@ -16,7 +16,7 @@
 #include "core/enums/Site.h"
 #include "engine/assets/DataAsset.h"
 #include "level/blocks/BlockFlags.h"
-#include "level/blocks/BlockIdentifier.h"
+#include "core/enums/BlockIdentifier.h"
 #include "level/blocks/GroupCurve.h"
 #include "level/blocks/LAYER.h"
 #include "level/blocks/LaneObjectGroupType.h"

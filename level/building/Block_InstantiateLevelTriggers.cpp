@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/building/BlockBuild.h"
 #include "level/building/LevelTrigger.h"
-#include "level/data/ThemeInfoAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 

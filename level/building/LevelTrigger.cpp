@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
-#include "level/data/VehicleType.h"
+#include "playerdata/tables/VehicleType.h"
 #include "runner/MainCharacterController.h"
 
 namespace Brivo {

@@ -8,7 +8,7 @@
 #include "core/enums/GLOBALTYPE.h"
 #include "core/enums/GameMode.h"
 #include "core/enums/Site.h"
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 

@@ -11,7 +11,7 @@
 #include "core/enums/LaneObjectType.h"
 #include "core/jobs/JobQueue.h"
 #include "level/blocks/BlockGroupSO.h"
-#include "level/data/POWERUPSPAWNGROUP.h"
+#include "playerdata/tables/POWERUPSPAWNGROUP.h"
 
 namespace Brivo {
 class BlockPromise;

@@ -7,7 +7,7 @@
 #include "core/enums/LaneObjectType.h"
 #include "core/enums/MissionType.h"
 #include "engine/scene/Component.h"
-#include "level/data/POWERUPSPAWNGROUP.h"
+#include "playerdata/tables/POWERUPSPAWNGROUP.h"
 
 namespace Brivo {
 

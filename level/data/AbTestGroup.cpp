@@ -1,4 +1,4 @@
-#include "level/data/AbTestGroup.h"
+#include "playerdata/tables/AbTestGroup.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 
 #include "engine/assets/DataAssetRegistry.h"
 #include "level/blocks/BlockGroupSO.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 
 namespace Brivo {
 

@@ -2,7 +2,7 @@
 // The one-shot sound effects the asset registry loads at start.
 #include <vector>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "engine/assets/DataAsset.h"
 
 namespace Brivo {

@@ -2,24 +2,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/structs/RandomWeight.h"
 #include "engine/assets/DataAssetRegistry.h"
-#include "level/data/AbTestGroup.h"
-#include "level/data/AccessoriesAsset.h"
+#include "playerdata/tables/AbTestGroup.h"
+#include "playerdata/tables/AccessoriesAsset.h"
 #include "level/data/FeatureOnOff.h"
 #include "level/data/AudioDetailsSO.h"
-#include "level/data/CharacterInfoAsset.h"
-#include "level/data/CharacterModelAsset.h"
-#include "level/data/CurrenciesAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterModelAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/data/GlobalTypeInfoAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
-#include "level/data/MissionDetailsSO.h"
-#include "level/data/MissionFixesAsset.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionDetailsSO.h"
+#include "playerdata/tables/MissionFixesAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "level/data/PadBundleGroupSort.h"
 #include "level/data/RoleAttributeIllustrateFrameScaleDetail.h"
 #include "level/data/SpritesLinkerAsset.h"
-#include "level/data/ThemeInfoAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 #include "level/data/TutorialAsset.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Material.h"
@@ -67,12 +68,12 @@ void WriteShared(nlohmann::json& j, const std::shared_ptr<T>& p) {
 
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SiteTemplate::RandomWeight, WeightAdd, WeightMultOnChoose, WeightAccumulated)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RandomWeight, WeightAdd, WeightMultOnChoose, WeightAccumulated)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StuntLevel, UpgradePrice, Score)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterStuntLevel, StuntType, stuntLevels)
 
-void from_json(const nlohmann::json& j, std::shared_ptr<SiteTemplate::RandomWeight>& p) { ReadShared(j, p); }
-void to_json(nlohmann::json& j, const std::shared_ptr<SiteTemplate::RandomWeight>& p) { WriteShared(j, p); }
+void from_json(const nlohmann::json& j, std::shared_ptr<RandomWeight>& p) { ReadShared(j, p); }
+void to_json(nlohmann::json& j, const std::shared_ptr<RandomWeight>& p) { WriteShared(j, p); }
 void from_json(const nlohmann::json& j, std::shared_ptr<CharacterStuntLevel>& p) { ReadShared(j, p); }
 void to_json(nlohmann::json& j, const std::shared_ptr<CharacterStuntLevel>& p) { WriteShared(j, p); }
 

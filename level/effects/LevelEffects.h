@@ -13,7 +13,7 @@
 
 #include "core/jobs/JobQueue.h"
 #include "core/pool/ObjectPool.h"
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 

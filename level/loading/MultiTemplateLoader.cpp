@@ -2,7 +2,7 @@
 
 #include "app/resources/ResLoad.h"
 #include "engine/assets/TemplateAsset.h"
-#include "level/data/ThemeInfoAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 
 namespace Brivo {
 

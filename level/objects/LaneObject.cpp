@@ -19,7 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/RoadBlock.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/MoveTowardsTarget.h"

@@ -13,11 +13,11 @@
 
 #include <glm/glm.hpp>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "core/enums/EffectType.h"
 #include "core/enums/LaneObjectType.h"
 #include "core/pool/ObjectPool.h"
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/RoutineHandle.h"
@@ -26,7 +26,7 @@
 #include "level/blocks/GroupCurve.h"
 #include "level/blocks/LAYER.h"
 #include "level/blocks/LaneObjectGroupType.h"
-#include "level/data/POWERUPSPAWNGROUP.h"
+#include "playerdata/tables/POWERUPSPAWNGROUP.h"
 #include "level/objects/HOLESIZE.h"
 #include "level/objects/LaneObjectDestroyType.h"
 #include "level/objects/LaneObjectHeight.h"

@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "playerdata/data/DataHandler.h"

@@ -24,13 +24,6 @@ void AddOnce(std::vector<T>& list, T value) {
 
 SiteTemplate::SiteTemplate() = default;
 
-float SiteTemplate::RandomWeight::GetAddedWeight() {
-    WeightAccumulated += WeightAdd;
-    return WeightAccumulated;
-}
-
-void SiteTemplate::RandomWeight::Chosen() { WeightAccumulated = WeightAccumulated * WeightMultOnChoose - WeightAdd; }
-
 void SiteTemplate::CategorizeBlocks() {
     if (!TransitionBlocks) return;
     StartingBlockIndexes.clear();

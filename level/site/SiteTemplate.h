@@ -19,8 +19,9 @@
 #include "core/enums/GameMode.h"
 #include "core/enums/Site.h"
 #include "core/enums/SiteFlags.h"
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "engine/assets/DataAsset.h"
+#include "core/structs/RandomWeight.h"
 #include "level/blocks/BlockGroupSO.h"
 
 namespace Brivo {
@@ -34,18 +35,7 @@ public:
     // A template handed out keeps its group alive (an A/B swap may replace the group meanwhile).
     using BlockTemplatePtr = std::shared_ptr<BlockTemplate>;
 
-    class RandomWeight {
-    public:
-        RandomWeight() = default;
-        RandomWeight(float weightAdd, float weightMultOnChoose) : WeightAdd(weightAdd), WeightMultOnChoose(weightMultOnChoose) {}
-        float WeightAdd = 0;
-        float WeightMultOnChoose = 0;
-        float WeightAccumulated = 0;
-
-        // Accumulates WeightAdd; the new total.
-        float GetAddedWeight();
-        void Chosen();
-    };
+    using RandomWeight = Brivo::RandomWeight;
 
     struct EffectForPooling {
         EffectTemplates Effect = EffectTemplates::None;

@@ -3,7 +3,7 @@
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "scenes/helpers/GameUtil.h"

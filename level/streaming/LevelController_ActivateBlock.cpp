@@ -19,7 +19,7 @@
 #include "level/LevelManager.h"
 #include "level/building/LevelTrigger.h"
 #include "level/combine/MeshCombinerBriv.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"
 #include "level/road/BlockPool.h"

@@ -10,7 +10,7 @@
 #include "app/root/Main.h"
 #include "app/tools/HelperUtilities.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/BlockPromise.h"
 #include "level/site/SiteTemplate.h"
 #include "level/streaming/LevelController_ActivateBlock.h"

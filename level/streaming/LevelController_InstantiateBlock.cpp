@@ -3,7 +3,7 @@
 #include "core/logging/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
 #include "playerdata/data/DataHandler.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "meta/archive/ArchiveVer1001.h"
-#include "meta/archive/AttributeType.h"
+#include "core/enums/AttributeType.h"
 
 namespace Brivo {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"

@@ -26,7 +26,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/tables/TableHelper.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "meta/abtest/ABTest.h"
 #include "meta/ads/AdManager.h"
 #include "meta/hud/GoldCupItemMediator.h"

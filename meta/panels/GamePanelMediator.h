@@ -19,8 +19,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "level/data/CharacterInfoAsset.h"
-#include "level/data/StuntType.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
+#include "playerdata/tables/StuntType.h"
 #include "meta/hud/MapItemPool.h"
 #include "meta/messages/StandAloneMessages.h"
 #include "ui/UIPanel.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
 #include "app/input/InputID.h"
 #include "app/root/Main.h"

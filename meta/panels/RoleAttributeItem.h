@@ -17,7 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UIEvent.h"
-#include "meta/archive/AttributeType.h"
+#include "core/enums/AttributeType.h"
 
 namespace engine {
 class Button;

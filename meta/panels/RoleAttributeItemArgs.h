@@ -1,5 +1,5 @@
 #pragma once
-#include "meta/archive/AttributeType.h"
+#include "core/enums/AttributeType.h"
 
 namespace Brivo {
 

@@ -3,13 +3,13 @@
 #include <exception>
 #include <string>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
 #include "core/enums/GAMESTATE.h"
 #include "core/enums/MissionType.h"
 #include "core/enums/RUNTIMESTAT.h"
 #include "core/extensions/CanvasGroupExtension.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animation.h"
@@ -26,9 +26,9 @@
 #include "framework/event/EventKit.h"
 #include "framework/localization/Localize.h"
 #include "level/LevelManager.h"
-#include "level/data/BOOLEANFLAGS.h"
-#include "level/data/GeneralConfigsAsset.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/BOOLEANFLAGS.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "meta/abtest/ABTest.h"
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
 #include "core/config/OldNewConfigHelper.h"
 #include "core/extensions/CanvasGroupExtension.h"

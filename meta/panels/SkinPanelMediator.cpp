@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
 #include "core/config/GameConstant.h"
 #include "core/config/OldNewConfigHelper.h"
@@ -33,8 +33,8 @@
 #include "framework/localization/Localize.h"
 #include "framework/tables/TableHelper.h"
 #include "level/LevelManager.h"
-#include "level/data/AccessoryType.h"
-#include "level/data/CharacterInfoAsset.h"
+#include "playerdata/tables/AccessoryType.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
 #include "meta/abtest/ABTest.h"
 #include "meta/ads/AdManager.h"
 #include "meta/app/App.h"

@@ -20,7 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/UIEvent.h"
-#include "meta/archive/AttributeType.h"
+#include "core/enums/AttributeType.h"
 #include "meta/panels/RoleAttributeItemArgs.h"
 #include "meta/skin/RoleSkinLoader.h"
 #include "ui/UIPanel.h"

@@ -8,7 +8,7 @@
 
 #include "core/enums/GLOBALTYPE.h"
 #include "core/enums/SiteFlags.h"
-#include "level/data/AccessoryType.h"
+#include "playerdata/tables/AccessoryType.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/MissionBase.h"

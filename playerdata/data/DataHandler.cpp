@@ -4,13 +4,11 @@
 
 #include "core/config/FeatureOnOffAssetBase.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "app/root/Main.h"
 #include "core/tools/Tools.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandlerLookups.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "playerdata/settings/SettingsBase.h"
-#include "scenes/legacyui/UIController.h"
 
 namespace Brivo {
 
@@ -63,7 +61,7 @@ void DataHandler::UpdateUserDataToVersion(std::int32_t currentVersion, std::int3
         case 4:
             // Character 1 wears no accessory. Without the character records (a start-up before the
             // assets) a fresh save already holds None there.
-            if (const ResLoad* registry = ResLoad::instance.Get(); registry && registry->characterInfoAsset)
+            if (Varnel::PlayerDataHost::Get().Characters())
                 TrySetCharacterEquippedAccessory(Enums::Character::Yolvar, AccessoryType::None);
             break;
         case 5: step5(currentVersion); break;
@@ -94,11 +92,8 @@ void DataHandler::UpdateUserDataToVersion(std::int32_t currentVersion, std::int3
 void DataHandler::OpenSessionImpl(Varnel::LocalDateTime userDateTime, Varnel::LocalDateTime previousLogin) {
     UserData& data = *userData;
     runCountSessionStart = static_cast<std::int32_t>(data.getStat(Enums::RUNTIMESTAT::CountRuns));
-    Main* main = Main::instance.Get();
-    if (main) {
-        main->onLowMemoryTime = 0;
-        main->onLowMemoryCount = 0;
-    }
+    const Varnel::PlayerDataHost& host = Varnel::PlayerDataHost::Get();
+    host.SessionOpening();
     const bool newDay = previousLogin.Year() < userDateTime.Year() ||
                         (previousLogin.Year() == userDateTime.Year() && previousLogin.DayOfYear() < userDateTime.DayOfYear());
     if (newDay) {
@@ -113,7 +108,12 @@ void DataHandler::OpenSessionImpl(Varnel::LocalDateTime userDateTime, Varnel::Lo
         data.setIntFlag(IntValueFlag::DailyFirstBootDone, false);
         if (tuning.offersForcedDaysSaveValue != IntValues::None) data.modifyInt(tuning.offersForcedDaysSaveValue, 1);
     }
-    if (main) main->CreateOrClearSessionStatistics();
+    host.SessionOpened();
+}
+
+UserData* DataHandler::UserDataInstance() {
+    DataHandler* handler = instance.Get();
+    return handler ? handler->getUserData() : nullptr;
 }
 
 void DataHandler::checkUserData() {
@@ -139,8 +139,7 @@ void DataHandler::EnergyGiven(std::int32_t amount, bool updateUI) {
     if (amount <= 0) return;
     const std::int32_t energy = userData->getInt(IntValues::Mission_Energy);
     userData->setInt(IntValues::Mission_Energy, std::min(energy + amount, std::max(MaxEnergy(), energy)));
-    if (!updateUI) return;
-    if (UIController* bar = UIController::Instance()) bar->UpdateEnergyText();
+    if (updateUI) Varnel::PlayerDataHost::Get().UpdateEnergyText();
 }
 
 double DataHandler::CheckMissionTimer() {
@@ -173,9 +172,9 @@ bool DataHandler::checkFreeItemAvailability() {
     if ((index >= 0 && timer != 0) || !configs || configs->shop.PossibleFreeItems.empty()) return index >= 0;
     const auto& items = configs->shop.PossibleFreeItems;
     // The app's generator, so that a seeded start picks the same item.
-    Varnel::MainBase* main = Varnel::MainBase::_instance.Get();
     engine::MT19937 fallback;
-    engine::MT19937& random = main ? main->RandomGenerator : fallback;
+    engine::MT19937* appRandom = Varnel::PlayerDataHost::Get().AppRandom();
+    engine::MT19937& random = appRandom ? *appRandom : fallback;
     const std::int32_t next = random.RandomInt(0, static_cast<std::int32_t>(items.size()) - 1);
     data.setInt(IntValues::Shop_FreeItemIndex, next);
     data.setInt(IntValues::Shop_FreeItemTimer, Varnel::Tools::getSecondsSinceEpochNow() +

@@ -14,16 +14,16 @@
 #include "core/structs/Opponent.h"
 #include "core/structs/OpponentFinalScore.h"
 #include "core/structs/Value.h"
-#include "level/data/AccessoryType.h"
-#include "level/data/CharacterInfoAsset.h"
-#include "level/data/StuntType.h"
-#include "meta/archive/AttributeType.h"
+#include "playerdata/tables/AccessoryType.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
+#include "playerdata/tables/StuntType.h"
+#include "core/enums/AttributeType.h"
 #include "playerdata/data/DataHandlerBase.h"
 #include "core/enums/Character.h"
 #include "core/enums/GLOBALTYPE.h"
 #include "core/enums/Site.h"
 #include "core/structs/Value.h"
-#include "level/data/AccessoryType.h"
+#include "playerdata/tables/AccessoryType.h"
 #include "playerdata/data/DataHandlerTuning.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/UserData.h"
@@ -43,6 +43,8 @@ public:
     DataHandlerTuning tuning;
 
     UserData* getUserData() const { return userData.get(); }
+    // The running handler's save; null without one.
+    static UserData* UserDataInstance();
     // The after-load check: tutorial state, energy recovery, the shop's free item.
     void checkUserData();
 

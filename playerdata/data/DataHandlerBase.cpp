@@ -2,18 +2,15 @@
 
 #include "core/config/FeatureOnOffAssetBase.h"
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Guid.h"
 #include "framework/archive/Archive.h"
-#include "meta/app/App.h"
-#include "meta/archive/Binding.h"
-#include "meta/clock/Timer.h"
 #include "playerdata/data/UserGuid.h"
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/SaveDataJobs.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "playerdata/settings/SettingsBase.h"
 
 namespace Varnel {
@@ -34,8 +31,7 @@ void DataHandlerBase::Awake() {
         database->applicationQuitExternalControl = true;
     // The meta archive opens for the same player and on the game clock, so both stores agree on
     // who plays and what day it is.
-    MorvaneArchive::Binding::RegisterByName();
-    MorvaneArchive::Archive::Initialize({.DateTimeNow = Brivo::Timer::Now(), .User = Brivo::App::SDKUserID});
+    PlayerDataHost::Get().OpenMetaArchive();
 }
 
 std::shared_ptr<UserDataHandling::UserDataBase> DataHandlerBase::CreateUserData() {
@@ -132,8 +128,8 @@ void DataHandlerBase::OpenSession() {
     const LocalDateTime previousLogin{data.getInt(IntValues::Time_LastLogin)};
     data.modifyInt(IntValues::SessionCount, 1);
     // Counters a pause folded into the totals are taken out again while the run goes on.
-    if (MainBase* root = MainBase::_instance.Get(); root && root->RuntimeStatisticsBaseValues)
-        root->RuntimeStatisticsBaseValues->SaveAndClearRuntimeStatistics(false, true);
+    if (RuntimeStatisticsBase* stats = PlayerDataHost::Get().RunStatistics())
+        stats->SaveAndClearRuntimeStatistics(false, true);
     _sessionOpen = true;
     data.setInt(IntValues::Time_SessionStart, now);
     data.setInt(IntValues::Time_LastLogin, static_cast<std::int32_t>(userDateTime.secondsSinceEpoch));
@@ -173,8 +169,8 @@ void DataHandlerBase::savePlayerData(bool, bool clearRuntimeStats, bool saveStat
     }
     UserDataHandling::UserDataBase& data = *userDataBase;
     if (saveStats) {
-        if (MainBase* root = MainBase::_instance.Get(); root && root->RuntimeStatisticsBaseValues)
-            root->RuntimeStatisticsBaseValues->SaveAndClearRuntimeStatistics(clearRuntimeStats, false);
+        if (RuntimeStatisticsBase* stats = PlayerDataHost::Get().RunStatistics())
+            stats->SaveAndClearRuntimeStatistics(clearRuntimeStats, false);
     }
     if (!data.NeedsSave()) return;
     std::int32_t version = 0;
@@ -198,13 +194,13 @@ void DataHandlerBase::savePlayerData(bool, bool clearRuntimeStats, bool saveStat
 }
 
 void DataHandlerBase::OnApplicationPause(bool paused) {
-    if (!paused) MainBase::ludraMainThread = std::this_thread::get_id();
-    MainBase* root = MainBase::_instance.Get();
-    if (root && root->_ignoreApplicationPause) {
+    const PlayerDataHost& host = PlayerDataHost::Get();
+    if (!paused) host.MainThreadIsThisThread();
+    if (host.IgnoresApplicationPause()) {
         if (paused)
             savePlayerData(false, false, false, false, true, false);
         else
-            root->GetCurrentCultureString();
+            host.RefreshCulture();
         return;
     }
     if (paused) {
@@ -212,7 +208,7 @@ void DataHandlerBase::OnApplicationPause(bool paused) {
         OnPause();
         return;
     }
-    if (root) root->GetCurrentCultureString();
+    host.RefreshCulture();
     if (_sessionOpenOnce && !_sessionOpen) {
         OpenSession();
         savePlayerData(false, false, false, true, true, false);
@@ -220,8 +216,7 @@ void DataHandlerBase::OnApplicationPause(bool paused) {
 }
 
 void DataHandlerBase::OnApplicationQuit() {
-    MainBase::quitting = true;
-    if (MainBase* root = MainBase::_instance.Get()) root->menuIsLoading = true;
+    PlayerDataHost::Get().ApplicationQuitting();
     if (_sessionOpen) CloseSession(true);
     if (Database::DatabaseBase* database = Database::DatabaseBase::_instance.Get()) database->shutdownExternal();
 }

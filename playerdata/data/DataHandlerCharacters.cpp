@@ -4,12 +4,11 @@
 
 #include "core/config/OldNewConfigHelper.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
 #include "core/tools/Tools.h"
 #include "framework/tables/TableHelper.h"
-#include "level/data/AccessoriesAsset.h"
-#include "meta/archive/ArchiveKit.h"
+#include "playerdata/tables/AccessoriesAsset.h"
 #include "playerdata/data/DataHandler.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -19,13 +18,13 @@ using Varnel::UserDataHandling::IntValues;
 namespace {
 
 const AccessoriesAsset::Accessory* FindAccessory(AccessoryType accessory) {
-    const ResLoad* registry = ResLoad::instance.Get();
+    const AccessoriesAsset* accessories = Varnel::PlayerDataHost::Get().Accessories();
     const auto index = static_cast<int>(accessory) - 1;
-    if (!registry || !registry->accessoriesAsset) {
+    if (!accessories) {
         Varnel::Log::WriteError("no accessories asset for accessory " + Enums::ToString(accessory));
         return nullptr;
     }
-    const auto& records = registry->accessoriesAsset->Accessories;
+    const auto& records = accessories->Accessories;
     if (index < 0 || index >= static_cast<int>(records.size())) {
         Varnel::Log::WriteError("unknown accessory " + std::to_string(static_cast<int>(accessory)));
         return nullptr;
@@ -43,12 +42,12 @@ bool InstallTimePassed(const UserData& data, std::int32_t seconds) {
 }  // namespace
 
 const CharacterInfoAsset::CharacterInfo* DataHandler::FindCharacter(Character c) const {
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (!registry || !registry->characterInfoAsset) {
+    const CharacterInfoAsset* infos = Varnel::PlayerDataHost::Get().Characters();
+    if (!infos) {
         Varnel::Log::WriteError("no character infos for character " + Enums::ToString(c));
         return nullptr;
     }
-    const auto& records = registry->characterInfoAsset->Characters;
+    const auto& records = infos->Characters;
     const int index = static_cast<int>(c) - 1;
     if (index < 0 || index >= static_cast<int>(records.size())) {
         Varnel::Log::WriteError("unknown character " + std::to_string(static_cast<int>(c)));
@@ -152,7 +151,7 @@ float DataHandler::GetCharacterAttributes(AttributeType type) {
     const int t = static_cast<int>(type);
     try {
         const std::int32_t roleId = Varnel::OldNewConfigHelper::GetCharacterIDByType(SelectedCharacter());
-        const std::int32_t level = ArchiveKit::GetRoleAttributeLv(type, roleId);
+        const std::int32_t level = Varnel::PlayerDataHost::Get().RoleAttributeLevel(type, roleId);
         if (t < 1 || t > 5) return 0;
         const auto& rows = Morvane::Excel2Json::Export::TableHelper::AllTables().attributes.Data;
         const std::int32_t row = level > 0 ? level - 1 : 0;

@@ -2,7 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "core/tools/Tools.h"
-#include "level/data/BOOLEANFLAGS.h"
+#include "playerdata/tables/BOOLEANFLAGS.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/DataHandlerLookups.h"
 

@@ -3,14 +3,9 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "framework/event/EventKit.h"
-#include "level/LevelManager.h"
-#include "level/data/CurrenciesAsset.h"
-#include "meta/messages/StandAloneMessages.h"
-#include "meta/messages/UIMessage.h"
+#include "playerdata/tables/CurrenciesAsset.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/legacyui/UIController.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -34,36 +29,26 @@ void DataHandler::CoinsGiven(std::int32_t amount, bool) {
     if (amount <= 0) return;
     userData->modifyInt(IntValues::Coins, amount);
     userData->modifyInt(IntValues::TotalCoinsGained, amount);
-    // The run counts pick-ups, not coins: a pick-up worth five still counts one.
-    if (LevelManager* level = LevelManager::Instance()) {
-        ++level->currentLevelGetCoinNum;
-        MorvaneEvent::EventKit::Publish(UIMessage::GameCoinChange(level->currentLevelGetCoinNum));
-    }
+    Varnel::PlayerDataHost::Get().CoinPickedUp();
 }
 
 void DataHandler::CharSkinFragmentGiven(std::int32_t amount) {
     if (amount <= 0) return;
-    if (LevelManager* level = LevelManager::Instance()) {
-        ++level->currentLevelGetSkinFragmentNum;
-        MorvaneEvent::EventKit::Publish(CurrentGameCharSkinFragment{level->currentLevelGetSkinFragmentNum});
-    }
+    Varnel::PlayerDataHost::Get().SkinFragmentPickedUp();
 }
 
 bool DataHandler::TrySpendCoins(std::int32_t amount) {
     if (NegativePrice("TrySpendCoins", amount)) return false;
-    UIController* bar = UIController::Instance();
+    const Varnel::PlayerDataHost& host = Varnel::PlayerDataHost::Get();
     if (userData->getInt(IntValues::Coins) < amount) {
         Varnel::Log::WriteDebug("DataHandler", std::string("SDK： HasNoAds  ") + (HasNoAds() ? "True" : "False"));
-        if (bar && bar->StuntUp == 1) {
-            bar->StuntUp = 0;
-            bar->ShowTip(bar->NotEnoughCoinsTip);
-        }
+        host.NotEnoughCoins();
         return false;
     }
-    if (bar) bar->StuntUp = 0;
+    host.StuntOfferPaid();
     userData->modifyInt(IntValues::Coins, -amount);
     userData->modifyInt(IntValues::TotalCoinsSpent, amount);
-    if (bar) bar->UpdateCoinsText(true);
+    host.UpdateCoinsText(true);
     return true;
 }
 
@@ -163,8 +148,8 @@ void DataHandler::GiveCurrency(GLOBALTYPE type, std::int32_t amount, bool update
         case GLOBALTYPE::Reward_UnlockPowerUp: UnlockPowerUp(static_cast<GLOBALTYPE>(amount)); return;
         default: break;
     }
-    const ResLoad* res = ResLoad::instance.Get();
-    if (res && res->currenciesAsset && res->currenciesAsset->IsChest(type)) {
+    const Varnel::PlayerDataHost& host = Varnel::PlayerDataHost::Get();
+    if (const CurrenciesAsset* currencies = host.Currencies(); currencies && currencies->IsChest(type)) {
         AddNewChest(type);  // one chest, whatever the amount
         return;
     }
@@ -172,11 +157,10 @@ void DataHandler::GiveCurrency(GLOBALTYPE type, std::int32_t amount, bool update
     if (slot == IntValues::None) return;
     // The maximum energy is not applied here: bought energy may go past it.
     userData->modifyInt(slot, amount);
-    UIController* bar = updateUI ? UIController::Instance() : nullptr;
-    if (!bar) return;
-    if (type == GLOBALTYPE::Currency_Coins) bar->UpdateCoinsText(true);
-    else if (type == GLOBALTYPE::Currency_Energy) bar->UpdateEnergyText();
-    else if (type == GLOBALTYPE::Currency_CharacterToken) bar->UpdateCharacterTokensText();
+    if (!updateUI) return;
+    if (type == GLOBALTYPE::Currency_Coins) host.UpdateCoinsText(true);
+    else if (type == GLOBALTYPE::Currency_Energy) host.UpdateEnergyText();
+    else if (type == GLOBALTYPE::Currency_CharacterToken) host.UpdateCharacterTokensText();
 }
 
 }  // namespace Brivo

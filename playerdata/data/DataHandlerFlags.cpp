@@ -1,33 +1,19 @@
-#include "app/root/Main.h"
-#include "engine/scene/SceneObject.h"
 #include "playerdata/data/DataHandler.h"
-#include "runmodes/TutorialSystem.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
 using Varnel::UserDataHandling::IntValueFlag;
 
-namespace {
-
-// The in-run tutorial lives on the application root's object so it survives scene loads.
-TutorialSystem* EnsureTutorialSystem() {
-    if (TutorialSystem* present = TutorialSystem::Instance()) return present;
-    Main* main = Main::instance.Get();
-    if (!main) return nullptr;
-    return main->gameObject()->AddComponent<TutorialSystem>();
-}
-
-}  // namespace
-
 bool DataHandler::CheckTutorial() {
     if (userData->getIntFlag(IntValueFlag::TutorialDone)) return true;
-    EnsureTutorialSystem();
+    Varnel::PlayerDataHost::Get().AddTutorial();
     return false;
 }
 
 void DataHandler::CheckGlideTutorial() {
     if (userData->getIntFlag(IntValueFlag::GlideTutorialDone)) return;
-    if (TutorialSystem* tutorial = EnsureTutorialSystem()) tutorial->StartGlideTutorial();
+    Varnel::PlayerDataHost::Get().StartGlideTutorial();
 }
 
 void DataHandler::GlideTutorialDone(bool done) { userData->setIntFlag(IntValueFlag::GlideTutorialDone, done); }

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
-#include "app/root/MainBase.h"
-#include "app/resources/ResLoad.h"
-#include "level/data/BOOLEANFLAGS.h"
-#include "level/data/CurrenciesAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
+#include "playerdata/tables/BOOLEANFLAGS.h"
+#include "playerdata/tables/CurrenciesAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/DataHandlerLookups.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -24,8 +23,8 @@ using Varnel::UserDataHandling::IntValues;
 namespace {
 
 std::vector<Mission>* Missions() {
-    ResLoad* registry = ResLoad::instance.Get();
-    return registry && registry->missionsAsset ? &registry->missionsAsset->Missions : nullptr;
+    MissionsAsset* missions = Varnel::PlayerDataHost::Get().Missions();
+    return missions ? &missions->Missions : nullptr;
 }
 
 std::int32_t MissionCount() {
@@ -67,9 +66,8 @@ const Mission::Rewards* Group(const std::vector<Mission::Rewards>& groups, std::
 }
 
 void AddStars(std::int32_t stars) {
-    Varnel::MainBase* root = Varnel::MainBase::_instance.Get();
-    if (stars > 0 && root && root->RuntimeStatisticsBaseValues)
-        root->RuntimeStatisticsBaseValues->AddValue(Enums::RUNTIMESTAT::StarsGained, stars);
+    Varnel::RuntimeStatisticsBase* stats = Varnel::PlayerDataHost::Get().RunStatistics();
+    if (stars > 0 && stats) stats->AddValue(Enums::RUNTIMESTAT::StarsGained, stars);
 }
 
 // The record as the save holds it; a mission without a slot has nothing saved.
@@ -363,8 +361,7 @@ void DataHandler::RestoreMissionRecords() {
 void DataHandler::SafetyCheckMissionUnlocks() {
     std::vector<Mission>* missions = Missions();
     if (!missions) return;
-    ResLoad* registry = ResLoad::instance.Get();
-    GeneralConfigsAsset* configs = registry ? registry->GeneralConfigs.get() : nullptr;
+    GeneralConfigsAsset* configs = Varnel::PlayerDataHost::Get().GeneralConfigs();
     // The mission that names a character sets the price (in completed missions) of that character.
     auto priceCharacters = [&](const std::vector<Mission::Rewards> Mission::*groups) {
         if (!configs) return;

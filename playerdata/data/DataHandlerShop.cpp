@@ -3,12 +3,11 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "level/data/CurrenciesAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
-#include "level/data/MissionFixesAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
+#include "playerdata/tables/MissionFixesAsset.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/legacyui/UIController.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -17,8 +16,7 @@ using Varnel::UserDataHandling::IntValueFlag;
 using Varnel::UserDataHandling::IntValues;
 
 const GeneralConfigsAsset* DataHandler::Configs() {
-    const Varnel::ResLoadBase* res = Varnel::ResLoadBase::_instance.Get();
-    return res ? res->GeneralConfigs.get() : nullptr;
+    return Varnel::PlayerDataHost::Get().GeneralConfigs();
 }
 
 namespace {
@@ -41,12 +39,12 @@ bool DataHandler::TryUseEvergy() {
 
 void DataHandler::UseOneEnergy() {
     userData->setInt(IntValues::Mission_Energy, std::max(0, GetEnergyAmount() - 1));
-    if (UIController* bar = UIController::Instance()) bar->UpdateEnergyText();
+    Varnel::PlayerDataHost::Get().UpdateEnergyText();
 }
 
 void DataHandler::FillEnergy() {
     if (GetEnergyAmount() < MaxEnergy()) userData->setInt(IntValues::Mission_Energy, MaxEnergy());
-    if (UIController* bar = UIController::Instance()) bar->UpdateEnergyText();
+    Varnel::PlayerDataHost::Get().UpdateEnergyText();
 }
 
 std::int32_t DataHandler::HasFreeRevievesCount() const { return userData->getInt(IntValues::FreeRevivesCount); }
@@ -140,8 +138,8 @@ void DataHandler::HandlePurchase(std::int32_t itemIndex, bool freeItem, bool spe
                     TryToUnlockCharacter(static_cast<Enums::Character>(value.Amount));
                 break;
             default: {
-                const ResLoad* res = ResLoad::instance.Get();
-                if (res && res->currenciesAsset && res->currenciesAsset->IsChest(value.Type)) OpenChest(value.Type);
+                const CurrenciesAsset* currencies = Varnel::PlayerDataHost::Get().Currencies();
+                if (currencies && currencies->IsChest(value.Type)) OpenChest(value.Type);
                 break;
             }
         }
@@ -153,8 +151,8 @@ std::int32_t DataHandler::GetMissionFixedDoneCount() const { return userData->ge
 namespace {
 
 const std::vector<MissionFixesAsset::RepairableLevel>* RepairLevels() {
-    const ResLoad* res = ResLoad::instance.Get();
-    return res && res->MissionFixesAsset ? &res->MissionFixesAsset->RepairableLevels : nullptr;
+    const MissionFixesAsset* fixes = Varnel::PlayerDataHost::Get().MissionFixes();
+    return fixes ? &fixes->RepairableLevels : nullptr;
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "level/data/ThemeInfoAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/DataHandlerLookups.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -35,12 +35,12 @@ const CharacterInfoAsset::CharacterPowerUps* FindPowerUp(const CharacterInfoAsse
 }
 
 const ThemeInfoAsset::SiteInfo* FindSite(Enums::Site site) {
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (!registry || !registry->themeInfoAsset) {
+    const ThemeInfoAsset* themes = Varnel::PlayerDataHost::Get().Themes();
+    if (!themes) {
         Varnel::Log::WriteError("no theme asset for site " + Enums::ToString(site));
         return nullptr;
     }
-    const auto& sites = registry->themeInfoAsset->SiteInfos;
+    const auto& sites = themes->SiteInfos;
     const auto index = static_cast<std::size_t>(site);
     if (index >= sites.size()) {
         Varnel::Log::WriteError("unknown site " + std::to_string(static_cast<int>(site)));
@@ -118,10 +118,10 @@ std::int32_t DataHandler::UnlockAllFreeStuntsForCharacter(Character character) {
 }
 
 std::int32_t DataHandler::UnlockAllFreeStunts() {
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (!registry || !registry->characterInfoAsset || !userData) return 0;
+    const CharacterInfoAsset* infos = Varnel::PlayerDataHost::Get().Characters();
+    if (!infos || !userData) return 0;
     std::vector<Character> characters;
-    for (const auto& info : registry->characterInfoAsset->Characters) characters.push_back(info.Character);
+    for (const auto& info : infos->Characters) characters.push_back(info.Character);
     std::int32_t unlocked = 0;
     for (Character character : characters) unlocked += UnlockAllFreeStuntsForCharacter(character);
     return unlocked;

@@ -9,7 +9,7 @@
 #include "core/enums/GLOBALTYPE.h"
 #include "core/enums/MissionGoal.h"
 #include "core/enums/SiteFlags.h"
-#include "level/blocks/BlockGroupSO.h"
+#include "core/enums/BlockIdentifier.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/MissionBase.h"
 #include "playerdata/data/MissionFlags.h"

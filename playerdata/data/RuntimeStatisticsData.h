@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/enums/MissionType.h"
 #include "core/enums/RunBonusType.h"
 #include "core/enums/Site.h"

@@ -2,19 +2,19 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "level/data/MissionDetailsSO.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionDetailsSO.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
 namespace {
 
 const Mission* MissionAt(std::int32_t index) {
-    ResLoad* registry = ResLoad::instance.Get();
-    if (!registry || !registry->missionsAsset || index < 0) return nullptr;
-    const auto& missions = registry->missionsAsset->Missions;
+    const MissionsAsset* asset = Varnel::PlayerDataHost::Get().Missions();
+    if (!asset || index < 0) return nullptr;
+    const auto& missions = asset->Missions;
     return index < static_cast<std::int32_t>(missions.size()) ? &missions[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -34,9 +34,8 @@ void RuntimeStatisticsData::SetupCurrentMission(std::int32_t missionIndex) {
     if (!mission) return;
     CurrentMissionIndex = missionIndex;
     MissionCompletionCountOnStart = mission->completion;
-    ResLoad* registry = ResLoad::instance.Get();
-    MissionType = registry && registry->missionDetailsSo ? registry->missionDetailsSo->GetMissionType(mission->MissionGoal)
-                                                         : Enums::MissionType::None;
+    const MissionDetailsSO* details = Varnel::PlayerDataHost::Get().MissionDetails();
+    MissionType = details ? details->GetMissionType(mission->MissionGoal) : Enums::MissionType::None;
 }
 
 std::int32_t RuntimeStatisticsData::CurrentMissionTarget(std::int32_t missionIndex, bool previousTarget) const {

@@ -1,9 +1,7 @@
 #include "playerdata/data/UserDataBase.h"
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
-#include "app/resources/ResLoadBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/tools/Tools.h"
 #include "playerdata/codec/ByteArray.h"
 #include "playerdata/codec/ByteData.h"
@@ -12,7 +10,7 @@
 #include "playerdata/db/AccountData.h"
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/SaveDataJobs.h"
-#include "scenes/legacyui/UIController.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Varnel::UserDataHandling {
 namespace {
@@ -32,8 +30,7 @@ UserDataBase::UserDataBase() = default;
 UserDataBase::~UserDataBase() = default;
 
 const SaveValueLimitsAsset* UserDataBase::Limits() const {
-    ResLoadBase* registry = ResLoadBase::_instance.Get();
-    return registry ? registry->saveValueLimitsAsset.get() : nullptr;
+    return PlayerDataHost::Get().SaveValueLimits();
 }
 
 std::int32_t UserDataBase::getInt(IntValues iv) const {
@@ -266,12 +263,12 @@ std::shared_ptr<Database::UpdateSaveData> UserDataBase::SaveToDatabase(std::int3
         generation = generationCount;
         timestamp = Tools::getSecondsSinceEpoch();
     }
-    if (!MainBase::account) {
+    if (!Database::selectedAccount) {
         Log::WriteError("SaveToDatabase without a selected account: nothing saved");
         SaveFinished(generation, false);
         return nullptr;
     }
-    auto job = Database::Job::Make<Database::UpdateSaveData>(MainBase::account->accountId, version, timestamp, generation,
+    auto job = Database::Job::Make<Database::UpdateSaveData>(Database::selectedAccount->accountId, version, timestamp, generation,
                                                              std::move(*blob));
     // A queued save reports back at the hand-back; a synchronous one is reported by whoever runs it.
     job->onDone = [weak = weak_from_this()](Database::Job& j) {
@@ -320,7 +317,7 @@ LoadSaveResult UserDataBase::LoadSave(std::int32_t version, std::int32_t timesta
         generationSaving_.reset();
         holdsStoredState_ = true;
     }
-    if (Brivo::UIController* bar = Brivo::UIController::Instance()) bar->UpdateEverything();
+    PlayerDataHost::Get().UpdateEverything();
     if (Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get()) {
         handler->loadMissions();
         handler->SafetyCheckMissionUnlocks();

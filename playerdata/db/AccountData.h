@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Varnel::Database {
@@ -12,5 +13,8 @@ public:
     std::string password;
     std::int64_t accountId = 0;
 };
+
+// The selected account; set by the database's start-up load.
+extern std::shared_ptr<AccountData> selectedAccount;
 
 }  // namespace Varnel::Database

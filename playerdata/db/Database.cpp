@@ -5,13 +5,12 @@
 #include <chrono>
 #include <thread>
 
-#include "app/loading/LoadingBase.h"
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/SceneObject.h"
 #include "playerdata/db/KeyValueJobs.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Varnel::Database {
 
@@ -60,7 +59,7 @@ bool Database::openDatabase() {
 }
 
 engine::Routine Database::load1() {
-    const bool fast = LoadingBase::fastStartup;
+    const bool fast = PlayerDataHost::Get().FastStartup();
     while (!startupDone()) {
         if (fast)
             SleepOneMillisecond();
@@ -147,7 +146,7 @@ engine::Routine Database::load1() {
 }
 
 engine::Routine Database::load2() {
-    const bool fast = LoadingBase::fastStartup;
+    const bool fast = PlayerDataHost::Get().FastStartup();
     if (startupFailed || (startupDone() && startupError() != 0)) co_return;
     auto readDevice = Job::Make<ReadKeyValue>(KeyValue::tableKeyValDevice, 0);
     executeAsync(readDevice);
@@ -182,7 +181,7 @@ engine::Routine Database::load2() {
         account->name = "player";
         account->password = "";
         account->accountId = 1;
-        MainBase::account = account;
+        selectedAccount = account;
         createAccount(account, true);
         settingsDevice->set(selected, std::to_string(account->accountId));
         executeAsync(Job::Make<UpdateKeyValue>(*settingsDevice->getInstance(selected), KeyValue::tableKeyValDevice));

@@ -1,7 +1,6 @@
 #include "playerdata/db/DatabaseBase.h"
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "playerdata/db/AccountJobs.h"
 #include "playerdata/db/ClientConfigJobs.h"
@@ -11,6 +10,7 @@
 namespace Varnel::Database {
 
 engine::Ref<DatabaseBase> DatabaseBase::_instance;
+std::shared_ptr<AccountData> selectedAccount;
 
 DatabaseBase::DatabaseBase() : worker_(std::make_shared<DatabaseWorker>()) {}
 
@@ -138,11 +138,11 @@ Job::Ptr DatabaseBase::saveAccount(const AccountData& account, bool executeAutom
 void DatabaseBase::selectAccount(std::int64_t accountId) {
     for (const auto& account : listAccounts) {
         if (account->accountId == accountId) {
-            MainBase::account = account;
+            selectedAccount = account;
             return;
         }
     }
-    if (!listAccounts.empty()) MainBase::account = listAccounts.front();
+    if (!listAccounts.empty()) selectedAccount = listAccounts.front();
 }
 
 Job::Ptr DatabaseBase::loadClientConfigs(bool executeAutomatically) {

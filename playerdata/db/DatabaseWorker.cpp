@@ -1,9 +1,9 @@
 #include "playerdata/db/DatabaseWorker.h"
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "playerdata/db/SaveFailures.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Varnel::Database {
 namespace {
@@ -29,7 +29,7 @@ DatabaseWorker::~DatabaseWorker() {
 }
 
 void DatabaseWorker::WaitForHandBack() {
-    if (!handBackInFrame_.load() || !MainBase::IsLudraMainThread()) return;
+    if (!handBackInFrame_.load() || !PlayerDataHost::Get().IsMainThread()) return;
     WaitForPass([this] {
         return closed_.load() || (waitingCount_.load() == 0 && workingCount_.load() <= heldCount_.load());
     });
@@ -288,7 +288,7 @@ void DatabaseWorker::Start(OpenStep open) {
 }
 
 void DatabaseWorker::threadFunc(OpenStep open) {
-    if (MainBase::IsLudraMainThread()) Log::WriteError("should not be main thread");
+    if (PlayerDataHost::Get().IsMainThread()) Log::WriteError("should not be main thread");
     bool opened = false;
     {
         std::lock_guard lock(openMutex_);

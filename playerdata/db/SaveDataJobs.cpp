@@ -3,11 +3,11 @@
 #include <ctime>
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "playerdata/data/UserData.h"
 #include "playerdata/db/DatabaseBase.h"
 #include "playerdata/db/SQLite.h"
 #include "playerdata/db/SaveDataHash.h"
+#include "playerdata/data/DataHandler.h"
 
 namespace Varnel::Database {
 namespace {
@@ -72,7 +72,7 @@ void ReadSaveData::OnDone(Job& job) {
         return;
     }
     if (read.version == 0) return;  // a new player
-    Brivo::UserData* userData = MainBase::UserDataInstance();
+    Brivo::UserData* userData = Brivo::DataHandler::UserDataInstance();
     if (!userData) {
         Log::WriteError("Save data read but there is no user data to load it into");
         return;

@@ -1,9 +1,9 @@
 #include "playerdata/settings/Settings.h"
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "engine/routines/Routines.h"
 #include "playerdata/data/DataHandler.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Varnel {
 
@@ -26,7 +26,7 @@ engine::Routine Settings::InitPlugins(std::string pluginUserId, bool justLaunche
     {
         Brivo::DataHandler* handler = Brivo::DataHandler::instance.Get();
         if (handler && !handler->HasNoAds())
-            if (MainBase* root = MainBase::_instance.Get()) root->initIronSource(pluginUserId);
+            PlayerDataHost::Get().InitIronSource(pluginUserId);
     }
     co_await nullptr;
     if (justLaunched) {
@@ -39,7 +39,7 @@ engine::Routine Settings::InitPlugins(std::string pluginUserId, bool justLaunche
 }
 
 bool Settings::CheckAppsFlyerTrackingOptions() const {
-    Brivo::UserData* userData = MainBase::UserDataInstance();
+    Brivo::UserData* userData = Brivo::DataHandler::UserDataInstance();
     if (!userData) return true;
     if (userData->getIntFlag(IntValueFlag::AppsFlyer_ConversionDataReceived))
         return userData->getIntFlag(IntValueFlag::ConsentGiven_PersonalizedAds);

@@ -3,13 +3,13 @@
 #include "core/loc/Loc.h"
 #include "core/loc/LocalizationUIElement.h"
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/ui/FollowLegacyLanguage.h"
 #include "playerdata/data/DataHandlerBase.h"
 #include "playerdata/data/UserData.h"
 #include "playerdata/db/DatabaseBase.h"
+#include "playerdata/data/DataHandler.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Varnel::Base {
 
@@ -40,7 +40,7 @@ void SettingsBase::OnDestroy() {
 }
 
 void SettingsBase::saveDataLoaded(bool justLaunched, bool saveChanged, bool waitingForConsent) {
-    Brivo::UserData* userData = MainBase::UserDataInstance();
+    Brivo::UserData* userData = Brivo::DataHandler::UserDataInstance();
     DataHandlerBase* handler = DataHandlerBase::_instance.Get();
     if (!userData || !handler) {
         Log::WriteError("saveDataLoaded without player data");
@@ -79,7 +79,7 @@ void SettingsBase::langIndexChanged(int index) {
     const std::string loadedName = Loc::instance->getLangName(Loc::instance->loadedLang);
     SetSettingDevice(Database::KeyValueDevice::Lang, loadedName, true);
     const int loaded = Loc::instance->loadedLang;
-    Brivo::FollowLegacyLanguage(loadedName, loaded > 0 ? Loc::instance->getLanguageNativeName(loaded) : std::string());
+    PlayerDataHost::Get().FollowLegacyLanguage(loadedName, loaded > 0 ? Loc::instance->getLanguageNativeName(loaded) : std::string());
     for (LocalizationUIElement* element : engine::SceneObject::FindObjectsOfType<LocalizationUIElement>())
         element->refresh(false);
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "meta/messages/StandAloneMessages.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/skills/SkillActivation.h"

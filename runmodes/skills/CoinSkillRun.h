@@ -5,7 +5,7 @@
 
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"

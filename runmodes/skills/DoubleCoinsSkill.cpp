@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
 #include "core/enums/LaneObjectType.h"
 #include "core/enums/RunBonusType.h"
@@ -21,7 +21,7 @@
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"
 #include "level/collectables/Collectable.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "meta/messages/UIMessage.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "core/enums/RunBonusType.h"
 #include "engine/core/Ref.h"
 #include "runmodes/skills/BaseSkill.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
 #include "core/enums/LaneObjectType.h"
 #include "core/enums/RunBonusType.h"
@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "meta/messages/UIMessage.h"
 #include "playerdata/data/DataHandler.h"

@@ -21,8 +21,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "level/data/MissionDetailsSO.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionDetailsSO.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 

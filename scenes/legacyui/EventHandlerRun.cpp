@@ -3,7 +3,7 @@
 
 #include "core/config/GameConstant.h"
 #include "core/logging/Log.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"

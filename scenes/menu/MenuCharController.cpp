@@ -16,7 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/effects/EffectPlayer.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"

@@ -17,7 +17,7 @@
 #include "core/enums/Character.h"
 #include "core/jobs/JobQueue.h"
 #include "core/pool/ObjectPool.h"
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"

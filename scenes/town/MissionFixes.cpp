@@ -14,7 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "level/data/MissionFixesAsset.h"
+#include "playerdata/tables/MissionFixesAsset.h"
 #include "level/effects/EffectPlayer.h"
 #include "playerdata/data/DataHandler.h"
 #include "scenes/helpers/GameUtil.h"

@@ -19,7 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "scenes/town/RepairEffectType.h"
-#include "scenes/town/RepairableType.h"
+#include "core/enums/RepairableType.h"
 
 namespace Brivo {
 

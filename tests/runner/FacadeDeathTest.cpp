@@ -6,7 +6,7 @@
 
 #include "FacadeRig.h"
 #include "framework/tables/TableHelper.h"
-#include "level/data/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
 #include "meta/archive/ArchiveKit.h"
 
 namespace facadetest {

@@ -18,7 +18,7 @@
 #include "framework/archive/ArchiveInRuntime.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "meta/archive/Binding.h"
 #include "playerdata/data/DataHandler.h"

@@ -9,7 +9,7 @@
 
 #include <limits>
 
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -24,7 +24,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"

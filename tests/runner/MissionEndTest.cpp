@@ -8,12 +8,12 @@
 #include <string>
 
 #include "FacadeRig.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/routines/ComponentRoutines.h"
-#include "level/data/BOOLEANFLAGS.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/BOOLEANFLAGS.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "meta/panels/RevivePanelMediator.h"
 #include "meta/panels/SettlementPanelMediator.h"
 #include "level/blocks/BlockGroupSO.h"

@@ -10,7 +10,7 @@
 
 #include "core/config/GameConstant.h"
 #include "app/loading/LoadingScreenBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animator.h"
@@ -21,7 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
 #include "level/blocks/BlockGroupSO.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"

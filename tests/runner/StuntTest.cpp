@@ -8,7 +8,7 @@
 #include "game/RegisterGameTypes.h"
 #include "level/building/LevelTrigger.h"
 #include "level/collectables/Collectable.h"
-#include "level/data/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
 #include "level/objects/LaneObject.h"
 #include "runmodes/MoveTowardsTarget.h"
 #include "tests/runner/GeneralRunnerRig.h"

@@ -9,8 +9,8 @@
 
 #include "app/resources/ResLoad.h"
 #include "engine/platform/AppInfo.h"
-#include "level/data/GeneralConfigsAsset.h"
-#include "level/data/MissionFixesAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
+#include "playerdata/tables/MissionFixesAsset.h"
 #include "level/data/RegisterDataAssets.h"
 #include "runmodes/TutorialSystem.h"
 #include "scenes/legacyui/EventHandler.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/EventData.h"
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "scenes/notifications/NotificationListener.h"
 #include "scenes/legacyui/RegisterLegacyUIComponents.h"

@@ -20,7 +20,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/effects/EffectPlayer.h"
 #include "level/effects/RegisterLevelEffectComponents.h"
 #include "playerdata/data/DataHandler.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "InputTestKit.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/render/Camera.h"
 
 namespace inputtest {

@@ -10,7 +10,7 @@
 #include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "core/logging/RenderTimeCollector.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/loop/Loop.h"

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/config/FeatureOnOffAssetBase.h"
-#include "app/resources/SerializedDataAsset.h"
+#include "playerdata/tables/SerializedDataAsset.h"
 #include "engine/assets/AssetStore.h"
 #include "level/blocks/BlockGroupSO.h"
-#include "level/data/AbTestGroup.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/AbTestGroup.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "level/data/RegisterDataAssets.h"
 #include "level/site/SiteTemplate.h"
 #include "runner/BaseMovementObject.h"

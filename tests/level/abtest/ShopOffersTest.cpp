@@ -2,7 +2,7 @@
 // blocking flags, and the timed window of an offer at its edges (fixed clock).
 #include <gtest/gtest.h>
 
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace {

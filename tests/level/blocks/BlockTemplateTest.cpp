@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetStore.h"
-#include "level/blocks/BlockIdentifier.h"
+#include "core/enums/BlockIdentifier.h"
 #include "tests/level/blocks/BlockTestKit.h"
 
 namespace {

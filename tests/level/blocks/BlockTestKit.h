@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "level/blocks/BlockGroupSO.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
 #include "level/site/SiteTemplate.h"
 #include "tests/app/resources/support/AssetTestSupport.h"

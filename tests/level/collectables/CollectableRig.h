@@ -23,7 +23,7 @@
 #include "level/collectables/Block_CreateCollectables.h"
 #include "level/collectables/Collectable.h"
 #include "level/collectables/CollectableCreator.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"

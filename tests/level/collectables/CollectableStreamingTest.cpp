@@ -22,7 +22,7 @@
 #include "level/EnergyController.h"
 #include "level/collectables/Collectable.h"
 #include "level/collectables/CollectableCreator.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
 #include "level/objects/LaneObject.h"
 #include "tests/level/collectables/ShineChild.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/EffectTemplates.h"
+#include "core/enums/EffectTemplates.h"
 #include "app/resources/ResLoad.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"

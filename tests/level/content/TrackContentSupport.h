@@ -18,7 +18,7 @@
 #include "game/RegisterGameTypes.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/data/LaneObjectInfoAsset.h"
-#include "level/data/ThemeInfoAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 #include "level/site/SiteTemplate.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 

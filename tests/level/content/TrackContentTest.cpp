@@ -13,7 +13,7 @@
 #include "level/building/LevelTrigger.h"
 #include "level/collectables/Collectable.h"
 #include "level/collectables/CollectableCreator.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "tests/level/content/TrackContentSupport.h"
 
 namespace trackcontent {

@@ -64,7 +64,7 @@ TEST(TrackGenerator, RunningItAgainChangesNoFile) {
 
 TEST(TrackGenerator, TheGameNamesEveryGeneratedBlock) {
     // The game's identifier table takes the generator's lines as they are.
-    const std::string game = Read(kRepo / "level/blocks/BlockIdentifierNames.inc");
+    const std::string game = Read(kRepo / "core/enums/BlockIdentifierNames.inc");
     std::istringstream generated(Read(kRepo / "tools/level/BlockIdentifierNames.inc"));
     int lines = 0;
     for (std::string line; std::getline(generated, line);) {

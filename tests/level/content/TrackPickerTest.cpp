@@ -2,7 +2,7 @@
 // a block fitting that step from its own list, and never has to fall back to one that does not fit.
 #include "engine/platform/MT19937.h"
 #include "level/LevelManager.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "tests/level/content/TrackContentSupport.h"
 
 namespace trackcontent {

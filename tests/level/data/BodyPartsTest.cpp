@@ -10,7 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "level/data/CharacterModelAsset.h"
+#include "playerdata/tables/CharacterModelAsset.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "framework/tables/TableHelper.h"
 #include "framework/tables/TableMap.h"
 #include "framework/tables/TableTaskType.h"
-#include "level/data/GeneralConfigsAsset.h"
-#include "level/data/MissionDetailsSO.h"
-#include "level/data/MissionsAsset.h"
-#include "level/data/ThemeInfoAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
+#include "playerdata/tables/MissionDetailsSO.h"
+#include "playerdata/tables/MissionsAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // unlock prices from the tuning, power-ups by type and by collectable, rig clips, accessory flags.
 #include <gtest/gtest.h>
 
-#include "level/data/AccessoriesAsset.h"
-#include "level/data/CharacterInfoAsset.h"
-#include "level/data/CharacterModelAsset.h"
+#include "playerdata/tables/AccessoriesAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterModelAsset.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {

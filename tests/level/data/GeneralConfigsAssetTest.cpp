@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "core/config/FeatureOnOffAssetBase.h"
-#include "app/resources/SerializedDataAsset.h"
+#include "playerdata/tables/SerializedDataAsset.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "playerdata/settings/Settings.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/data/RegisterDataAssets.h"
 #include "tests/playerdata/LogCapture.h"
 

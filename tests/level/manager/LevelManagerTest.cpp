@@ -4,7 +4,7 @@
 
 #include <cfloat>
 
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "level/LevelManager.h"
 #include "level/blocks/LAYER.h"
 #include "level/data/FeatureOnOff.h"

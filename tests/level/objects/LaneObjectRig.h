@@ -16,7 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "level/blocks/BlockGroupSO.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/pool/ObjectPool.h"
 #include "app/root/Main.h"
 #include "level/objects/LaneObject.h"

@@ -7,7 +7,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/AnimationCurve.h"
-#include "level/data/BOOLEANFLAGS.h"
+#include "playerdata/tables/BOOLEANFLAGS.h"
 #include "scenes/cameras/CurveController.h"
 #include "tests/level/objects/LaneObjectRig.h"
 

@@ -7,7 +7,7 @@
 
 #include "ServicesRig.h"
 #include "tests/runmodes/pathslice/LookAheadGrid.h"
-#include "level/data/POWERUPSPAWNGROUP.h"
+#include "playerdata/tables/POWERUPSPAWNGROUP.h"
 
 namespace servicestest {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "level/streaming/LevelController_CheckChangeSite.h"
 #include "playerdata/data/Mission.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "tests/level/streaming/SiteRig.h"
 #include "tests/playerdata/LogCapture.h"

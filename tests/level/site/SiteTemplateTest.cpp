@@ -7,7 +7,7 @@
 #include <map>
 
 #include "app/root/Main.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "tests/level/blocks/BlockTestKit.h"
 

@@ -14,9 +14,9 @@
 #include "app/resources/ResLoad.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/SceneObject.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
-#include "level/data/ThemeInfoAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "tests/level/streaming/SiteRig.h"
 

@@ -12,7 +12,7 @@
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/scene/SceneObject.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/streaming/JunctionRotationDone.h"
 #include "runner/GeneralRunner.h"
 #include "tests/level/streaming/StreamRig.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/root/Main.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "tests/level/streaming/SiteRig.h"

@@ -17,7 +17,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "meta/app/Blackboard.h"
 #include "scenes/legacyui/EventHandler.h"
 #include "ui/UIPackage.h"

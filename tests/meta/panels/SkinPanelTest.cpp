@@ -29,7 +29,7 @@
 #include "framework/event/EventKit.h"
 #include "framework/localization/Localize.h"
 #include "framework/tables/TableHelper.h"
-#include "level/data/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
 #include "level/data/RegisterDataAssets.h"
 #include "meta/app/App.h"
 #include "meta/app/Blackboard.h"

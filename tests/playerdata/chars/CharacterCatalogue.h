@@ -6,8 +6,8 @@
 
 #include "app/resources/ResLoad.h"
 #include "core/tools/Tools.h"
-#include "level/data/AccessoriesAsset.h"
-#include "level/data/ThemeInfoAsset.h"
+#include "playerdata/tables/AccessoriesAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
-#include "level/data/BOOLEANFLAGS.h"
-#include "level/data/CharacterInfoAsset.h"
-#include "level/data/CurrenciesAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
-#include "level/data/MissionDetailsSO.h"
+#include "playerdata/tables/BOOLEANFLAGS.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
+#include "playerdata/tables/MissionDetailsSO.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "engine/platform/MT19937.h"
-#include "level/data/BOOLEANFLAGS.h"
+#include "playerdata/tables/BOOLEANFLAGS.h"
 #include "tests/playerdata/rewards/RewardsFixture.h"
 
 namespace rewards_test {

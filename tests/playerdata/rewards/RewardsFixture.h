@@ -8,8 +8,8 @@
 #include "app/resources/ResLoad.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "level/data/CurrenciesAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/playerdata/PlayerDataHarness.h"
 

@@ -10,7 +10,7 @@
 #include "app/loading/LoadingBase.h"
 #include "app/resources/ResLoad.h"
 #include "engine/loop/Loop.h"
-#include "level/data/AccessoriesAsset.h"
+#include "playerdata/tables/AccessoriesAsset.h"
 #include "playerdata/data/DataHandler.h"
 
 namespace {

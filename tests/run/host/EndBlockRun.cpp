@@ -12,7 +12,7 @@
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
-#include "level/blocks/BlockIdentifier.h"
+#include "core/enums/BlockIdentifier.h"
 #include "runner/MainCharacterController.h"
 
 namespace {

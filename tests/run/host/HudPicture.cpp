@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/gl/GLRenderBackend.h"

@@ -13,7 +13,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "level/building/LevelTrigger.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "runmodes/MissionObject.h"
 #include "tests/runmodes/pathslice/LookAheadGrid.h"
 #include "tests/runner/FacadeRig.h"

@@ -16,7 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
 #include "level/building/LevelTrigger.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "runmodes/PathSliceBuilder.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/runmodes/pathslice/LookAheadGrid.h"

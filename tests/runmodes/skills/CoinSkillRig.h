@@ -15,7 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/collectables/Collectable.h"
-#include "level/data/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "playerdata/data/DataHandler.h"

@@ -18,7 +18,7 @@
 #include "framework/event/EventKit.h"
 #include "core/pool/ObjectPool.h"
 #include "level/collectables/Collectable.h"
-#include "level/data/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
 #include "level/objects/LaneObject.h"
 #include "meta/messages/StandAloneMessages.h"
 #include "meta/messages/UIMessage.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/config/GameConstant.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/cameras/VirtualCamera.h"
@@ -26,7 +26,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "level/LevelManager.h"
 #include "level/building/LevelTrigger.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/RoadBlock.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/WallClimber.h"

@@ -8,7 +8,7 @@
 #include "core/config/FeatureOnOffAssetBase.h"
 #include "core/config/GeneralAssetsSettings.h"
 #include "core/config/OldNewConfigHelper.h"
-#include "app/resources/SerializedDataAsset.h"
+#include "playerdata/tables/SerializedDataAsset.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "playerdata/codec/ByteData.h"
 #include "tests/app/resources/support/AssetTestSupport.h"

@@ -2,10 +2,10 @@
 // with too few speed steps is refused when the registry takes it up.
 #include <gtest/gtest.h>
 
-#include "level/data/AccessoriesAsset.h"
-#include "level/data/CurrenciesAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
-#include "level/data/MissionFixesAsset.h"
+#include "playerdata/tables/AccessoriesAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
+#include "playerdata/tables/MissionFixesAsset.h"
 #include "tests/app/resources/registry/RegistryTestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/config/GameConstant.h"
 #include "app/resources/ResLoad.h"
 #include "level/LevelManager.h"
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "tests/app/root/flow/FlowFixture.h"
 

@@ -15,7 +15,7 @@
 
 #include "app/root/Main.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/root/SceneFlowPanels.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/loop/Loop.h"

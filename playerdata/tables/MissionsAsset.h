@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/SerializedDataAsset.h"
+#include "playerdata/tables/SerializedDataAsset.h"
 #include "playerdata/data/Mission.h"
 
 namespace Brivo {

@@ -11,7 +11,7 @@
 #include "core/enums/UnlockType.h"
 #include "core/resources/ResLoadImages.h"
 #include "engine/assets/DataAsset.h"
-#include "level/data/AccessoryType.h"
+#include "playerdata/tables/AccessoryType.h"
 #include "playerdata/data/IntValueFlag.h"
 
 namespace engine {

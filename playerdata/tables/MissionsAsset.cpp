@@ -1,4 +1,4 @@
-#include "level/data/MissionsAsset.h"
+#include "playerdata/tables/MissionsAsset.h"
 
 namespace Brivo {
 

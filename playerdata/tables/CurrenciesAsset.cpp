@@ -1,12 +1,11 @@
-#include "level/data/CurrenciesAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
 
 #include <array>
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "engine/platform/MT19937.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -14,7 +13,7 @@ namespace {
 
 // The app's seeded generator; before the app root exists a generator of the default seed.
 engine::MT19937& AppRandom() {
-    if (Varnel::MainBase* root = Varnel::MainBase::_instance.Get()) return root->RandomGenerator;
+    if (engine::MT19937* random = Varnel::PlayerDataHost::Get().AppRandom()) return *random;
     static engine::MT19937 fallback;
     return fallback;
 }
@@ -34,16 +33,6 @@ bool CurrenciesAsset::IsChest(Enums::GLOBALTYPE type) const { return FindChest(t
 ResLoadImages CurrenciesAsset::GetChestClosedImageEnum(Enums::GLOBALTYPE chestType) const {
     const Chest* chest = FindChest(chestType);
     return chest ? chest->ClosedImage : ResLoadImages::None;
-}
-
-std::shared_ptr<engine::Sprite> CurrenciesAsset::GetChestClosedImage(Enums::GLOBALTYPE chestType) const {
-    const Chest* chest = FindChest(chestType);
-    return chest ? ResLoad::GetImage(chest->ClosedImage) : nullptr;
-}
-
-std::shared_ptr<engine::Sprite> CurrenciesAsset::GetChestOpenImage(Enums::GLOBALTYPE chestType) const {
-    const Chest* chest = FindChest(chestType);
-    return chest ? ResLoad::GetImage(chest->OpenImage) : nullptr;
 }
 
 std::vector<Structs::Value> CurrenciesAsset::CreateChestRewards(Enums::GLOBALTYPE chestType) const {

@@ -14,8 +14,8 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
-#include "level/data/RepairAction.h"
-#include "scenes/town/RepairableType.h"
+#include "playerdata/tables/RepairAction.h"
+#include "core/enums/RepairableType.h"
 
 namespace Brivo {
 

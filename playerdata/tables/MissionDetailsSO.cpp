@@ -1,4 +1,4 @@
-#include "level/data/MissionDetailsSO.h"
+#include "playerdata/tables/MissionDetailsSO.h"
 
 #include "core/loc/Loc.h"
 #include "core/logging/Log.h"

@@ -1,4 +1,4 @@
-#include "level/blocks/BlockIdentifier.h"
+#include "core/enums/BlockIdentifier.h"
 
 #include <array>
 #include <utility>
@@ -11,7 +11,7 @@ namespace {
 constexpr std::pair<std::string_view, BlockIdentifier> kNames[] = {
     {"None", BlockIdentifier::None},
 #define BLOCK_IDENTIFIER(name, value) {#name, BlockIdentifier::name},
-#include "level/blocks/BlockIdentifierNames.inc"
+#include "core/enums/BlockIdentifierNames.inc"
 #undef BLOCK_IDENTIFIER
 };
 

@@ -9,7 +9,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/tween/AnimationCurve.h"
-#include "level/data/BODYPARTS.h"
+#include "playerdata/tables/BODYPARTS.h"
 
 namespace engine {
 class Mesh;

@@ -1,10 +1,11 @@
-#include "app/logging/RuntimeStatisticsBase.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 
 #include <string>
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
+#include "playerdata/data/DataHandler.h"
 #include "playerdata/data/UserData.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Varnel {
 
@@ -52,16 +53,15 @@ void RuntimeStatisticsBase::ResetFloatValue(RUNTIMESTAT stat) {
 }
 
 void RuntimeStatisticsBase::SaveAndClearRuntimeStatistics(bool clear, bool negateFromSave) {
-    if (Brivo::UserData* userData = MainBase::UserDataInstance()) userData->AddStats(*this, negateFromSave ? -1 : 1);
+    if (Brivo::UserData* userData = Brivo::DataHandler::UserDataInstance()) userData->AddStats(*this, negateFromSave ? -1 : 1);
     if (!clear) return;
     // The running app has one statistics object, the root's: whichever copy is asked, that one is cleared.
     RuntimeStatisticsBase* target = this;
-    if (MainBase* root = MainBase::_instance.Get(); root && root->RuntimeStatisticsBaseValues)
-        target = root->RuntimeStatisticsBaseValues.get();
+    if (RuntimeStatisticsBase* current = PlayerDataHost::Get().RunStatistics()) target = current;
     for (int s = kFirst; s < kCount; ++s) target->ResetValue(static_cast<RUNTIMESTAT>(s));
 }
 
-RuntimeStatisticsBase& RuntimeStatisticsBase::Current() { return *MainBase::_instance->RuntimeStatisticsBaseValues; }
+RuntimeStatisticsBase& RuntimeStatisticsBase::Current() { return *PlayerDataHost::Get().RunStatistics(); }
 
 void RuntimeStatisticsBase::Add(RUNTIMESTAT stat, std::int32_t value) { Current().AddValue(stat, value); }
 void RuntimeStatisticsBase::Set(RUNTIMESTAT stat, std::int32_t value) { Current().SetValue(stat, value); }

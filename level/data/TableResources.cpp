@@ -1,31 +1,41 @@
-#include "level/data/ThemeInfoAsset.h"
-
-#include "core/logging/Log.h"
+// The content tables' accessors that load what a record names, images and prefabs, through the
+// game's resource registry. The records themselves live with the player's data, which loads nothing.
 #include "app/resources/ResLoad.h"
 #include "engine/assets/TemplateAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/AccessoriesAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
+#include "playerdata/tables/CurrenciesAsset.h"
+#include "playerdata/tables/ThemeInfoAsset.h"
 
 namespace Brivo {
 
 using Enums::ToString;
 
-const ThemeInfoAsset::SiteInfo* ThemeInfoAsset::Find(Enums::Site site) const {
-    const auto s = static_cast<std::size_t>(site);
-    return s < SiteInfos.size() ? &SiteInfos[s] : nullptr;
+std::shared_ptr<engine::Sprite> CurrenciesAsset::GetChestClosedImage(Enums::GLOBALTYPE chestType) const {
+    const Chest* chest = FindChest(chestType);
+    return chest ? ResLoad::GetImage(chest->ClosedImage) : nullptr;
 }
 
-Enums::Theme ThemeInfoAsset::GetSiteTheme(Enums::Site site) const {
-    if (const SiteInfo* info = Find(site)) return info->Theme;
-    Varnel::Log::WriteError("GetSiteTheme site oob " + std::to_string(static_cast<int>(site)) + " " + ToString(site));
-    return Enums::Theme::None;
+std::shared_ptr<engine::Sprite> CurrenciesAsset::GetChestOpenImage(Enums::GLOBALTYPE chestType) const {
+    const Chest* chest = FindChest(chestType);
+    return chest ? ResLoad::GetImage(chest->OpenImage) : nullptr;
 }
 
-Varnel::UserDataHandling::IntValueFlag ThemeInfoAsset::GetUnlockValue(Enums::Site site) const {
-    return SiteInfos[static_cast<std::size_t>(site)].UnlockValue;
+std::shared_ptr<engine::Sprite> AccessoriesAsset::GetAccessoryImage(Brivo::AccessoryType t) const {
+    const Accessory* a = Find(t);
+    return a ? ResLoad::GetImage(a->AccesoryImage) : nullptr;
 }
 
-std::string ThemeInfoAsset::GetSiteName(Enums::Site site) const {
-    return Varnel::Loc::getString(SiteInfos[static_cast<std::size_t>(site)].SiteName);
+std::shared_ptr<engine::Sprite> CharacterInfoAsset::GetCharacterIcon(Enums::Character c) const {
+    return ResLoad::GetImage(Info(c).characterIcon);
+}
+
+std::shared_ptr<Varnel::AsyncABLoader> CharacterInfoAsset::GetCharacterIconAsync(Enums::Character c) const {
+    return ResLoad::GetImageAsync(Info(c).characterIcon);
+}
+
+std::shared_ptr<engine::Sprite> CharacterInfoAsset::GetCharacterLockedIcon(Enums::Character c) const {
+    return ResLoad::GetImage(Info(c).characterIconHidden);
 }
 
 std::shared_ptr<engine::Sprite> ThemeInfoAsset::GetSiteIcon(Enums::Site site) const {
@@ -42,12 +52,6 @@ std::shared_ptr<engine::Sprite> ThemeInfoAsset::GetSitePreviewImage(Enums::Site 
 
 std::shared_ptr<Varnel::AsyncABLoader> ThemeInfoAsset::GetSitePreviewImageAsync(Enums::Site site) const {
     return ResLoad::GetImageAsync(SiteInfos[static_cast<std::size_t>(site)].SitePreviewImage);
-}
-
-std::int32_t ThemeInfoAsset::GetSiteDistance(Enums::Site site) {
-    const Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get();
-    if (!registry || !registry->GeneralConfigs) return 0;
-    return registry->GeneralConfigs->siteValues.sites[static_cast<std::size_t>(site) - 1].distance;
 }
 
 std::string ThemeInfoAsset::GetSiteLanePartPath(Enums::Site site, std::int32_t assetIndex) {

@@ -24,16 +24,16 @@
 #include "core/enums/UnlockType.h"
 #include "core/loc/Loc.h"
 #include "core/resources/ResLoadImages.h"
-#include "app/resources/SerializedDataAsset.h"
+#include "playerdata/tables/SerializedDataAsset.h"
+#include "core/structs/RandomWeight.h"
 #include "core/structs/Value.h"
 #include "core/tuning/MovementSettings.h"
 #include "engine/tween/AnimationCurve.h"
-#include "level/data/BOOLEANFLAGS.h"
-#include "level/data/POWERUPSPAWNGROUP.h"
-#include "level/data/RewardQueueItemType.h"
-#include "level/data/StuntType.h"
-#include "level/data/VehicleType.h"
-#include "level/site/SiteTemplate.h"
+#include "playerdata/tables/BOOLEANFLAGS.h"
+#include "playerdata/tables/POWERUPSPAWNGROUP.h"
+#include "playerdata/tables/RewardQueueItemType.h"
+#include "playerdata/tables/StuntType.h"
+#include "playerdata/tables/VehicleType.h"
 #include "playerdata/data/IAPPlacement.h"
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
@@ -194,9 +194,9 @@ public:
         bool tryQuickOptionalSiteChangeFirst = false;
         std::int32_t quickChangeDistance = 0;
         // Shared with the site template of the same site.
-        std::shared_ptr<SiteTemplate::RandomWeight> WeightPickByRandom;
-        std::shared_ptr<SiteTemplate::RandomWeight> WeightOptionalTransition;
-        std::shared_ptr<SiteTemplate::RandomWeight> WeightForcedTransition;
+        std::shared_ptr<RandomWeight> WeightPickByRandom;
+        std::shared_ptr<RandomWeight> WeightOptionalTransition;
+        std::shared_ptr<RandomWeight> WeightForcedTransition;
     };
     struct SiteValues {
         std::int32_t maxBlocksInAvailableList = 0;

@@ -1,4 +1,4 @@
-#include "level/data/CharacterModelAsset.h"
+#include "playerdata/tables/CharacterModelAsset.h"
 
 #include "core/logging/Log.h"
 

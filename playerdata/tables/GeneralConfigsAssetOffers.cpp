@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "core/tools/Tools.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/UserData.h"
 
@@ -38,7 +38,7 @@ void StartWindow(const GeneralConfigsAsset::ShopItem& offer) {
         return;
     Varnel::UserDataHandling::UserDataBase* user = PlayerData();
     if (user && user->getInt(offer.availabilityHoursSaveValue) == 0)
-        user->setInt(offer.availabilityHoursSaveValue, Varnel::MainBase::SecondsSinceEpoch());
+        user->setInt(offer.availabilityHoursSaveValue, Varnel::Tools::getSecondsSinceEpoch());
 }
 
 bool InRange(std::int32_t index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
@@ -159,7 +159,7 @@ std::int32_t GeneralConfigsAsset::FindSpecialOffer(IAPPlacement placement, bool 
             if (offer.availabilityHoursSaveValue == IntValues::None) continue;
             const std::int32_t started = user ? user->getInt(offer.availabilityHoursSaveValue) : 0;
             // 64-bit: an authored window of many hours must not wrap.
-            if (started != 0 && static_cast<std::int64_t>(Varnel::MainBase::SecondsSinceEpoch()) - started >
+            if (started != 0 && static_cast<std::int64_t>(Varnel::Tools::getSecondsSinceEpoch()) - started >
                                     static_cast<std::int64_t>(offer.availabilityInHours) * 3600)
                 continue;
         }

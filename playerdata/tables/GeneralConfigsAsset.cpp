@@ -1,4 +1,4 @@
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 
 #include "core/config/FeatureOnOffAssetBase.h"
 #include "core/logging/Log.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/EffectTemplates.h"
-#include "level/data/SwappableBodyPartsModelAsset.h"
-#include "level/data/VehicleType.h"
+#include "core/enums/EffectTemplates.h"
+#include "playerdata/tables/SwappableBodyPartsModelAsset.h"
+#include "playerdata/tables/VehicleType.h"
 
 namespace engine {
 class Material;

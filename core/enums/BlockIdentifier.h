@@ -12,7 +12,7 @@ namespace Brivo {
 enum class BlockIdentifier : std::int32_t {
     None = 0,
 #define BLOCK_IDENTIFIER(name, value) name = value,
-#include "level/blocks/BlockIdentifierNames.inc"
+#include "core/enums/BlockIdentifierNames.inc"
 #undef BLOCK_IDENTIFIER
 };
 

@@ -1,4 +1,4 @@
-#include "app/resources/SerializedDataAsset.h"
+#include "playerdata/tables/SerializedDataAsset.h"
 
 #include "core/logging/Log.h"
 #include "engine/assets/DataAssetRegistry.h"

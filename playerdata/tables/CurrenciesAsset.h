@@ -10,7 +10,7 @@
 #include "core/resources/ResLoadImages.h"
 #include "core/structs/Value.h"
 #include "engine/assets/DataAsset.h"
-#include "level/data/Tier.h"
+#include "playerdata/tables/Tier.h"
 
 namespace engine {
 class MT19937;

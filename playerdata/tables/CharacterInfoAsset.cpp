@@ -1,7 +1,7 @@
-#include "level/data/CharacterInfoAsset.h"
+#include "playerdata/tables/CharacterInfoAsset.h"
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -41,18 +41,6 @@ const CharacterInfoAsset::CharacterInfo* CharacterInfoAsset::FindCharacterInfo(E
 std::string CharacterInfoAsset::GetCharacterName(Enums::Character c) const {
     const Varnel::Loc::ID id = Info(c).CharacterName;
     return id == Varnel::Loc::ID::loc_none ? std::string() : Varnel::Loc::getString(id);
-}
-
-std::shared_ptr<engine::Sprite> CharacterInfoAsset::GetCharacterIcon(Enums::Character c) const {
-    return ResLoad::GetImage(Info(c).characterIcon);
-}
-
-std::shared_ptr<Varnel::AsyncABLoader> CharacterInfoAsset::GetCharacterIconAsync(Enums::Character c) const {
-    return ResLoad::GetImageAsync(Info(c).characterIcon);
-}
-
-std::shared_ptr<engine::Sprite> CharacterInfoAsset::GetCharacterLockedIcon(Enums::Character c) const {
-    return ResLoad::GetImage(Info(c).characterIconHidden);
 }
 
 std::int32_t CharacterInfoAsset::GetPowerUpIndex(Enums::Character c, Enums::GLOBALTYPE powerUp) const {
@@ -116,8 +104,7 @@ std::int32_t CharacterInfoAsset::GetCharacterStuntScore(Enums::Character c, Briv
 }
 
 const GeneralConfigsAsset& CharacterInfoAsset::Tuning() {
-    const Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get();
-    if (registry && registry->GeneralConfigs) return *registry->GeneralConfigs;
+    if (const GeneralConfigsAsset* tuning = Varnel::PlayerDataHost::Get().GeneralConfigs()) return *tuning;
     static const GeneralConfigsAsset none;
     return none;
 }

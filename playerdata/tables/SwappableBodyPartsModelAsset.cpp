@@ -1,4 +1,4 @@
-#include "level/data/SwappableBodyPartsModelAsset.h"
+#include "playerdata/tables/SwappableBodyPartsModelAsset.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,8 +13,8 @@
 #include "core/enums/Site.h"
 #include "engine/render/Color.h"
 #include "engine/tween/AnimationCurve.h"
-#include "level/data/BOOLEANFLAGS.h"
-#include "level/data/GeneralConfigsAsset.h"
+#include "playerdata/tables/BOOLEANFLAGS.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 
 namespace Brivo {
 

@@ -1,7 +1,6 @@
-#include "level/data/AccessoriesAsset.h"
+#include "playerdata/tables/AccessoriesAsset.h"
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
 
 namespace Brivo {
 
@@ -31,11 +30,6 @@ std::int32_t AccessoriesAsset::GetAccessoryUnlockPrice(Brivo::AccessoryType t) c
 std::string AccessoriesAsset::GetAccessoryName(Brivo::AccessoryType t) const {
     const Accessory* a = Find(t);
     return a ? a->AccessoryName : std::string();
-}
-
-std::shared_ptr<engine::Sprite> AccessoriesAsset::GetAccessoryImage(Brivo::AccessoryType t) const {
-    const Accessory* a = Find(t);
-    return a ? ResLoad::GetImage(a->AccesoryImage) : nullptr;
 }
 
 bool AccessoriesAsset::HasAccessoryThisMechanic(Brivo::AccessoryType t, Enums::AccessoryMechanicFlags mechanic) const {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/AudioEffectClips.h"
+#include "core/enums/AudioEffectClips.h"
 #include "core/enums/AnimationClipType.h"
 #include "core/enums/Character.h"
 #include "core/enums/CharacterRigType.h"
@@ -18,10 +18,10 @@
 #include "core/loc/Loc.h"
 #include "core/resources/ResLoadImages.h"
 #include "engine/assets/DataAsset.h"
-#include "level/data/AccessoryType.h"
-#include "level/data/CharacterModelAsset.h"
-#include "level/data/GeneralConfigsAsset.h"
-#include "level/data/StuntType.h"
+#include "playerdata/tables/AccessoryType.h"
+#include "playerdata/tables/CharacterModelAsset.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
+#include "playerdata/tables/StuntType.h"
 #include "playerdata/data/IntValueFlag.h"
 #include "playerdata/data/IntValues.h"
 
