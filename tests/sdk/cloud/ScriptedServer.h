@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace sdktest {
@@ -23,9 +24,12 @@ public:
         std::string body;
     };
     struct Reply {
-        int status = 200;
+        // A constructor rather than an aggregate: g++ 12 at -O3 takes the strings of a table of
+        // aggregate replies for uninitialised.
+        Reply(int s = 200, std::string b = {}, int delay = 0) : status(s), body(std::move(b)), delayMs(delay) {}
+        int status;
         std::string body;
-        int delayMs = 0;
+        int delayMs;
     };
     using Script = std::function<Reply(const Seen& request, int earlierOnPath)>;
 
