@@ -82,9 +82,13 @@ std::string After(const std::string& text, const std::string& mark) {
 
 nlohmann::json MetaArchive(const std::filesystem::path& dataDir) {
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(dataDir, ignored))
-        if (entry.path().filename().string().starts_with("__morvane.archive."))
+    // The archive as stored: a write in flight sits beside it in a ".tmp" file until it is renamed
+    // over the ".bin", and a game killed before that keeps the stored one.
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("__morvane.archive.") && name.ends_with(".bin"))
             return nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+    }
     return nullptr;
 }
 
