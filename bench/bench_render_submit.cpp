@@ -130,6 +130,9 @@ Setup& Get() {
         if (!setup->window) return setup;
         engine::Window* w = setup->window.get();
         setup->backend = std::make_shared<engine::GLRenderBackend>([w] { return w->drawableSize(); }, nullptr);
+        // BRIVO_BENCH_UNBATCHED=1 draws every renderer on its own: the reference for the batching.
+        if (const char* unbatched = std::getenv("BRIVO_BENCH_UNBATCHED"); unbatched && std::string(unbatched) == "1")
+            setup->backend->SetBatching(false);
         setup->shaper = std::make_unique<engine::TextShaper>(engine::TextShaper::DefaultFonts());
         engine::TextShaper::Install(setup->shaper.get());
         setup->game = std::make_unique<HeadlessMenu>(BRIVO_CONTENT_DIR, "bench_render_submit");
