@@ -1,0 +1,22 @@
+#include "level/context/RunContext.h"
+
+#include "level/context/RunCameras.h"
+#include "level/context/RunHost.h"
+
+namespace Brivo {
+
+namespace {
+RunContext& Installed() {
+    static RunContext context;
+    return context;
+}
+}  // namespace
+
+RunCameras& RunContext::Cameras() const { return cameras ? *cameras : RunCameras::None(); }
+RunHost& RunContext::Host() const { return host ? *host : RunHost::None(); }
+
+const RunContext& RunContext::Current() { return Installed(); }
+void RunContext::Install(const RunContext& context) { Installed() = context; }
+void RunContext::Clear() { Installed() = RunContext{}; }
+
+}  // namespace Brivo

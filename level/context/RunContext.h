@@ -1,0 +1,29 @@
+#pragma once
+// What the run (the level, the runner and its movement modes) asks of the game around it: the
+// camera rig that films it and the application root that hosts it. The run never includes those
+// layers; it reaches them through the interfaces held here. The root makes a context as a level
+// starts and hands it to the run; until then, and in a process with no game around the run, every
+// member is a do-nothing stand-in.
+namespace Brivo {
+
+class RunCameras;
+class RunHost;
+
+struct RunContext {
+    // The camera rig filming the run; null: none.
+    RunCameras* cameras = nullptr;
+    // The application root hosting the run; null: none.
+    RunHost* host = nullptr;
+
+    RunCameras& Cameras() const;
+    RunHost& Host() const;
+
+    // The context of the level in play (the do-nothing one while none was handed over).
+    static const RunContext& Current();
+    // The root hands the run its context; the pointed-to services outlive the level.
+    static void Install(const RunContext& context);
+    // Back to the do-nothing context.
+    static void Clear();
+};
+
+}  // namespace Brivo
