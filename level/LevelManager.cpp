@@ -11,7 +11,6 @@
 #include "core/jobs/JobQueue.h"
 #include "core/logging/Log.h"
 #include "core/pool/ObjectPool.h"
-#include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"

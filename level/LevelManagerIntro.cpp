@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
 #include "core/config/GameConstant.h"
 #include "core/logging/Log.h"
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
@@ -110,7 +111,7 @@ engine::Routine LevelManager::IntroWalkIn() {
                 animator->setEnabled(true);
                 ++n;
                 if (t->gameObject()->name() == "ZibBase")
-                    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::OpenDoor, true);
+                    RunContext::Current().Audio().playEffectClip(AudioEffectClips::OpenDoor, true);
             }
         }
         LightFromMenu(MainCharacterController.Get(), e);
@@ -207,7 +208,7 @@ engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncAB
         if (!effectPlayed && elapsed >= phase1) {
             effectPlayed = true;
             if ((cameras = CameraController::Instance())) cameras->ShakeCamera(CameraShakeType::Superhero_Landing_Shake, 1, 1);
-            if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::Landing, false);
+            RunContext::Current().Audio().playEffectClip(AudioEffectClips::Landing, false);
             if (engine::SceneObject* made = landingEffect.Get()) {
                 if (const auto* c = MainCharacterController.Get()) made->transform()->setPosition(c->transform()->position());
                 made->transform()->setRotation(glm::quat(1, 0, 0, 0));

@@ -5,9 +5,9 @@
 #include "core/config/GameConstant.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ObjectGlobalInfoBase.h"
-#include "app/resources/ResLoad.h"
-#include "app/resources/ResLoadBase.h"
+#include "core/objects/ObjectGlobalInfoBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
@@ -39,7 +39,7 @@ constexpr const char* kHighJumpLeftTemplate = "Prefabs/Characters/Item_High_Jump
 constexpr const char* kHighJumpRightTemplate = "Prefabs/Characters/Item_High_Jump_Right";
 
 engine::SceneObject* InstantiateTemplate(const char* key) {
-    const auto asset = Varnel::ResLoadBase::LoadBundleAsset<engine::TemplateAsset>(key, ".prefab");
+    const auto asset = RunContext::Current().Resources().LoadBundleAsset<engine::TemplateAsset>(key, ".prefab");
     engine::SceneObject* made = asset ? asset->Instantiate() : nullptr;
     if (!made) Log::WriteError(std::string("InstantiatePlayer: the template ") + key + " did not load");
     return made;
@@ -246,8 +246,7 @@ engine::Transform* LevelManager::InstantiatePlayer(Enums::Character character, A
         controller->setEnabled(false);
     }
 
-    ResLoad* registry = ResLoad::instance.Get();
-    const CharacterInfoAsset::CharacterInfo info = registry ? registry->GetCharacterInfo(character) : CharacterInfoAsset::CharacterInfo{};
+    const CharacterInfoAsset::CharacterInfo info = RunContext::Current().Resources().GetCharacterInfo(character);
     DressCharacter(*controller, character, info);
     GiveShadow(*controller);
 

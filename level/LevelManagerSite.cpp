@@ -6,7 +6,6 @@
 
 #include "core/jobs/JobQueue.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "level/data/FeatureOnOff.h"

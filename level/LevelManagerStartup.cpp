@@ -5,14 +5,15 @@
 #include <limits>
 #include <string>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "core/resources/MaterialCopy.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "core/config/GameConstant.h"
 #include "core/jobs/JobQueue.h"
 #include "core/logging/Log.h"
 #include "core/logging/RenderTimeCollector.h"
 #include "core/pool/ObjectPool.h"
-#include "app/resources/ResLoad.h"
-#include "app/resources/ResLoadBase.h"
 #include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/animation/Animator.h"
@@ -94,8 +95,7 @@ std::shared_ptr<Varnel::JobQueue::JobBase> CollectablePool(LevelManager& level, 
 }
 
 void LoadCollectableSeries(LevelManager& level, LaneObjectType type, std::int32_t loadsInFlight) {
-    ResLoad* registry = ResLoad::instance.Get();
-    auto target = registry ? registry->DictToCollectableTemplateArray.Get(static_cast<std::int16_t>(type)) : nullptr;
+    auto target = RunContext::Current().Resources().CollectableTemplates(type);
     if (!target) {
         Log::WriteError("Level start-up: no template array for " + Enums::ToString(type));
         return;
@@ -153,13 +153,14 @@ void InitPowerupSpawnLimits(LevelManager& level, RuntimeStatisticsData* stats) {
 // Every site template starts the run with its full block list, unless the tuning keeps the lists
 // between runs; a mission with its own blocks uses those while they last.
 void PrepareBlockLists(RuntimeStatisticsData* stats) {
-    ResLoad* registry = ResLoad::instance.Get();
-    if (!registry) return;
-    for (const auto& site : registry->SiteTemplates)
+    const auto sites = RunContext::Current().Resources().SiteTemplates();
+    if (sites.empty()) return;
+    for (const auto& site : sites)
         if (site) site->predefinedBlocksUsed = UsingPredefinedBlocks::No;
     bool predefined = false;
-    if (stats && stats->PlayMode == PLAYMODE::mission && registry->missionsAsset) {
-        const auto& missions = registry->missionsAsset->Missions;
+    const MissionsAsset* missionTable = Varnel::PlayerDataHost::Get().Missions();
+    if (stats && stats->PlayMode == PLAYMODE::mission && missionTable) {
+        const auto& missions = missionTable->Missions;
         const auto index = stats->CurrentMissionIndex;
         if (index >= 0 && static_cast<std::size_t>(index) < missions.size()) {
             const Mission& m = missions[static_cast<std::size_t>(index)];
@@ -169,7 +170,7 @@ void PrepareBlockLists(RuntimeStatisticsData* stats) {
     const GeneralConfigsAsset* configs = DataHandler::Configs();
     const bool keep = configs && configs->CheckFlag(BOOLEANFLAGS::KeepBlockRandomizationListBetweenRuns);
     if (keep && !predefined) return;
-    for (const auto& site : registry->SiteTemplates) {
+    for (const auto& site : sites) {
         if (!site) continue;
         site->ResetBlocksAvailable();
         if (!predefined) continue;
@@ -308,14 +309,14 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
     }
     if (!siteTemplate) siteTemplate = CurrentSiteTemplate;  // a level made in place may carry its own
     if (!siteTemplate) {
-        ResLoad* registry = ResLoad::instance.Get();
+        const auto sites = RunContext::Current().Resources().SiteTemplates();
         const auto index = static_cast<std::size_t>(stats ? stats->levelStartingSite : Enums::Site::MiniScene_MiniTown);
-        if (registry && index < registry->SiteTemplates.size()) siteTemplate = registry->SiteTemplates[index];
+        if (index < sites.size()) siteTemplate = sites[index];
     }
     ChangeFogSiteTemplate(siteTemplate, Enums::Site::None);
     // The level scene brings its empty block; only a level without one loads it.
     if (!BlockObjectTemplate) {
-        auto blockLoad = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>("Prefabs/Block", ".prefab", 0, 1, false);
+        auto blockLoad = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>("Prefabs/Block", ".prefab", 0, 1, false);
         for (std::int32_t frames = 0; LoadPending(blockLoad) && !WaitExpired(*this, frames, "the block template"); ++frames) {
             UpdateMyJobQueue(0);
             co_await nullptr;
@@ -377,8 +378,7 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
     // 9: mission assets
     if (stats && stats->MissionType != Enums::MissionType::None) {
         InitializeState = 901;
-        ResLoad* registry = ResLoad::instance.Get();
-        const LaneObjectType target = registry ? registry->GetCurrentMissionTargetType() : LaneObjectType::None;
+        const LaneObjectType target = RunContext::Current().Resources().GetCurrentMissionTargetType();
         if (target != LaneObjectType::None) {
             LoadCollectableSeries(*this, target, 1);
             CollectablePool(*this, target, 5, 0);
@@ -390,7 +390,8 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
         if (mission && mission->MissionEvent != 0) EventHandler::RunMissionEvent(mission->MissionEvent, transform());
         if (!MissionTemplatePaths.empty()) {
             InitializeState = 920;
-            const std::string folder = registry && registry->missionsAsset ? registry->missionsAsset->missionAssetsPath : "";
+            const MissionsAsset* missionTable = Varnel::PlayerDataHost::Get().Missions();
+            const std::string folder = missionTable ? missionTable->missionAssetsPath : "";
             const std::vector<std::string> paths = MissionTemplatePaths;
             for (const std::string& path : paths) {
                 // The path comes from mission data: refuse one that could leave the mission folder.
@@ -399,7 +400,7 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
                     Log::WriteError("Mission object template failed to load: " + path + " (" + refused + ")");
                     continue;
                 }
-                auto load = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(folder + path, ".prefab", 0, 1, false);
+                auto load = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>(folder + path, ".prefab", 0, 1, false);
                 for (std::int32_t frames = 0; LoadPending(load) && !WaitExpired(*this, frames, "a mission object"); ++frames) {
                     UpdateMyJobQueue(0);
                     co_await nullptr;
@@ -439,7 +440,7 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
     CheckEnablePathSliceBuilder();
     std::shared_ptr<Varnel::AsyncABLoader> landingEffectLoad;
     if (startType == LevelStartType::TeleportToTargetSite)
-        landingEffectLoad = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>("Prefabs/Effects/Effect_SuperHero_Landing_Land",
+        landingEffectLoad = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>("Prefabs/Effects/Effect_SuperHero_Landing_Land",
                                                                                             ".prefab", 0, 1, false);
 
     // 12: wait for the queue
@@ -535,9 +536,9 @@ void LevelManager::MakeCoinMaterials() {
         Log::WriteError("Level start-up: the coin template has no material to copy; coins keep the shared one");
         return;
     }
-    Effects.CoinMaterial = Varnel::ResLoadBase::InstantiateMaterial(shared);
+    Effects.CoinMaterial = Varnel::InstantiateMaterial(shared);
     DefaultCoinTex = Effects.CoinMaterial->mainTexture();
-    Effects.CoinMaterial10x = Varnel::ResLoadBase::InstantiateMaterial(Effects.CoinMaterial);
+    Effects.CoinMaterial10x = Varnel::InstantiateMaterial(Effects.CoinMaterial);
     if (FirstPersonCoinTexture) Effects.CoinMaterial10x->SetTexture("_MainTex", FirstPersonCoinTexture);
 }
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "core/logging/Log.h"
-#include "app/resources/AsyncABLoader.h"
-#include "app/resources/ResLoadBase.h"
+#include "core/resources/AsyncABLoader.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "core/utils/LaneAsset.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
@@ -46,7 +47,7 @@ void LevelManager::AddArrowsToStuntLanes(RoadBlock* roadBlock) {
 }
 
 engine::Routine LevelManager::StuntJumpTipHandler(std::vector<engine::Ref<LaneAsset>> stuntAreas) {
-    auto load = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>("Misc/Stunt_Jump_Tip", ".prefab", 0, 1, false);
+    auto load = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>("Misc/Stunt_Jump_Tip", ".prefab", 0, 1, false);
     while (load && !load->isDone()) co_await nullptr;
 
     std::vector<engine::Ref<engine::Transform>> tips;
@@ -91,7 +92,7 @@ engine::Routine LevelManager::StuntJumpTipHandler(std::vector<engine::Ref<LaneAs
 }
 
 engine::Routine LevelManager::AddArrowsToStuntLanesHandler(std::vector<engine::Ref<LaneAsset>> stuntAreas) {
-    auto load = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>("Misc/Stunt_Jump_Arrow", ".prefab", 0, 1, false);
+    auto load = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>("Misc/Stunt_Jump_Arrow", ".prefab", 0, 1, false);
     while (load && !load->isDone()) {
         if (RunEnding) co_return;
         co_await nullptr;

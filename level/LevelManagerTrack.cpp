@@ -6,7 +6,8 @@
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "core/pool/ObjectPool.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -138,9 +139,9 @@ void LevelManager::NewBlockQueued(const std::shared_ptr<BlockPromise>& blockProm
     const Brivo::UsingPredefinedBlocks predefined = UsingPredefinedBlocks(t.Site);
     if (direction != MovementDirection::Forward) return;
     if (t.TransitionBlock && t.BlockType == Enums::BlockType::SiteEntrance) {
-        ResLoad* res = ResLoad::instance.Get();
+        const auto sites = RunContext::Current().Resources().SiteTemplates();
         const auto target = static_cast<std::size_t>(t.TargetSite);
-        if (res && target < res->SiteTemplates.size() && res->SiteTemplates[target]) ChangeCurrentSiteTemplate(res->SiteTemplates[target]);
+        if (target < sites.size() && sites[target]) ChangeCurrentSiteTemplate(sites[target]);
     }
     const auto len = static_cast<std::int32_t>(t.Length());
     speedUpDistanceCounter += len;

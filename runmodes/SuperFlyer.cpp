@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/loading/LoadingScreenBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "level/context/RunLoadingScreen.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -55,8 +57,7 @@ SuperFlyer::SuperFlyer() : LoadCannonId(engine::Animator::StringToHash("Load")) 
 
 void SuperFlyer::Awake() {
     BaseMovementController::Awake();
-    const Varnel::ResLoadBase* res = Varnel::ResLoadBase::_instance.Get();
-    if (GeneralConfigsAsset* configs = res ? res->GeneralConfigs.get() : nullptr) InitSettings(configs->SuperHeroSettings);
+    if (GeneralConfigsAsset* configs = Varnel::PlayerDataHost::Get().GeneralConfigs()) InitSettings(configs->SuperHeroSettings);
 }
 
 void SuperFlyer::Update() {
@@ -212,8 +213,7 @@ float SuperFlyer::GetFlashDurationHalf() const { return (Settings ? Settings->Fl
 // --- services of the flight routine ---
 
 void SuperFlyer::SetOverlay(bool visible, Varnel::Base::LoadingScreenReason reason) {
-    if (Varnel::LoadingScreenBase* loading = Varnel::LoadingScreenBase::_instance.Get())
-        loading->SetTransparentLoadingScreenVisible(visible, reason);
+    RunContext::Current().LoadingScreen().SetTransparentLoadingScreenVisible(visible, reason);
 }
 
 void SuperFlyer::SetBoolWithCape(std::int32_t id, bool value) {
@@ -232,7 +232,7 @@ void SuperFlyer::ShowChaseTarget(bool visible) {
 }
 
 engine::SceneObject* SuperFlyer::MakeSpeedLines(const std::string& name) {
-    const auto asset = Varnel::ResLoadBase::LoadBundleAsset<engine::TemplateAsset>("Prefabs/Effects/" + name, ".prefab", 0);
+    const auto asset = RunContext::Current().Resources().LoadBundleAsset<engine::TemplateAsset>("Prefabs/Effects/" + name, ".prefab");
     if (!asset) {
         Varnel::Log::WriteError("SuperFlyer: no effect template " + name + "; the flight goes on without it");
         return nullptr;

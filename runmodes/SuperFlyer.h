@@ -17,7 +17,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/loading/LoadingScreenReason.h"
+#include "core/enums/LoadingScreenReason.h"
 #include "core/pool/ObjectPool.h"
 #include "core/tuning/MovementSettings.h"
 #include "core/utils/RangedInt.h"

@@ -7,14 +7,16 @@
 #include <string>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioEffectLoopingClips.h"
-#include "app/audio/AudioSystem.h"
+#include "core/enums/AudioEffectLoopingClips.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "level/context/RunAudio.h"
+#include "level/context/RunLoadingScreen.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "core/enums/AnimationClipType.h"
-#include "app/loading/LoadingScreenBase.h"
 #include "core/logging/Log.h"
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 #include "core/enums/EffectTemplates.h"
-#include "app/resources/ResLoad.h"
 #include "core/tools/Tools.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
@@ -67,9 +69,9 @@ bool RunEnding() {
 }
 
 float ClipLength(const engine::Animator* animator, Enums::Character character, Enums::AnimationClipType type) {
-    const ResLoad* res = ResLoad::instance.Get();
-    if (!res || !res->characterInfoAsset) return 0;
-    return AnimatorExtensions::GetAnimationClipLength(animator, res->characterInfoAsset->GetAnimationClip(character, type));
+    const CharacterInfoAsset* infos = Varnel::PlayerDataHost::Get().Characters();
+    if (!infos) return 0;
+    return AnimatorExtensions::GetAnimationClipLength(animator, infos->GetAnimationClip(character, type));
 }
 
 void SetLerp(const engine::Ref<TransformLerp>& lerp, float progress) {
@@ -160,7 +162,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     if (engine::Animator* a = MyAnimator.Get()) AnimatorExtensions::ResetAllTriggers(a);
     CancelJump(0, false);
     std::shared_ptr<Varnel::AsyncABLoader> request =
-        Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(kTeleporterKey, kTemplateExtension, 0, 1, false);
+        RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>(kTeleporterKey, kTemplateExtension, 0, 1, false);
     co_await WaitFor([&request] { return request && request->isDone(); }, [&request] { return !request; }, "the teleporter template",
                      nullptr);
     const auto teleporter = request ? request->AssetAs<engine::TemplateAsset>() : nullptr;
@@ -223,7 +225,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     if (EffectPlayer* rocket = rocketEffect.Get()) rocket->Play(MyTransform.Get(), nullptr, kLaunchSeconds);
     co_await nullptr;
 
-    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::Fly, true);
+    RunContext::Current().Audio().playEffectClip(AudioEffectClips::Fly, true);
     SetTriggerWithCape(JumpId);
     co_await engine::WaitForSeconds(kLaunchSeconds);
 
@@ -265,8 +267,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     }
     if (engine::Animator* a = MyAnimator.Get()) a->SetBool("SkipSuperHeroStartAnim", skipStartAnims);
     SetTriggerWithCape(StartSuperHeroFlyId);
-    Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get();
-    const bool sfxON = audio && audio->CreateLoopingEffectSound(AudioEffectLoopingClips::Wind, 0, 1, true, 300);
+    const bool sfxON = RunContext::Current().Audio().CreateLoopingEffectSound(AudioEffectLoopingClips::Wind, 0, 1, true, 300);
     startTime = engine::Time::time();
     progress = 0;
     co_await nullptr;
@@ -346,12 +347,12 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
             DestroyNow(effectObj);
             effectObj = MakeSpeedLines("Effect_SpeedLines_in_Space_Intense");
         }
-        if (sfxON && (audio = Varnel::AudioSystem::instance.Get())) audio->SetLoopingSoundVolume(progress, progress, 7000);
+        if (sfxON) RunContext::Current().Audio().SetLoopingSoundVolume(progress, progress, 7000);
         co_await nullptr;
     }
     SpeedUpModifier = 1;
     DestroyNow(effectObj);
-    if (sfxON && (audio = Varnel::AudioSystem::instance.Get())) audio->ClearLoopingEffectSound();
+    if (sfxON) RunContext::Current().Audio().ClearLoopingEffectSound();
     ControlState = CS::AnimationControl;
     startTime = engine::Time::time();
     progress = 0;
@@ -366,7 +367,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     if ((curves = CurveController::Instance())) curves->SetOverrideFogSettings(false, engine::Color(1, 1, 1, 1), 0, 0);
     MyTransform.Get()->setRotation(glm::quat(1, 0, 0, 0));
     ReturnCoins();
-    std::shared_ptr<Varnel::AsyncABLoader> effectObjRequest = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(
+    std::shared_ptr<Varnel::AsyncABLoader> effectObjRequest = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>(
         std::string(kEffectsFolder) + "Effect_SuperHero_Landing_Land", kTemplateExtension, 0, 1, false);
     auto trackReady = [] {
         const LevelManager* l = LevelManager::Instance();
@@ -410,9 +411,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     } else {
         Varnel::Log::WriteError("SuperFlyer: no landing effect template; the landing goes on without it");
     }
-    if (const Varnel::LoadingScreenBase* loading = Varnel::LoadingScreenBase::_instance.Get();
-        loading && loading->transparentLoadingScreenVisible)
-        SetOverlay(false, Reason::SuperHeroWaitBlocksToActivate);
+    if (RunContext::Current().LoadingScreen().TransparentLoadingScreenVisible()) SetOverlay(false, Reason::SuperHeroWaitBlocksToActivate);
     if (RunEnding()) co_return;
     level = LevelManager::Instance();
     MyTransform.Get()->setPosition(glm::vec3(0, level->CurrentGroundY(), 0));
@@ -460,7 +459,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
         o->transform()->setPosition(MyTransform.Get()->position());
     }
     if ((cameras = CameraController::Instance())) cameras->ShakeCamera(CameraShakeType::Superhero_Landing_Shake, 1, 1);
-    if ((audio = Varnel::AudioSystem::instance.Get())) audio->playEffectClip(AudioEffectClips::Landing, false);
+    RunContext::Current().Audio().playEffectClip(AudioEffectClips::Landing, false);
     co_await engine::WaitForSeconds(landingPhase2Length);
 
     if (RunEnding()) co_return;

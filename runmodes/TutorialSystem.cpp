@@ -7,7 +7,8 @@
 #include "core/enums/EnumNames.h"
 #include "app/input/InputHandler.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoadBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "app/root/Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -69,7 +70,7 @@ SWIPE TutorialSystem::GestureFor(GT trigger) {
 
 void TutorialSystem::Awake() {
     ComponentSingletonEx::Awake();
-    tutorialAsset = Varnel::ResLoadBase::LoadBundleAsset<TutorialAsset>(kTutorialAssetKey, ".asset");
+    tutorialAsset = RunContext::Current().Resources().LoadBundleAsset<TutorialAsset>(kTutorialAssetKey, ".asset");
     waitForSwipe = SWIPE::None;
     triggerType = GT::None;
     waitForTutorialPanel = false;

@@ -7,7 +7,9 @@
 #include "core/config/GameConstant.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "core/tools/Tools.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -54,10 +56,9 @@ WallClimber::WallRunSettings& DefaultSettings() {
 
 // The current character's hit clip length; 0 when the tables lack it.
 float HitClipLength(const engine::Animator* animator, const MainCharacterController* player) {
-    const ResLoad* registry = ResLoad::instance.Get();
-    const CharacterInfoAsset* characters = registry ? registry->characterInfoAsset.get() : nullptr;
+    const CharacterInfoAsset* characters = Varnel::PlayerDataHost::Get().Characters();
     if (!characters || !player) return 0;
-    const Enums::Character character = registry->GetCharacterOriginalType(player->currentCharacter);
+    const Enums::Character character = RunContext::Current().Resources().GetCharacterOriginalType(player->currentCharacter);
     const auto index = static_cast<std::size_t>(character) - 1;
     if (character == Enums::Character::None || index >= characters->Characters.size()) return 0;
     const auto rig = static_cast<std::size_t>(characters->Characters[index].characterRigType);
@@ -495,9 +496,9 @@ void WallClimber::OnEnter(const engine::RaycastHit& hit) {
                                         Varnel::Tools::getFullPath(hitTransform));
                 break;
             }
-            const ResLoad* res = ResLoad::instance.Get();
+            const auto sites = RunContext::Current().Resources().SiteTemplates();
             const auto index = static_cast<std::size_t>(block->TargetSite);
-            std::shared_ptr<SiteTemplate> siteTemplate = res && index < res->SiteTemplates.size() ? res->SiteTemplates[index] : nullptr;
+            std::shared_ptr<SiteTemplate> siteTemplate = index < sites.size() ? sites[index] : nullptr;
             if (level) level->ChangeFogSiteTemplate(siteTemplate, block->Site);
             break;
         }

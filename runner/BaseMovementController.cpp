@@ -6,10 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "core/config/GameConstant.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/AssetStore.h"
@@ -88,9 +89,9 @@ float MissionFraction(float value) {
 
 // The current character's own hit clip, when its model has one.
 void OverrideHitAnimation(MainCharacterController* player) {
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (!player || !registry || !registry->characterInfoAsset) return;
-    const auto& characters = registry->characterInfoAsset->Characters;
+    const CharacterInfoAsset* infos = Varnel::PlayerDataHost::Get().Characters();
+    if (!player || !infos) return;
+    const auto& characters = infos->Characters;
     const auto index = static_cast<std::size_t>(player->currentCharacter) - 1;
     if (player->currentCharacter == Enums::Character::None || index >= characters.size()) return;
     const auto& model = characters[index].characterModelAsset;
@@ -435,7 +436,7 @@ void BaseMovementController::RunEnded() {
     engine::Animator* animator = MyAnimator.Get();
     if (animator) animator->SetTrigger(EndId);
     Invoke("EndRun", AnimatorExtensions::GetAnimationClipLength(animator, "Super_Zib_Death_Phase_3_End"));
-    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::Fail, true);
+    RunContext::Current().Audio().playEffectClip(AudioEffectClips::Fail, true);
 }
 
 void BaseMovementController::EndRun() {

@@ -10,7 +10,9 @@
 #include "core/config/GameConstant.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -60,8 +62,7 @@ bool PowerLeft() {
 }
 
 const CharacterInfoAsset* Characters() {
-    const ResLoad* registry = ResLoad::instance.Get();
-    return registry ? registry->characterInfoAsset.get() : nullptr;
+    return Varnel::PlayerDataHost::Get().Characters();
 }
 
 // The hit clip's length in the character's rig; 0 when the tables or the controller lack it.
@@ -113,9 +114,8 @@ bool BaseMovementController::PerformPunch(LaneObject* obstacle) {
     MainCharacterController* player = MainController.Get();
     if (player) player->SetCapeTrigger(HitID);
 
-    const ResLoad* registry = ResLoad::instance.Get();
     const Enums::Character current = player ? player->currentCharacter : Enums::Character::None;
-    const Enums::Character character = registry ? registry->GetCharacterOriginalType(current) : current;
+    const Enums::Character character = RunContext::Current().Resources().GetCharacterOriginalType(current);
     const float clipLength = HitClipLength(animator, character);
     if (engine::Transform* weapon = player ? player->CharacterWeapon.Get() : nullptr) {
         if (!weapon->gameObject()->activeSelf()) weapon->gameObject()->SetActive(true);

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/config/GameConstant.h"
-#include "app/loading/LoadingScreenBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunLoadingScreen.h"
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/root/Main.h"
@@ -380,13 +381,13 @@ void BaseMovementObject::DoMovement() {
     float f = 1;
     if (level) {
         const float roadAhead = MovementLevelQueries::RoadAhead(*level, position.z);
-        Varnel::LoadingScreenBase* loading = Varnel::LoadingScreenBase::_instance.Get();
+        RunLoadingScreen& loading = RunContext::Current().LoadingScreen();
         if (!level->RunEnding && MovementLevelQueries::EnergyPaused(*level)) {
             f = 0;
         } else if (roadAhead < level->MinimumDistanceAvailable) {
-            if (loading && !loading->transparentLoadingScreenVisible) {
-                loading->SetTransparentLoadingScreenVisible(true, Varnel::Base::LoadingScreenReason::NotEnoughDistanceAvailable);
-            } else if (loading && !level->RunEnding && level->LastBlockPosZ() - position.z < level->MinimumDistanceAvailable &&
+            if (loading.HasLoadingScreen() && !loading.TransparentLoadingScreenVisible()) {
+                loading.SetTransparentLoadingScreenVisible(true, Varnel::Base::LoadingScreenReason::NotEnoughDistanceAvailable);
+            } else if (loading.HasLoadingScreen() && !level->RunEnding && level->LastBlockPosZ() - position.z < level->MinimumDistanceAvailable &&
                        !level->WaitingToEnterJunctionNoActiveCheck()) {
                 // Nothing is queued far enough: push the generation on while the character waits.
                 level->PlayerMovedForward(20);
@@ -394,8 +395,8 @@ void BaseMovementObject::DoMovement() {
             Movement.z = 0;
             if (!MovementLevelQueries::DefaultRunnerStuntInProgress(*level)) Movement.y = 0;
             f = 0;
-        } else if (loading && loading->transparentLoadingScreenVisible) {
-            loading->SetTransparentLoadingScreenVisible(false, Varnel::Base::LoadingScreenReason::NotEnoughDistanceAvailable);
+        } else if (loading.TransparentLoadingScreenVisible()) {
+            loading.SetTransparentLoadingScreenVisible(false, Varnel::Base::LoadingScreenReason::NotEnoughDistanceAvailable);
         }
     }
 

@@ -6,7 +6,7 @@
 
 #include "app/input/InputActions.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "engine/animation/Animator.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -47,8 +47,7 @@ GeneralRunner::BasicRunnerSettings& DefaultSettings() {
 // Seconds of the slide clip in the animator's controller; 0 when the character, its rig or the clip
 // is unknown.
 float SlideClipLength(const engine::Animator* animator, Enums::Character character, std::string& clipName) {
-    const ResLoad* res = ResLoad::instance.Get();
-    const CharacterInfoAsset* info = res ? res->characterInfoAsset.get() : nullptr;
+    const CharacterInfoAsset* info = Varnel::PlayerDataHost::Get().Characters();
     const auto c = static_cast<std::size_t>(character);
     if (!animator || !info || c < 1 || c > info->Characters.size()) return 0;
     const auto rig = static_cast<std::size_t>(info->GetCharacterRigType(character));
@@ -308,8 +307,7 @@ void GeneralRunner::ChangeMovementState(MOVEMENTSTATE nextState) {
                 PlayEffectClip(AudioEffectClips::Jump, false);
             } else {
                 if (animator) animator->SetInteger(JumpTypeID, 2);
-                const ResLoad* res = ResLoad::instance.Get();
-                const CharacterInfoAsset* info = res ? res->characterInfoAsset.get() : nullptr;
+                const CharacterInfoAsset* info = Varnel::PlayerDataHost::Get().Characters();
                 const Enums::Character character = CharacterOf(player);
                 const auto c = static_cast<std::size_t>(character);
                 const AudioEffectClips special = info && c >= 1 && c <= info->Characters.size()

@@ -16,7 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "core/enums/Site.h"
-#include "app/loading/LoadingScreenReason.h"
+#include "core/enums/LoadingScreenReason.h"
 #include "core/pool/ObjectPool.h"
 #include "core/tuning/MovementSettings.h"
 #include "engine/core/Ref.h"

@@ -10,9 +10,10 @@
 #include <limits>
 #include <string>
 
-#include "app/loading/LoadingScreenBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunLoadingScreen.h"
+#include "core/resources/MaterialCopy.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoadBase.h"
 #include "core/utils/LaneAsset.h"
 #include "engine/animation/Animator.h"
 #include "engine/cameras/VirtualCamera.h"
@@ -45,8 +46,7 @@ using Reason = Varnel::Base::LoadingScreenReason;
 constexpr float kLanePieceLength = 6;
 
 void SetOverlay(bool visible, Reason reason) {
-    if (Varnel::LoadingScreenBase* loading = Varnel::LoadingScreenBase::_instance.Get())
-        loading->SetTransparentLoadingScreenVisible(visible, reason);
+    RunContext::Current().LoadingScreen().SetTransparentLoadingScreenVisible(visible, reason);
 }
 
 bool FirstPerson() { return Varnel::Skills::FirstPersonSkill::FirstPersonActive; }
@@ -137,7 +137,7 @@ engine::Routine GeneralRunner::PerformLaneHeightChange(Enums::Site targetSite, :
     if (engine::Transform* blocker = FindVisiblityBlocker(roadBlock))
         if (auto* renderer = blocker->gameObject()->GetComponent<engine::MeshRenderer>())
             if (std::shared_ptr<engine::Material> shared = renderer->sharedMaterial()) {
-                visibilityMat = Varnel::ResLoadBase::InstantiateMaterial(shared);
+                visibilityMat = Varnel::InstantiateMaterial(shared);
                 renderer->setSharedMaterial(visibilityMat);
             }
 

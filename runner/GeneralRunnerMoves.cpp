@@ -7,7 +7,7 @@
 #include "core/config/GameConstant.h"
 #include "app/input/InputActions.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -193,8 +193,7 @@ void GeneralRunner::SetGlidingEnabled(bool value) { CanStartGlide = value; }
 
 bool GeneralRunner::CheckEnableProcessHolds() {
     DataHandler* data = DataHandler::instance.Get();
-    const ResLoad* res = ResLoad::instance.Get();
-    const AccessoriesAsset* accessories = res ? res->accessoriesAsset.get() : nullptr;
+    const AccessoriesAsset* accessories = Varnel::PlayerDataHost::Get().Accessories();
     if (data && accessories &&
         accessories->HasAccessoryThisMechanic(data->GetCharactersEquippedAccessory(data->SelectedCharacter()),
                                               Enums::AccessoryMechanicFlags::Glide)) {

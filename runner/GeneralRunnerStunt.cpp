@@ -10,13 +10,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "level/context/RunAudio.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "core/config/GameConstant.h"
 #include "core/enums/MissionType.h"
 #include "core/logging/Log.h"
-#include "app/resources/AsyncABLoader.h"
-#include "app/resources/ResLoad.h"
-#include "app/resources/ResLoadBase.h"
+#include "core/resources/AsyncABLoader.h"
 #include "core/tools/Tools.h"
 #include "core/utils/LaneAsset.h"
 #include "engine/animation/Animator.h"
@@ -78,7 +79,7 @@ void DollyTo(float y) {
 bool InStarPointMission() { return GameUtil::GetCurrentMissionType() == Enums::MissionType::Get_StarPoint; }
 
 void StopLoopingSound() {
-    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->ClearLoopingEffectSound();
+    RunContext::Current().Audio().ClearLoopingEffectSound();
 }
 
 void RestoreCoinTexture() {
@@ -132,8 +133,7 @@ std::shared_ptr<MoveTowardsTarget> MoverOf(LaneObject* coin) {
 }
 
 const CharacterInfoAsset* CharacterInfo() {
-    const ResLoad* res = ResLoad::instance.Get();
-    return res ? res->characterInfoAsset.get() : nullptr;
+    return Varnel::PlayerDataHost::Get().Characters();
 }
 
 }  // namespace
@@ -258,7 +258,7 @@ engine::Routine GeneralRunner::PerformStuntFly() {
 
     StuntState = SS::StuntFly;
     SpeedUpModifier = s1;
-    auto motorLoad = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>("Vehicles/Scooter_Motor", ".prefab", 0, 1, false);
+    auto motorLoad = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>("Vehicles/Scooter_Motor", ".prefab", 0, 1, false);
     while (motorLoad && !motorLoad->isDone()) co_await nullptr;
 
     engine::Transform* motor = nullptr;
@@ -278,8 +278,7 @@ engine::Routine GeneralRunner::PerformStuntFly() {
     // The stunt lesson flies for its own time, so there is time to steer to the coins.
     const TutorialSystem* lesson = TutorialSystem::Instance();
     const float duration = lesson && lesson->StuntTutorialRunning() ? tuning.stuntTutorialFlyDuration : tuning.stuntFlyDuration;
-    Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get();
-    const bool looping = audio && audio->CreateLoopingEffectSound(AudioEffectLoopingClips::SpittingFire, 1, 1, false, 0);
+    const bool looping = RunContext::Current().Audio().CreateLoopingEffectSound(AudioEffectLoopingClips::SpittingFire, 1, 1, false, 0);
     co_await nullptr;
 
     LevelManager* level = LevelManager::Instance();

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/resources/ResLoadBase.h"
 #include "app/root/MainBase.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
@@ -30,8 +31,7 @@ const GeneralConfigsAsset& Tuning() {
 }
 
 GeneralConfigsAsset* LiveTuning() {
-    Varnel::ResLoadBase* res = Varnel::ResLoadBase::_instance.Get();
-    return res ? res->GeneralConfigs.get() : nullptr;
+    return Varnel::PlayerDataHost::Get().GeneralConfigs();
 }
 
 bool MenuIsLoading() {
@@ -54,7 +54,7 @@ std::int32_t GetStat(Enums::RUNTIMESTAT stat) {
 }
 
 void PlayEffectClip(AudioEffectClips clip, bool force) {
-    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(clip, force);
+    RunContext::Current().Audio().playEffectClip(clip, force);
 }
 
 TargetFollower* RunningCameraDolly() {

@@ -12,7 +12,8 @@
 #include "core/enums/AudioEffectClips.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "engine/render/Material.h"
@@ -121,9 +122,9 @@ engine::Routine GeneralRunner::PerformSiteChangeTeleport(Enums::Site targetSite,
     glm::vec3 p = t->position();
     p.z = 0;
     t->setPosition(p);
-    const ResLoad* res = ResLoad::instance.Get();
+    const auto sites = RunContext::Current().Resources().SiteTemplates();
     const auto index = static_cast<std::size_t>(targetSite);
-    std::shared_ptr<SiteTemplate> siteTemplate = res && index < res->SiteTemplates.size() ? res->SiteTemplates[index] : nullptr;
+    std::shared_ptr<SiteTemplate> siteTemplate = index < sites.size() ? sites[index] : nullptr;
     if (siteTemplate) {
         level->ChangeCurrentSiteTemplate(siteTemplate);
         level->ExitingBlockBecauseOfTransition(roadBlock.Get());

@@ -10,7 +10,8 @@
 #include "core/config/GameConstant.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "core/tools/Tools.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -111,10 +112,9 @@ bool GeneralRunner::DispatchTrigger(const engine::RaycastHit& hit) {
             if (level) level->EndGameMode(changeDistance);
             break;
         case GT::StartingBlockTrigger: {
-            const ResLoad* res = ResLoad::instance.Get();
+            const auto sites = RunContext::Current().Resources().SiteTemplates();
             const auto index = static_cast<std::size_t>(site);
-            std::shared_ptr<SiteTemplate> siteTemplate =
-                res && index < res->SiteTemplates.size() ? res->SiteTemplates[index] : nullptr;
+            std::shared_ptr<SiteTemplate> siteTemplate = index < sites.size() ? sites[index] : nullptr;
             HandleTrigger_StartingBlockTrigger(block.Site, siteTemplate);
             break;
         }

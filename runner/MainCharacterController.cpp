@@ -17,7 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/root/MainBase.h"
-#include "app/resources/ResLoadBase.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
@@ -246,8 +246,7 @@ float MainCharacterController::PlayAnimation(const std::string& stateName, const
 void MainCharacterController::GeneralConfigsReload() {
     SetScale(CharacterScale());
     // The modes keep pointers into the live tuning.
-    Varnel::ResLoadBase* res = Varnel::ResLoadBase::_instance.Get();
-    GeneralConfigsAsset* configs = res ? res->GeneralConfigs.get() : nullptr;
+    GeneralConfigsAsset* configs = Varnel::PlayerDataHost::Get().GeneralConfigs();
     if (!configs) return;
     if (GeneralRunner* runner = generalRunner.Get()) runner->InitSettings(configs->BasicRunnerSettings);
     if (WallClimber* wall = WallRunner.Get()) wall->InitSettings(configs->WallRunSettings);

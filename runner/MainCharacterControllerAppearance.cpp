@@ -5,8 +5,10 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "app/resources/ResLoadBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "core/resources/MaterialCopy.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -38,8 +40,7 @@ using Flags = Enums::AccessoryAppearanceFlags;
 constexpr float kShadowMenuZ = -0.37f;
 
 const AccessoriesAsset* Accessories() {
-    const ResLoad* registry = ResLoad::instance.Get();
-    return registry ? registry->accessoriesAsset.get() : nullptr;
+    return Varnel::PlayerDataHost::Get().Accessories();
 }
 
 bool HasFlag(AccessoryType type, Flags flag) {
@@ -73,15 +74,14 @@ glm::quat QuarterTurnAboutZ() { return glm::angleAxis(glm::radians(90.0f), glm::
 // The body keeps its material when the record names none to put there.
 void PutFreshCopy(engine::Transform* tr, const std::shared_ptr<engine::Material>& material) {
     engine::Renderer* renderer = RendererOf(tr);
-    if (renderer && material) renderer->setSharedMaterial(Varnel::ResLoadBase::InstantiateMaterial(material));
+    if (renderer && material) renderer->setSharedMaterial(Varnel::InstantiateMaterial(material));
 }
 
 }  // namespace
 
 const CharacterModelAsset* MainCharacterController::ModelAssetOf(Enums::Character character) {
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (!registry || !registry->characterInfoAsset || character == Enums::Character::None) return nullptr;
-    return registry->GetCharacterInfo(character).characterModelAsset.get();
+    if (!Varnel::PlayerDataHost::Get().Characters() || character == Enums::Character::None) return nullptr;
+    return RunContext::Current().Resources().GetCharacterInfo(character).characterModelAsset.get();
 }
 
 std::shared_ptr<engine::RuntimeAnimatorController> MainCharacterController::LoadController(const std::string& key) {
@@ -99,9 +99,9 @@ void MainCharacterController::HandleCharacterAppearance(int, Enums::Character ch
         DataHandler* data = DataHandler::instance.Get();
         character = data ? data->SelectedCharacter() : Enums::Character::Yolvar;
     }
-    const ResLoad* registry = ResLoad::instance.Get();
-    const CharacterInfoAsset::CharacterInfo info =
-        registry && registry->characterInfoAsset ? registry->GetCharacterInfo(character) : CharacterInfoAsset::CharacterInfo{};
+    const CharacterInfoAsset::CharacterInfo info = Varnel::PlayerDataHost::Get().Characters()
+                                                       ? RunContext::Current().Resources().GetCharacterInfo(character)
+                                                       : CharacterInfoAsset::CharacterInfo{};
     const CharacterModelAsset* model = info.characterModelAsset.get();
     const bool onYolvarsModel = character == Enums::Character::Yolvar || info.CopyValuesFrom == Enums::Character::Yolvar;
 
@@ -124,7 +124,7 @@ void MainCharacterController::HandleCharacterAppearance(int, Enums::Character ch
             PutFreshCopy(MainModel.Get(), model->defaultMat);
             if (engine::Transform* antenna = Antenna.Get())
                 if (auto* skinned = antenna->gameObject()->GetComponent<engine::SkinnedMeshRenderer>())
-                    skinned->setSharedMaterial(Varnel::ResLoadBase::InstantiateMaterial(model->defaultMat));
+                    skinned->setSharedMaterial(Varnel::InstantiateMaterial(model->defaultMat));
         }
     } else if (checkMainModelMaterial) {
         materials.clear();
@@ -166,7 +166,7 @@ void MainCharacterController::GetMaterialFromTransform(int index, engine::Transf
     const auto slot = static_cast<std::size_t>(index);
     originalMaterials[slot] = source;
     std::shared_ptr<engine::Material> copy = TryGetAlreadyInstantiatedMaterial(source);
-    if (!copy && source) copy = Varnel::ResLoadBase::InstantiateMaterial(source);
+    if (!copy && source) copy = Varnel::InstantiateMaterial(source);
     materials[slot] = copy;
     renderer->setSharedMaterial(copy);
     if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(renderer)) {
@@ -238,7 +238,7 @@ void MainCharacterController::LoadAccessory(AccessoryType type) {
 }
 
 engine::Routine MainCharacterController::AccessoryLoader(AccessoryType type) {
-    auto load = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(AccessoryKey(type), ".prefab", 0, 1, false);
+    auto load = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>(AccessoryKey(type), ".prefab", 0, 1, false);
     while (!load->isDone()) co_await nullptr;
     const auto asset = load->AssetAs<engine::TemplateAsset>();
     engine::SceneObject* made = asset ? asset->Instantiate() : nullptr;
@@ -346,9 +346,8 @@ void MainCharacterController::OverrideAnim(const std::string& clipToOverride, st
     }
     engine::Animator* animator = MyAnimator.Get();
     if (!animator) return;
-    const ResLoad* registry = ResLoad::instance.Get();
-    const bool brennic = !registry || !registry->characterInfoAsset ||
-                         registry->characterInfoAsset->GetCharacterRigType(currentCharacter) == Enums::CharacterRigType::Brennic;
+    const CharacterInfoAsset* infos = Varnel::PlayerDataHost::Get().Characters();
+    const bool brennic = !infos || infos->GetCharacterRigType(currentCharacter) == Enums::CharacterRigType::Brennic;
     std::shared_ptr<engine::AnimatorOverrideController> overrides;
     if (!brennic)
         overrides = std::dynamic_pointer_cast<engine::AnimatorOverrideController>(animator->runtimeAnimatorController());
@@ -364,8 +363,7 @@ void MainCharacterController::OverrideAnim(const std::string& clipToOverride, st
 }
 
 void MainCharacterController::OverrideAnimatorClips(Enums::Character character) {
-    const ResLoad* registry = ResLoad::instance.Get();
-    const CharacterInfoAsset* infos = registry ? registry->characterInfoAsset.get() : nullptr;
+    const CharacterInfoAsset* infos = Varnel::PlayerDataHost::Get().Characters();
     engine::Animator* animator = MyAnimator.Get();
     if (!infos || !animator) return;
     const Enums::CharacterRigType rig = infos->GetCharacterRigType(character);

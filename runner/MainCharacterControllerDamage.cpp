@@ -5,12 +5,13 @@
 #include <exception>
 #include <string>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/enums/EffectTemplates.h"
-#include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/routines/ComponentRoutines.h"
@@ -75,7 +76,7 @@ void UpdateHudLife(float life) {
 }
 
 void PlaySound(AudioEffectClips clip, bool force) {
-    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(clip, force);
+    RunContext::Current().Audio().playEffectClip(clip, force);
 }
 
 void Shake(CameraShakeType type) {
@@ -136,8 +137,7 @@ bool MainCharacterController::TakeDamageFromCollision(LaneObject* obstacle, int 
         energy->ProcessHeadOnCollisionEnergyLoss(obstacle ? obstacle->ObjectType : Enums::LaneObjectType::None);
     float life = Life();
     PlaySound(AudioEffectClips::Brock, false);
-    const ResLoad* res = ResLoad::instance.Get();
-    if (const CharacterInfoAsset* characters = res ? res->characterInfoAsset.get() : nullptr) {
+    if (const CharacterInfoAsset* characters = Varnel::PlayerDataHost::Get().Characters()) {
         const AudioEffectClips fall = characters->GetCharacterInfo(currentCharacter).CharacterFallAudio;
         if (fall != AudioEffectClips::None) PlaySound(fall, true);
     }
@@ -169,8 +169,7 @@ bool MainCharacterController::TakeDamageFromCollision(LaneObject* obstacle, int 
 // --- life ---
 
 void MainCharacterController::InitCharacterLife() {
-    const ResLoad* res = ResLoad::instance.Get();
-    const CharacterInfoAsset* characters = res ? res->characterInfoAsset.get() : nullptr;
+    const CharacterInfoAsset* characters = Varnel::PlayerDataHost::Get().Characters();
     const auto roleId = static_cast<std::int32_t>(characters ? characters->GetCharacterInfo(currentCharacter).characterID : 0);
     std::int32_t life = 0;
     // The archive and the tables throw when they are missing; the life then stays as it was.

@@ -7,7 +7,8 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/time/Time.h"
@@ -42,10 +43,10 @@ constexpr float kEntranceDistanceLevel = 20;
 
 // The block of the registry's groups with that identifier, sharing its group so the promise keeps
 // it alive; none (logged by the registry) when no group has it.
-BlockTemplatePtr SharedTemplate(const ResLoad& res, BlockIdentifier identifier) {
+BlockTemplatePtr SharedTemplate(const RunResources& res, BlockIdentifier identifier) {
     const BlockGroupSO::BlockTemplate* found = res.FindBlockTemplate(identifier);
     if (!found) return nullptr;
-    for (const auto& site : res.SiteTemplates) {
+    for (const auto& site : res.SiteTemplates()) {
         if (!site) continue;
         for (const auto& group : {site->levelBlockGroupSo, site->TransitionBlocks}) {
             if (!group) continue;
@@ -85,8 +86,8 @@ void SetFlash(const LevelManager& level, float alpha) {
 
 engine::Routine MainCharacterController::MoveToEndBlock(BlockIdentifier blockIdentifier) {
     LevelManager* level = LevelManager::Instance();
-    const ResLoad* res = ResLoad::instance.Get();
-    if (!level || !res) {
+    const RunResources& res = RunContext::Current().Resources();
+    if (!level || res.SiteTemplates().empty()) {
         Varnel::Log::WriteError(this, "MoveToEndBlock: no level");
         co_return;
     }
@@ -97,7 +98,7 @@ engine::Routine MainCharacterController::MoveToEndBlock(BlockIdentifier blockIde
     // 2. The flash covers the rebuild.
     float flashAlpha = 0;
     SetFlash(*level, flashAlpha);
-    const BlockTemplatePtr endTemplate = SharedTemplate(*res, blockIdentifier);
+    const BlockTemplatePtr endTemplate = SharedTemplate(res, blockIdentifier);
     if (!endTemplate) co_return;
     while (flashAlpha < 1) {
         flashAlpha = std::min(1.0f, flashAlpha + engine::Time::deltaTime());

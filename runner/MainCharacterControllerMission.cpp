@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
 #include "core/enums/EnumNames.h"
 #include "core/enums/LaneObjectType.h"
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/config/GameConstant.h"
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 #include "core/enums/EffectTemplates.h"
-#include "app/resources/ResLoadBase.h"
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
@@ -88,13 +88,12 @@ float DefaultBlendDuration() {
 }
 
 void PlaySound(AudioEffectClips clip) {
-    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(clip, true);
+    RunContext::Current().Audio().playEffectClip(clip, true);
 }
 
 void PlayWinMusic() {
     const DataHandler* data = DataHandler::instance.Get();
-    Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get();
-    if (data && audio && data->isMusicEnabled()) audio->playBackgroundMusic(BackgroundMusic::Win, kWinMusicFade, ".wav", false);
+    if (data && data->isMusicEnabled()) RunContext::Current().Audio().playBackgroundMusic(BackgroundMusic::Win, kWinMusicFade, ".wav", false);
 }
 
 float CapsuleRadius(const BaseMovementController& mode) {

@@ -5,7 +5,9 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoadBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "core/resources/MaterialCopy.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
@@ -75,7 +77,7 @@ engine::Routine MainCharacterController::VehicleLoader(VehicleType vehicleType, 
                                                        glm::vec3 position) {
     // A placed vehicle whose holder went while loading must not end up on the character instead.
     const bool placed = static_cast<bool>(parent);
-    auto load = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(VehicleKey(vehicleType), ".prefab", 0, 1, false);
+    auto load = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>(VehicleKey(vehicleType), ".prefab", 0, 1, false);
     while (!load->isDone()) co_await nullptr;
     const auto asset = load->AssetAs<engine::TemplateAsset>();
     engine::SceneObject* made = asset ? asset->Instantiate() : nullptr;
@@ -174,7 +176,7 @@ void MainCharacterController::HandleVehicleAppearance(engine::Transform* vehicle
     }
     auto* renderer = vehicle ? vehicle->gameObject()->GetComponentInChildren<engine::SkinnedMeshRenderer>(true) : nullptr;
     if (!renderer || !renderer->sharedMaterial()) return;
-    std::shared_ptr<engine::Material> copy = Varnel::ResLoadBase::InstantiateMaterial(renderer->sharedMaterial());
+    std::shared_ptr<engine::Material> copy = Varnel::InstantiateMaterial(renderer->sharedMaterial());
     if (const CharacterModelAsset* model = ModelAssetOf(currentCharacter); model && model->scooterTexture)
         copy->setMainTexture(model->scooterTexture);
     renderer->setSharedMaterial(copy);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 #include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"
@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "level/context/RunAudio.h"
 
 namespace Varnel {
 
@@ -338,5 +339,43 @@ void AudioSystem::ClearLoopingEffectSound() {
 }
 
 void AudioSystem::overrideInstance(AudioSystem* inst) { instance = inst; }
+
+}  // namespace Varnel
+
+namespace Varnel {
+
+namespace {
+
+// The audio system as the run reaches it: every request goes to the system in place when it is
+// made, and is dropped without one. This library gives it to the run as it loads.
+class SystemRunAudio final : public Brivo::RunAudio {
+public:
+    void playEffectClip(Brivo::AudioEffectClips clip, bool force) override {
+        if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(clip, force);
+    }
+    void playBackgroundMusic(Brivo::BackgroundMusic music, float fadeOverrideTime, const std::string& extension,
+                             bool isLoop) override {
+        if (AudioSystem* audio = AudioSystem::instance.Get())
+            audio->playBackgroundMusic(music, fadeOverrideTime, extension, isLoop);
+    }
+    bool CreateLoopingEffectSound(Brivo::AudioEffectLoopingClips sound, float soundStartingVolumeMultipler,
+                                  float musicVolumeMultiplier, bool muffleMusic, float startingMuffleFreq) override {
+        AudioSystem* audio = AudioSystem::instance.Get();
+        return audio && audio->CreateLoopingEffectSound(sound, soundStartingVolumeMultipler, musicVolumeMultiplier,
+                                                        muffleMusic, startingMuffleFreq);
+    }
+    void SetLoopingSoundVolume(float targetVolumeMultipler, float muffleMultiplier, float muffleTargetFreq) override {
+        if (AudioSystem* audio = AudioSystem::instance.Get())
+            audio->SetLoopingSoundVolume(targetVolumeMultipler, muffleMultiplier, muffleTargetFreq);
+    }
+    void ClearLoopingEffectSound() override {
+        if (AudioSystem* audio = AudioSystem::instance.Get()) audio->ClearLoopingEffectSound();
+    }
+};
+
+SystemRunAudio gRunAudio;
+[[maybe_unused]] const bool kRunAudioGiven = (Brivo::RunAudio::Give(&gRunAudio), true);
+
+}  // namespace
 
 }  // namespace Varnel

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioEffectLoopingClips.h"
-#include "app/audio/BackgroundMusic.h"
+#include "core/enums/AudioEffectLoopingClips.h"
+#include "core/enums/BackgroundMusic.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"

@@ -13,29 +13,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "level/context/RunLoadingScreen.h"
 
 namespace Varnel {
 
 engine::Ref<LoadingScreenBase> LoadingScreenBase::_instance;
-
-namespace Base {
-
-std::string_view ToString(LoadingScreenReason reason) {
-    switch (reason) {
-        case LoadingScreenReason::None: return "None";
-        case LoadingScreenReason::SuperHeroWaitBlocksToActivate: return "SuperHeroWaitBlocksToActivate";
-        case LoadingScreenReason::HeightChangePreChangeSite: return "HeightChangePreChangeSite";
-        case LoadingScreenReason::HeightChangeChangeSiteOngoing: return "HeightChangeChangeSiteOngoing";
-        case LoadingScreenReason::NotEnoughDistanceAvailable: return "NotEnoughDistanceAvailable";
-        case LoadingScreenReason::HeightChangeNotEnoughDistance: return "HeightChangeNotEnoughDistance";
-        case LoadingScreenReason::SuperHeroWaitJob: return "SuperHeroWaitJob";
-        case LoadingScreenReason::TeleportWaitBlocksToActivateBegin: return "TeleportWaitBlocksToActivateBegin";
-        case LoadingScreenReason::TeleportWaitBlocksToActivateEnd: return "TeleportWaitBlocksToActivateEnd";
-    }
-    return "Unknown";
-}
-
-}  // namespace Base
 
 glm::vec4 LoadingScreenBase::ImageColor() const {
     const engine::Image* image = darkenLerpImage.Get();
@@ -167,5 +149,30 @@ void LoadingScreenBase::StuckAsyncLoadFinished(const AsyncABLoader&) {
             message->SetActive(false);
     }
 }
+
+}  // namespace Varnel
+
+namespace Varnel {
+
+namespace {
+
+// The loading screen as the run reaches it: every request goes to the screen in place when it is
+// made, and is dropped without one. This library gives it to the run as it loads.
+class ScreenRunLoadingScreen final : public Brivo::RunLoadingScreen {
+public:
+    bool HasLoadingScreen() const override { return LoadingScreenBase::_instance.Get() != nullptr; }
+    bool TransparentLoadingScreenVisible() const override {
+        const LoadingScreenBase* screen = LoadingScreenBase::_instance.Get();
+        return screen && screen->transparentLoadingScreenVisible;
+    }
+    void SetTransparentLoadingScreenVisible(bool visible, LoadingScreenReason reason) override {
+        if (LoadingScreenBase* screen = LoadingScreenBase::_instance.Get()) screen->SetTransparentLoadingScreenVisible(visible, reason);
+    }
+};
+
+ScreenRunLoadingScreen gRunLoadingScreen;
+[[maybe_unused]] const bool kRunLoadingScreenGiven = (Brivo::RunLoadingScreen::Give(&gRunLoadingScreen), true);
+
+}  // namespace
 
 }  // namespace Varnel

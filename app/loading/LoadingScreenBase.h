@@ -11,7 +11,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "app/loading/LoadingScreenReason.h"
+#include "core/enums/LoadingScreenReason.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 

@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 
 namespace Varnel {
 

@@ -1,10 +1,11 @@
 #include "app/resources/ResLoad.h"
 
 #include "app/resources/AsyncLoadQueue.h"
+#include "app/resources/ResLoadRunResources.h"
 #include "app/loading/LoadingBase.h"
 #include "core/logging/Log.h"
 #include "app/root/Main.h"
-#include "app/resources/SpriteFromImage.h"
+#include "core/resources/SpriteFromImage.h"
 #include "core/enums/GLOBALTYPE_FLAG.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +20,7 @@
 #include "playerdata/tables/MissionsAsset.h"
 #include "level/data/SpritesLinkerAsset.h"
 #include "playerdata/tables/ThemeInfoAsset.h"
+#include "level/context/RunResources.h"
 #include "level/site/SiteTemplate.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -29,6 +31,11 @@ namespace Brivo {
 using Varnel::Log;
 
 engine::Ref<ResLoad> ResLoad::instance;
+
+namespace {
+// The run reaches the registry through its own interface; this library gives it as it loads.
+[[maybe_unused]] const bool kRunResourcesGiven = (RunResources::Give(&ResLoadRunResources()), true);
+}  // namespace
 
 ResLoad::ResLoad() = default;
 ResLoad::~ResLoad() = default;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/BackgroundMusic.h"
+#include "core/enums/BackgroundMusic.h"
 #include "core/enums/EffectTemplates.h"
 #include "app/resources/ResLoadBase.h"
 #include "core/resources/ResLoadImages.h"

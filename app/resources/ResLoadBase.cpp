@@ -4,6 +4,7 @@
 #include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "core/jobs/JobQueue.h"
+#include "core/resources/MaterialCopy.h"
 #include "core/enums/GLOBALTYPE.h"
 #include "core/enums/GlobalTypeGroup.h"
 #include "engine/assets/AssetStore.h"
@@ -92,7 +93,7 @@ std::shared_ptr<engine::AsyncOperation> ResLoadBase::LoadBundledSceneAsync(const
 }
 
 std::shared_ptr<engine::Material> ResLoadBase::InstantiateMaterial(const std::shared_ptr<engine::Material>& material) {
-    return material ? std::make_shared<engine::Material>(*material) : nullptr;
+    return Varnel::InstantiateMaterial(material);
 }
 
 std::shared_ptr<engine::Material> ResLoadBase::InstantiateMaterial(const std::shared_ptr<engine::Shader>& shader) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <typeindex>
 
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 #include "app/resources/ShaderWarmup.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/AsyncOperation.h"
@@ -86,6 +86,8 @@ public:
                                               std::int32_t /*resourcesIndex*/ = 0) {
         return std::static_pointer_cast<T>(LoadBundleAssetAs(path + extension, engine::AssetType::Of<T>()));
     }
+    // The same by whole key, of the kind `type` (null when the asset is of another kind).
+    static std::shared_ptr<engine::Asset> LoadBundleAssetAs(const std::string& key, const engine::AssetType& type);
 
     // The asynchronous entry points: the queue's loader of path + extension (cached).
     static std::shared_ptr<AsyncABLoader> LoadBundleAssetAsync(const std::string& path, const std::string& extension,
@@ -131,9 +133,6 @@ public:
             return static_cast<std::size_t>(static_cast<std::uint16_t>(t));
         }
     };
-
-private:
-    static std::shared_ptr<engine::Asset> LoadBundleAssetAs(const std::string& key, const engine::AssetType& type);
 };
 
 }  // namespace Varnel

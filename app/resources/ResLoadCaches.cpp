@@ -2,6 +2,7 @@
 // and stores what it loaded; the application root empties them on the way back to the menu.
 #include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
+#include "core/resources/AssetKeys.h"
 #include "engine/assets/TemplateAsset.h"
 
 namespace Brivo {
@@ -28,9 +29,7 @@ T& PerSite(ResLoad::SmallMap<std::shared_ptr<T>>& map, std::int16_t site, Make m
 }  // namespace
 
 std::int32_t ResLoad::LaneObjectCacheKey(Enums::LaneObjectType type, bool usesSharedAsset, std::int32_t assetIndex) {
-    const std::uint32_t bits = (usesSharedAsset ? 1u : 0u) | (std::uint32_t{static_cast<std::uint16_t>(type)} << 8) |
-                               ((static_cast<std::uint32_t>(assetIndex) & 255u) << 24);
-    return static_cast<std::int32_t>(bits);
+    return AssetKeys::LaneObjectCacheKey(type, usesSharedAsset, assetIndex);
 }
 
 ResLoad::Template ResLoad::GetLaneObjectCached(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset,

@@ -2,7 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/resources/SpriteFromImage.h"
+#include "core/resources/SpriteFromImage.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"

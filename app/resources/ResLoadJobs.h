@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 #include "core/jobs/JobQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"

@@ -2,6 +2,7 @@
 // "02", ..., and the loads of templates by key.
 #include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
+#include "core/resources/AssetKeys.h"
 #include "engine/assets/TemplateAsset.h"
 
 namespace Brivo {
@@ -9,12 +10,7 @@ namespace Brivo {
 using Varnel::Log;
 using Enums::ToString;
 
-std::string ResLoad::AssetIndexText(std::int32_t assetIndex) {
-    const std::int64_t number = std::int64_t{assetIndex} + 1;
-    std::string text = std::to_string(number);
-    if (number < 10) text.insert(text.begin(), '0');
-    return text;
-}
+std::string ResLoad::AssetIndexText(std::int32_t assetIndex) { return AssetKeys::AssetIndexText(assetIndex); }
 
 std::string ResLoad::GetLaneObjectPath(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset,
                                        std::int32_t assetIndex) {
@@ -45,7 +41,7 @@ std::string ResLoad::GetLaneObjectPath(Enums::Site site, Enums::LaneObjectType t
 }
 
 std::string ResLoad::GetSiteTemplatePath(Enums::Site site) { return "ScriptObjectAssets/Sites/" + ToString(site); }
-std::string ResLoad::GetEffectTemplatePath(EffectTemplates t) { return "Prefabs/Effects/" + ToString(t); }
+std::string ResLoad::GetEffectTemplatePath(EffectTemplates t) { return AssetKeys::EffectTemplatePath(t); }
 std::string ResLoad::GetRepairablePath(RepairableType type) { return "Prefabs/Repairables/" + ToString(type); }
 std::string ResLoad::GetItemAssetPath(Enums::GLOBALTYPE type) { return "ScriptObjectAssets/Items/" + ToString(type); }
 std::string ResLoad::GetSpritePath(Images image) { return "Sprites/" + ToString(image); }

@@ -1,7 +1,7 @@
 #include "app/resources/SpriteRuntimeLoadHandler.h"
 
 #include "core/logging/Log.h"
-#include "app/resources/SpriteFromImage.h"
+#include "core/resources/SpriteFromImage.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/core/Log.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/BackgroundMusic.h"
+#include "core/enums/BackgroundMusic.h"
 #include "app/root/MainBase.h"
 #include "app/root/SceneFlowPanels.h"
 #include "core/enums/GameMode.h"

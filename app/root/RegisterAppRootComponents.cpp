@@ -3,7 +3,7 @@
 #include "app/root/LocalNotificationsControllerBase.h"
 #include "core/loc/LocalizationUIElement.h"
 #include "app/root/Main.h"
-#include "app/resources/ObjectGlobalInfoBase.h"
+#include "core/objects/ObjectGlobalInfoBase.h"
 #include "core/logging/RenderTimeCollector.h"
 #include "app/root/ScreenCaptureBase.h"
 #include "app/audio/AudioSystem.h"

@@ -1,6 +1,7 @@
 #include "level/building/BlockBuild.h"
 
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "core/utils/LaneAsset.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/MeshFilter.h"
@@ -42,9 +43,9 @@ const LaneAsset* LaneAssetOf(const engine::TemplateAsset& t) {
 }
 
 const SiteTemplate* SiteTemplateOf(Enums::Site site) {
-    const ResLoad* registry = ResLoad::instance.Get();
+    const auto sites = RunContext::Current().Resources().SiteTemplates();
     const auto at = static_cast<std::size_t>(site);
-    return registry && at < registry->SiteTemplates.size() ? registry->SiteTemplates[at].get() : nullptr;
+    return at < sites.size() ? sites[at].get() : nullptr;
 }
 
 std::string BlockName(const BlockPromise& promise) {

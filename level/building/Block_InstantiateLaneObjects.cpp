@@ -2,7 +2,8 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
@@ -21,7 +22,7 @@ namespace {
 using Group = LaneObjectGroupType;
 
 bool IsCollectable(Enums::LaneObjectType type) {
-    return ResLoad::GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable;
+    return RunContext::Current().Resources().GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable;
 }
 
 glm::vec3 Signs(glm::vec3 v) { return {v.x >= 0 ? 1.0f : -1.0f, v.y >= 0 ? 1.0f : -1.0f, v.z >= 0 ? 1.0f : -1.0f}; }
@@ -153,7 +154,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjects::PlaceObject(Varnel
         Varnel::Log::WriteError("LaneObject not found with type: " + Enums::ToString(r.ObjectType) + ". Creating empty object. site " +
                                 Enums::ToString(t.Site) + " AssetIndex " + std::to_string(r.ObjectAssetIndex) + " shared " +
                                 (r.UsesSharedAsset ? "True" : "False") + " path " +
-                                ResLoad::GetLaneObjectPath(t.Site, r.ObjectType, r.UsesSharedAsset, r.ObjectAssetIndex) + " groupType " +
+                                RunContext::Current().Resources().GetLaneObjectPath(t.Site, r.ObjectType, r.UsesSharedAsset, r.ObjectAssetIndex) + " groupType " +
                                 Enums::ToString(r.GroupType) + ". BlockName: " + BlockBuild::BlockName(*MyBlockPromise));
     }
     if (!laneObject) {

@@ -1,8 +1,8 @@
 #include "level/building/Block_InstantiateLevelTriggers.h"
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "app/resources/ResLoadBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
@@ -30,8 +30,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLevelTriggers::Update(Varnel::J
     const BlockGroupSO::BlockTemplate& t = *MyBlockPromise->Template;
     for (;;) {
         if (State == 0) {
-            if (const ResLoad* registry = ResLoad::instance.Get())
-                antiShadowTemplate = registry->GetPropCached(t.Site, Enums::LaneObjectType::Prop_AntiShadow);
+            antiShadowTemplate = RunContext::Current().Resources().GetPropCached(t.Site, Enums::LaneObjectType::Prop_AntiShadow);
             State = kPlacing;
             if (NextSite != Enums::Site::None) return UPDATE_STATUS::CallAgain;
             continue;
@@ -42,8 +41,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLevelTriggers::Update(Varnel::J
             antiShadowTemplate = _abLoaderTemplate ? _abLoaderTemplate->AssetAs<engine::TemplateAsset>() : nullptr;
             _abLoaderTemplate.reset();
             if (antiShadowTemplate)
-                if (ResLoad* registry = ResLoad::instance.Get())
-                    registry->AddPropCached(t.Site, Enums::LaneObjectType::Prop_AntiShadow, antiShadowTemplate);
+                RunContext::Current().Resources().AddPropCached(t.Site, Enums::LaneObjectType::Prop_AntiShadow, antiShadowTemplate);
             return UPDATE_STATUS::CallAgain;
         }
         break;
@@ -52,7 +50,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLevelTriggers::Update(Varnel::J
     if (Index >= count) return UPDATE_STATUS::Done;
     if (!antiShadowTemplate && !triedLoadAntiShadow) {
         triedLoadAntiShadow = true;
-        _abLoaderTemplate = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(
+        _abLoaderTemplate = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>(
             ThemeInfoAsset::GetPropPath(t.Site, Enums::LaneObjectType::Prop_AntiShadow), ".prefab", 0, 1, false);
         State = kLoading;
         return UPDATE_STATUS::AsyncLoad;

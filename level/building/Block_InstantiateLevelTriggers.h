@@ -6,7 +6,7 @@
 
 #include "core/enums/Site.h"
 #include "core/jobs/JobQueue.h"
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 
 namespace engine {
 class TemplateAsset;

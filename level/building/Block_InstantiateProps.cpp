@@ -2,7 +2,8 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "level/building/BlockBuild.h"
@@ -42,7 +43,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateProps::Update(Varnel::JobQueue&
     if (!multiLoader->templates[i] && request) {
         if (!request->isDone()) return UPDATE_STATUS::AsyncLoad;
         if (multiLoader->CollectSlot(Index, static_cast<std::int16_t>(record.PropType)))
-            if (ResLoad* registry = ResLoad::instance.Get()) registry->AddPropCached(t.Site, record.PropType, multiLoader->templates[i]);
+            RunContext::Current().Resources().AddPropCached(t.Site, record.PropType, multiLoader->templates[i]);
         request.reset();
     }
     const auto& tmpl = multiLoader->templates[i];

@@ -6,7 +6,8 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "app/root/Main.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/platform/Random.h"
@@ -29,7 +30,7 @@ using Varnel::Base::ObjectPool;
 
 namespace {
 
-bool IsCollectable(LaneObjectType type) { return ResLoad::GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable; }
+bool IsCollectable(LaneObjectType type) { return RunContext::Current().Resources().GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable; }
 
 const RuntimeStatisticsData* RunStats() {
     const Main* root = Main::instance.Get();
@@ -174,9 +175,7 @@ void Block_CreateCollectables::CreateSingle(RoadBlock& roadBlock, const BlockGro
 
 LaneObjectType Block_CreateCollectables::FillPowerUpSlot(const BlockGroupSO::LaneObject& record, float worldZ, POWERUPSPAWNGROUP& group) {
     const std::string slotName = Enums::ToString(LaneObjectType::Collectable_PowerUp);
-    const ResLoad* registry = ResLoad::instance.Get();
-    const auto templates =
-        registry ? registry->DictToCollectableTemplateArray.Get(static_cast<std::int16_t>(LaneObjectType::Collectable_PowerUp)) : nullptr;
+    const auto templates = RunContext::Current().Resources().CollectableTemplates(LaneObjectType::Collectable_PowerUp);
     if (!templates) {
         Log::WriteError(slotName + ": the template array was not found");
         return LaneObjectType::None;
@@ -184,7 +183,7 @@ LaneObjectType Block_CreateCollectables::FillPowerUpSlot(const BlockGroupSO::Lan
     const auto slotTemplate = templates->Get(record.ObjectAssetIndex);
     const engine::Transform* slotRoot = slotTemplate ? slotTemplate->root() : nullptr;
     if (!slotRoot) {
-        if (!Varnel::ResLoadBase::ExpectResourceLoadFail())
+        if (!RunContext::Current().Resources().ExpectResourceLoadFail())
             Log::WriteError(slotName + ": no template for asset index " + std::to_string(record.ObjectAssetIndex));
         return LaneObjectType::None;
     }
@@ -206,7 +205,7 @@ LaneObjectType Block_CreateCollectables::FillPowerUpSlot(const BlockGroupSO::Lan
     LaneObjectType d = CollectableCreator::RandomizeCollectable(creator->GetAvailableCollectables(RunMissionType()), RandomIndex,
                                                                 GetRunBonusLaneObjectType());
     const DataHandler* data = DataHandler::instance.Get();
-    if (ResLoad::IsLaneObjectPowerUp(d) && data && !data->IsSelectedCharacterPowerUpUnlocked(d)) {
+    if (RunContext::Current().Resources().IsLaneObjectPowerUp(d) && data && !data->IsSelectedCharacterPowerUpUnlocked(d)) {
         Log::WriteError("Tried to spawn locked collectable. " + slotName);
         return LaneObjectType::None;
     }
@@ -214,7 +213,7 @@ LaneObjectType Block_CreateCollectables::FillPowerUpSlot(const BlockGroupSO::Lan
         const FeatureOnOff* features = FeatureOnOff::Current();
         if ((features && features->disableSuperHero) || !(data && data->IsSuperHeroUnlocked())) return LaneObjectType::None;
     }
-    if (d == LaneObjectType::Collectable_MissionTargetSpecific && registry) d = registry->GetCurrentMissionTargetType();
+    if (d == LaneObjectType::Collectable_MissionTargetSpecific) d = RunContext::Current().Resources().GetCurrentMissionTargetType();
     if (d == LaneObjectType::Collectable_PowerUp) {
         Log::WriteError(slotName + " tried to spawn " + slotName);
         return LaneObjectType::None;

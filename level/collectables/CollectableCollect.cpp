@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "level/context/RunAudio.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"
@@ -138,8 +139,7 @@ private:
 };
 
 std::shared_ptr<ItemAsset> FindItem(Enums::GLOBALTYPE type) {
-    const ResLoad* registry = ResLoad::instance.Get();
-    return registry ? registry->FindItemAsset(type) : nullptr;
+    return RunContext::Current().Resources().FindItemAsset(type);
 }
 
 void StartSkill(std::shared_ptr<ItemAsset> itemAsset, Enums::GLOBALTYPE type) {
@@ -214,8 +214,7 @@ bool Collectable::GiveReward() {
 
     const RuntimeStatisticsData* stats = RunStats();
     if (!stats || stats->MissionType == Enums::MissionType::None) return false;
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (!registry || CollectableType != registry->GetCurrentMissionTargetType()) return false;
+    if (CollectableType != RunContext::Current().Resources().GetCurrentMissionTargetType()) return false;
     engine::SceneObject* target = nullptr;
     std::function<void()> reward;
     if (stats->MissionType == Enums::MissionType::Collect_Cup) {
@@ -263,7 +262,7 @@ void Collectable::TryReturningToPool(bool doFlyAnimation) {
             level->PlayEffect(laneObject->HitEffect, transform()->position(), player, nullptr, 0, false);
         }
         if (laneObject->SoundEffect != AudioEffectClips::None)
-            if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(laneObject->SoundEffect, false);
+            RunContext::Current().Audio().playEffectClip(laneObject->SoundEffect, false);
         // Detach first: the pool hands the object to the next block at once.
         Varnel::Base::ObjectPool::ItemPtr item = laneObject->MyPoolItem;
         laneObject->AboutToReturnToPool(laneObject->myRoadBlock.Get());

@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "core/tools/Tools.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "level/LevelManager.h"
@@ -58,7 +59,7 @@ LaneObjectType CollectableCreator::RandomizeCollectable(const std::vector<Availa
     for (std::size_t i = 0; i < list.size(); ++i) {
         const AvailableCollectable& entry = list[i];
         float w = 0;
-        const bool locked = ResLoad::IsLaneObjectPowerUp(entry.CollectableType) && data &&
+        const bool locked = RunContext::Current().Resources().IsLaneObjectPowerUp(entry.CollectableType) && data &&
                             !data->IsSelectedCharacterPowerUpUnlocked(entry.CollectableType);
         if (!locked) {
             w = entry.probability;

@@ -1,7 +1,10 @@
 #include "level/context/RunContext.h"
 
+#include "level/context/RunAudio.h"
 #include "level/context/RunCameras.h"
 #include "level/context/RunHost.h"
+#include "level/context/RunLoadingScreen.h"
+#include "level/context/RunResources.h"
 
 namespace Brivo {
 
@@ -14,6 +17,11 @@ RunContext& Installed() {
 
 RunCameras& RunContext::Cameras() const { return cameras ? *cameras : RunCameras::None(); }
 RunHost& RunContext::Host() const { return host ? *host : RunHost::None(); }
+RunResources& RunContext::Resources() const { return resources ? *resources : RunResources::Given(); }
+RunAudio& RunContext::Audio() const { return audio ? *audio : RunAudio::Given(); }
+RunLoadingScreen& RunContext::LoadingScreen() const {
+    return loadingScreen ? *loadingScreen : RunLoadingScreen::Given();
+}
 
 const RunContext& RunContext::Current() { return Installed(); }
 void RunContext::Install(const RunContext& context) { Installed() = context; }

@@ -6,17 +6,29 @@
 // member is a do-nothing stand-in.
 namespace Brivo {
 
+class RunAudio;
 class RunCameras;
 class RunHost;
+class RunLoadingScreen;
+class RunResources;
 
 struct RunContext {
     // The camera rig filming the run; null: none.
     RunCameras* cameras = nullptr;
     // The application root hosting the run; null: none.
     RunHost* host = nullptr;
+    // The asset registry; null: the one the game's library gave.
+    RunResources* resources = nullptr;
+    // The game's sound; null: the one the game's library gave.
+    RunAudio* audio = nullptr;
+    // The loading overlay; null: the one the game's library gave.
+    RunLoadingScreen* loadingScreen = nullptr;
 
     RunCameras& Cameras() const;
     RunHost& Host() const;
+    RunResources& Resources() const;
+    RunAudio& Audio() const;
+    RunLoadingScreen& LoadingScreen() const;
 
     // The context of the level in play (the do-nothing one while none was handed over).
     static const RunContext& Current();

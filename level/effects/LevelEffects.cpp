@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "app/resources/ResLoadBase.h"
-#include "app/resources/ResLoadJobs.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "core/resources/AssetKeys.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -139,8 +139,7 @@ EffectPlayer* LevelEffects::PlayEffect(EffectTemplates effectType, glm::vec3 pos
 
 EffectPlayer* LevelEffects::PlayEffectUnpooled(EffectTemplates effectType, glm::vec3 pos, engine::Transform* followTarget,
                                                engine::Component* laneObject, float duration, const PlayContext& context) {
-    ResLoad* registry = ResLoad::instance.Get();
-    const ResLoad::Template effectTemplate = registry ? registry->LoadEffect(effectType) : nullptr;
+    const RunResources::Template effectTemplate = RunContext::Current().Resources().LoadEffect(effectType);
     if (!effectTemplate) return nullptr;
     engine::SceneObject* copy = effectTemplate->Instantiate(goEffects.Get() ? goEffects->transform() : nullptr);
     EffectPlayer* effect = copy ? copy->GetComponent<EffectPlayer>() : nullptr;
@@ -183,10 +182,10 @@ std::shared_ptr<Varnel::JobQueue::JobBase> LevelEffects::CreateEffectPool(Effect
     }
     auto& pool = EffectPools[static_cast<std::size_t>(index)];
     if (!pool) pool = std::make_unique<Varnel::Base::ObjectPool>(ToString(effectType), capacity);
-    auto loader = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(ResLoad::GetEffectTemplatePath(effectType),
-                                                                                   ".prefab", 0, 1, false);
-    auto job = std::make_shared<Varnel::ResLoadJobs::PopulateObjectPool>("", std::move(loader), pool.get(), parent,
-                                                            ensureCountAvailable, index, 0);
+    RunResources& resources = RunContext::Current().Resources();
+    auto loader = resources.LoadBundleAssetAsync<engine::TemplateAsset>(AssetKeys::EffectTemplatePath(effectType), ".prefab",
+                                                                        0, 1, false);
+    auto job = resources.PopulateObjectPool(std::move(loader), pool.get(), parent, ensureCountAvailable, index);
     queue.AddToQueue(job, false);
     return job;
 }

@@ -3,7 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
@@ -36,8 +37,7 @@ CreateCollectablePool::UPDATE_STATUS CreateCollectablePool::Update(Varnel::JobQu
     engine::SceneObject* holder = engine::SceneObject::Create(Enums::ToString(collectableType) + " pool holder");
     if (engine::Transform* p = parent.Get()) holder->transform()->SetParent(p, false);
 
-    ResLoad* registry = ResLoad::instance.Get();
-    const auto templates = registry ? registry->DictToCollectableTemplateArray.Get(key) : nullptr;
+    const auto templates = RunContext::Current().Resources().CollectableTemplates(collectableType);
     if (!templates) {
         Log::WriteError("CreateCollectablePool " + Enums::ToString(collectableType) + ": the template array was not found");
         return UPDATE_STATUS::Done;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/resources/ResLoadBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/assets/TemplateAsset.h"
 
 namespace Brivo {
@@ -22,7 +23,7 @@ LoadIndexedTemplates::UPDATE_STATUS LoadIndexedTemplates::Update(Varnel::JobQueu
     while (ListOngoingLoads.size() < countMaxQueue_) {
         const std::int32_t n = Index++;
         ListOngoingLoadIndexes.push_back(n);
-        ListOngoingLoads.push_back(Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(KeyOf(n), ".prefab", 0, 1, false));
+        ListOngoingLoads.push_back(RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>(KeyOf(n), ".prefab", 0, 1, false));
     }
     if (!ListOngoingLoads.front()->isDone()) return UPDATE_STATUS::AsyncLoad;
 

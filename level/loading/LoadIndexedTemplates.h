@@ -9,7 +9,7 @@
 
 #include "core/collections/Array.h"
 #include "core/jobs/JobQueue.h"
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 
 namespace engine {
 class TemplateAsset;

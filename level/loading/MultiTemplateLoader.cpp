@@ -1,6 +1,7 @@
 #include "level/loading/MultiTemplateLoader.h"
 
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/assets/TemplateAsset.h"
 #include "playerdata/tables/ThemeInfoAsset.h"
 
@@ -13,8 +14,7 @@ bool MultiTemplateLoader::CollectSlot(std::int32_t index, std::int16_t key) {
 void MultiTemplateLoader::LoadProp(std::int32_t index, Enums::Site site, Enums::LaneObjectType objectType) {
     if (!ValidSlot(index)) return;
     const auto at = static_cast<std::size_t>(index);
-    ResLoad* registry = ResLoad::instance.Get();
-    templates[at] = registry ? registry->GetPropCached(site, objectType) : nullptr;
+    templates[at] = RunContext::Current().Resources().GetPropCached(site, objectType);
     if (templates[at]) return;
     Request(index, static_cast<std::int16_t>(objectType), ThemeInfoAsset::GetPropPath(site, objectType));
 }
@@ -22,8 +22,7 @@ void MultiTemplateLoader::LoadProp(std::int32_t index, Enums::Site site, Enums::
 void MultiTemplateLoader::LoadTerrain(std::int16_t index, std::int16_t assetIndex, Enums::Site site) {
     if (!ValidSlot(index)) return;
     const auto at = static_cast<std::size_t>(index);
-    ResLoad* registry = ResLoad::instance.Get();
-    templates[at] = registry ? registry->GetSiteTerrainCached(site, assetIndex) : nullptr;
+    templates[at] = RunContext::Current().Resources().GetSiteTerrainCached(site, assetIndex);
     if (templates[at]) return;
     Request(index, assetIndex, ThemeInfoAsset::GetSiteTerrainPath(site, assetIndex));
 }
@@ -31,15 +30,14 @@ void MultiTemplateLoader::LoadTerrain(std::int16_t index, std::int16_t assetInde
 MultiTemplateLoader::Template MultiTemplateLoader::LoadDoneTerrain(std::int16_t index, std::int16_t assetIndex, Enums::Site site) {
     if (!CollectSlot(index, assetIndex)) return ValidSlot(index) ? templates[static_cast<std::size_t>(index)] : nullptr;
     const Template& t = templates[static_cast<std::size_t>(index)];
-    if (ResLoad* registry = ResLoad::instance.Get()) registry->AddSiteTerrainCached(site, assetIndex, t);
+    RunContext::Current().Resources().AddSiteTerrainCached(site, assetIndex, t);
     return t;
 }
 
 void MultiTemplateLoader::LoadLanePart(std::int16_t index, std::int16_t assetIndex, Enums::Site site) {
     if (!ValidSlot(index)) return;
     const auto at = static_cast<std::size_t>(index);
-    ResLoad* registry = ResLoad::instance.Get();
-    templates[at] = registry ? registry->GetLanePartCached(site, assetIndex) : nullptr;
+    templates[at] = RunContext::Current().Resources().GetLanePartCached(site, assetIndex);
     if (templates[at]) return;
     Request(index, assetIndex, ThemeInfoAsset::GetSiteLanePartPath(site, assetIndex));
 }
@@ -47,7 +45,7 @@ void MultiTemplateLoader::LoadLanePart(std::int16_t index, std::int16_t assetInd
 MultiTemplateLoader::Template MultiTemplateLoader::LoadDoneLanePart(std::int16_t index, std::int16_t assetIndex, Enums::Site site) {
     if (!CollectSlot(index, assetIndex)) return ValidSlot(index) ? templates[static_cast<std::size_t>(index)] : nullptr;
     const Template& t = templates[static_cast<std::size_t>(index)];
-    if (ResLoad* registry = ResLoad::instance.Get()) registry->AddLanePartCached(site, assetIndex, t);
+    RunContext::Current().Resources().AddLanePartCached(site, assetIndex, t);
     return t;
 }
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/logging/Log.h"
-#include "app/resources/AsyncABLoader.h"
-#include "app/resources/ResLoadBase.h"
+#include "core/resources/AsyncABLoader.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/assets/TemplateAsset.h"
 
 namespace Brivo {
@@ -47,7 +48,7 @@ protected:
             resourceRequests[at] = std::move(ongoing);
             return;
         }
-        auto load = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(path, ".prefab", 0, 1, false);
+        auto load = RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>(path, ".prefab", 0, 1, false);
         resourceRequests[at] = load;
         ongoingLoads.Add(key, std::move(load));
     }

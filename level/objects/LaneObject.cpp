@@ -6,7 +6,7 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoadBase.h"
+#include "core/resources/MaterialCopy.h"
 #include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "core/utils/ShaderValuesSetter.h"
@@ -138,7 +138,7 @@ void LaneObject::Setup(RoadBlock* roadBlock, std::int32_t index, const BlockGrou
     if (engine::Renderer* r = RandomizeColorRenderer.Get()) RandomizeColor(r);
     if (const ShaderValuesSetter* setter = MyShaderValueSetter.Get()) {
         if (engine::Renderer* r = setter->GetComponent<engine::Renderer>()) {
-            auto copy = Varnel::ResLoadBase::InstantiateMaterial(r->sharedMaterial());
+            auto copy = Varnel::InstantiateMaterial(r->sharedMaterial());
             if (copy) {
                 copy->EnableKeyword("ANIMATED_OBJECT");
                 copy->SetVector("_ShakeStrength", setter->ShakeStrength);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "engine/platform/Random.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -37,10 +37,10 @@ float ForwardStep() {
 
 // How far the selected character's hits throw forward.
 float HitZModifier() {
-    const ResLoad* registry = ResLoad::instance.Get();
+    const CharacterInfoAsset* infos = Varnel::PlayerDataHost::Get().Characters();
     DataHandler* data = DataHandler::instance.Get();
-    if (!registry || !registry->characterInfoAsset || !data || !data->getUserData()) return 1.0f;
-    const auto& characters = registry->characterInfoAsset->Characters;
+    if (!infos || !data || !data->getUserData()) return 1.0f;
+    const auto& characters = infos->Characters;
     const auto index = static_cast<std::size_t>(data->SelectedCharacter()) - 1;
     if (index >= characters.size() || !characters[index].characterModelAsset) return 1.0f;
     return characters[index].characterModelAsset->hitZModifier;

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -140,7 +141,7 @@ void LaneObject::ProcessHit(BaseMovementController& charController, const engine
 }
 
 void LaneObject::ProcessHitOwnerByBrooster() {
-    if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::BroosterBrock, false);
+    RunContext::Current().Audio().playEffectClip(AudioEffectClips::BroosterBrock, false);
     TriggerEffect(ObstacleEffectType, false);
 }
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
 #include "core/config/GameConstant.h"
 #include "core/enums/EnumNames.h"
 #include "engine/animation/Animator.h"
@@ -193,7 +194,7 @@ void LaneObject::TriggerEffect(EffectType effectType, bool fastforwrdEffect) {
             const char* trigger = stepWasPending ? "Play_2" : "Play";
             length = PlayAnimation(trigger, fastforwrdEffect);
             if (!stepWasPending && !fastforwrdEffect && SoundEffectOnReact != AudioEffectClips::None)
-                if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(SoundEffectOnReact, true);
+                RunContext::Current().Audio().playEffectClip(SoundEffectOnReact, true);
             if (!TriggeredOnce) m_triggered = false;
             break;
         }

@@ -1,6 +1,7 @@
 #include "level/road/BlockPool.h"
 
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/scene/SceneObject.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
@@ -10,7 +11,7 @@ namespace Brivo {
 namespace {
 
 bool IsCollectable(Enums::LaneObjectType type) {
-    return ResLoad::GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable;
+    return RunContext::Current().Resources().GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable;
 }
 
 }  // namespace

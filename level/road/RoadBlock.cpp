@@ -5,7 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "core/utils/LaneAsset.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -23,7 +24,7 @@ using Enums::LaneObjectType;
 
 namespace {
 
-bool IsCollectable(LaneObjectType type) { return ResLoad::GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable; }
+bool IsCollectable(LaneObjectType type) { return RunContext::Current().Resources().GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable; }
 
 std::string PathOf(const engine::Transform* t) {
     std::string path;

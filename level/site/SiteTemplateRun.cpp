@@ -1,6 +1,6 @@
 #include "level/site/SiteTemplateRun.h"
 
-#include "app/resources/ResLoad.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
@@ -23,9 +23,9 @@ bool IsMissionRun() {
 Mission* CurrentMission() { return GameUtil::GetCurrentMission(); }
 
 std::int32_t MaxBlocksInAvailableList() {
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (!registry || !registry->generalConfigsAsset()) return 0;
-    return registry->generalConfigsAsset()->siteValues.maxBlocksInAvailableList;
+    const GeneralConfigsAsset* configs = Varnel::PlayerDataHost::Get().GeneralConfigs();
+    if (!configs) return 0;
+    return configs->siteValues.maxBlocksInAvailableList;
 }
 
 void CreateEffectPool(const SiteTemplate::EffectForPooling& effect, std::uint8_t stream) {

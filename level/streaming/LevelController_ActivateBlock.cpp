@@ -7,8 +7,9 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "app/resources/ResLoadJobs.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
+#include "core/resources/AssetKeys.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -63,12 +64,12 @@ void DressPortal(Varnel::JobQueue& queue, LaneObject& portal, Enums::Site target
         return;
     }
     static const int portalTheme = engine::Shader::PropertyToID("_PortalThemeTex");
-    auto image = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::Texture2D>("textures/portal images/" + Enums::ToString(target), ".png", 1, 3, false);
-    queue.AddToQueue(std::make_shared<Varnel::ResLoadJobs::LoadAndSetTexture>(image, renderer->material(), portalTheme, nullptr), true);
-    auto wormhole = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(
-        ResLoad::GetEffectTemplatePath(EffectTemplates::WormholeCanvas), ".prefab", 0, 1, false);
-    queue.AddToQueue(Varnel::ResLoadJobs::InstantiateTemplate::LoadAndInstantiate(wormhole, t, t->position(), glm::quat(1, 0, 0, 0),
-                                                                                glm::vec3(1.0f), false, false),
+    RunResources& resources = RunContext::Current().Resources();
+    auto image = resources.LoadBundleAssetAsync<engine::Texture2D>("textures/portal images/" + Enums::ToString(target), ".png", 1, 3, false);
+    queue.AddToQueue(resources.LoadAndSetTexture(image, renderer->material(), portalTheme), true);
+    auto wormhole = resources.LoadBundleAssetAsync<engine::TemplateAsset>(AssetKeys::EffectTemplatePath(EffectTemplates::WormholeCanvas),
+                                                                          ".prefab", 0, 1, false);
+    queue.AddToQueue(resources.LoadAndInstantiate(wormhole, t, t->position(), glm::quat(1, 0, 0, 0), glm::vec3(1.0f), false, false),
                      true);
 }
 

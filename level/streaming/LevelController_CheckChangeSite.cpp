@@ -6,7 +6,8 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "app/root/Main.h"
 #include "app/tools/HelperUtilities.h"
 #include "level/LevelManager.h"
@@ -94,17 +95,13 @@ float RouteTransition(Varnel::JobQueue& jobQueue, std::uint8_t stream, SiteTempl
 }  // namespace
 
 std::shared_ptr<SiteTemplate> LevelController_CheckChangeSite::TemplateOf(Enums::Site site) {
-    const ResLoad* res = ResLoad::instance.Get();
-    const auto i = static_cast<std::size_t>(site);
-    if (!res || site == Enums::Site::None || i >= res->SiteTemplates.size()) return nullptr;
-    return res->SiteTemplates[i];
+    return RunContext::Current().Resources().SiteTemplateOf(site);
 }
 
 void LevelController_CheckChangeSite::AddWeight(std::int32_t restrictions) {
-    const ResLoad* res = ResLoad::instance.Get();
-    if (!res) return;
-    for (std::size_t i = 1; i < res->SiteTemplates.size(); ++i) {
-        const auto& t = res->SiteTemplates[i];
+    const auto sites = RunContext::Current().Resources().SiteTemplates();
+    for (std::size_t i = 1; i < sites.size(); ++i) {
+        const auto& t = sites[i];
         if (t && t->WeightPickByRandom && Allowed(t->site, restrictions)) t->WeightPickByRandom->GetAddedWeight();
     }
 }

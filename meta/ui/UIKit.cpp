@@ -1,6 +1,6 @@
 #include "meta/ui/UIKit.h"
 
-#include "app/resources/SpriteFromImage.h"
+#include "core/resources/SpriteFromImage.h"
 #include "engine/render/Sprite.h"
 #include "framework/assetgroup/AssetsGroupProto.h"
 #include "meta/app/App.h"

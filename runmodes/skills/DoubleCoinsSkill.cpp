@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
 #include "core/enums/LaneObjectType.h"
 #include "core/enums/RunBonusType.h"
 #include "core/logging/Log.h"
@@ -101,7 +102,7 @@ void DoubleCoinsSkill::Tick(bool fill) {
 
 SkillRoutine DoubleCoinsSkill::CoinDoubling(SkillActivationBase* activation) {
     // First step, the frame after the pick-up.
-    if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(Brivo::AudioEffectClips::DoubleCoin, true);
+    Brivo::RunContext::Current().Audio().playEffectClip(Brivo::AudioEffectClips::DoubleCoin, true);
     MorvaneEvent::EventKit::Publish(Brivo::UIMessage::GamePropSkillChange(kPropId));
     Duration = activation ? PowerUpDuration(*activation, Brivo::Enums::RunBonusType::DoubleCoinsDuration) : 0.0f;
     co_yield 0.0f;

@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
 #include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "core/tools/Tools.h"
@@ -56,7 +57,7 @@ SkillActivation* GameSkill::Record(SkillGroupActivationBase& groupActivation, st
 }
 
 void GameSkill::PlaySound(Brivo::AudioEffectClips clip, bool force) {
-    if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(clip, force);
+    Brivo::RunContext::Current().Audio().playEffectClip(clip, force);
 }
 
 void GameSkill::StopExecution() {

@@ -8,7 +8,8 @@
 #include <utility>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioSystem.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunAudio.h"
 #include "core/enums/LaneObjectType.h"
 #include "core/enums/RunBonusType.h"
 #include "core/logging/Log.h"
@@ -93,7 +94,7 @@ void MagnetSkill::Tick() {
 
 SkillRoutine MagnetSkill::CoinPull(SkillActivationBase* activation) {
     // First step, the frame after the pick-up.
-    if (AudioSystem* audio = AudioSystem::instance.Get()) audio->playEffectClip(Brivo::AudioEffectClips::CiLi, true);
+    Brivo::RunContext::Current().Audio().playEffectClip(Brivo::AudioEffectClips::CiLi, true);
     MorvaneEvent::EventKit::Publish(Brivo::UIMessage::GamePropSkillChange(kPropId));
     Duration = activation ? PowerUpDuration(*activation, Brivo::Enums::RunBonusType::MagnetDuration) : 0.0f;
     co_yield 0.0f;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/Log.h"
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 #include "app/resources/ResLoadBase.h"
 #include "core/tools/Tools.h"
 #include "core/config/GameConstant.h"

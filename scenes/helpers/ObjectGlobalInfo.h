@@ -1,6 +1,6 @@
 #pragma once
 // Marks the stand-in character of a cut-scene that takes over the player's model.
-#include "app/resources/ObjectGlobalInfoBase.h"
+#include "core/objects/ObjectGlobalInfoBase.h"
 
 namespace Brivo {
 

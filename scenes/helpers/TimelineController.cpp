@@ -2,8 +2,8 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/AsyncABLoader.h"
-#include "app/resources/ObjectGlobalInfoBase.h"
+#include "core/resources/AsyncABLoader.h"
+#include "core/objects/ObjectGlobalInfoBase.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/core/Log.h"
 #include "engine/assets/AssetKey.h"

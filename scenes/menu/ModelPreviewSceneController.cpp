@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "core/logging/Log.h"
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/root/MainBase.h"
 #include "core/config/GameConstant.h"

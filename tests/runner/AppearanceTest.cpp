@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/resources/ObjectGlobalInfoBase.h"
+#include "core/objects/ObjectGlobalInfoBase.h"
 #include "app/resources/ResLoadBase.h"
 #include "app/resources/AsyncLoadQueue.h"
 #include "engine/animation/Animator.h"

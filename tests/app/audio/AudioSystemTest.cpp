@@ -5,6 +5,8 @@
 #include "app/root/RegisterAppRootComponents.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "level/context/RunAudio.h"
+#include "level/context/RunContext.h"
 
 #include "tests/app/audio/AudioTestSupport.h"
 
@@ -471,6 +473,34 @@ TEST_F(AudioSystemTest, AnAuthoredAudioObjectCollectsItsSources) {
     authored->playEffectClip(AudioEffectClips::Click, false);
     authored->playEffectClip(AudioEffectClips::Jump, false);
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"A:Click", "B:Jump"}));
+}
+
+// -- The run's sound
+
+TEST_F(AudioSystemTest, TheRunIsHeardThroughTheSystemInPlaceAndDroppedWithoutOne) {
+    Brivo::RunAudio& run = Brivo::RunContext::Current().Audio();
+    run.playEffectClip(AudioEffectClips::Click, false);
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"Effect0:Click"}));
+    run.playBackgroundMusic(BackgroundMusic::Game, -1.0f, ".wav", true);
+    ASSERT_TRUE(FramesUntilMusic("Game"));
+    ASSERT_TRUE(run.CreateLoopingEffectSound(AudioEffectLoopingClips::Wind, 0.0f, 0.5f, false, 0.0f));
+    for (int i = 0; i < 10 && !audio->loopingEffectSound; ++i) Frame();
+    ASSERT_TRUE(audio->loopingEffectSound);
+    run.SetLoopingSoundVolume(0.5f, 0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(audio->loopingEffectSound.Get()->volume, audio->targetVolume * 0.5f);
+    run.ClearLoopingEffectSound();
+    EXPECT_FALSE(audio->loopingEffectSound);
+
+    AudioSystem::instance = nullptr;
+    run.playEffectClip(AudioEffectClips::Jump, true);
+    run.playBackgroundMusic(BackgroundMusic::Win, -1.0f, ".wav", false);
+    EXPECT_FALSE(run.CreateLoopingEffectSound(AudioEffectLoopingClips::Wind, 1.0f, 1.0f, false, 0.0f));
+    run.SetLoopingSoundVolume(1.0f, 1.0f, 7000.0f);
+    run.ClearLoopingEffectSound();
+    Frames(3);
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"Effect0:Click"}));
+    EXPECT_EQ(MusicName(), "Game");
+    EXPECT_EQ(MusicStarts("Win"), 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/root/ComponentSingletonEx.h"
-#include "app/resources/ObjectGlobalInfoBase.h"
+#include "core/objects/ObjectGlobalInfoBase.h"
 #include "core/logging/PerfCounter.h"
 #include "core/logging/RenderTimeCollector.h"
 #include "engine/core/Stopwatch.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioEffectLoopingClips.h"
-#include "app/audio/BackgroundMusic.h"
+#include "core/enums/AudioEffectLoopingClips.h"
+#include "core/enums/BackgroundMusic.h"
 #include "app/resources/ResLoad.h"
 #include "engine/audio/AudioClip.h"
 #include "tests/app/resources/support/AssetTestSupport.h"

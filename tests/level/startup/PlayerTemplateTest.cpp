@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/GameConstant.h"
-#include "app/resources/ObjectGlobalInfoBase.h"
+#include "core/objects/ObjectGlobalInfoBase.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"

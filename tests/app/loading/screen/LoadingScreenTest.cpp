@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "level/LevelController.h"
 #include "level/LevelManager.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunLoadingScreen.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
@@ -156,6 +158,26 @@ TEST_F(LoadingScreenTest, LongLoadingReportNamesTheReasonSiteChangesAndHeightCha
         screen->CheckLongLoading(6.0f, 300);
         EXPECT_TRUE(log.Has(c.text)) << log.All();
     }
+}
+
+TEST_F(LoadingScreenTest, TheRunRaisesAndLowersTheOverlayOfTheScreenInPlace) {
+    Brivo::RunLoadingScreen& run = Brivo::RunContext::Current().LoadingScreen();
+    ASSERT_EQ(Varnel::LoadingScreenBase::_instance.Get(), screen);
+    EXPECT_TRUE(run.HasLoadingScreen());
+    run.SetTransparentLoadingScreenVisible(true, LoadingScreenReason::SuperHeroWaitJob);
+    EXPECT_TRUE(run.TransparentLoadingScreenVisible());
+    EXPECT_TRUE(screen->transparentLoadingScreen->gameObject()->activeSelf());
+    EXPECT_EQ(screen->loadingScreenReason, LoadingScreenReason::SuperHeroWaitJob);
+    run.SetTransparentLoadingScreenVisible(false, LoadingScreenReason::None);
+    EXPECT_FALSE(run.TransparentLoadingScreenVisible());
+    EXPECT_FALSE(screen->transparentLoadingScreen->gameObject()->activeSelf());
+
+    // Without a screen there is nothing to show or to ask.
+    Varnel::LoadingScreenBase::_instance = nullptr;
+    EXPECT_FALSE(run.HasLoadingScreen());
+    run.SetTransparentLoadingScreenVisible(true, LoadingScreenReason::SuperHeroWaitJob);
+    EXPECT_FALSE(run.TransparentLoadingScreenVisible());
+    EXPECT_FALSE(screen->transparentLoadingScreenVisible);
 }
 
 }  // namespace

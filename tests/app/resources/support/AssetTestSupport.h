@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/resources/AssetRegistryTypes.h"
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 #include "app/resources/AsyncLoadQueue.h"
 #include "app/loading/LoadingScreenBase.h"
 #include "core/logging/Log.h"

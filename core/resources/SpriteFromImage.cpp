@@ -1,4 +1,4 @@
-#include "app/resources/SpriteFromImage.h"
+#include "core/resources/SpriteFromImage.h"
 
 #include <map>
 

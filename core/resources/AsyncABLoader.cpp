@@ -1,9 +1,9 @@
-#include "app/resources/AsyncABLoader.h"
+#include "core/resources/AsyncABLoader.h"
 
 #include <exception>
 
 #include "core/logging/Log.h"
-#include "app/resources/SpriteFromImage.h"
+#include "core/resources/SpriteFromImage.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 

@@ -1,4 +1,4 @@
-#include "app/resources/ObjectGlobalInfoBase.h"
+#include "core/objects/ObjectGlobalInfoBase.h"
 
 namespace Varnel {
 
