@@ -39,7 +39,7 @@
 #include "level/effects/EffectPlayer.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/GamePanelMediator.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/MoveTowardsTarget.h"
@@ -48,9 +48,9 @@
 #include "runner/GeneralRunner.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimationClipOverrides.h"
-#include "scenes/helpers/AnimatorExtensions.h"
-#include "scenes/helpers/GameUtil.h"
+#include "core/animation/AnimationClipOverrides.h"
+#include "core/animation/AnimatorExtensions.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {

@@ -23,7 +23,8 @@
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
-#include "meta/archive/ArchiveKit.h"
+#include "core/enums/AttributeType.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "meta/panels/GamePanelMediator.h"
 #include "meta/panels/RevivePanelMediator.h"
 #include "meta/ui/UIPanelType.h"
@@ -35,7 +36,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "ui/UIManagerExtensions.h"
 #include "ui/UIManger.h"
 
@@ -175,7 +176,7 @@ void MainCharacterController::InitCharacterLife() {
     std::int32_t life = 0;
     // The archive and the tables throw when they are missing; the life then stays as it was.
     try {
-        const std::int32_t level = ArchiveKit::GetRoleAttributeLv(AttributeType::HpAttribute, roleId);
+        const std::int32_t level = Varnel::PlayerDataHost::Get().RoleAttributeLevel(AttributeType::HpAttribute, roleId);
         const auto& rows = Morvane::Excel2Json::Export::TableHelper::AllTables().attributes.Data;
         const std::int32_t row = AttributeRow(level);
         if (rows.empty() || row >= static_cast<std::int32_t>(rows.size())) {

@@ -20,7 +20,7 @@
 #include "playerdata/data/SessionStatistics.h"
 #include "playerdata/data/UserData.h"
 #include "scenes/cameras/CurveController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/notifications/NotificationLog.h"
 
 namespace Brivo {

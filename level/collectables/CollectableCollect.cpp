@@ -23,8 +23,8 @@
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
-#include "meta/messages/StandAloneMessages.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/StandAloneMessages.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/GamePanelMediator.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
@@ -32,7 +32,7 @@
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/SkillExecuter.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "ui/UIManger.h"
 
 namespace Brivo {

@@ -24,7 +24,7 @@
 #include "meta/widgets/RegisterMetaWidgets.h"
 #include "playerdata/data/Mission.h"
 #include "runmodes/MissionObject.h"
-#include "scenes/helpers/TimelineController.h"
+#include "runmodes/timeline/TimelineController.h"
 #include "ui/UIFramework.h"
 #include "ui/UIManger.h"
 

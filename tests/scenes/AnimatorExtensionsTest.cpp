@@ -9,8 +9,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/RuntimeAnimatorController.h"
-#include "scenes/helpers/AnimationClipOverrides.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimationClipOverrides.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "tests/support/AllocationCounterScope.h"
 #include "tests/scenes/ScenesTestSupport.h"
 

@@ -14,7 +14,7 @@
 #include "playerdata/tables/MissionsAsset.h"
 #include "meta/archive/ArchiveKit.h"
 #include "meta/messages/ArchiveMessage.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "meta/panels/SettlementPanelMediator.h"
 #include "meta/views/SettlementPanel.h"
 #include "playerdata/data/IntValues.h"

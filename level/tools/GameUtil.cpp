@@ -1,4 +1,4 @@
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 
 #include <algorithm>
 #include <cmath>
