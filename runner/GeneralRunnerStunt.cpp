@@ -40,7 +40,8 @@
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "core/messages/UIMessage.h"
-#include "meta/panels/GamePanelMediator.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunScreens.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/MoveTowardsTarget.h"
 #include "runmodes/TutorialSystem.h"
@@ -417,10 +418,8 @@ engine::Routine GeneralRunner::PerformStunt(bool waitForLanding) {
     }
 
     // The HUD's trick trail; it also forgives a stunt lane missed within the stunt's timing.
-    if (LevelManager* level = LevelManager::Instance())
-        if (GamePanelMediator* hud = level->gamePanelMediator.Get())
-            hud->StuntStarted(GetCurrentStuntTiming(), stunt ? stunt->StuntType : StuntType::None,
-                              stunt ? *stunt : CharacterInfoAsset::Stunt{});
+    RunContext::Current().Screens().StuntStarted(GetCurrentStuntTiming(), stunt ? stunt->StuntType : StuntType::None,
+                                                 stunt ? *stunt : CharacterInfoAsset::Stunt{});
 
     const auto& tuning = StuntTuning();
     float progress = 0;

@@ -19,15 +19,14 @@
 #include "framework/tables/TableHelper.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunScreens.h"
 #include "playerdata/tables/CharacterInfoAsset.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "core/enums/AttributeType.h"
 #include "playerdata/host/PlayerDataHost.h"
-#include "meta/panels/GamePanelMediator.h"
-#include "meta/panels/RevivePanelMediator.h"
-#include "meta/ui/UIPanelType.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -37,7 +36,6 @@
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/CameraController.h"
 #include "level/tools/GameUtil.h"
-#include "ui/UIManagerExtensions.h"
 #include "ui/UIManger.h"
 
 namespace Brivo {
@@ -72,7 +70,7 @@ void SetLife(float life) {
 
 void UpdateHudLife(float life) {
     if (!MorvaneUI::UIManger::HasInstance()) return;
-    if (auto* hud = MorvaneUI::UIManger::GetPanel<GamePanelMediator>()) hud->UpdateCurrentLifeRemainCount(life);
+    RunContext::Current().Screens().ShowLife(life);
 }
 
 void PlaySound(AudioEffectClips clip, bool force) {
@@ -229,7 +227,7 @@ void MainCharacterController::ShowContinueRunPanel() {
         return;
     }
     try {
-        UIManagerExtensions::OpenPanel<RevivePanelMediator>(UIPanelType::RevivePanel);
+        RunContext::Current().Screens().OpenReviveOffer();
     } catch (const std::exception& e) {
         Varnel::Log::WriteError(this, std::string("ShowContinueRunPanel: ") + e.what() + ", the run ends");
         EndRun();

@@ -2,6 +2,7 @@
 
 #include "level/context/RunCameras.h"
 #include "level/context/RunHost.h"
+#include "level/context/RunScreens.h"
 
 namespace Brivo {
 
@@ -14,6 +15,7 @@ RunContext& Installed() {
 
 RunCameras& RunContext::Cameras() const { return cameras ? *cameras : RunCameras::None(); }
 RunHost& RunContext::Host() const { return host ? *host : RunHost::None(); }
+RunScreens& RunContext::Screens() const { return screens ? *screens : RunScreens::None(); }
 
 const RunContext& RunContext::Current() { return Installed(); }
 void RunContext::Install(const RunContext& context) { Installed() = context; }

@@ -8,15 +8,19 @@ namespace Brivo {
 
 class RunCameras;
 class RunHost;
+class RunScreens;
 
 struct RunContext {
     // The camera rig filming the run; null: none.
     RunCameras* cameras = nullptr;
     // The application root hosting the run; null: none.
     RunHost* host = nullptr;
+    // The meta game's screens the run opens and its in-run HUD; null: none.
+    RunScreens* screens = nullptr;
 
     RunCameras& Cameras() const;
     RunHost& Host() const;
+    RunScreens& Screens() const;
 
     // The context of the level in play (the do-nothing one while none was handed over).
     static const RunContext& Current();
