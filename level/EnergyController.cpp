@@ -18,7 +18,7 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/legacyui/UIController.h"
 
 namespace Brivo {

@@ -28,7 +28,7 @@
 #include "level/streaming/LoadAndActivateStartingBlock.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/PathSliceBuilder.h"
-#include "scenes/helpers/BackgroundHander.h"
+#include "level/effects/BackgroundHander.h"
 #include "scenes/cameras/CameraController.h"
 
 namespace Brivo {

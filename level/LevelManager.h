@@ -21,7 +21,7 @@
 #include "core/enums/SiteFlags.h"
 #include "core/enums/Site.h"
 #include "core/jobs/JobQueue.h"
-#include "app/root/ComponentSingletonEx.h"
+#include "core/components/ComponentSingletonEx.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/MT19937.h"
 #include "engine/routines/Routine.h"

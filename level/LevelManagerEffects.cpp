@@ -12,8 +12,8 @@
 #include "runmodes/SuperFlyer.h"
 #include "runner/GeneralRunner.h"
 #include "scenes/cameras/CurveController.h"
-#include "scenes/helpers/GameUtil.h"
-#include "scenes/helpers/TransformLerp.h"
+#include "level/tools/GameUtil.h"
+#include "core/components/TransformLerp.h"
 
 namespace Brivo {
 

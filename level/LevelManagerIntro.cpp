@@ -21,13 +21,14 @@
 #include "engine/time/Time.h"
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunScreens.h"
 #include "level/startup/StartupCharacter.h"
-#include "meta/messages/StandAloneMessages.h"
-#include "meta/panels/GameOpenExplainPanelMediator.h"
+#include "core/messages/StandAloneMessages.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/SuperFlyer.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/TargetFollower.h"
 
@@ -189,7 +190,7 @@ engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncAB
     engine::Transform* shadow = character ? character->Shadow.Get() : nullptr;
     MorvaneEvent::EventKit::Publish(LevelLoadingProcess{1.0f, 0.1f});
     if (const DataHandler* data = DataHandler::instance.Get(); data && data->userData)
-        GameOpenExplainPanelMediator::OpenForLevel(data->SelectedMissionIndex());
+        RunContext::Current().Screens().OpenLevelExplanation(data->SelectedMissionIndex());
 
     bool effectPlayed = false;
     bool shadowScaling = shadow != nullptr;

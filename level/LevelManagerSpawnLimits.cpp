@@ -14,7 +14,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 
 namespace Brivo {
 

@@ -21,7 +21,7 @@
 #include "level/road/RoadBlock.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/TempObject.h"
+#include "level/objects/TempObject.h"
 
 namespace Brivo {
 

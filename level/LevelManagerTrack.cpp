@@ -26,7 +26,7 @@
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runner/BaseMovementController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 
 namespace Brivo {
 

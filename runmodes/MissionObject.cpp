@@ -25,8 +25,8 @@
 #include "runmodes/AutopilotController.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
-#include "scenes/helpers/GameUtil.h"
+#include "core/animation/AnimatorExtensions.h"
+#include "level/tools/GameUtil.h"
 
 namespace Brivo {
 

@@ -19,7 +19,7 @@
 #include "runmodes/AutopilotController.h"
 #include "runner/GeneralRunner.h"
 #include "core/enums/LANE.h"
-#include "scenes/helpers/TimelineType.h"
+#include "core/enums/TimelineType.h"
 
 namespace engine {
 class Animator;

@@ -40,13 +40,13 @@
 #include "runmodes/SuperFlyer.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/CameraShakeType.h"
 #include "scenes/cameras/CurveController.h"
-#include "scenes/helpers/ShadowController.h"
+#include "runner/presentation/ShadowController.h"
 #include "scenes/cameras/TargetFollower.h"
-#include "scenes/helpers/TransformLerp.h"
+#include "core/components/TransformLerp.h"
 
 namespace Brivo {
 

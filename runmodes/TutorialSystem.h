@@ -13,7 +13,7 @@
 
 #include "core/enums/GLOBALTYPE.h"
 #include "core/enums/SWIPETYPE.h"
-#include "app/root/ComponentSingletonEx.h"
+#include "core/components/ComponentSingletonEx.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 

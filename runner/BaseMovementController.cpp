@@ -18,7 +18,7 @@
 #include "level/EnergyController.h"
 #include "playerdata/tables/CharacterInfoAsset.h"
 #include "playerdata/tables/CharacterModelAsset.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/skills/BroosterSkill.h"
 #include "runmodes/skills/FirstPersonSkill.h"
@@ -39,9 +39,9 @@
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 
 namespace Brivo {
 

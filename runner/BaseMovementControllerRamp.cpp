@@ -14,7 +14,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/cameras/TargetFollower.h"
 #include "scenes/legacyui/UIController.h"
 

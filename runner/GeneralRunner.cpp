@@ -25,7 +25,7 @@
 #include "runner/MainCharacterController.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/PogostickSkill.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/TargetFollower.h"
 #include "scenes/legacyui/UIController.h"

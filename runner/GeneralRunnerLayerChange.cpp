@@ -31,7 +31,7 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "runmodes/skills/FirstPersonSkill.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/TargetFollower.h"
 

@@ -27,7 +27,7 @@
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/PogostickSkill.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {

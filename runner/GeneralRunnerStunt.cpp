@@ -40,8 +40,9 @@
 #include "level/effects/EffectPlayer.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
-#include "meta/messages/UIMessage.h"
-#include "meta/panels/GamePanelMediator.h"
+#include "core/messages/UIMessage.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunScreens.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/MoveTowardsTarget.h"
 #include "runmodes/TutorialSystem.h"
@@ -49,9 +50,9 @@
 #include "runner/GeneralRunner.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimationClipOverrides.h"
-#include "scenes/helpers/AnimatorExtensions.h"
-#include "scenes/helpers/GameUtil.h"
+#include "core/animation/AnimationClipOverrides.h"
+#include "core/animation/AnimatorExtensions.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/cameras/TargetFollower.h"
 
 namespace Brivo {
@@ -416,10 +417,8 @@ engine::Routine GeneralRunner::PerformStunt(bool waitForLanding) {
     }
 
     // The HUD's trick trail; it also forgives a stunt lane missed within the stunt's timing.
-    if (LevelManager* level = LevelManager::Instance())
-        if (GamePanelMediator* hud = level->gamePanelMediator.Get())
-            hud->StuntStarted(GetCurrentStuntTiming(), stunt ? stunt->StuntType : StuntType::None,
-                              stunt ? *stunt : CharacterInfoAsset::Stunt{});
+    RunContext::Current().Screens().StuntStarted(GetCurrentStuntTiming(), stunt ? stunt->StuntType : StuntType::None,
+                                                 stunt ? *stunt : CharacterInfoAsset::Stunt{});
 
     const auto& tuning = StuntTuning();
     float progress = 0;

@@ -29,7 +29,7 @@
 #include "runmodes/SuperFlyer.h"
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 
 namespace Brivo {
 

@@ -26,8 +26,8 @@
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimationClipOverrides.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimationClipOverrides.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/menu/MainMenuCamera.h"
 
 namespace Brivo {

@@ -20,14 +20,14 @@
 #include "framework/tables/TableHelper.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunScreens.h"
 #include "playerdata/tables/CharacterInfoAsset.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
-#include "meta/archive/ArchiveKit.h"
-#include "meta/panels/GamePanelMediator.h"
-#include "meta/panels/RevivePanelMediator.h"
-#include "meta/ui/UIPanelType.h"
+#include "core/enums/AttributeType.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -36,8 +36,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/helpers/GameUtil.h"
-#include "ui/UIManagerExtensions.h"
+#include "level/tools/GameUtil.h"
 #include "ui/UIManger.h"
 
 namespace Brivo {
@@ -72,7 +71,7 @@ void SetLife(float life) {
 
 void UpdateHudLife(float life) {
     if (!MorvaneUI::UIManger::HasInstance()) return;
-    if (auto* hud = MorvaneUI::UIManger::GetPanel<GamePanelMediator>()) hud->UpdateCurrentLifeRemainCount(life);
+    RunContext::Current().Screens().ShowLife(life);
 }
 
 void PlaySound(AudioEffectClips clip, bool force) {
@@ -174,7 +173,7 @@ void MainCharacterController::InitCharacterLife() {
     std::int32_t life = 0;
     // The archive and the tables throw when they are missing; the life then stays as it was.
     try {
-        const std::int32_t level = ArchiveKit::GetRoleAttributeLv(AttributeType::HpAttribute, roleId);
+        const std::int32_t level = Varnel::PlayerDataHost::Get().RoleAttributeLevel(AttributeType::HpAttribute, roleId);
         const auto& rows = Morvane::Excel2Json::Export::TableHelper::AllTables().attributes.Data;
         const std::int32_t row = AttributeRow(level);
         if (rows.empty() || row >= static_cast<std::int32_t>(rows.size())) {
@@ -227,7 +226,7 @@ void MainCharacterController::ShowContinueRunPanel() {
         return;
     }
     try {
-        UIManagerExtensions::OpenPanel<RevivePanelMediator>(UIPanelType::RevivePanel);
+        RunContext::Current().Screens().OpenReviveOffer();
     } catch (const std::exception& e) {
         Varnel::Log::WriteError(this, std::string("ShowContinueRunPanel: ") + e.what() + ", the run ends");
         EndRun();

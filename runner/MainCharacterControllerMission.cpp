@@ -32,12 +32,12 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunScreens.h"
+#include "level/results/RunResults.h"
 #include "playerdata/tables/BOOLEANFLAGS.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
-#include "meta/panels/OpenModel.h"
-#include "meta/panels/SettlementPanelMediator.h"
-#include "meta/ui/UIPanelType.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -47,12 +47,11 @@
 #include "runner/GeneralRunner.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/cameras/TargetFollower.h"
-#include "scenes/helpers/TimelineController.h"
-#include "ui/UIManagerExtensions.h"
+#include "runmodes/timeline/TimelineController.h"
 #include "ui/UIManger.h"
 
 namespace Brivo {
@@ -344,15 +343,14 @@ void MainCharacterController::LoadMissionCompletedMenu() {
 void MainCharacterController::OpenSettlementPanel() {
     // Nothing of the run moves on behind its result.
     if (LevelManager* level = LevelManager::Instance()) level->HoldRunWorld();
-    const RuntimeStatisticsData* stats = RunStats();
-    const OpenModel model{0, stats && stats->StarsGained};
+    const RunResults results = RunResults::Collect();
     // Without a UI nobody could read the result; the run has ended all the same.
     if (!MorvaneUI::UIManger::HasInstance()) {
-        Varnel::Log::WriteError(std::string("OpenSettlementPanel: no UI to show the result, win ") + (model.IsWin ? "true" : "false"));
+        Varnel::Log::WriteError(std::string("OpenSettlementPanel: no UI to show the result, win ") + (results.starsGained ? "true" : "false"));
         return;
     }
     try {
-        UIManagerExtensions::OpenPanel<SettlementPanelMediator>(UIPanelType::SettlementPanel, model);
+        RunContext::Current().Screens().OpenSettlement(results);
     } catch (const std::exception& e) {
         Varnel::Log::WriteError(std::string("OpenSettlementPanel: ") + e.what());
     }

@@ -28,7 +28,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/menu/MainMenuCamera.h"
 
 namespace Brivo {

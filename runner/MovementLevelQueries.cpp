@@ -6,7 +6,7 @@
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
 #include "playerdata/data/DataHandler.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 

@@ -6,7 +6,7 @@
 #include "app/audio/AudioSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "scenes/helpers/AudioHandler.h"
+#include "core/components/AudioHandler.h"
 #include "core/loc/Loc.h"
 #include "core/logging/Log.h"
 #include "app/root/MainBase.h"

@@ -20,7 +20,9 @@
 #include "playerdata/data/SessionStatistics.h"
 #include "playerdata/data/UserData.h"
 #include "scenes/cameras/CurveController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
+#include "level/context/RunContext.h"
+#include "meta/panels/PanelRunScreens.h"
 #include "scenes/notifications/NotificationLog.h"
 
 namespace Brivo {
@@ -46,6 +48,10 @@ void Main::Awake() {
     LoadingScreenObjects.reserve(1);
     instance = this;
     LevelEventSource::Install();
+    // The run opens the meta game's screens and feeds its HUD through these.
+    RunContext context = RunContext::Current();
+    context.screens = &PanelRunScreens::Instance();
+    RunContext::Install(context);
     notificationLog = std::make_unique<NotificationLog>();
 }
 

@@ -34,7 +34,7 @@
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/CurveController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/menu/MainMenuCamera.h"
 #include "scenes/menu/MenuCharController.h"
 #include "sdk/analytics/LevelEvent.h"

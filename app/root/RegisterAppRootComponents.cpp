@@ -9,7 +9,7 @@
 #include "app/audio/AudioSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "runmodes/skills/SkillExecuter.h"
-#include "scenes/helpers/AudioHandler.h"
+#include "core/components/AudioHandler.h"
 
 namespace Brivo {
 

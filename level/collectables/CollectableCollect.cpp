@@ -24,17 +24,17 @@
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
-#include "meta/messages/StandAloneMessages.h"
-#include "meta/messages/UIMessage.h"
-#include "meta/panels/GamePanelMediator.h"
+#include "core/messages/StandAloneMessages.h"
+#include "core/messages/UIMessage.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunScreens.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/SkillExecuter.h"
-#include "scenes/helpers/GameUtil.h"
-#include "ui/UIManger.h"
+#include "level/tools/GameUtil.h"
 
 namespace Brivo {
 
@@ -157,8 +157,7 @@ void Collectable::CollectedByPlayer() {
 
 bool Collectable::GiveReward() {
     LevelManager* level = LevelManager::Instance();
-    // Obtaining the UI manager would create one; without it there is no HUD.
-    GamePanelMediator* hud = MorvaneUI::UIManger::HasInstance() ? MorvaneUI::UIManger::GetPanel<GamePanelMediator>() : nullptr;
+    RunScreens& hud = RunContext::Current().Screens();
     switch (CollectableType) {
         case LaneObjectType::Collectable_Coin: {
             const std::shared_ptr<engine::Material> regular = level ? level->Effects.CoinMaterial : nullptr;
@@ -194,7 +193,7 @@ bool Collectable::GiveReward() {
             if (level) level->CheckHidableCollectablesVisibility(gameObject());
             return false;
         case LaneObjectType::Collectable_CharSkinFragment:
-            FlyToHud(hud ? hud->GetTargetRectTransformOfCharSkinFragment() : nullptr, [] {
+            FlyToHud(hud.SkinFragmentTarget(), [] {
                 if (DataHandler* data = DataHandler::instance.Get()) data->CharSkinFragmentGiven(1);
             });
             return true;
@@ -202,12 +201,12 @@ bool Collectable::GiveReward() {
             AddStat(RUNTIMESTAT::CountMissionItemCollected, 1);
             if (level) level->CheckLettersFromBlocks(gameObject()->GetComponent<LaneObject>());
             const char16_t picked = letter;
-            FlyToHud(hud ? hud->GetTargetRectTransformOfWord(Collectable::LetterAsText(picked)) : nullptr, [picked] { LetterReward(picked); });
+            FlyToHud(hud.WordTarget(Collectable::LetterAsText(picked)), [picked] { LetterReward(picked); });
             return true;
         }
         case LaneObjectType::Collectable_EnergyBattery:
             if (CheckStartBrooster()) return false;
-            FlyToHud(hud ? hud->GetTargetRectTransformOfEnergyBattery() : nullptr, [] { BatteryReward(); });
+            FlyToHud(hud.EnergyBatteryTarget(), [] { BatteryReward(); });
             return true;
         default: break;
     }
@@ -219,7 +218,7 @@ bool Collectable::GiveReward() {
     std::function<void()> reward;
     if (stats->MissionType == Enums::MissionType::Collect_Cup) {
         const std::int32_t slot = stats->GrindMissionSavedTargetValue + stats->GetValue(RUNTIMESTAT::CountMissionItemCollected);
-        target = hud ? hud->GetTargetRectTransformOfCup(slot) : nullptr;
+        target = hud.CupTarget(slot);
         const engine::Transform* t = target ? target->transform() : nullptr;
         engine::Log::Info("11111---------flyAnimationTarget" + (t ? Vec(t->position()) : std::string("(none)")));
         reward = [] { CupReward(); };

@@ -5,6 +5,7 @@
 #include "level/context/RunHost.h"
 #include "level/context/RunLoadingScreen.h"
 #include "level/context/RunResources.h"
+#include "level/context/RunScreens.h"
 
 namespace Brivo {
 
@@ -22,6 +23,7 @@ RunAudio& RunContext::Audio() const { return audio ? *audio : RunAudio::Given();
 RunLoadingScreen& RunContext::LoadingScreen() const {
     return loadingScreen ? *loadingScreen : RunLoadingScreen::Given();
 }
+RunScreens& RunContext::Screens() const { return screens ? *screens : RunScreens::None(); }
 
 const RunContext& RunContext::Current() { return Installed(); }
 void RunContext::Install(const RunContext& context) { Installed() = context; }

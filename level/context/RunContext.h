@@ -11,6 +11,7 @@ class RunCameras;
 class RunHost;
 class RunLoadingScreen;
 class RunResources;
+class RunScreens;
 
 struct RunContext {
     // The camera rig filming the run; null: none.
@@ -23,12 +24,15 @@ struct RunContext {
     RunAudio* audio = nullptr;
     // The loading overlay; null: the one the game's library gave.
     RunLoadingScreen* loadingScreen = nullptr;
+    // The meta game's screens the run opens and its in-run HUD; null: none.
+    RunScreens* screens = nullptr;
 
     RunCameras& Cameras() const;
     RunHost& Host() const;
     RunResources& Resources() const;
     RunAudio& Audio() const;
     RunLoadingScreen& LoadingScreen() const;
+    RunScreens& Screens() const;
 
     // The context of the level in play (the do-nothing one while none was handed over).
     static const RunContext& Current();

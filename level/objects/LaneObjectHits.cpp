@@ -22,7 +22,7 @@
 #include "runmodes/skills/DoubleCoinsSkill.h"
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 
 namespace Brivo {
 

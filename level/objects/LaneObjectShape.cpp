@@ -8,7 +8,7 @@
 #include "core/config/GameConstant.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/tools/HelperUtilities.h"
+#include "level/tools/HelperUtilities.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"

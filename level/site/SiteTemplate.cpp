@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "app/tools/HelperUtilities.h"
+#include "level/tools/HelperUtilities.h"
 #include "level/site/SiteTemplateRun.h"
 #include "playerdata/data/Mission.h"
 

@@ -6,7 +6,7 @@
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 
 namespace Brivo::SiteTemplateRun {
 

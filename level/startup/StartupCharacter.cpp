@@ -4,7 +4,7 @@
 #include "level/EnergyController.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/cameras/ViewPoint.h"
 
 namespace Brivo {

@@ -9,7 +9,7 @@
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
 #include "app/root/Main.h"
-#include "app/tools/HelperUtilities.h"
+#include "level/tools/HelperUtilities.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/BlockPromise.h"
@@ -23,7 +23,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 
 namespace Brivo::JobQueueJobs {
 

@@ -4,7 +4,7 @@
 
 #include "framework/event/EventKit.h"
 #include "framework/localization/Localize.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "sdk/core/PellonSdk.h"
 
 namespace Brivo {

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/entity/BaseSystem.h"
 #include "framework/event/EventProxy.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 
 namespace Brivo {
 

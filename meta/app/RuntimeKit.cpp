@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "framework/event/EventKit.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 
 namespace Brivo {
 

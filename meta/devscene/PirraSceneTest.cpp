@@ -25,7 +25,7 @@
 #include "meta/archive/Binding.h"
 #include "meta/archive/OnlineTimeKeeper.h"
 #include "meta/clock/Timer.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/CoinExchangePanelMediator.h"
 #include "meta/panels/GameOpenExplainPanelMediator.h"
 #include "meta/panels/GamePanelMediator.h"

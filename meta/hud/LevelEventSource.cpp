@@ -2,7 +2,7 @@
 
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "sdk/analytics/LevelEvent.h"
 
 namespace Brivo {

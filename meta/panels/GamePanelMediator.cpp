@@ -35,7 +35,7 @@
 #include "meta/hud/LineItemMediator.h"
 #include "meta/hud/PropSkillItemMediator.h"
 #include "meta/hud/StarPowerItemMediator.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/hud/HudViewAccess.h"
 #include "meta/views/GamePanel.h"
 #include "playerdata/data/RuntimeStatisticsData.h"

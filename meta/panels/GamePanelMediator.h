@@ -22,7 +22,7 @@
 #include "playerdata/tables/CharacterInfoAsset.h"
 #include "playerdata/tables/StuntType.h"
 #include "meta/hud/MapItemPool.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "ui/UIPanel.h"
 
 namespace engine {

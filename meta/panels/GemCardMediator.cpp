@@ -22,7 +22,7 @@
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"
 #include "meta/clock/Timer.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/shop/IAPManifest.h"
 #include "meta/views/GemCard.h"
 #include "sdk/analytics/UIEvent.h"

@@ -14,7 +14,7 @@
 #include "framework/event/EventProxy.h"
 #include "framework/tables/TableHelper.h"
 #include "framework/tables/TableMap.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "playerdata/data/DataHandler.h"
 #include "ui/UIManger.h"
 

@@ -23,7 +23,7 @@
 #include "framework/tables/TableTaskType.h"
 #include "meta/app/RuntimeKit.h"
 #include "meta/archive/ArchiveKit.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/views/MapItem.h"
 #include "ui/widgets/ButtonScale.h"
 

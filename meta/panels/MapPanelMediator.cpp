@@ -26,7 +26,7 @@
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"
 #include "meta/messages/ArchiveMessage.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/CoinExchangePanelMediator.h"
 #include "meta/panels/MainPanelMediator.h"
 #include "meta/panels/MapItemMediator.h"

@@ -14,7 +14,7 @@
 #include "framework/event/EventProxy.h"
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/OnlineRewardPanelMediator.h"
 #include "meta/panels/RewardCard.h"
 #include "meta/views/OnlineRewardItem.h"

@@ -10,7 +10,7 @@
 #include "framework/tables/AllTables.h"
 #include "framework/tables/TableHelper.h"
 #include "meta/archive/ArchiveKit.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/OnlineRewardItemMediator.h"
 #include "meta/views/OnlineRewardPanel.h"
 #include "ui/UIManger.h"

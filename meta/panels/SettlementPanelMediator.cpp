@@ -25,21 +25,20 @@
 #include "engine/ui/Text.h"
 #include "framework/event/EventKit.h"
 #include "framework/localization/Localize.h"
-#include "level/LevelManager.h"
+#include "level/results/RunResults.h"
 #include "playerdata/tables/BOOLEANFLAGS.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/tables/MissionsAsset.h"
 #include "meta/abtest/ABTest.h"
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "meta/panels/CoinExchangePanelMediator.h"
 #include "meta/ui/UIPanelType.h"
 #include "meta/views/SettlementPanel.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "scenes/helpers/GameUtil.h"
 #include "sdk/analytics/LevelEvent.h"
 #include "sdk/core/PellonSdk.h"
 #include "ui/UIManagerExtensions.h"
@@ -54,11 +53,6 @@ const GeneralConfigsAsset& Tuning() {
     if (const GeneralConfigsAsset* configs = DataHandler::Configs()) return *configs;
     static const GeneralConfigsAsset defaults;
     return defaults;
-}
-
-const RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
 }
 
 void PlayEffect(AudioEffectClips clip, bool force) {
@@ -156,17 +150,17 @@ void SettlementPanelMediator::BeforeShow() {
 }
 
 void SettlementPanelMediator::PayRun() {
-    const LevelManager* level = LevelManager::Instance();
-    if (!level) {
+    const RunResults run = RunResults::Collect();
+    if (!run.HasRun()) {
         // Opened outside a run (the developer scene): there is nothing to pay.
         currentLevelCoinRewardNum = 0;
         currentLevelCharFragmentRewardNum = 0;
         return;
     }
-    currentLevelCoinRewardNum = level->currentLevelGetCoinNum;
-    currentLevelCharFragmentRewardNum = level->currentLevelGetSkinFragmentNum;
+    currentLevelCoinRewardNum = run.coins;
+    currentLevelCharFragmentRewardNum = run.skinFragments;
     // The run's end and the mission's victory may both open the panel: one run pays once.
-    if (paidRun_ == level->GetInstanceID()) {
+    if (paidRun_ == run.run) {
         engine::Log::Info("Settlement: the run was paid already");
         return;
     }
@@ -179,7 +173,7 @@ void SettlementPanelMediator::PayRun() {
     try {
         ArchiveKit::AddCoin(currentLevelCoinRewardNum, true);
         ArchiveKit::AddRolePiece(currentLevelCharFragmentRewardNum, true);
-        paidRun_ = level->GetInstanceID();
+        paidRun_ = run.run;
         const DataHandler* data = DataHandler::instance.Get();
         const std::int32_t mapId = data ? data->SelectedMissionIndex() : 0;
         ArchiveKit::SetMapPropValue(mapId, MissionValue(), 0, true);
@@ -188,28 +182,12 @@ void SettlementPanelMediator::PayRun() {
     }
 }
 
-std::int32_t SettlementPanelMediator::MissionValue() {
-    using Enums::RUNTIMESTAT;
-    const RuntimeStatisticsData* stats = RunStats();
-    if (!stats) return 0;
-    switch (stats->MissionType) {
-        case Enums::MissionType::Run: return Varnel::RuntimeStatisticsBase::Get(RUNTIMESTAT::MissionDistanceRan);
-        case Enums::MissionType::Collect_Cup: return Varnel::RuntimeStatisticsBase::Get(RUNTIMESTAT::CountMissionItemCollected);
-        case Enums::MissionType::Collect_WordCard: {
-            const Mission* mission = GameUtil::GetCurrentMission();
-            return mission ? mission->completion : 0;
-        }
-        case Enums::MissionType::Get_StarPoint: return Varnel::RuntimeStatisticsBase::Get(RUNTIMESTAT::StuntsPerformed);
-        case Enums::MissionType::Get_BreakPoint: return Varnel::RuntimeStatisticsBase::Get(RUNTIMESTAT::CountBreakPoints);
-        default: return 0;
-    }
-}
+std::int32_t SettlementPanelMediator::MissionValue() { return RunResults::Collect().missionValue; }
 
 std::int32_t SettlementPanelMediator::StarsOfRun(bool starsGained) {
     if (!starsGained) return 0;
     if (Tuning().CheckFlag(BOOLEANFLAGS::UseOneStarMissions)) return 3;
-    const Mission* mission = GameUtil::GetCurrentMission();
-    return mission ? mission->completion : 0;
+    return RunResults::Collect().missionCompletion;
 }
 
 std::string SettlementPanelMediator::LevelName(std::int32_t missionIndex) {
@@ -232,9 +210,8 @@ void SettlementPanelMediator::Refresh() {
     LightStars(StarsOfRun(win));
     if (engine::Text* got = _ui->TxtGetCoinNum.Get()) got->setText(PlusText(currentLevelCoinRewardNum));
     if (engine::Text* pieces = _ui->TxtSkinFragmentNum.Get()) pieces->setText(PlusText(currentLevelCharFragmentRewardNum));
-    const RuntimeStatisticsData* stats = RunStats();
     if (engine::Text* level = _ui->TxtLevel.Get())
-        level->setText(" CHAPTER3 <color=#FBD600>" + LevelName(stats ? stats->CurrentMissionIndex : 0) + "</color>");
+        level->setText(" CHAPTER3 <color=#FBD600>" + LevelName(RunResults::Collect().missionIndex) + "</color>");
     CanvasGroupExtension::SetValid(_ui->Win.Get(), win);
     CanvasGroupExtension::SetValid(_ui->Fail.Get(), !win);
 }

@@ -11,7 +11,7 @@
 #include "framework/event/EventKit.h"
 #include "framework/event/EventProxy.h"
 #include "meta/archive/ArchiveKit.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/RewardCard.h"
 #include "meta/views/SignInItem.h"
 

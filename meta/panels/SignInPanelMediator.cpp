@@ -13,7 +13,7 @@
 #include "framework/tables/AllTables.h"
 #include "framework/tables/TableHelper.h"
 #include "meta/archive/ArchiveKit.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/SignInBigItemMediator.h"
 #include "meta/panels/SignInItemMediator.h"
 #include "meta/views/SignInPanel.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/event/EventProxy.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "meta/ui/UIPanelType.h"
 #include "ui/UIManagerExtensions.h"
 

@@ -2,7 +2,7 @@
 // The game world's purchase start: a paid card's buy click becomes a payment request; the result
 // comes back through the channel's pay-result relay into purchase delivery.
 #include "framework/entity/BaseSystem.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 
 namespace Brivo {
 

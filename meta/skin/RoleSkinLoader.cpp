@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/event/EventKit.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/skin/ShowRoleSkin.h"
 
 namespace Brivo {

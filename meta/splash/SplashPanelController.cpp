@@ -1,14 +1,14 @@
 #include "meta/splash/SplashPanelController.h"
 
 #include "core/extensions/CanvasGroupExtension.h"
-#include "app/tools/HelperUtilities.h"
+#include "level/tools/HelperUtilities.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/event/EventKit.h"
 #include "framework/event/EventProxy.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "ui/UIObject.h"
 
 namespace Brivo {

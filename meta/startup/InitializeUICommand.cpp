@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/loading/LoadingBase.h"
-#include "app/tools/HelperUtilities.h"
+#include "level/tools/HelperUtilities.h"
 #include "engine/assets/AssetStore.h"
 #include "framework/localization/Localize.h"
 #include "engine/ui/CanvasScaler.h"

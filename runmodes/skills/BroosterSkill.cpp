@@ -8,7 +8,7 @@
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/skills/SkillActivation.h"
 #include "runmodes/skills/SkillGroupActivation.h"

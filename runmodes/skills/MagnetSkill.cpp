@@ -25,7 +25,7 @@
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/ItemAsset.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "runmodes/skills/SkillActivation.h"
 #include "runmodes/skills/SkillGroupActivation.h"
 

@@ -24,7 +24,7 @@
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/MenuCameras.h"
 #include "scenes/cameras/TargetFollower.h"
-#include "scenes/helpers/TransformLerp.h"
+#include "core/components/TransformLerp.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -10,7 +10,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/root/ComponentSingletonEx.h"
+#include "core/components/ComponentSingletonEx.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/root/ComponentSingletonEx.h"
+#include "core/components/ComponentSingletonEx.h"
 #include "core/tuning/CurveSettings.h"
 #include "core/utils/RangedFloat.h"
 #include "core/utils/RangedInt.h"

@@ -6,8 +6,8 @@
 #include "scenes/legacyui/LegacyHudCanvas.h"
 #include "scenes/legacyui/PopupAddon.h"
 #include "scenes/helpers/ScreenCapture.h"
-#include "scenes/helpers/TempObject.h"
-#include "scenes/helpers/TransformLerp.h"
+#include "level/objects/TempObject.h"
+#include "core/components/TransformLerp.h"
 #include "scenes/legacyui/UIBackground.h"
 
 namespace Brivo {

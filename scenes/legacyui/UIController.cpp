@@ -19,7 +19,7 @@
 #include "playerdata/tables/BOOLEANFLAGS.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/legacyui/LegacyHudCanvas.h"
 
 namespace Brivo {

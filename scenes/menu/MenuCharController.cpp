@@ -20,7 +20,7 @@
 #include "level/effects/EffectPlayer.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/cameras/ViewPoint.h"
 
 namespace Brivo {

@@ -17,7 +17,7 @@
 #include "playerdata/tables/MissionFixesAsset.h"
 #include "level/effects/EffectPlayer.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "scenes/town/MissionFixesCameras.h"
 #include "scenes/town/RepairableObject.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/town/MissionFixes.h"
 #include "scenes/town/MissionFixesCameras.h"
 

@@ -14,7 +14,7 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "scenes/helpers/AnimationClipOverrides.h"
+#include "core/animation/AnimationClipOverrides.h"
 #include "scenes/town/RepairEffectType.h"
 
 namespace engine {

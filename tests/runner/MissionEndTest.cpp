@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "FacadeRig.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
@@ -17,6 +20,9 @@
 #include "meta/panels/RevivePanelMediator.h"
 #include "meta/panels/SettlementPanelMediator.h"
 #include "level/blocks/BlockGroupSO.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunScreens.h"
+#include "level/results/RunResults.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/ObjectStatus.h"
 #include "level/road/RoadBlock.h"
@@ -24,7 +30,7 @@
 #include "meta/widgets/RegisterMetaWidgets.h"
 #include "playerdata/data/Mission.h"
 #include "runmodes/MissionObject.h"
-#include "scenes/helpers/TimelineController.h"
+#include "runmodes/timeline/TimelineController.h"
 #include "ui/UIFramework.h"
 #include "ui/UIManger.h"
 
@@ -294,6 +300,75 @@ TEST_F(MissionEnd, ADeathOffersTheReviveAndTheReviveGivesLifePowerAShieldAndACle
     EXPECT_FALSE(far->IsFlyingOff()) << "beyond the cut-off";
     Frames(60);
     EXPECT_FALSE(player->IsInvulnerable()) << "for a second";
+}
+
+}  // namespace
+}  // namespace facadetest
+
+namespace facadetest {
+namespace {
+
+// The meta game's screens as a recorder: what the run asked for, with the results it handed over;
+// `refuse` makes every screen fail to open.
+class RecordedScreens : public Brivo::RunScreens {
+public:
+    std::vector<std::string> asked;
+    std::optional<Brivo::RunResults> results;
+    bool refuse = false;
+
+    void OpenSettlement(const Brivo::RunResults& given) override {
+        asked.push_back("settlement");
+        results = given;
+        if (refuse) throw std::runtime_error("no settlement template");
+    }
+    void OpenReviveOffer() override {
+        asked.push_back("revive");
+        if (refuse) throw std::runtime_error("no revive template");
+    }
+};
+
+// Hands the run the recorder for one test, then the screens it had before.
+class ScreensHanded {
+public:
+    explicit ScreensHanded(Brivo::RunScreens* screens) : before_(Brivo::RunContext::Current()) {
+        Brivo::RunContext context = before_;
+        context.screens = screens;
+        Brivo::RunContext::Install(context);
+    }
+    ~ScreensHanded() { Brivo::RunContext::Install(before_); }
+
+private:
+    Brivo::RunContext before_;
+};
+
+TEST_F(MissionEnd, TheRunEndAndTheReviveGoToTheScreensTheRunWasGivenAndAScreenThatFailsIsNoDeadEnd) {
+    MorvaneUI::UIManger::Initialize();
+    RecordedScreens screens;
+    ScreensHanded handed(&screens);
+    level->currentLevelGetCoinNum = 9;
+    level->currentLevelGetSkinFragmentNum = 2;
+    stats->StarsGained = true;
+
+    MainCharacterController::OpenSettlementPanel();
+    ASSERT_TRUE(screens.results.has_value());
+    EXPECT_EQ(screens.results->run, level->GetInstanceID());
+    EXPECT_EQ(screens.results->coins, 9);
+    EXPECT_EQ(screens.results->skinFragments, 2);
+    EXPECT_TRUE(screens.results->starsGained);
+    EXPECT_EQ(screens.results->missionType, Brivo::Enums::MissionType::Run);
+    EXPECT_FALSE(SettlementPanelMediator::LastOpened()) << "only the screens handed over are asked";
+
+    player->ShowContinueRunPanel();
+    EXPECT_EQ(screens.asked, (std::vector<std::string>{"settlement", "revive"}));
+    EXPECT_EQ(runner->Count("ended"), 0) << "the offer is open: the run waits for its answer";
+
+    // A screen that cannot open: the result is logged, the refused offer ends the run.
+    screens.refuse = true;
+    MainCharacterController::OpenSettlementPanel();
+    EXPECT_TRUE(log.Has("OpenSettlementPanel: no settlement template"));
+    player->ShowContinueRunPanel();
+    EXPECT_TRUE(log.Has("ShowContinueRunPanel: no revive template, the run ends"));
+    EXPECT_EQ(runner->Count("ended"), 1);
 }
 
 }  // namespace

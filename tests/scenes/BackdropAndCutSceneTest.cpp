@@ -19,7 +19,7 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "level/LevelManager.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/BackgroundHander.h"
+#include "level/effects/BackgroundHander.h"
 #include "scenes/cameras/CurveController.h"
 #include "scenes/cameras/CutsceneCameraController.h"
 #include "tests/scenes/ScenesTestSupport.h"

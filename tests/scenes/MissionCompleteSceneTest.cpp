@@ -17,8 +17,8 @@
 #include "level/LevelManager.h"
 #include "runmodes/MissionObject.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
-#include "scenes/helpers/TimelineController.h"
+#include "core/animation/AnimatorExtensions.h"
+#include "runmodes/timeline/TimelineController.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

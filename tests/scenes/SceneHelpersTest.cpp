@@ -18,12 +18,12 @@
 #include "scenes/legacyui/PopupAddon.h"
 #include "scenes/helpers/ScreenCapture.h"
 #include "scenes/legacyui/UIBackground.h"
-#include "scenes/helpers/AudioHandler.h"
+#include "core/components/AudioHandler.h"
 #include "scenes/cameras/CenterOnTarget.h"
-#include "scenes/helpers/GameUtil.h"
-#include "scenes/helpers/ShadowController.h"
-#include "scenes/helpers/TempObject.h"
-#include "scenes/helpers/TransformLerp.h"
+#include "level/tools/GameUtil.h"
+#include "runner/presentation/ShadowController.h"
+#include "level/objects/TempObject.h"
+#include "core/components/TransformLerp.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

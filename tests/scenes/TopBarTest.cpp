@@ -28,7 +28,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/UserData.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "scenes/legacyui/LegacyHudCanvas.h"
 #include "scenes/legacyui/UIController.h"
 #include "tests/scenes/ScenesTestSupport.h"

@@ -1,7 +1,7 @@
 // The listener object: one shared instance with its transform and listener, following its target.
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Transform.h"
-#include "scenes/helpers/AudioHandler.h"
+#include "core/components/AudioHandler.h"
 #include "tests/app/audio/AudioTestSupport.h"
 
 namespace audiosystemtest {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/root/ComponentSingletonEx.h"
+#include "core/components/ComponentSingletonEx.h"
 #include "core/objects/ObjectGlobalInfoBase.h"
 #include "core/logging/PerfCounter.h"
 #include "core/logging/RenderTimeCollector.h"

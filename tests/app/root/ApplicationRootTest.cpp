@@ -24,7 +24,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFormat.h"
 #include "engine/time/Time.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {

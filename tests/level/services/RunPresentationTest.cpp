@@ -13,7 +13,7 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/SuperFlyer.h"
 #include "runner/GeneralRunner.h"
-#include "scenes/helpers/TransformLerp.h"
+#include "core/components/TransformLerp.h"
 
 namespace servicestest {
 namespace {

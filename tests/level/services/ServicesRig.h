@@ -9,7 +9,7 @@
 #include "core/enums/GLOBALTYPE.h"
 #include "core/enums/LaneObjectType.h"
 #include "core/jobs/JobQueue.h"
-#include "app/tools/HelperUtilities.h"
+#include "level/tools/HelperUtilities.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "level/blocks/BlockGroupSO.h"

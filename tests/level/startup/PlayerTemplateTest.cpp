@@ -27,7 +27,7 @@
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/ShadowController.h"
+#include "runner/presentation/ShadowController.h"
 #include "scenes/cameras/SimpleTargetFollower.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 

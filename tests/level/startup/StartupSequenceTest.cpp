@@ -14,7 +14,7 @@
 #include "framework/event/EventKit.h"
 #include "framework/event/EventProxy.h"
 #include "level/streaming/MethodCall.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "scenes/cameras/CameraController.h"
 #include "tests/level/streaming/StreamRig.h"
 #include "tests/playerdata/LogCapture.h"

@@ -2,7 +2,7 @@
 // placement only when the host has one, and the placement's reward paid once.
 #include "engine/platform/FakeHost.h"
 #include "meta/ads/AdManager.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "tests/meta/MetaTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The ad wrapper: one banner call per shown banner, placements by name, a toast without a video.
 #include "meta/ads/AdManager.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "tests/meta/MetaTestSupport.h"
 
 namespace {

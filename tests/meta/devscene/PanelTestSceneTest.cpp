@@ -18,7 +18,7 @@
 #include "meta/app/App.h"
 #include "meta/app/Blackboard.h"
 #include "meta/devscene/PirraSceneTest.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/OnlineRewardPanelMediator.h"
 #include "meta/panels/SettingPanelMediator.h"
 #include "meta/panels/SignInPanelMediator.h"

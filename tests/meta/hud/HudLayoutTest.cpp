@@ -10,7 +10,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/hud/LineItemMediator.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 
 namespace hudtest {
 namespace {

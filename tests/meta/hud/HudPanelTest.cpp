@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/hud/PropSkillItemMediator.h"
-#include "meta/messages/StandAloneMessages.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/StandAloneMessages.h"
+#include "core/messages/UIMessage.h"
 
 namespace hudtest {
 namespace {

@@ -11,7 +11,7 @@
 #include "meta/hud/LetterItemMediator.h"
 #include "meta/hud/LineItemMediator.h"
 #include "meta/hud/StarPowerItemMediator.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 
 namespace hudtest {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/event/EventKit.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "meta/panels/LevelLoadingPanelMediator.h"
 
 namespace {

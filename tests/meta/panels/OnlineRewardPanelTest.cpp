@@ -10,7 +10,7 @@
 #include "framework/event/EventKit.h"
 #include "framework/tables/AllTables.h"
 #include "framework/tables/TableHelper.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/OnlineRewardItemMediator.h"
 #include "meta/panels/OnlineRewardPanelMediator.h"
 #include "meta/views/OnlineRewardItem.h"

@@ -6,7 +6,7 @@
 #include "meta/panels/PausePanelMediator.h"
 #include "meta/views/PausePanel.h"
 #include "scenes/legacyui/EventHandler.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 
 namespace paneltest {
 namespace {

@@ -6,7 +6,7 @@
 #include "RunPanelRig.h"
 #include "engine/ui/Text.h"
 #include "meta/archive/ArchiveKit.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "meta/panels/RevivePanelMediator.h"
 #include "meta/views/RevivePanel.h"
 #include "tests/meta/MetaTestSupport.h"

@@ -5,7 +5,9 @@
 
 #include "RunPanelRig.h"
 #include "core/config/FeatureOnOffAssetBase.h"
+#include "core/enums/EnumNames.h"
 #include "core/enums/GAMESTATE.h"
+#include "core/enums/MissionType.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +16,7 @@
 #include "playerdata/tables/MissionsAsset.h"
 #include "meta/archive/ArchiveKit.h"
 #include "meta/messages/ArchiveMessage.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "meta/panels/SettlementPanelMediator.h"
 #include "meta/views/SettlementPanel.h"
 #include "playerdata/data/IntValues.h"
@@ -146,6 +148,35 @@ TEST_F(SettlementPanel, TheLevelTextNamesChapterAndLevelOfTheMission) {
         EXPECT_EQ(panel->View()->TxtLevel.Get()->text(), std::string(" CHAPTER3 <color=#FBD600>") + name + "</color>");
         MorvaneUI::UIManger::ClosePanel<SettlementPanelMediator>();
     }
+}
+
+TEST_F(SettlementPanel, TheLevelResultRecordedFollowsTheRunsMissionType) {
+    using Brivo::Enums::MissionType;
+    using Brivo::Enums::RUNTIMESTAT;
+    stats->SetValue(RUNTIMESTAT::MissionDistanceRan, 800);
+    stats->SetValue(RUNTIMESTAT::CountMissionItemCollected, 4);
+    stats->SetValue(RUNTIMESTAT::StuntsPerformed, 5);
+    stats->SetValue(RUNTIMESTAT::CountBreakPoints, 6);
+    registry->missionsAsset->Missions[0].completion = 2;
+    const std::pair<MissionType, int> cases[] = {
+        {MissionType::Run, 800},          {MissionType::Collect_Cup, 4},    {MissionType::Collect_WordCard, 2},
+        {MissionType::Get_StarPoint, 5}, {MissionType::Get_BreakPoint, 6}, {MissionType::None, 0},
+    };
+    for (const auto& [type, value] : cases) {
+        SCOPED_TRACE(Brivo::Enums::ToString(type));
+        stats->MissionType = type;
+        EXPECT_EQ(SettlementPanelMediator::MissionValue(), value);
+    }
+
+    // Without a level in play there is no run to pay, whatever the statistics say.
+    Brivo::LevelManager::SetInstance(nullptr);
+    stats->MissionType = MissionType::Run;
+    const int coins = ArchiveKit::Coin();
+    SettlementPanelMediator* panel = OpenResult(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->CoinReward(), 0);
+    EXPECT_EQ(panel->SkinFragmentReward(), 0);
+    EXPECT_EQ(ArchiveKit::Coin(), coins);
 }
 
 TEST_F(SettlementPanel, WithTheBannerBothAreasSit160Lower) {

@@ -7,7 +7,7 @@
 #include "ShopTestRig.h"
 #include "engine/ui/Text.h"
 #include "meta/archive/ArchiveKit.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "meta/panels/GemBundleMediator.h"
 #include "meta/panels/GemCardMediator.h"
 #include "meta/panels/ShopPanelMediator.h"

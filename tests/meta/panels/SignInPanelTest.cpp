@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/tables/AllTables.h"
 #include "framework/tables/TableHelper.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/panels/SignInBigItemMediator.h"
 #include "meta/panels/SignInItemMediator.h"
 #include "meta/panels/SignInPanelMediator.h"

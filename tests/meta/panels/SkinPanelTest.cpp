@@ -34,7 +34,7 @@
 #include "meta/app/App.h"
 #include "meta/app/Blackboard.h"
 #include "meta/archive/ArchiveKit.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "meta/panels/CoinExchangePanelMediator.h"
 #include "meta/panels/RoleAttributeItem.h"
 #include "meta/panels/SkinItemMediator.h"

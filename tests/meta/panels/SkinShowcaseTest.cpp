@@ -13,7 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "meta/app/MetaCoreTypes.h"
 #include "meta/camera/RoleSkinCamera.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/skin/RoleSkinLoader.h"
 #include "meta/skin/RoleSkinMotion.h"
 #include "meta/skin/ShowRoleSkin.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/event/EventKit.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/splash/SplashPanelController.h"
 
 namespace {

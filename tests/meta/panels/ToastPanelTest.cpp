@@ -14,7 +14,7 @@
 #include "meta/app/App.h"
 #include "meta/app/AppCoreSource.h"
 #include "meta/app/Blackboard.h"
-#include "meta/messages/StandAloneMessages.h"
+#include "core/messages/StandAloneMessages.h"
 #include "meta/panels/ToastPanelMediator.h"
 #include "meta/ui/UIKit.h"
 

@@ -4,7 +4,7 @@
 
 #include "meta/app/GameStartIn.h"
 #include "meta/messages/ArchiveMessage.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/UIMessage.h"
 #include "meta/shipping/IAPShipping.h"
 #include "sdk/core/PellonSdkPayResult.h"
 #include "tests/meta/MetaTestSupport.h"

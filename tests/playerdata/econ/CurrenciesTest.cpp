@@ -6,8 +6,8 @@
 
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"
-#include "meta/messages/StandAloneMessages.h"
-#include "meta/messages/UIMessage.h"
+#include "core/messages/StandAloneMessages.h"
+#include "core/messages/UIMessage.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace econtest {

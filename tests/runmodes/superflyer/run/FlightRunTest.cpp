@@ -35,7 +35,7 @@
 #include "runmodes/SuperFlyer.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 
 namespace {
 

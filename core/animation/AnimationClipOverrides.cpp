@@ -1,4 +1,4 @@
-#include "scenes/helpers/AnimationClipOverrides.h"
+#include "core/animation/AnimationClipOverrides.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config/GameConstant.h"
-#include "app/tools/HelperUtilities.h"
+#include "level/tools/HelperUtilities.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Layers.h"

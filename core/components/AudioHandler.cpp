@@ -1,4 +1,4 @@
-#include "scenes/helpers/AudioHandler.h"
+#include "core/components/AudioHandler.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "app/tools/HelperUtilities.h"
+#include "level/tools/HelperUtilities.h"
 
 #include "core/enums/GlobalEnumsTemp.h"
 #include "core/logging/Log.h"

@@ -1,4 +1,4 @@
-#include "scenes/helpers/TimelineController.h"
+#include "runmodes/timeline/TimelineController.h"
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
@@ -17,8 +17,8 @@
 #include "level/LevelManager.h"
 #include "runmodes/MissionObject.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/helpers/AnimatorExtensions.h"
-#include "scenes/helpers/GameUtil.h"
+#include "core/animation/AnimatorExtensions.h"
+#include "level/tools/GameUtil.h"
 
 namespace Brivo {
 

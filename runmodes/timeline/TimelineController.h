@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/routines/Routine.h"
-#include "scenes/helpers/TimelineType.h"
+#include "core/enums/TimelineType.h"
 
 namespace engine {
 class PlayableDirector;

@@ -1,4 +1,4 @@
-#include "scenes/helpers/TempObject.h"
+#include "level/objects/TempObject.h"
 
 #include "core/tools/Tools.h"
 #include "engine/scene/ComponentRegistry.h"

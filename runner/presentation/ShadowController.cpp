@@ -1,4 +1,4 @@
-#include "scenes/helpers/ShadowController.h"
+#include "runner/presentation/ShadowController.h"
 
 #include <algorithm>
 #include <cmath>

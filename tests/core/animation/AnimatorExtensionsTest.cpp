@@ -9,10 +9,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/RuntimeAnimatorController.h"
-#include "scenes/helpers/AnimationClipOverrides.h"
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimationClipOverrides.h"
+#include "core/animation/AnimatorExtensions.h"
 #include "tests/support/AllocationCounterScope.h"
-#include "tests/scenes/ScenesTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
 
@@ -28,10 +28,12 @@ const char* kController = R"({
     "states": [{"name": "Run", "clip": "Clips/Run.anim"}, {"name": "Death", "clip": "Clips/Death.anim"}]}]
 })";
 
-class AnimatorHelpers : public scenestest::ScenesTest {
+class AnimatorHelpers : public rendertest::RenderTest {
 protected:
     void SetUp() override {
-        ScenesTest::SetUp();
+        RenderTest::SetUp();
+        // One frame first, so that the frame time is the fixed 0.1 s for calls made between frames.
+        Frames(1);
         // After the fixture has reset the store, which forgets its content folder.
         content_ = std::make_unique<rendertest::TempContent>(std::map<std::string, std::string>{
             {"Clips/Run.anim", R"({"length": 0.625, "loop": true})"},
@@ -42,7 +44,7 @@ protected:
     }
     void TearDown() override {
         AnimatorExtensions::ClearLists();
-        ScenesTest::TearDown();
+        RenderTest::TearDown();
     }
 
     engine::Animator* MakeAnimator(const std::string& name) {

@@ -1,4 +1,4 @@
-#include "scenes/helpers/AnimatorExtensions.h"
+#include "core/animation/AnimatorExtensions.h"
 
 #include <algorithm>
 

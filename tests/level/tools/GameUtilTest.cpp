@@ -20,7 +20,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/routines/Routines.h"
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/helpers/TransformLerp.h"
+#include "core/components/TransformLerp.h"
 
 #include <algorithm>
 

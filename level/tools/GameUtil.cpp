@@ -1,4 +1,4 @@
-#include "scenes/helpers/GameUtil.h"
+#include "level/tools/GameUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,6 @@
 
 #include "core/logging/Log.h"
 #include "core/tools/Tools.h"
-#include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
 #include "app/root/MainBase.h"
 #include "engine/core/MathUtil.h"
@@ -25,6 +24,7 @@
 #include "playerdata/tables/MissionsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 namespace {
@@ -71,9 +71,9 @@ engine::Routine DestroyAfterRealTime(engine::Ref<engine::SceneObject> object, fl
 Mission* MissionAtRunIndex() {
     Main* root = Main::instance.Get();
     const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
-    ResLoad* registry = ResLoad::instance.Get();
-    if (!stats || !registry || !registry->missionsAsset) return nullptr;
-    auto& missions = registry->missionsAsset->Missions;
+    MissionsAsset* table = Varnel::PlayerDataHost::Get().Missions();
+    if (!stats || !table) return nullptr;
+    auto& missions = table->Missions;
     const std::int32_t index = stats->CurrentMissionIndex;
     if (index < 0 || index >= static_cast<std::int32_t>(missions.size())) return nullptr;
     return &missions[static_cast<std::size_t>(index)];
@@ -112,12 +112,12 @@ Enums::MissionGoal GameUtil::GetCurrentMissionGoal() {
 
 Enums::MissionType GameUtil::GetCurrentMissionType() {
     const Mission* mission = MissionAtRunIndex();
-    ResLoad* registry = ResLoad::instance.Get();
-    if (!mission || !registry || !registry->missionDetailsSo) {
+    const MissionDetailsSO* details = Varnel::PlayerDataHost::Get().MissionDetails();
+    if (!mission || !details) {
         Varnel::Log::WriteError("GameUtil: no mission at the run's mission index");
         return Enums::MissionType::None;
     }
-    return registry->missionDetailsSo->GetMissionType(mission->MissionGoal);
+    return details->GetMissionType(mission->MissionGoal);
 }
 
 float GameUtil::GetBoxColliderHeight(const engine::Collider* collider) {

@@ -1,4 +1,4 @@
-#include "scenes/helpers/BackgroundHander.h"
+#include "level/effects/BackgroundHander.h"
 
 #include "engine/platform/Random.h"
 #include "engine/render/MeshRenderer.h"
