@@ -12,7 +12,6 @@
 #include "core/logging/Log.h"
 #include "core/pool/ObjectPool.h"
 #include "app/resources/ResLoad.h"
-#include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -31,6 +30,9 @@
 #include "runmodes/PathSliceBuilder.h"
 #include "scenes/helpers/BackgroundHander.h"
 #include "scenes/cameras/CameraController.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
+#include "core/tools/ClockSeed.h"
 
 namespace Brivo {
 
@@ -49,7 +51,7 @@ void LevelManager::Awake() {
     Varnel::ComponentSingletonEx<LevelManager>::Awake();
     if (Instance() != this) return;
     currentGroundY_ = 0;
-    if (Main* root = Main::instance.Get()) CurrentGameMode = root->StartingGameMode;
+    CurrentGameMode = RunContext::Current().Host().StartingGameMode();
     engine::Routine initialize = Initialize(nullptr);
     InitializeRoutine = engine::StartRoutine(this, std::move(initialize));
 }
@@ -66,13 +68,13 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::InitRandomGenerators() {
-    Main* root = Main::instance.Get();
-    std::uint32_t seed = root ? root->LevelGenerationSeed : 0;
+    RunHost& host = RunContext::Current().Host();
+    std::uint32_t seed = host.LevelGenerationSeed();
     if (seed == 0) {
-        seed = Main::ClockSeed();
+        seed = ClockSeed();
         const FeatureOnOff* features = FeatureOnOff::Current();
         if (features && features->LevelGenerationSeedMax != 0) seed %= features->LevelGenerationSeedMax;
-        if (root) root->LevelGenerationSeed = seed;
+        host.SetLevelGenerationSeed(seed);
     }
     for (std::size_t i = 0; i < randGens.size(); ++i)
         randGens[i] = std::make_unique<engine::MT19937>(seed + static_cast<std::uint32_t>(i));

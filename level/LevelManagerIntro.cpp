@@ -7,7 +7,6 @@
 #include "core/config/GameConstant.h"
 #include "core/logging/Log.h"
 #include "app/resources/AsyncABLoader.h"
-#include "app/root/Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/cameras/CameraBrain.h"
@@ -29,6 +28,8 @@
 #include "scenes/helpers/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/TargetFollower.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -63,13 +64,6 @@ void LightFromMenu(Brivo::MainCharacterController* character, float blend) {
     character->SetLightingValuesLerpFromMenu(lit.direction, lit.color, lit.ambient, blend);
 }
 
-void DestroyLoadingScreenObjectsNow(Main* root) {
-    if (!root) return;
-    for (auto it = root->LoadingScreenObjects.rbegin(); it != root->LoadingScreenObjects.rend(); ++it)
-        if (engine::Transform* t = it->Get()) engine::SceneObject::Destroy(t->gameObject());
-    root->LoadingScreenObjects.clear();
-}
-
 }  // namespace
 
 engine::Routine LevelManager::IntroWalkIn() {
@@ -88,8 +82,8 @@ engine::Routine LevelManager::IntroWalkIn() {
 
     // The menu base opens and its characters finish their animations while the run's character
     // walks off it.
-    Main* root = Main::instance.Get();
-    std::size_t n = root ? root->LoadingScreenObjects.size() : 0;
+    RunHost& host = RunContext::Current().Host();
+    std::size_t n = host.LoadingScreenObjects().size();
     for (std::int32_t pass = 0; n >= 1; ++pass) {
         if (pass > 0) UpdateMyJobQueue(0);
         if (pass >= StartupLoadFrameLimit) {
@@ -98,7 +92,7 @@ engine::Routine LevelManager::IntroWalkIn() {
         }
         n = 0;
         float e = 0;
-        for (const auto& object : root->LoadingScreenObjects) {
+        for (const auto& object : host.LoadingScreenObjects()) {
             engine::Transform* t = object.Get();
             engine::Animator* animator = t ? t->gameObject()->GetComponent<engine::Animator>() : nullptr;
             if (!animator) continue;
@@ -119,7 +113,7 @@ engine::Routine LevelManager::IntroWalkIn() {
 }
 
 engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncABLoader>& landingEffectLoad) {
-    DestroyLoadingScreenObjectsNow(Main::instance.Get());
+    RunContext::Current().Host().DestroyLoadingScreenObjects();
     Brivo::MainCharacterController* character = MainCharacterController.Get();
     if (character) {
         character->transform()->setLocalScale({1, 1, 1});

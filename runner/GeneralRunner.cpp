@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/input/InputActions.h"
 #include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
 #include "engine/animation/Animator.h"

@@ -7,7 +7,6 @@
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
-#include "app/root/Main.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -31,10 +30,7 @@ namespace {
 
 bool IsCollectable(LaneObjectType type) { return ResLoad::GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable; }
 
-const RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+const RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 Enums::MissionType RunMissionType() {
     const RuntimeStatisticsData* stats = RunStats();

@@ -7,7 +7,6 @@
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "app/resources/ResLoad.h"
-#include "app/root/Main.h"
 #include "app/tools/HelperUtilities.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
@@ -38,10 +37,7 @@ bool Allowed(Enums::Site site, std::int32_t restrictions) {
 float Accumulated(const std::shared_ptr<SiteTemplate::RandomWeight>& w) { return w ? w->WeightAccumulated : 0.0f; }
 float Added(const std::shared_ptr<SiteTemplate::RandomWeight>& w) { return w ? w->GetAddedWeight() : 0.0f; }
 
-const RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+const RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 bool InMission() {
     const RuntimeStatisticsData* stats = RunStats();
