@@ -7,7 +7,6 @@
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TextLayout.h"
@@ -20,6 +19,7 @@
 #include "runner/MainCharacterController.h"
 #include "level/tools/GameUtil.h"
 #include "scenes/legacyui/UIController.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -29,10 +29,7 @@ constexpr const char* kPowerIsInt = "Power should be updated by int value instea
 
 using RUNTIMESTAT = Enums::RUNTIMESTAT;
 
-const RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+const RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 Enums::MissionType RunMissionType() {
     const RuntimeStatisticsData* stats = RunStats();
@@ -251,7 +248,7 @@ void EnergyController::ProcessHeadOnCollisionEnergyLoss(Enums::LaneObjectType) {
         SetEnergyValue(EnergyType::Power, std::numeric_limits<std::int32_t>::min());
     } else {
         if (Meter(EnergyType::Power).curValueInt > 0) PlayPowerDecrease(UIController::Instance());
-        if (Varnel::MainBase::_instance && Varnel::MainBase::_instance->RuntimeStatisticsBaseValues)
+        if (Varnel::PlayerDataHost::Get().RunStatistics())
             Varnel::RuntimeStatisticsBase::Add(RUNTIMESTAT::GlovesUsed, 1);
         AddToEnergyValue(EnergyType::Power, -1);
     }

@@ -11,7 +11,6 @@
 #include "core/jobs/JobQueue.h"
 #include "core/logging/Log.h"
 #include "core/pool/ObjectPool.h"
-#include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -30,6 +29,9 @@
 #include "runmodes/PathSliceBuilder.h"
 #include "level/effects/BackgroundHander.h"
 #include "scenes/cameras/CameraController.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
+#include "core/tools/ClockSeed.h"
 
 namespace Brivo {
 
@@ -48,7 +50,7 @@ void LevelManager::Awake() {
     Varnel::ComponentSingletonEx<LevelManager>::Awake();
     if (Instance() != this) return;
     currentGroundY_ = 0;
-    if (Main* root = Main::instance.Get()) CurrentGameMode = root->StartingGameMode;
+    CurrentGameMode = RunContext::Current().Host().StartingGameMode();
     engine::Routine initialize = Initialize(nullptr);
     InitializeRoutine = engine::StartRoutine(this, std::move(initialize));
 }
@@ -65,13 +67,13 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::InitRandomGenerators() {
-    Main* root = Main::instance.Get();
-    std::uint32_t seed = root ? root->LevelGenerationSeed : 0;
+    RunHost& host = RunContext::Current().Host();
+    std::uint32_t seed = host.LevelGenerationSeed();
     if (seed == 0) {
-        seed = Main::ClockSeed();
+        seed = ClockSeed();
         const FeatureOnOff* features = FeatureOnOff::Current();
         if (features && features->LevelGenerationSeedMax != 0) seed %= features->LevelGenerationSeedMax;
-        if (root) root->LevelGenerationSeed = seed;
+        host.SetLevelGenerationSeed(seed);
     }
     for (std::size_t i = 0; i < randGens.size(); ++i)
         randGens[i] = std::make_unique<engine::MT19937>(seed + static_cast<std::uint32_t>(i));

@@ -8,7 +8,6 @@
 #include "core/config/GameConstant.h"
 #include "core/logging/Log.h"
 #include "core/resources/AsyncABLoader.h"
-#include "app/root/Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/cameras/CameraBrain.h"
@@ -31,6 +30,8 @@
 #include "core/animation/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/TargetFollower.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -65,13 +66,6 @@ void LightFromMenu(Brivo::MainCharacterController* character, float blend) {
     character->SetLightingValuesLerpFromMenu(lit.direction, lit.color, lit.ambient, blend);
 }
 
-void DestroyLoadingScreenObjectsNow(Main* root) {
-    if (!root) return;
-    for (auto it = root->LoadingScreenObjects.rbegin(); it != root->LoadingScreenObjects.rend(); ++it)
-        if (engine::Transform* t = it->Get()) engine::SceneObject::Destroy(t->gameObject());
-    root->LoadingScreenObjects.clear();
-}
-
 }  // namespace
 
 engine::Routine LevelManager::IntroWalkIn() {
@@ -90,8 +84,8 @@ engine::Routine LevelManager::IntroWalkIn() {
 
     // The menu base opens and its characters finish their animations while the run's character
     // walks off it.
-    Main* root = Main::instance.Get();
-    std::size_t n = root ? root->LoadingScreenObjects.size() : 0;
+    RunHost& host = RunContext::Current().Host();
+    std::size_t n = host.LoadingScreenObjects().size();
     for (std::int32_t pass = 0; n >= 1; ++pass) {
         if (pass > 0) UpdateMyJobQueue(0);
         if (pass >= StartupLoadFrameLimit) {
@@ -100,7 +94,7 @@ engine::Routine LevelManager::IntroWalkIn() {
         }
         n = 0;
         float e = 0;
-        for (const auto& object : root->LoadingScreenObjects) {
+        for (const auto& object : host.LoadingScreenObjects()) {
             engine::Transform* t = object.Get();
             engine::Animator* animator = t ? t->gameObject()->GetComponent<engine::Animator>() : nullptr;
             if (!animator) continue;
@@ -121,7 +115,7 @@ engine::Routine LevelManager::IntroWalkIn() {
 }
 
 engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncABLoader>& landingEffectLoad) {
-    DestroyLoadingScreenObjectsNow(Main::instance.Get());
+    RunContext::Current().Host().DestroyLoadingScreenObjects();
     Brivo::MainCharacterController* character = MainCharacterController.Get();
     if (character) {
         character->transform()->setLocalScale({1, 1, 1});

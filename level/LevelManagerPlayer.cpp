@@ -8,7 +8,6 @@
 #include "core/objects/ObjectGlobalInfoBase.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
-#include "app/root/Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"
@@ -190,8 +189,7 @@ void LevelManager::InitPlayerInstance() {
                                                 : nullptr;
     if (transitionDolly) transitionDolly->Target = player;
     InitializeState = 24;
-    const Main* root = Main::instance.Get();
-    const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    const RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
     if (player && stats && stats->levelStartType == LevelStartType::TeleportToTargetSite) {
         if (runningDolly) runningDolly->transform()->setPosition(player->position());
         InitializeState = 25;

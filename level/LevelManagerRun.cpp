@@ -4,7 +4,6 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/road/BlockPromise.h"
@@ -22,10 +21,7 @@ namespace {
 
 using Enums::RUNTIMESTAT;
 
-const RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+const RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 // 0 without a run's statistics.
 std::int32_t RunStat(RUNTIMESTAT stat) {
@@ -61,16 +57,14 @@ Enums::BlockDifficulty LevelManager::CurrentMaxBlockDifficulty() const {
 }
 
 void LevelManager::TryIncreaseCurrentMaxBlockDifficultyByOneStep() {
-    Main* root = Main::instance.Get();
-    RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
     const std::int32_t now = stats ? stats->GetValue(RUNTIMESTAT::CurrentBlockDifficulty) : 0;
     if (stats && now < static_cast<std::int32_t>(Enums::BlockDifficulty::VeryHard))
         stats->SetValue(RUNTIMESTAT::CurrentBlockDifficulty, now + 1);
 }
 
 void LevelManager::SetCurrentMaxBlockDifficulty(Enums::BlockDifficulty difficulty) {
-    Main* root = Main::instance.Get();
-    RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
     if (!stats || difficulty < Enums::BlockDifficulty::VeryEasy || difficulty > Enums::BlockDifficulty::VeryHard) return;
     stats->SetValue(RUNTIMESTAT::CurrentBlockDifficulty, static_cast<std::int32_t>(difficulty));
 }

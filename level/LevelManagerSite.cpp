@@ -6,7 +6,6 @@
 
 #include "core/jobs/JobQueue.h"
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "level/data/FeatureOnOff.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
@@ -79,8 +78,7 @@ void LevelManager::JunctionEntered(Enums::GLOBALTYPE JunctionDirection, const st
     if (MyJobQueue)
         MyJobQueue->AddToQueue(
             std::make_shared<JobQueueJobs::JunctionRotation>(JunctionDirection, blockPromise, site)->SetRandomIndex(kJobStream), false);
-    if (Main* root = Main::instance.Get(); root && root->runtimeStatisticsDataValues)
-        root->runtimeStatisticsDataValues->AddValue(Enums::RUNTIMESTAT::JunctionsTaken, 1);
+    if (RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun()) stats->AddValue(Enums::RUNTIMESTAT::JunctionsTaken, 1);
     if (controller && player) controller->AdjustCameraToLane(GetClosestLane(player->transform()->position().x));
     RoadBlock* block = blockPromise->roadBlock.Get();
     if (block && block != currentRoadBlock.Get()) {

@@ -7,7 +7,6 @@
 
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/BOOLEANFLAGS.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
@@ -30,8 +29,8 @@ bool IsHealthGroup(POWERUPSPAWNGROUP g) {
 }
 
 Enums::MissionType RunMissionType() {
-    const Main* root = Main::instance.Get();
-    return root && root->runtimeStatisticsDataValues ? root->runtimeStatisticsDataValues->MissionType : Enums::MissionType::None;
+    const RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
+    return stats ? stats->MissionType : Enums::MissionType::None;
 }
 
 std::string Text(float v) { return std::to_string(v); }

@@ -14,7 +14,6 @@
 #include "core/logging/Log.h"
 #include "core/logging/RenderTimeCollector.h"
 #include "core/pool/ObjectPool.h"
-#include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetKey.h"
@@ -56,6 +55,10 @@
 #include "scenes/menu/MainMenuCamera.h"
 #include "scenes/cameras/TargetFollower.h"
 #include "sdk/analytics/LevelEvent.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
+#include "playerdata/host/PlayerDataHost.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 
 namespace Brivo {
 
@@ -68,10 +71,7 @@ using JobStatus = Varnel::JobQueue::UPDATE_STATUS;
 // The start-up fill stops here whatever the distance, so a site of zero-length blocks cannot hang it.
 constexpr int kMaxFillBlocks = 22;
 
-RuntimeStatisticsData* RunStats() {
-    Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 void PublishProgress(float targetProcess, float duration) {
     MorvaneEvent::EventKit::Publish(LevelLoadingProcess{targetProcess, duration});
@@ -145,8 +145,8 @@ void InitPowerupSpawnLimits(LevelManager& level, RuntimeStatisticsData* stats) {
         std::int32_t speed = mission->GetMinSpeed(mission->completion);
         if (speed == 0) speed = configs->missionSettings.GetMinSpeed(mission->completion);
         level.BlockGenSpeedIncrease = static_cast<std::uint8_t>(std::clamp(speed, 0, 255));
-        if (Main* root = Main::instance.Get(); root && root->RuntimeStatisticsBaseValues)
-            root->RuntimeStatisticsBaseValues->SetValue(Enums::RUNTIMESTAT::SpeedIncreaseCount, speed - 1);
+        if (Varnel::RuntimeStatisticsBase* counters = Varnel::PlayerDataHost::Get().RunStatistics())
+            counters->SetValue(Enums::RUNTIMESTAT::SpeedIncreaseCount, speed - 1);
     }
 }
 
@@ -237,7 +237,7 @@ engine::Routine LevelManager::ActivateMiddleCameraDelayed(float delay) {
 }
 
 engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> siteTemplate) {
-    Main* root = Main::instance.Get();
+    RunHost& host = RunContext::Current().Host();
     RuntimeStatisticsData* stats = RunStats();
     const LevelStartType startType = stats ? stats->levelStartType : LevelStartType::RotateCameraAndRunToTargetSite;
 
@@ -331,7 +331,7 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
 
     // 5: heights and block lists
     InitializeState = 400;
-    if (root) zPosForNextBlock += root->StartingLevelGenZPos;
+    zPosForNextBlock += host.StartingLevelGenZPos();
     if (siteTemplate) SetGroundYPos(BlockGenYPosition = siteTemplate->startingHeight * LayerHeight());
     Effects.SiteTemplateForFog = Effects.NextSiteTemplateForFog = siteTemplate;
     if (siteTemplate) siteTemplate->predefinedBlocksUsed = UsingPredefinedBlocks::No;
@@ -351,7 +351,7 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
     co_await nullptr;
 
     // 7
-    if (root) root->SetGameState(Enums::GAMESTATE::Game);
+    host.SetGameState(Enums::GAMESTATE::Game);
     if (!MyMeshCombiner) MyMeshCombiner = gameObject()->AddComponent<MeshCombinerBriv>();
     co_await nullptr;
 
@@ -512,13 +512,7 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
 
     // 18: clean-up, one loading-screen object per frame
     InitializeState = 10010;
-    if (root) {
-        while (!root->LoadingScreenObjects.empty()) {
-            if (engine::Transform* t = root->LoadingScreenObjects.back().Get()) engine::SceneObject::Destroy(t->gameObject());
-            root->LoadingScreenObjects.pop_back();
-            co_await nullptr;
-        }
-    }
+    while (host.DestroyLastLoadingScreenObject()) co_await nullptr;
     if (Varnel::RenderTimeCollector* collector = Varnel::RenderTimeCollector::instance.Get()) collector->startDelay = 1;
     StartupCharacter::ShowShadow(MainCharacterController.Get());
     if (CameraController* cameras = CameraController::Instance()) cameras->DisableMenuCameras();

@@ -8,7 +8,6 @@
 #include "core/pool/ObjectPool.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
-#include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
@@ -148,9 +147,8 @@ void LevelManager::NewBlockQueued(const std::shared_ptr<BlockPromise>& blockProm
     if (predefined == Brivo::UsingPredefinedBlocks::Yes) return;
 
     // A star-point mission needs stunt blocks to score with, unlocked or not, at the mission's own spacing.
-    const Main* root = Main::instance.Get();
-    const bool starPoints = root && root->runtimeStatisticsDataValues &&
-                            root->runtimeStatisticsDataValues->MissionType == Enums::MissionType::Get_StarPoint;
+    const RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
+    const bool starPoints = stats && stats->MissionType == Enums::MissionType::Get_StarPoint;
     const DataHandler* data = DataHandler::instance.Get();
     if ((data && data->IsStuntsUnlocked()) || starPoints) stuntBlockSpawnCounter += static_cast<float>(len);
     const GeneralConfigsAsset* configs = DataHandler::Configs();

@@ -5,7 +5,6 @@
 
 #include "core/config/GameConstant.h"
 #include "core/enums/GLOBALTYPE.h"
-#include "app/root/Main.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -25,6 +24,8 @@
 #include "runmodes/PathSliceBuilder.h"
 #include "runmodes/TutorialSystem.h"
 #include "runner/GeneralRunner.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -119,9 +120,9 @@ void AutopilotController::Update() {
     totalScore += engine::Time::deltaTime();
     if (done) return;
     if (static_cast<int>(actionSequences.size()) < maxActionSequences) {
-        Main::SetTimescale(kAutopilotTimeScale, false);
+        RunContext::Current().Host().SetTimescale(kAutopilotTimeScale, false);
     } else {
-        Main::SetTimescale(1, false);
+        RunContext::Current().Host().SetTimescale(1, false);
         done = true;
     }
 }

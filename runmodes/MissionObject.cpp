@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/config/GameConstant.h"
-#include "app/root/Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -41,10 +40,7 @@ constexpr float kJumpLift = 0.2f;
 constexpr float kFloatAbove = 0.5f;
 constexpr float kFloatRest = 0.001f;
 
-const RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+const RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 BaseMovementController* RunningController() {
     LevelManager* level = LevelManager::Instance();

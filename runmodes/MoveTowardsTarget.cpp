@@ -7,8 +7,6 @@
 
 #include "core/enums/LaneObjectType.h"
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
-#include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +20,8 @@
 #include "runner/BaseMovementController.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -148,8 +148,7 @@ void MoveTowardsTarget::HandleDestroyComponent() {
     if (engine::Transform* t = myTransform.Get(); !Gone(t)) t->setLocalScale(glm::vec3(1.0f));
     if (handle.IsValid()) {
         const bool killed = engine::RoutineScheduler::Shared().Kill(handle);
-        const Main* root = Main::instance.Get();
-        if (!killed && !(root && root->menuIsLoading)) Varnel::Log::WriteError("failed to kill coroutine");
+        if (!killed && !RunContext::Current().Host().MenuIsLoading()) Varnel::Log::WriteError("failed to kill coroutine");
     }
     handle.Reset();
     if (LaneObject* lane = MyLaneObject.Get()) {
@@ -226,7 +225,7 @@ engine::Routine MoveTowardsTarget::MoveTowards(std::shared_ptr<MoveTowardsTarget
     float elapsed = 0;
     float previousHeight = 0;
     for (;;) {
-        const float dt = Varnel::MainBase::deltaTime;
+        const float dt = RunContext::Current().Host().DeltaTime();
         glm::vec3 p = t->position();
         if (progress < 1) {
             const float h = height * runner.JumpCurve.Evaluate(progress);

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "core/enums/EnumNames.h"
-#include "app/input/InputHandler.h"
 #include "core/logging/Log.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
-#include "app/root/Main.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/routines/ComponentRoutines.h"
@@ -25,6 +23,8 @@
 #include "playerdata/data/UserData.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -81,11 +81,11 @@ void TutorialSystem::Update() {
     // Only a run is frozen: a wait left over when the run ended must not stop the menu.
     if (!LevelManager::Instance()) return;
     if (waitForSwipe != SWIPE::None) {
-        Main::SetTimescale(0, false);
+        RunContext::Current().Host().SetTimescale(0, false);
         if (BaseMovementController* active = ActiveController(Player())) active->ForceStopAllMovement();
         ClearLastSwipe();
     } else if (waitForTutorialPanel) {
-        Main::SetTimescale(0, false);
+        RunContext::Current().Host().SetTimescale(0, false);
     }
 }
 
@@ -111,7 +111,7 @@ void TutorialSystem::StartWaitingForInput(GT trigger, bool allowSkipping) {
     engine::Log::Info("Tutorial prompt: " + Enums::ToString(gesture) + " (" + Enums::ToString(trigger) + ")");
     SetCharacterAnimatorEnabled(false);
     triggerType = trigger;
-    Main::SetTimescale(0, true);
+    RunContext::Current().Host().SetTimescale(0, true);
     const GeneralConfigsAsset* configs = DataHandler::Configs();
     minimumDisplayTimeLeft = configs ? configs->uiSettings.TutorialInputDisableTime : GeneralConfigsAsset{}.uiSettings.TutorialInputDisableTime;
 }
@@ -130,7 +130,7 @@ void TutorialSystem::InputReceived(bool force) {
     waitForSwipe = SWIPE::None;
     ClearLastSwipe();
     SetCharacterAnimatorEnabled(true);
-    Main::SetTimescale(1, true);
+    RunContext::Current().Host().SetTimescale(1, true);
     if (waitForTutorialPanel && !collectableInfoHandle.IsValid() && !stuntTutorialHandle.IsValid() && TutorialFinished())
         Done();
 }
@@ -203,9 +203,8 @@ engine::Routine TutorialSystem::GlideTutorial() {
 
     // The hold must be a new touch.
     for (;;) {
-        const InputHandler* input = InputHandler::instance.Get();
-        if (!input || input->touchCount < 1) break;
-        Main::SetTimescale(0, true);
+        if (RunContext::Current().Host().TouchCount() < 1) break;
+        RunContext::Current().Host().SetTimescale(0, true);
         co_await nullptr;
     }
 
@@ -270,7 +269,7 @@ engine::Routine TutorialSystem::StuntTutorial() {
     }
 
     if (GeneralRunner* runner = Runner()) runner->ControlState = CS::FullControl;
-    if (engine::Time::timeScale() <= 0) Main::SetTimescale(1, true);
+    if (engine::Time::timeScale() <= 0) RunContext::Current().Host().SetTimescale(1, true);
 
     for (;;) {
         GeneralRunner* runner = Runner();

@@ -11,7 +11,6 @@
 #include "playerdata/host/PlayerDataHost.h"
 #include "core/config/GameConstant.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/root/Main.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/AssetStore.h"
 #include "framework/event/EventKit.h"
@@ -42,6 +41,7 @@
 #include "core/animation/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
 #include "level/tools/GameUtil.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -68,10 +68,7 @@ bool Approximately(float a, float b) {
 
 using RUNTIMESTAT = Enums::RUNTIMESTAT;
 
-Varnel::RuntimeStatisticsBase* RunStatistics() {
-    Varnel::MainBase* root = Varnel::MainBase::_instance.Get();
-    return root ? root->RuntimeStatisticsBaseValues.get() : nullptr;
-}
+Varnel::RuntimeStatisticsBase* RunStatistics() { return Varnel::PlayerDataHost::Get().RunStatistics(); }
 
 EnergyController* LevelEnergy() {
     LevelManager* level = LevelManager::Instance();
@@ -81,9 +78,9 @@ EnergyController* LevelEnergy() {
 // value over the current mission's target; 0 without a mission target.
 float MissionFraction(float value) {
     const DataHandler* data = DataHandler::instance.Get();
-    const Main* root = Main::instance.Get();
-    if (!data || !root || !root->runtimeStatisticsDataValues) return 0;
-    const std::int32_t target = data->GetMissionTargetValue(root->runtimeStatisticsDataValues->CurrentMissionIndex);
+    const RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
+    if (!data || !stats) return 0;
+    const std::int32_t target = data->GetMissionTargetValue(stats->CurrentMissionIndex);
     return target > 0 ? value / static_cast<float>(target) : 0.0f;
 }
 

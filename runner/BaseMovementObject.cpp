@@ -10,7 +10,6 @@
 #include "level/context/RunLoadingScreen.h"
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/root/Main.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -23,6 +22,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runner/MovementLevelQueries.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -31,10 +31,7 @@ namespace {
 using RUNTIMESTAT = Enums::RUNTIMESTAT;
 
 // The run statistics of the app root; none before the root exists (tools, tests).
-Varnel::RuntimeStatisticsBase* RunStatistics() {
-    Varnel::MainBase* root = Varnel::MainBase::_instance.Get();
-    return root ? root->RuntimeStatisticsBaseValues.get() : nullptr;
-}
+Varnel::RuntimeStatisticsBase* RunStatistics() { return Varnel::PlayerDataHost::Get().RunStatistics(); }
 
 int SpeedStep() {
     const Varnel::RuntimeStatisticsBase* stats = RunStatistics();
@@ -422,8 +419,7 @@ void BaseMovementObject::DoMovement() {
 
 void BaseMovementObject::CountDistance(float whole) {
     Varnel::RuntimeStatisticsBase* stats = RunStatistics();
-    const Main* root = Main::instance.Get();
-    const RuntimeStatisticsData* run = root ? root->runtimeStatisticsDataValues : nullptr;
+    const RuntimeStatisticsData* run = RuntimeStatisticsData::ThisRun();
     const PLAYMODE mode = run ? run->PlayMode : PLAYMODE::None;
     const auto metres = static_cast<std::int32_t>(whole);
     switch (mode) {

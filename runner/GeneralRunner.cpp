@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/input/InputActions.h"
 #include "core/logging/Log.h"
 #include "playerdata/host/PlayerDataHost.h"
 #include "engine/animation/Animator.h"

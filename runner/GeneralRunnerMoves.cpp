@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/config/GameConstant.h"
-#include "app/input/InputActions.h"
 #include "core/logging/Log.h"
 #include "playerdata/host/PlayerDataHost.h"
 #include "engine/animation/Animator.h"
@@ -29,6 +28,8 @@
 #include "scenes/cameras/CameraController.h"
 #include "level/tools/GameUtil.h"
 #include "scenes/cameras/TargetFollower.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -102,8 +103,7 @@ void GeneralRunner::Slide(float) {
 
 bool GeneralRunner::Hold() {
     if (!HasControl(ControlState, CS::InputControl)) return false;
-    const InputActions* input = InputActions::instance.Get();
-    if (!input || !input->ProcessHolds) return false;
+    if (!RunContext::Current().Host().ProcessHolds()) return false;
     if (MovementState == MS::Dropping) {
         if (!CanStartGlide) return false;
     } else if (MovementState == MS::Jumping) {
@@ -197,14 +197,12 @@ bool GeneralRunner::CheckEnableProcessHolds() {
     if (data && accessories &&
         accessories->HasAccessoryThisMechanic(data->GetCharactersEquippedAccessory(data->SelectedCharacter()),
                                               Enums::AccessoryMechanicFlags::Glide)) {
-        if (InputActions* input = InputActions::instance.Get()) {
-            input->ProcessHolds = true;
-            input->ProcessHoldAfterSwipe = true;
-        }
-        InputActions::Settings().SwipeCanInterruptHold = true;
+        RunHost& host = RunContext::Current().Host();
+        host.SetProcessHolds(true, true);
+        host.SetSwipeCanInterruptHold(true);
         return true;
     }
-    InputActions::Settings().SwipeCanInterruptHold = false;
+    RunContext::Current().Host().SetSwipeCanInterruptHold(false);
     return false;
 }
 

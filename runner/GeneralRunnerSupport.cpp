@@ -8,20 +8,19 @@
 #include "level/context/RunAudio.h"
 #include "playerdata/host/PlayerDataHost.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/root/MainBase.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/TargetFollower.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo::GeneralRunnerSupport {
 
 namespace {
-Varnel::RuntimeStatisticsBase* RunStatistics() {
-    Varnel::MainBase* root = Varnel::MainBase::_instance.Get();
-    return root ? root->RuntimeStatisticsBaseValues.get() : nullptr;
-}
+Varnel::RuntimeStatisticsBase* RunStatistics() { return Varnel::PlayerDataHost::Get().RunStatistics(); }
 }  // namespace
 
 const GeneralConfigsAsset& Tuning() {
@@ -35,8 +34,7 @@ GeneralConfigsAsset* LiveTuning() {
 }
 
 bool MenuIsLoading() {
-    const Varnel::MainBase* root = Varnel::MainBase::_instance.Get();
-    return root && root->menuIsLoading;
+    return RunContext::Current().Host().MenuIsLoading();
 }
 
 bool RunEnding() {

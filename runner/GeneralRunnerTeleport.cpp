@@ -14,7 +14,6 @@
 #include "core/logging/Log.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
-#include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +31,8 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/CameraController.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -48,7 +49,8 @@ constexpr std::int32_t kTeleportRenderQueue = 3000;
 // The application's frame time; the engine's when the app root has not measured one, so the
 // wormhole cannot stall without it.
 float AppFrameTime() {
-    return Varnel::MainBase::deltaTime > 0 ? Varnel::MainBase::deltaTime : engine::Time::unscaledDeltaTime();
+    const float dt = RunContext::Current().Host().DeltaTime();
+    return dt > 0 ? dt : engine::Time::unscaledDeltaTime();
 }
 
 void SetImageAlpha(engine::Image* image, float alpha) {

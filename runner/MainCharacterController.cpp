@@ -16,7 +16,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/root/MainBase.h"
 #include "playerdata/host/PlayerDataHost.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
@@ -30,6 +29,7 @@
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
 #include "core/animation/AnimatorExtensions.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -123,7 +123,7 @@ void MainCharacterController::Update() {
     if (BaseMovementController* active = ActiveController.Get()) active->SlowStart();
     CheckFullHitState();
     CheckPartialHitState();
-    if (Varnel::MainBase::_instance && Varnel::MainBase::_instance->RuntimeStatisticsBaseValues)
+    if (Varnel::PlayerDataHost::Get().RunStatistics())
         Step = Varnel::RuntimeStatisticsBase::Get(RUNTIMESTAT::SpeedIncreaseCount);
 }
 

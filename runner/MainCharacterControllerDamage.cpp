@@ -12,7 +12,6 @@
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "core/enums/EffectTemplates.h"
-#include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/SceneObject.h"
@@ -55,10 +54,7 @@ const GeneralConfigsAsset& Tuning() {
     return configs ? *configs : kDefaults;
 }
 
-RuntimeStatisticsData* RunStats() {
-    Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 float Life() {
     const RuntimeStatisticsData* stats = RunStats();

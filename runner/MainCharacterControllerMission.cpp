@@ -16,8 +16,6 @@
 #include "core/config/GameConstant.h"
 #include "core/resources/AsyncABLoader.h"
 #include "core/enums/EffectTemplates.h"
-#include "app/root/Main.h"
-#include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "core/utils/LaneAsset.h"
 #include "engine/animation/Animator.h"
@@ -53,6 +51,9 @@
 #include "scenes/cameras/TargetFollower.h"
 #include "runmodes/timeline/TimelineController.h"
 #include "ui/UIManger.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
+#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 
@@ -68,10 +69,7 @@ constexpr int kFinalSweepHits = 8;
 // The confetti is not worth holding the run's end for longer than this.
 constexpr int kConfettiWaitFrames = 600;
 
-RuntimeStatisticsData* RunStats() {
-    Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 const GeneralConfigsAsset& Tuning() {
     static const GeneralConfigsAsset kDefaults;
@@ -79,7 +77,7 @@ const GeneralConfigsAsset& Tuning() {
     return configs ? *configs : kDefaults;
 }
 
-bool RunStatsReady() { return Varnel::MainBase::_instance && Varnel::MainBase::_instance->RuntimeStatisticsBaseValues; }
+bool RunStatsReady() { return Varnel::PlayerDataHost::Get().RunStatistics(); }
 
 float DefaultBlendDuration() {
     const CameraController* cameras = CameraController::Instance();
@@ -272,8 +270,7 @@ engine::Routine MainCharacterController::MissionVictorySequence() {
 
     // 7. The first-person view ends before the celebration.
     if (Varnel::Skills::FirstPersonSkill::FirstPersonActive) {
-        if (Varnel::MainBase::_instance)
-            if (Varnel::Skills::SkillExecuter* skills = Varnel::MainBase::_instance->skillExecuter.Get()) skills->KillAllSkills();
+        if (Varnel::Skills::SkillExecuter* skills = RunContext::Current().Host().SkillExecuter()) skills->KillAllSkills();
         co_await engine::WaitForSeconds(DefaultBlendDuration());
     }
 
@@ -289,7 +286,7 @@ engine::Routine MainCharacterController::MissionVictorySequence() {
     }
     if (const CameraController* cameras = CameraController::Instance())
         if (const engine::VirtualCamera* active = cameras->ActiveCamera.Get())
-            if (engine::Camera* camera = Varnel::MainBase::ActiveCamera.Get()) camera->transform()->setPosition(active->transform()->position());
+            if (engine::Camera* camera = RunContext::Current().Host().ActiveCamera()) camera->transform()->setPosition(active->transform()->position());
     for (int frames = 0; jobCreateConfetti && !jobCreateConfetti->IsFinished(); ++frames) {
         if (frames >= kConfettiWaitFrames) {
             Varnel::Log::WriteError("MissionVictorySequence: the confetti did not load, the sequence goes on");

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/enums/EnumNames.h"
-#include "app/input/InputActions.h"
 #include "core/logging/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
@@ -13,6 +12,8 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/CurveController.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -40,10 +41,7 @@ void MainCharacterController::EnableCharacter() {
 }
 
 void MainCharacterController::CheckGameMode(float changeDistance) {
-    if (InputActions* input = InputActions::instance.Get()) {
-        input->ProcessHolds = false;
-        input->ProcessHoldAfterSwipe = false;
-    }
+    RunContext::Current().Host().SetProcessHolds(false, false);
     const LevelManager* level = LevelManager::Instance();
     const Enums::GameMode mode = level ? level->CurrentGameMode : Enums::GameMode::Default;
     switch (mode) {

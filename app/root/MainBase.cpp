@@ -15,6 +15,7 @@
 #include "core/logging/Log.h"
 #include "app/resources/ResLoadBase.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
+#include "core/tools/ClockSeed.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -225,24 +226,8 @@ bool MainBase::IsLudraMainThread() { return std::this_thread::get_id() == ludraM
 std::int32_t MainBase::SecondsSinceEpoch() { return Tools::getSecondsSinceEpoch(); }
 std::int32_t MainBase::SecondsSinceEpochNow() { return Tools::getSecondsSinceEpochNow(); }
 
-namespace {
-std::optional<std::uint32_t>& SessionSeed() {
-    static std::optional<std::uint32_t> seed;
-    return seed;
-}
-}  // namespace
-
-std::uint32_t MainBase::ClockSeed() {
-    const auto seconds = static_cast<std::uint32_t>(SecondsSinceEpoch());
-    if (!SessionSeed()) return seconds;
-    // A bit mix of the seed, so that near seeds land far apart once the level cuts its seed down.
-    std::uint32_t x = *SessionSeed() + 0x9E3779B9u;
-    x = (x ^ (x >> 16)) * 0x85EBCA6Bu;
-    x = (x ^ (x >> 13)) * 0xC2B2AE35u;
-    return (x ^ (x >> 16)) + seconds;
-}
-
-void MainBase::SetSessionSeed(std::optional<std::uint32_t> seed) { SessionSeed() = seed; }
+std::uint32_t MainBase::ClockSeed() { return Brivo::ClockSeed(); }
+void MainBase::SetSessionSeed(std::optional<std::uint32_t> seed) { Brivo::SetSessionSeed(seed); }
 
 void MainBase::SetLocaleSource(LocaleSource source) {
     CurrentLocaleSource() = source ? std::move(source) : LocaleSource(LocaleFromEnvironment);

@@ -131,9 +131,8 @@ public:
 
     static std::int32_t SecondsSinceEpoch();
     static std::int32_t SecondsSinceEpochNow();
-    // Seed of the generators seeded from the clock (the start site, the level's streams): the
-    // clock's seconds, mixed with the session seed when one is set. A headless run sets it, since
-    // its clock is pinned and would lay the same track whatever its seed.
+    // The floor's clock seed (core/tools/ClockSeed.h): the clock's seconds, mixed with the session
+    // seed a headless run sets.
     static std::uint32_t ClockSeed();
     static void SetSessionSeed(std::optional<std::uint32_t> seed);
 

@@ -8,7 +8,6 @@
 #include "core/logging/Log.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
-#include "app/root/Main.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -32,10 +31,7 @@ namespace {
 
 bool IsCollectable(LaneObjectType type) { return RunContext::Current().Resources().GetLaneObjectAssetType(type) == LaneObjectAssetType::Collectable; }
 
-const RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+const RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 Enums::MissionType RunMissionType() {
     const RuntimeStatisticsData* stats = RunStats();

@@ -10,7 +10,6 @@
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
@@ -35,6 +34,8 @@
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/SkillExecuter.h"
 #include "level/tools/GameUtil.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -44,10 +45,7 @@ using ItemReference = Varnel::Base::ObjectPool::ItemReference;
 
 namespace {
 
-RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 void AddStat(RUNTIMESTAT stat, std::int32_t value) {
     if (RuntimeStatisticsData* stats = RunStats()) stats->AddValue(stat, value);
@@ -351,8 +349,7 @@ void Collectable::StartSkill_FirstPerson(std::shared_ptr<ItemAsset> itemAsset) {
 
 void Collectable::ExecuteItemAssetSkills(std::shared_ptr<ItemAsset> itemAsset) {
     if (!itemAsset) return;
-    const Main* root = Main::instance.Get();
-    Varnel::Skills::SkillExecuter* executer = root ? root->skillExecuter.Get() : nullptr;
+    Varnel::Skills::SkillExecuter* executer = RunContext::Current().Host().SkillExecuter();
     if (!executer) {
         Varnel::Log::WriteError("ExecuteItemAssetSkills without a skill executer " + Enums::ToString(itemAsset->globalType));
         return;

@@ -1,9 +1,12 @@
 #pragma once
 // What the run (the level, the runner and its movement modes) asks of the game around it: the
 // camera rig that films it and the application root that hosts it. The run never includes those
-// layers; it reaches them through the interfaces held here. The root makes a context as a level
-// starts and hands it to the run; until then, and in a process with no game around the run, every
-// member is a do-nothing stand-in.
+// layers; it reaches them through the interfaces held here. The root hands the run its host as it
+// wakes, before any level (the tutorial and the skill executer live on the root's object and run in
+// the menu too), and each upper service hands its own member as it comes up, keeping the others
+// (copy Current, set the member, Install). Until then, and in a process with no game around the
+// run, every member is a do-nothing stand-in. The run's objects are made by scene loads and pools,
+// not by the level with arguments, so they reach the context through Current.
 namespace Brivo {
 
 class RunAudio;

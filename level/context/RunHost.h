@@ -1,10 +1,70 @@
 #pragma once
 // The application root as the run sees it. The root implements it; the stand-in hosts nothing.
+#include <cstdint>
+#include <vector>
+
+#include "core/enums/GAMESTATE.h"
+#include "core/enums/GameMode.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+namespace Varnel::Skills {
+class SkillExecuter;
+}
+
 namespace Brivo {
 
 class RunHost {
 public:
     virtual ~RunHost() = default;
+
+    // -- The application root.
+    // The app is quitting: failures from here on are expected and report nothing.
+    virtual bool Quitting() const { return false; }
+    // A menu load runs: failing loads and run objects destroyed with the level are expected.
+    virtual bool MenuIsLoading() const { return false; }
+    // The root's scaled frame time in seconds, measured once per root frame; 0 before the first.
+    virtual float DeltaTime() const { return 0; }
+    // The root's frame number, 1, 2, ..., 127, 1, ...; never 0. It stays 1 without a root.
+    virtual std::uint8_t ByteFrameCounter() const { return 1; }
+    // Sets the engine's time scale; while the root's slow motion runs, only when `killSlomo`
+    // stops it first. Without a root: the engine's time scale, at once.
+    virtual void SetTimescale(float timeScale, bool killSlomo);
+    // The camera the root films the game with; null: none.
+    virtual engine::Camera* ActiveCamera() const { return nullptr; }
+    // The root's executer of power-up and item skills; null without a root.
+    virtual Varnel::Skills::SkillExecuter* SkillExecuter() const { return nullptr; }
+
+    // -- The run's set-up, which the root prepares before the level comes up.
+    // The movement mode the run starts in.
+    virtual Enums::GameMode StartingGameMode() const { return Enums::GameMode::Default; }
+    // The seed the level lays its track from; 0: none chosen yet, the level draws one and hands it
+    // back, so that a restart lays the same track.
+    virtual std::uint32_t LevelGenerationSeed() const { return 0; }
+    virtual void SetLevelGenerationSeed(std::uint32_t) {}
+    // The menu objects (its base, its characters) carried into the run; empty without a root.
+    virtual const std::vector<engine::Ref<engine::Transform>>& LoadingScreenObjects() const;
+    // Destroys them, last first, once the run's character has walked off them.
+    virtual void DestroyLoadingScreenObjects() {}
+    // Destroys the last of them; false when none was left.
+    virtual bool DestroyLastLoadingScreenObject() { return false; }
+    // Where along the track the level lays its first block.
+    virtual float StartingLevelGenZPos() const { return 0; }
+    // The root's game state follows the run (Game once the level is laid).
+    virtual void SetGameState(Enums::GAMESTATE /*state*/) {}
+
+    // -- The player's touches.
+    // Holds (the glide) are read from the touches; false without input.
+    virtual bool ProcessHolds() const { return false; }
+    // Holds are read, and also right after a swipe, or neither.
+    virtual void SetProcessHolds(bool /*processHolds*/, bool /*processHoldAfterSwipe*/) {}
+    // A swipe may end a hold (the glide) in progress.
+    virtual void SetSwipeCanInterruptHold(bool) {}
+    // Fingers on the screen now; 0 without input.
+    virtual std::int32_t TouchCount() const { return 0; }
 
     // The stand-in used while no root was handed to the run.
     static RunHost& None();

@@ -7,7 +7,6 @@
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "core/resources/MaterialCopy.h"
-#include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "core/utils/ShaderValuesSetter.h"
 #include "engine/animation/Animator.h"
@@ -24,6 +23,8 @@
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/MoveTowardsTarget.h"
 #include "runner/MainCharacterController.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -336,8 +337,8 @@ void LaneObject::OnDisable() {
 void LaneObject::OnDestroy() {
     const auto& item = MyPoolItem;
     if (item && !item->correctlyDestroyed) {
-        const Varnel::MainBase* root = Varnel::MainBase::_instance.Get();
-        if (!Varnel::MainBase::quitting && !(root && root->menuIsLoading))
+        const RunHost& host = RunContext::Current().Host();
+        if (!host.Quitting() && !host.MenuIsLoading())
             Varnel::Log::WriteError("pooled LaneObject destroyed Id " + std::to_string(item->Id) + " InstanceId " +
                                     std::to_string(item->InstanceId) + " instanceIdOld " + std::to_string(item->InstanceIdOld) +
                                     " objectType " + Enums::ToString(ObjectType) + " type " + std::to_string(item->Type()) + " " +

@@ -1,7 +1,6 @@
 #include "level/site/SiteTemplateRun.h"
 
 #include "playerdata/host/PlayerDataHost.h"
-#include "app/root/Main.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/Mission.h"
@@ -15,8 +14,7 @@ std::int32_t RandomInt(std::int32_t min, std::int32_t max, std::uint8_t stream) 
 }
 
 bool IsMissionRun() {
-    const Main* root = Main::instance.Get();
-    const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    const RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
     return stats && stats->PlayMode == PLAYMODE::mission;
 }
 

@@ -8,7 +8,6 @@
 #include "core/logging/Log.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
-#include "app/root/Main.h"
 #include "level/tools/HelperUtilities.h"
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
@@ -39,10 +38,7 @@ bool Allowed(Enums::Site site, std::int32_t restrictions) {
 float Accumulated(const std::shared_ptr<SiteTemplate::RandomWeight>& w) { return w ? w->WeightAccumulated : 0.0f; }
 float Added(const std::shared_ptr<SiteTemplate::RandomWeight>& w) { return w ? w->GetAddedWeight() : 0.0f; }
 
-const RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+const RuntimeStatisticsData* RunStats() { return RuntimeStatisticsData::ThisRun(); }
 
 bool InMission() {
     const RuntimeStatisticsData* stats = RunStats();

@@ -1,5 +1,7 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 
+#include "playerdata/host/PlayerDataHost.h"
+
 namespace Brivo {
 
 void RuntimeStatisticsData::SaveAndClearRuntimeStatistics(bool clear, bool negateFromSave) {
@@ -14,6 +16,10 @@ void RuntimeStatisticsData::ClearMissionStatistics() {
     CurrentMissionIndex = -1;
     MissionCompletionCountOnStart = -1;
     MissionType = Enums::MissionType::None;
+}
+
+RuntimeStatisticsData* RuntimeStatisticsData::ThisRun() {
+    return dynamic_cast<RuntimeStatisticsData*>(Varnel::PlayerDataHost::Get().RunStatistics());
 }
 
 }  // namespace Brivo

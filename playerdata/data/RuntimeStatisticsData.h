@@ -40,6 +40,10 @@ public:
     void SaveAndClearRuntimeStatistics(bool clear, bool negateFromSave) override;
     void ClearMissionStatistics();
 
+    // The root's record of the current run, which the player's data reaches as its run statistics;
+    // null without a root or before it made one.
+    static RuntimeStatisticsData* ThisRun();
+
     // -- The mission being played (RuntimeStatisticsDataMissions.cpp).
     // The rewards paid when the run completed a mission stage.
     std::vector<Structs::Value> MissionRewards;

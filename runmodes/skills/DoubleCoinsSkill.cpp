@@ -12,7 +12,6 @@
 #include "core/enums/LaneObjectType.h"
 #include "core/enums/RunBonusType.h"
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -5,7 +5,6 @@
 #include "level/context/RunContext.h"
 #include "level/context/RunAudio.h"
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -84,8 +83,7 @@ float GameSkill::PowerUpDuration(const SkillActivationBase& activation, Brivo::E
         duration = data->GetCharacterPowerUpCurrentDuration(data->SelectedCharacter(), item->globalType);
     }
     if (bonusType == Brivo::Enums::RunBonusType::None) return duration;
-    const Brivo::Main* root = Brivo::Main::instance.Get();
-    const Brivo::RuntimeStatisticsData* run = root ? root->runtimeStatisticsDataValues : nullptr;
+    const Brivo::RuntimeStatisticsData* run = Brivo::RuntimeStatisticsData::ThisRun();
     if (run && run->CurrentRunBonus.RunBounusType == bonusType) duration *= run->CurrentRunBonus.RunBonusValue;
     return duration;
 }

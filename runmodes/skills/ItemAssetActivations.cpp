@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/SkillGroup.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Varnel::Skills {
 
@@ -80,7 +81,7 @@ std::shared_ptr<SkillGroupActivation> ItemAssetActivations::AddSkillGroupExecuti
     if (r == S::Done && calls == 201)
         Log::WriteError("endless loop " + (g->skillIndex < g->SkillCount() ? GetDebugString(*g, g->skillIndex) : GetDebugString(*g)));
     g->callerGroupActivationId = 0;
-    g->frameProcessed = MainBase::byteFrameCounter;
+    g->frameProcessed = Brivo::RunContext::Current().Host().ByteFrameCounter();
     return g;
 }
 
@@ -136,8 +137,8 @@ S ItemAssetActivations::ActivateNextSkillInGroup(SkillGroupActivation& g, W& w, 
 }
 
 S ItemAssetActivations::Process(SkillGroupActivation& g) {
-    if (g.frameProcessed == MainBase::byteFrameCounter) return S::YieldFrame;
-    g.frameProcessed = MainBase::byteFrameCounter;
+    if (g.frameProcessed == Brivo::RunContext::Current().Host().ByteFrameCounter()) return S::YieldFrame;
+    g.frameProcessed = Brivo::RunContext::Current().Host().ByteFrameCounter();
     std::uint8_t limit = g.skillIndex;
     if (g.coroutines && !g.AllCoroutinesDone() && limit > 0) --limit;
 

@@ -14,7 +14,6 @@
 #include "core/enums/RunBonusType.h"
 #include "core/logging/Log.h"
 #include "core/pool/ObjectPool.h"
-#include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/GameSkill.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Varnel::Skills {
 
@@ -33,7 +34,7 @@ void SkillExecuterBase::Update() {
 
 void SkillExecuterBase::OnDestroy() {
     if (itemAssetActivations.empty()) return;
-    if (!MainBase::quitting) Log::WriteError("Ongoing ItemAssetActivations " + std::to_string(itemAssetActivations.size()));
+    if (!Brivo::RunContext::Current().Host().Quitting()) Log::WriteError("Ongoing ItemAssetActivations " + std::to_string(itemAssetActivations.size()));
     auto remaining = std::move(itemAssetActivations);
     itemAssetActivations.clear();
     for (std::size_t i = remaining.size(); i-- > 0;) Cleanup(*remaining[i]);
@@ -107,7 +108,7 @@ void SkillExecuterBase::Cleanup(ItemAssetActivations& activations) {
         for (std::uint8_t i = 0; i < g->SkillCount(); ++i) {
             if (g->IsFullyEnded(i)) continue;
             g->EndForGood(i);
-            if (!MainBase::quitting) Log::WriteError("Cleanup not done " + activations.GetDebugString(*g, i));
+            if (!Brivo::RunContext::Current().Host().Quitting()) Log::WriteError("Cleanup not done " + activations.GetDebugString(*g, i));
         }
     }
     activations.skillGroupActivations.clear();

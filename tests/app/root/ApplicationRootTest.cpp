@@ -25,6 +25,9 @@
 #include "engine/scene/TemplateFormat.h"
 #include "engine/time/Time.h"
 #include "level/tools/GameUtil.h"
+#include "level/context/RunCameras.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {
@@ -178,6 +181,70 @@ TEST_F(Creation, QuitMarksFailuresAsExpectedAndAsksTheEngine) {
     EXPECT_TRUE(root->menuIsLoading);
     EXPECT_EQ(quits, 1);
     engine::AppInfo::SetQuitHook(nullptr);
+}
+
+TEST_F(Creation, TheRootHandsTheRunItsHostAndLeavesTheCameraRigInTheContext) {
+    const Brivo::RunContext previous = Brivo::RunContext::Current();
+    struct Rig : Brivo::RunCameras {} rig;
+    Brivo::RunContext::Install({.cameras = &rig, .host = nullptr});
+    Main* root = CreateRoot();
+    const Brivo::RunContext& context = Brivo::RunContext::Current();
+    EXPECT_EQ(context.cameras, &rig);
+    Brivo::RunHost& host = context.Host();
+    ASSERT_NE(&host, &Brivo::RunHost::None());
+
+    // The run's set-up as the root prepared it, and the drawn seed back on the root for a restart.
+    root->StartingGameMode = Brivo::Enums::GameMode::WallRun;
+    root->StartingLevelGenZPos = 12.5f;
+    EXPECT_EQ(host.StartingGameMode(), Brivo::Enums::GameMode::WallRun);
+    EXPECT_EQ(host.StartingLevelGenZPos(), 12.5f);
+    host.SetLevelGenerationSeed(4711);
+    EXPECT_EQ(root->LevelGenerationSeed, 4711u);
+    EXPECT_EQ(host.LevelGenerationSeed(), 4711u);
+    host.SetGameState(GAMESTATE::Game);
+    EXPECT_EQ(root->RuntimeStatisticsBaseValues->GameState, GAMESTATE::Game);
+
+    // The menu objects carried into the run go last first, one per call, and only theirs.
+    engine::SceneObject* base = engine::SceneObject::Create("ZibBase");
+    engine::SceneObject* character = engine::SceneObject::Create("MenuCharacter");
+    engine::SceneObject* other = engine::SceneObject::Create("Other");
+    root->LoadingScreenObjects = {base->transform(), character->transform()};
+    EXPECT_EQ(host.LoadingScreenObjects().size(), 2u);
+    engine::Ref<engine::SceneObject> baseRef(base), characterRef(character), otherRef(other);
+    EXPECT_TRUE(host.DestroyLastLoadingScreenObject());
+    engine::Frame::FlushDestroyed();
+    EXPECT_TRUE(baseRef);
+    EXPECT_FALSE(characterRef);
+    EXPECT_TRUE(host.DestroyLastLoadingScreenObject());
+    EXPECT_FALSE(host.DestroyLastLoadingScreenObject());
+    engine::Frame::FlushDestroyed();
+    EXPECT_FALSE(baseRef);
+    EXPECT_TRUE(otherRef);
+    EXPECT_TRUE(root->LoadingScreenObjects.empty());
+
+    // Quitting makes the run's failures expected.
+    EXPECT_FALSE(host.Quitting());
+    EXPECT_FALSE(host.MenuIsLoading());
+    engine::AppInfo::SetQuitHook([](int) {});
+    MainBase::quit();
+    EXPECT_TRUE(host.Quitting());
+    EXPECT_TRUE(host.MenuIsLoading());
+    engine::AppInfo::SetQuitHook(nullptr);
+    Brivo::RunContext::Install(previous);
+}
+
+TEST_F(Creation, WithoutARootTheRunIsHostedByNothing) {
+    const Brivo::RunContext previous = Brivo::RunContext::Current();
+    Brivo::RunContext::Clear();
+    Brivo::RunHost& host = Brivo::RunContext::Current().Host();
+    EXPECT_EQ(&host, &Brivo::RunHost::None());
+    host.SetLevelGenerationSeed(9);
+    EXPECT_EQ(host.LevelGenerationSeed(), 0u) << "nowhere to keep it: the level draws again";
+    EXPECT_FALSE(host.DestroyLastLoadingScreenObject());
+    // The time scale still reaches the engine, at once.
+    host.SetTimescale(0.25f, false);
+    EXPECT_EQ(engine::Time::timeScale(), 0.25f);
+    Brivo::RunContext::Install(previous);
 }
 
 using FrameStep = Root;

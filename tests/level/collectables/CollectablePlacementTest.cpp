@@ -200,26 +200,16 @@ TEST_F(Placement, TheRunBonusFavoursItsPowerUp) {
     const int plain = countDoubleCoins();
     EXPECT_NEAR(plain, 200, 40);
     // The run bonus comes from the run's statistics, which only the application root holds.
-    engine::SceneObject* rootObject = engine::SceneObject::Create("Main");
-    rootObject->SetActive(false);
-    auto* root = rootObject->AddComponent<Brivo::Main>();
-    Brivo::RuntimeStatisticsData stats;
-    stats.CurrentRunBonus.RunBounusType = Brivo::Enums::RunBonusType::DoubleCoinsDuration;
-    root->runtimeStatisticsDataValues = &stats;
-    Brivo::Main::instance = root;
+    auto* root = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
+    root->runtimeStatisticsDataValues->CurrentRunBonus.RunBounusType = Brivo::Enums::RunBonusType::DoubleCoinsDuration;
     EXPECT_EQ(Brivo::JobQueueJobs::Block_CreateCollectables::GetRunBonusLaneObjectType(), LaneObjectType::Collectable_DoubleCoins);
     EXPECT_NEAR(countDoubleCoins(), 320, 40);
-    Brivo::Main::instance = nullptr;
+    engine::SceneObject::DestroyImmediate(root->gameObject());
 }
 
 TEST_F(Placement, AMissionSlotInAMissionRunWithoutAMissionSpawnsAndKeepsTheLimit) {
-    engine::SceneObject* rootObject = engine::SceneObject::Create("Main");
-    rootObject->SetActive(false);
-    auto* root = rootObject->AddComponent<Brivo::Main>();
-    Brivo::RuntimeStatisticsData stats;
-    stats.MissionType = MissionType::Collect_Cup;
-    root->runtimeStatisticsDataValues = &stats;
-    Brivo::Main::instance = root;
+    auto* root = engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
+    root->runtimeStatisticsDataValues->MissionType = MissionType::Collect_Cup;
     AddSlotTemplate(0, POWERUPSPAWNGROUP::MissionCollectable, {{LaneObjectType::Collectable_MissionTargetSpecific, 1}},
                     MissionType::Collect_Cup);
     MakeBlock({Slot(0, 10)});
@@ -234,7 +224,7 @@ TEST_F(Placement, AMissionSlotInAMissionRunWithoutAMissionSpawnsAndKeepsTheLimit
     EXPECT_EQ(Placed(0)->gameObject()->GetComponent<Collectable>()->CollectableType, LaneObjectType::Collectable_EnergyBattery);
     EXPECT_EQ(Limit(POWERUPSPAWNGROUP::MissionCollectable).LimitWorldPosZ, -kInf);
     EXPECT_EQ(Limit(POWERUPSPAWNGROUP::MissionCollectable).LastSpawnWorldPosZ, -kInf);
-    Brivo::Main::instance = nullptr;
+    engine::SceneObject::DestroyImmediate(root->gameObject());
 }
 
 TEST_F(Placement, ResettingTheLimitsLetsEveryGroupSpawnAtOnce) {

@@ -243,8 +243,7 @@ TEST_F(Executer, ARunningPowerUpAllocatesNothingPerFrame) {
     Frames(3);
     allocation_counter::CountedAllocations counted;
     for (int i = 0; i < 20; ++i) {
-        const unsigned next = Varnel::MainBase::byteFrameCounter + 1u;
-        Varnel::MainBase::byteFrameCounter = static_cast<std::uint8_t>((next & 127u) + ((next >> 7) & 1u));
+        host.NextFrame();
         executer->Update();
     }
     EXPECT_EQ(counted.Count(), 0);

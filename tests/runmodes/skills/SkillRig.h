@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/root/MainBase.h"
 #include "engine/scene/SceneObject.h"
 #include "runmodes/ItemAsset.h"
 #include "runmodes/skills/GameSkill.h"
 #include "runmodes/skills/SkillExecuter.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/support/RunHostScope.h"
 
 namespace skilltest {
 
@@ -87,11 +87,20 @@ private:
     std::size_t calls_ = 0;
 };
 
+// The root as the skills see it: its 8-bit frame counter; the app is not quitting.
+struct SkillHost : Brivo::RunHost {
+    std::uint8_t frame = 1;
+    std::uint8_t ByteFrameCounter() const override { return frame; }
+    // The root's frame step: 1, 2, ..., 127, 1, ...; never 0.
+    void NextFrame() {
+        const unsigned next = frame + 1u;
+        frame = static_cast<std::uint8_t>((next & 127u) + ((next >> 7) & 1u));
+    }
+};
+
 class SkillRig : public ::testing::Test {
 protected:
     void SetUp() override {
-        Varnel::MainBase::byteFrameCounter = 1;
-        Varnel::MainBase::quitting = false;
         holder = engine::SceneObject::Create("Skills");
         executer = holder->AddComponent<Varnel::Skills::SkillExecuter>();
     }
@@ -125,8 +134,7 @@ protected:
     }
     // One frame: the root's counter moves on (1..127, never 0), then the executer steps.
     void Frame() {
-        const unsigned next = Varnel::MainBase::byteFrameCounter + 1u;
-        Varnel::MainBase::byteFrameCounter = static_cast<std::uint8_t>((next & 127u) + ((next >> 7) & 1u));
+        host.NextFrame();
         ++journal.frame;
         executer->Update();
     }
@@ -134,6 +142,8 @@ protected:
         for (int i = 0; i < n; ++i) Frame();
     }
 
+    SkillHost host;
+    runtest::RunHostScope hostScope{host};
     testing_support::LogCapture log;
     Journal journal;
     engine::SceneObject* holder = nullptr;
