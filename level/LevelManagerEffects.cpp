@@ -11,7 +11,7 @@
 #include "level/site/SiteTemplate.h"
 #include "runmodes/SuperFlyer.h"
 #include "runner/GeneralRunner.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 #include "scenes/helpers/GameUtil.h"
 #include "scenes/helpers/TransformLerp.h"
 

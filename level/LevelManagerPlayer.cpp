@@ -23,8 +23,8 @@
 #include "scenes/helpers/GameUtil.h"
 #include "scenes/menu/MainMenuCamera.h"
 #include "scenes/helpers/ShadowController.h"
-#include "scenes/cameras/SimpleTargetFollower.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/SimpleTargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 
 namespace Brivo {
 

@@ -49,11 +49,11 @@
 #include "runmodes/PathSliceBuilder.h"
 #include "scenes/helpers/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 #include "scenes/legacyui/EventHandler.h"
 #include "scenes/helpers/GameUtil.h"
 #include "scenes/menu/MainMenuCamera.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "sdk/analytics/LevelEvent.h"
 
 namespace Brivo {

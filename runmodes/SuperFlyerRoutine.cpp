@@ -40,10 +40,10 @@
 #include "runner/MainCharacterController.h"
 #include "scenes/helpers/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/CameraShakeType.h"
-#include "scenes/cameras/CurveController.h"
+#include "core/cameras/CameraShakeType.h"
+#include "level/world/CurveController.h"
 #include "scenes/helpers/ShadowController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "scenes/helpers/TransformLerp.h"
 
 namespace Brivo {

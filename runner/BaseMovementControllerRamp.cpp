@@ -15,7 +15,7 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/helpers/GameUtil.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "scenes/legacyui/UIController.h"
 
 namespace Brivo {

@@ -27,7 +27,7 @@
 #include "runmodes/skills/PogostickSkill.h"
 #include "scenes/helpers/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "scenes/legacyui/UIController.h"
 
 namespace Brivo {

@@ -32,7 +32,7 @@
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "scenes/helpers/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 
 namespace Brivo {
 

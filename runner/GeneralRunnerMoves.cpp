@@ -28,7 +28,7 @@
 #include "runmodes/skills/PogostickSkill.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/helpers/GameUtil.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 
 namespace Brivo {
 

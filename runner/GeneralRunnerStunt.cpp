@@ -51,7 +51,7 @@
 #include "scenes/helpers/AnimationClipOverrides.h"
 #include "scenes/helpers/AnimatorExtensions.h"
 #include "scenes/helpers/GameUtil.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 
 namespace Brivo {
 

@@ -12,7 +12,7 @@
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 
 namespace Brivo::GeneralRunnerSupport {
 

@@ -26,7 +26,7 @@
 #include "runmodes/TutorialSystem.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 
 namespace Brivo {
 

@@ -50,7 +50,7 @@
 #include "scenes/helpers/AnimatorExtensions.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/helpers/GameUtil.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "scenes/helpers/TimelineController.h"
 #include "ui/UIManagerExtensions.h"
 #include "ui/UIManger.h"

@@ -12,7 +12,7 @@
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 
 namespace Brivo {
 

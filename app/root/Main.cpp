@@ -19,7 +19,7 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/SessionStatistics.h"
 #include "playerdata/data/UserData.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 #include "scenes/helpers/GameUtil.h"
 #include "scenes/notifications/NotificationLog.h"
 

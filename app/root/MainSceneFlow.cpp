@@ -33,7 +33,7 @@
 #include "runmodes/TutorialSystem.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 #include "scenes/helpers/GameUtil.h"
 #include "scenes/menu/MainMenuCamera.h"
 #include "scenes/menu/MenuCharController.h"

@@ -23,7 +23,7 @@
 #include "level/LevelManager.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/MenuCameras.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "scenes/helpers/TransformLerp.h"
 
 #include <glm/gtc/matrix_transform.hpp>

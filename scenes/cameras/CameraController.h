@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
-#include "scenes/cameras/CameraShakeType.h"
+#include "core/cameras/CameraShakeType.h"
 
 namespace engine {
 class CameraBlendSettings;

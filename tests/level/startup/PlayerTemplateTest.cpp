@@ -28,7 +28,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/helpers/ShadowController.h"
-#include "scenes/cameras/SimpleTargetFollower.h"
+#include "core/cameras/SimpleTargetFollower.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace {
