@@ -19,9 +19,9 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/UserData.h"
 #include "scenes/helpers/AudioHandler.h"
-#include "scenes/cameras/CameraController.h"
+#include "level/context/RunCameras.h"
+#include "level/context/RunContext.h"
 #include "scenes/helpers/GameUtil.h"
-#include "scenes/menu/MainMenuCamera.h"
 #include "scenes/helpers/ShadowController.h"
 #include "core/cameras/SimpleTargetFollower.h"
 #include "core/cameras/TargetFollower.h"
@@ -180,14 +180,12 @@ void LevelManager::InitPlayerInstance() {
     if (!MainCharacterController && player) MainCharacterController = player->gameObject()->GetComponent<Brivo::MainCharacterController>();
     if (AudioHandler* audio = AudioHandler::Instance.Get()) audio->FollowTarget = player;
     InitializeState = 22;
-    CameraController* cameras = CameraController::Instance();
-    TargetFollower* runningDolly = cameras ? cameras->runningCameraDolly.Get() : nullptr;
+    const RunCameras& cameras = RunContext::Current().Cameras();
+    TargetFollower* runningDolly = cameras.RunningDolly();
     if (runningDolly) runningDolly->SetTarget(player);
     InitializeState = 23;
     // The transition dolly is the running dolly's sibling follower in the camera rig.
-    SimpleTargetFollower* transitionDolly = cameras && cameras->transform()->parent()
-                                                ? cameras->transform()->parent()->gameObject()->GetComponentInChildren<SimpleTargetFollower>(true)
-                                                : nullptr;
+    SimpleTargetFollower* transitionDolly = cameras.TransitionDolly();
     if (transitionDolly) transitionDolly->Target = player;
     InitializeState = 24;
     const Main* root = Main::instance.Get();
@@ -257,7 +255,7 @@ engine::Transform* LevelManager::InstantiatePlayer(Enums::Character character, A
     controller->LoadAccessory(accessory);
     controller->HandleCharacterAppearance(0, character, accessory, true);
 
-    if (MainMenuCamera::instance) {
+    if (RunContext::Current().Cameras().MenuShown()) {
         if (engine::Animator* animator = controller->MyAnimator.Get()) animator->SetTrigger("Idle");
         controller->SetCapeTrigger("Idle");
         controller->DisableCharacter();

@@ -26,7 +26,8 @@
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/PogostickSkill.h"
 #include "scenes/helpers/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
+#include "level/context/RunCameras.h"
+#include "level/context/RunContext.h"
 #include "core/cameras/TargetFollower.h"
 #include "scenes/legacyui/UIController.h"
 
@@ -370,12 +371,11 @@ bool GeneralRunner::IsInAir() const {
 }
 
 engine::VirtualCamera* GeneralRunner::GetLaneCamera(::Enums::LANE lane) {
-    const CameraController* cameras = CameraController::Instance();
-    if (!cameras) return nullptr;
+    const RunCameras& cameras = RunContext::Current().Cameras();
     switch (lane) {
-        case ::Enums::LANE::Middle: return cameras->Middle.Get();
-        case ::Enums::LANE::Right: return cameras->Right.Get();
-        case ::Enums::LANE::Left: return cameras->Left.Get();
+        case ::Enums::LANE::Middle: return cameras.Camera(RunCameras::View::Middle);
+        case ::Enums::LANE::Right: return cameras.Camera(RunCameras::View::Right);
+        case ::Enums::LANE::Left: return cameras.Camera(RunCameras::View::Left);
     }
     return nullptr;
 }

@@ -11,7 +11,8 @@
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/cameras/CameraController.h"
+#include "level/context/RunCameras.h"
+#include "level/context/RunContext.h"
 #include "core/cameras/TargetFollower.h"
 
 namespace Brivo::GeneralRunnerSupport {
@@ -57,10 +58,7 @@ void PlayEffectClip(AudioEffectClips clip, bool force) {
     if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(clip, force);
 }
 
-TargetFollower* RunningCameraDolly() {
-    const CameraController* cameras = CameraController::Instance();
-    return cameras ? cameras->runningCameraDolly.Get() : nullptr;
-}
+TargetFollower* RunningCameraDolly() { return RunContext::Current().Cameras().RunningDolly(); }
 
 float Attribute(AttributeType type) {
     DataHandler* data = DataHandler::instance.Get();

@@ -34,7 +34,8 @@
 #include "runmodes/skills/SuperPowersSkill.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/cameras/CameraController.h"
+#include "level/context/RunCameras.h"
+#include "level/context/RunContext.h"
 #include "scenes/helpers/GameUtil.h"
 #include "ui/UIManagerExtensions.h"
 #include "ui/UIManger.h"
@@ -79,7 +80,7 @@ void PlaySound(AudioEffectClips clip, bool force) {
 }
 
 void Shake(CameraShakeType type) {
-    if (CameraController* cameras = CameraController::Instance()) cameras->ShakeCamera(type, 1, 1);
+    RunContext::Current().Cameras().ShakeCamera(type, 1, 1);
 }
 
 // The attribute table's row for a level, as DataHandler::GetCharacterAttributes reads it: level n

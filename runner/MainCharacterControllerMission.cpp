@@ -48,7 +48,8 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/helpers/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
+#include "level/context/RunCameras.h"
+#include "level/context/RunContext.h"
 #include "scenes/helpers/GameUtil.h"
 #include "core/cameras/TargetFollower.h"
 #include "scenes/helpers/TimelineController.h"
@@ -82,10 +83,7 @@ const GeneralConfigsAsset& Tuning() {
 
 bool RunStatsReady() { return Varnel::MainBase::_instance && Varnel::MainBase::_instance->RuntimeStatisticsBaseValues; }
 
-float DefaultBlendDuration() {
-    const CameraController* cameras = CameraController::Instance();
-    return cameras ? cameras->GetDefaultBlendDuration() : 0.0f;
-}
+float DefaultBlendDuration() { return RunContext::Current().Cameras().DefaultBlendDuration(); }
 
 void PlaySound(AudioEffectClips clip) {
     if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(clip, true);
@@ -289,9 +287,8 @@ engine::Routine MainCharacterController::MissionVictorySequence() {
         p.y = level->CurrentGroundY();
         dolly->transform()->setPosition(p);
     }
-    if (const CameraController* cameras = CameraController::Instance())
-        if (const engine::VirtualCamera* active = cameras->ActiveCamera.Get())
-            if (engine::Camera* camera = Varnel::MainBase::ActiveCamera.Get()) camera->transform()->setPosition(active->transform()->position());
+    if (const engine::VirtualCamera* active = RunContext::Current().Cameras().ActiveCamera())
+        if (engine::Camera* camera = Varnel::MainBase::ActiveCamera.Get()) camera->transform()->setPosition(active->transform()->position());
     for (int frames = 0; jobCreateConfetti && !jobCreateConfetti->IsFinished(); ++frames) {
         if (frames >= kConfettiWaitFrames) {
             Varnel::Log::WriteError("MissionVictorySequence: the confetti did not load, the sequence goes on");

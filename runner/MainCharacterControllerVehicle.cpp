@@ -27,7 +27,8 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/helpers/AnimatorExtensions.h"
-#include "scenes/menu/MainMenuCamera.h"
+#include "level/context/RunCameras.h"
+#include "level/context/RunContext.h"
 
 namespace Brivo {
 
@@ -179,9 +180,10 @@ void MainCharacterController::HandleVehicleAppearance(engine::Transform* vehicle
         copy->setMainTexture(model->scooterTexture);
     renderer->setSharedMaterial(copy);
 
-    glm::vec4 direction = MainMenuCamera::MainMenuLightDir;
-    engine::Color color = MainMenuCamera::MainMenuLightColor;
-    engine::Color ambient = MainMenuCamera::MainMenuAmbient;
+    const RunCameras::MenuLight menu = RunContext::Current().Cameras().MenuLighting();
+    glm::vec4 direction = menu.direction;
+    engine::Color color = menu.color;
+    engine::Color ambient = menu.ambient;
     const engine::Light* sun = engine::RenderSettings::sun.Get();
     if (LevelManager::Instance() && sun) {
         const LevelEffects::CharacterLighting lit = LevelEffects::LightingFrom(*sun);

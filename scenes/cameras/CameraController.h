@@ -87,7 +87,9 @@ public:
 
     static void Register();
 
+    // The registered rig hands itself to the run's context, and takes itself back as it goes.
     void Awake() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
     // No change when the camera is already active (a debug line says so); else it is raised and
