@@ -1,8 +1,8 @@
 #pragma once
 // The scenes' camera rig as the run's cameras: every call goes to the rig registered at that moment
 // (CameraController::Instance()) and to the main menu's anchor, and does what the stand-in does
-// while there is none. The rig hands it to the run's context as it comes up and takes it back as it
-// goes.
+// while there is none. The rig, and the menu's anchor, hand it to the run's context as they come up;
+// the rig takes it back as it goes.
 #include "level/context/RunCameras.h"
 
 namespace Brivo {
