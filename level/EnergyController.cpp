@@ -19,7 +19,8 @@
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/helpers/GameUtil.h"
-#include "scenes/legacyui/UIController.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -56,14 +57,6 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 std::u16string NextTargetWord() {
     const Mission* mission = GameUtil::GetCurrentMission();
     return mission ? EnergyController::ToLetters(mission->GetNextTargetString()) : std::u16string();
-}
-
-// The top bar's power-decrease animation comes with the scene work; until the bar has it there is
-// nothing to play.
-template <class Bar>
-void PlayPowerDecrease(Bar* bar) {
-    if constexpr (requires { bar->PlayPowerDecreaseAnim(); })
-        if (bar) bar->PlayPowerDecreaseAnim();
 }
 
 void RecheckHidableCollectables() {
@@ -250,7 +243,7 @@ void EnergyController::ProcessHeadOnCollisionEnergyLoss(Enums::LaneObjectType) {
     if (Tuning().CheckFlag(BOOLEANFLAGS::EnableInstakill)) {
         SetEnergyValue(EnergyType::Power, std::numeric_limits<std::int32_t>::min());
     } else {
-        if (Meter(EnergyType::Power).curValueInt > 0) PlayPowerDecrease(UIController::Instance());
+        if (Meter(EnergyType::Power).curValueInt > 0) RunContext::Current().Host().PlayPowerDecreaseAnim();
         if (Varnel::MainBase::_instance && Varnel::MainBase::_instance->RuntimeStatisticsBaseValues)
             Varnel::RuntimeStatisticsBase::Add(RUNTIMESTAT::GlovesUsed, 1);
         AddToEnergyValue(EnergyType::Power, -1);

@@ -51,7 +51,7 @@
 #include "level/context/RunCameras.h"
 #include "level/context/RunContext.h"
 #include "level/world/CurveController.h"
-#include "scenes/legacyui/EventHandler.h"
+#include "level/context/RunHost.h"
 #include "scenes/helpers/GameUtil.h"
 #include "core/cameras/TargetFollower.h"
 #include "sdk/analytics/LevelEvent.h"
@@ -380,7 +380,7 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
         MissionTemplatePaths.clear();
         Mission* mission = GameUtil::GetCurrentMission();
         // Mission data reaches only the commands a mission may raise.
-        if (mission && mission->MissionEvent != 0) EventHandler::RunMissionEvent(mission->MissionEvent, transform());
+        if (mission && mission->MissionEvent != 0) RunContext::Current().Host().RunMissionEvent(mission->MissionEvent, transform());
         if (!MissionTemplatePaths.empty()) {
             InitializeState = 920;
             const std::string folder = registry && registry->missionsAsset ? registry->missionsAsset->missionAssetsPath : "";

@@ -29,7 +29,7 @@
 #include "level/context/RunCameras.h"
 #include "level/context/RunContext.h"
 #include "core/cameras/TargetFollower.h"
-#include "scenes/legacyui/UIController.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -465,7 +465,7 @@ void GeneralRunner::DropDownDeath() {
     ForceStopAllMovement();
     ControlState = CS::MovementControl;
     if (Varnel::Skills::FirstPersonSkill::FirstPersonActive) AdjustCameraToCurrentLane();
-    if (UIController* hud = UIController::Instance()) hud->UpdatePowerCountText(0);
+    RunContext::Current().Host().UpdatePowerCountText(0);
     ChangeMovementState(MS::FreeFalling);
     SlowDownHandle = StartOwned(SlowDown());
     DropToDeathHandle = StartOwned(DropToDeath());

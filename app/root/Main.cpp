@@ -7,6 +7,7 @@
 #include "core/config/GameConstant.h"
 #include "app/input/InputHandler.h"
 #include "app/root/LocalNotificationsControllerBase.h"
+#include "app/root/RootRunHost.h"
 #include "core/logging/RenderTimeCollector.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/assets/AssetStore.h"
@@ -45,6 +46,7 @@ void Main::Awake() {
     LoadingScreenObjects.clear();
     LoadingScreenObjects.reserve(1);
     instance = this;
+    InstallRootRunHost();
     LevelEventSource::Install();
     notificationLog = std::make_unique<NotificationLog>();
 }
