@@ -18,8 +18,9 @@
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
 #include "level/tools/GameUtil.h"
-#include "scenes/legacyui/UIController.h"
 #include "playerdata/host/PlayerDataHost.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -53,14 +54,6 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 std::u16string NextTargetWord() {
     const Mission* mission = GameUtil::GetCurrentMission();
     return mission ? EnergyController::ToLetters(mission->GetNextTargetString()) : std::u16string();
-}
-
-// The top bar's power-decrease animation comes with the scene work; until the bar has it there is
-// nothing to play.
-template <class Bar>
-void PlayPowerDecrease(Bar* bar) {
-    if constexpr (requires { bar->PlayPowerDecreaseAnim(); })
-        if (bar) bar->PlayPowerDecreaseAnim();
 }
 
 void RecheckHidableCollectables() {
@@ -247,7 +240,7 @@ void EnergyController::ProcessHeadOnCollisionEnergyLoss(Enums::LaneObjectType) {
     if (Tuning().CheckFlag(BOOLEANFLAGS::EnableInstakill)) {
         SetEnergyValue(EnergyType::Power, std::numeric_limits<std::int32_t>::min());
     } else {
-        if (Meter(EnergyType::Power).curValueInt > 0) PlayPowerDecrease(UIController::Instance());
+        if (Meter(EnergyType::Power).curValueInt > 0) RunContext::Current().Host().PlayPowerDecreaseAnim();
         if (Varnel::PlayerDataHost::Get().RunStatistics())
             Varnel::RuntimeStatisticsBase::Add(RUNTIMESTAT::GlovesUsed, 1);
         AddToEnergyValue(EnergyType::Power, -1);

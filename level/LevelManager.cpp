@@ -28,10 +28,10 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "runmodes/PathSliceBuilder.h"
 #include "level/effects/BackgroundHander.h"
-#include "scenes/cameras/CameraController.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "core/tools/ClockSeed.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -91,10 +91,9 @@ void LevelManager::AwakeDelayed() {
         Effects.backgroundYPos = backdrop->backgroundYPos;
         Effects.backgroundZPos = backdrop->backgroundZPos;
     }
-    if (const CameraController* cameras = CameraController::Instance()) {
-        if (!Effects.runBackground) Effects.runBackground = cameras->runBackground;
-        if (!Effects.spaceBackground) Effects.spaceBackground = cameras->spaceBackground;
-    }
+    const RunCameras& cameras = RunContext::Current().Cameras();
+    if (!Effects.runBackground) Effects.runBackground = cameras.RunBackground();
+    if (!Effects.spaceBackground) Effects.spaceBackground = cameras.SpaceBackground();
     Effects.AwakeDelayed(transform());
     if (FlashMaterial) FlashMaterial = std::make_shared<engine::Material>(*FlashMaterial);
 }

@@ -11,9 +11,9 @@
 #include "level/site/SiteTemplate.h"
 #include "runmodes/SuperFlyer.h"
 #include "runner/GeneralRunner.h"
-#include "scenes/cameras/CurveController.h"
 #include "level/tools/GameUtil.h"
 #include "core/components/TransformLerp.h"
+#include "level/world/CurveController.h"
 
 namespace Brivo {
 

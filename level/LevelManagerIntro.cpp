@@ -20,7 +20,6 @@
 #include "engine/time/Time.h"
 #include "framework/event/EventKit.h"
 #include "level/LevelManager.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunScreens.h"
 #include "level/startup/StartupCharacter.h"
 #include "core/messages/StandAloneMessages.h"
@@ -28,10 +27,9 @@
 #include "runmodes/SuperFlyer.h"
 #include "runner/MainCharacterController.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
-#include "level/context/RunContext.h"
+#include "core/cameras/TargetFollower.h"
 #include "level/context/RunHost.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -50,10 +48,7 @@ constexpr const char* kLandingPhase2Clip = "SHL_Part_3_Phase_2_Landing";
 
 // Nothing to wait for without a camera rig; with one, until the centre camera shows unblended.
 bool CameraAtMiddle() {
-    CameraController* cameras = CameraController::Instance();
-    if (!cameras) return true;
-    const engine::CameraBrain* brain = cameras->cameraBrain.Get();
-    return cameras->ActiveCamera && cameras->ActiveCamera == cameras->Middle && !(brain && brain->IsBlending());
+    return RunContext::Current().Cameras().Settled(RunCameras::View::Middle);
 }
 
 // The character's lighting from the menu's toward the scene light's, by the menu animations' progress.
@@ -121,18 +116,15 @@ engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncAB
         character->transform()->setLocalScale({1, 1, 1});
         character->transform()->setPosition({0, CurrentGroundY(), 0});
     }
-    CameraController* cameras = CameraController::Instance();
-    engine::CameraBrain* brain = cameras ? cameras->cameraBrain.Get() : nullptr;
-    if (cameras) {
-        if (TargetFollower* dolly = cameras->runningCameraDolly.Get()) dolly->TriggerAll(true);
-        if (brain) brain->customBlends = cameras->cutAllBlends;
-        cameras->ActivateMiddleCamera();
-    }
+    RunCameras* cameras = &RunContext::Current().Cameras();
+    if (TargetFollower* dolly = cameras->RunningDolly()) dolly->TriggerAll(true);
+    cameras->CutAllBlends(true);
+    cameras->Activate(RunCameras::View::Middle);
     for (int i = 0; i < 2; ++i) {
         UpdateMyJobQueue(0);
         co_await nullptr;
     }
-    if ((cameras = CameraController::Instance()) && (brain = cameras->cameraBrain.Get())) brain->customBlends = cameras->defaultCustomBlends;
+    (cameras = &RunContext::Current().Cameras())->CutAllBlends(false);
     character = MainCharacterController.Get();
     engine::Animator* animator = StartupCharacter::AnimatorOf(character);
     const float phase1 = AnimatorExtensions::GetAnimationClipLength(animator, kLandingPhase1Clip);
@@ -202,7 +194,7 @@ engine::Routine LevelManager::IntroLanding(const std::shared_ptr<Varnel::AsyncAB
         }
         if (!effectPlayed && elapsed >= phase1) {
             effectPlayed = true;
-            if ((cameras = CameraController::Instance())) cameras->ShakeCamera(CameraShakeType::Superhero_Landing_Shake, 1, 1);
+            (cameras = &RunContext::Current().Cameras())->ShakeCamera(CameraShakeType::Superhero_Landing_Shake, 1, 1);
             RunContext::Current().Audio().playEffectClip(AudioEffectClips::Landing, false);
             if (engine::SceneObject* made = landingEffect.Get()) {
                 if (const auto* c = MainCharacterController.Get()) made->transform()->setPosition(c->transform()->position());

@@ -18,12 +18,11 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/UserData.h"
 #include "core/components/AudioHandler.h"
-#include "scenes/cameras/CameraController.h"
 #include "level/tools/GameUtil.h"
-#include "scenes/menu/MainMenuCamera.h"
 #include "runner/presentation/ShadowController.h"
-#include "scenes/cameras/SimpleTargetFollower.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/SimpleTargetFollower.h"
+#include "core/cameras/TargetFollower.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -179,14 +178,12 @@ void LevelManager::InitPlayerInstance() {
     if (!MainCharacterController && player) MainCharacterController = player->gameObject()->GetComponent<Brivo::MainCharacterController>();
     if (AudioHandler* audio = AudioHandler::Instance.Get()) audio->FollowTarget = player;
     InitializeState = 22;
-    CameraController* cameras = CameraController::Instance();
-    TargetFollower* runningDolly = cameras ? cameras->runningCameraDolly.Get() : nullptr;
+    const RunCameras& cameras = RunContext::Current().Cameras();
+    TargetFollower* runningDolly = cameras.RunningDolly();
     if (runningDolly) runningDolly->SetTarget(player);
     InitializeState = 23;
     // The transition dolly is the running dolly's sibling follower in the camera rig.
-    SimpleTargetFollower* transitionDolly = cameras && cameras->transform()->parent()
-                                                ? cameras->transform()->parent()->gameObject()->GetComponentInChildren<SimpleTargetFollower>(true)
-                                                : nullptr;
+    SimpleTargetFollower* transitionDolly = cameras.TransitionDolly();
     if (transitionDolly) transitionDolly->Target = player;
     InitializeState = 24;
     const RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
@@ -254,7 +251,7 @@ engine::Transform* LevelManager::InstantiatePlayer(Enums::Character character, A
     controller->LoadAccessory(accessory);
     controller->HandleCharacterAppearance(0, character, accessory, true);
 
-    if (MainMenuCamera::instance) {
+    if (RunContext::Current().Cameras().MenuShown()) {
         if (engine::Animator* animator = controller->MyAnimator.Get()) animator->SetTrigger("Idle");
         controller->SetCapeTrigger("Idle");
         controller->DisableCharacter();

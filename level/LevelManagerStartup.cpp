@@ -48,16 +48,12 @@
 #include "runmodes/MissionObject.h"
 #include "runmodes/PathSliceBuilder.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/CurveController.h"
-#include "scenes/legacyui/EventHandler.h"
 #include "level/tools/GameUtil.h"
-#include "scenes/menu/MainMenuCamera.h"
-#include "scenes/cameras/TargetFollower.h"
-#include "sdk/analytics/LevelEvent.h"
-#include "level/context/RunContext.h"
+#include "core/cameras/TargetFollower.h"
+#include "level/context/RunCameras.h"
+#include "level/world/CurveController.h"
 #include "level/context/RunHost.h"
-#include "playerdata/host/PlayerDataHost.h"
+#include "sdk/analytics/LevelEvent.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 
 namespace Brivo {
@@ -77,14 +73,7 @@ void PublishProgress(float targetProcess, float duration) {
     MorvaneEvent::EventKit::Publish(LevelLoadingProcess{targetProcess, duration});
 }
 
-engine::CameraBrain* Brain() {
-    CameraController* cameras = CameraController::Instance();
-    return cameras ? cameras->cameraBrain.Get() : nullptr;
-}
-
-void SetBrainIgnoresTimeScale(bool ignore) {
-    if (engine::CameraBrain* brain = Brain()) brain->ignoreTimeScale = ignore;
-}
+void SetBrainIgnoresTimeScale(bool ignore) { RunContext::Current().Cameras().BlendsIgnoreTimeScale(ignore); }
 
 std::shared_ptr<Varnel::JobQueue::JobBase> CollectablePool(LevelManager& level, LaneObjectType type, std::int32_t capacity,
                                                            std::int32_t madeBefore) {
@@ -233,7 +222,7 @@ float LevelManager::FillFirstTrack() {
 
 engine::Routine LevelManager::ActivateMiddleCameraDelayed(float delay) {
     co_await engine::WaitForSecondsRealtime(delay);
-    if (CameraController* cameras = CameraController::Instance()) cameras->ActivateMiddleCamera();
+    RunContext::Current().Cameras().Activate(RunCameras::View::Middle);
 }
 
 engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> siteTemplate) {
@@ -387,7 +376,7 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
         MissionTemplatePaths.clear();
         Mission* mission = GameUtil::GetCurrentMission();
         // Mission data reaches only the commands a mission may raise.
-        if (mission && mission->MissionEvent != 0) EventHandler::RunMissionEvent(mission->MissionEvent, transform());
+        if (mission && mission->MissionEvent != 0) RunContext::Current().Host().RunMissionEvent(mission->MissionEvent, transform());
         if (!MissionTemplatePaths.empty()) {
             InitializeState = 920;
             const MissionsAsset* missionTable = Varnel::PlayerDataHost::Get().Missions();
@@ -494,14 +483,11 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
         Log::WriteError(std::string("level start not sent: ") + e.what());
     }
     for (int i = 0; i < 10; ++i) co_await nullptr;
-    if (CameraController* cameras = CameraController::Instance()) {
-        engine::Routine signals = cameras->LoadSignalSources();
-        engine::StartRoutine(cameras, std::move(signals));
-    }
+    RunContext::Current().Cameras().LoadShakeSignals();
 
     // 17: settle while the character runs off the menu base
     while (const Brivo::MainCharacterController* player = MainCharacterController.Get()) {
-        if (player->transform()->position().z >= MainMenuCamera::ZibBaseWorldPosFarZ + 10) break;
+        if (player->transform()->position().z >= RunContext::Current().Cameras().MenuBaseFarZ() + 10) break;
         co_await nullptr;
     }
     // The first site check comes with the site changes.
@@ -515,7 +501,7 @@ engine::Routine LevelManager::Initialize(std::shared_ptr<Brivo::SiteTemplate> si
     while (host.DestroyLastLoadingScreenObject()) co_await nullptr;
     if (Varnel::RenderTimeCollector* collector = Varnel::RenderTimeCollector::instance.Get()) collector->startDelay = 1;
     StartupCharacter::ShowShadow(MainCharacterController.Get());
-    if (CameraController* cameras = CameraController::Instance()) cameras->DisableMenuCameras();
+    RunContext::Current().Cameras().DisableMenuCameras();
     InitializeRoutine.Reset();
     InitializeState = 10020;
 }

@@ -25,7 +25,7 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -148,12 +148,10 @@ engine::Routine SuperFlyer::PerformLaneChange() {
             xe = LevelManager::GetLaneXPos(CurrentLane, 1);
             duration = laneChangeDuration;
         }
-        if (CameraController* cameras = CameraController::Instance()) {
-            switch (RequestedLane) {
-                case LANE::Right: cameras->ActivateSuperHeroLandingRightCamera(); break;
-                case LANE::Middle: cameras->ActivateSuperHeroLandingMiddleCamera(); break;
-                case LANE::Left: cameras->ActivateSuperHeroLandingLeftCamera(); break;
-            }
+        switch (RequestedLane) {
+            case LANE::Right: RunContext::Current().Cameras().Activate(RunCameras::View::SuperHeroLandingRight); break;
+            case LANE::Middle: RunContext::Current().Cameras().Activate(RunCameras::View::SuperHeroLandingMiddle); break;
+            case LANE::Left: RunContext::Current().Cameras().Activate(RunCameras::View::SuperHeroLandingLeft); break;
         }
         if (engine::Animator* animator = MyAnimator.Get()) {
             AnimatorExtensions::ResetAllTriggers(animator);

@@ -41,12 +41,11 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/CameraShakeType.h"
-#include "scenes/cameras/CurveController.h"
+#include "core/cameras/CameraShakeType.h"
 #include "runner/presentation/ShadowController.h"
-#include "scenes/cameras/TargetFollower.h"
-#include "core/components/TransformLerp.h"
+#include "core/cameras/TargetFollower.h"
+#include "level/context/RunCameras.h"
+#include "level/world/CurveController.h"
 
 namespace Brivo {
 
@@ -74,9 +73,7 @@ float ClipLength(const engine::Animator* animator, Enums::Character character, E
     return AnimatorExtensions::GetAnimationClipLength(animator, infos->GetAnimationClip(character, type));
 }
 
-void SetLerp(const engine::Ref<TransformLerp>& lerp, float progress) {
-    if (TransformLerp* l = lerp.Get()) l->DoProgress(progress);
-}
+RunCameras& Cameras() { return RunContext::Current().Cameras(); }
 
 engine::Transform* Child(engine::Transform* parent, const char* name) { return parent ? parent->Find(name) : nullptr; }
 
@@ -173,12 +170,10 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     engine::Transform* bone = activator ? activator->ActivatorBone.Get() : nullptr;
     if (!bone) Varnel::Log::WriteError("SuperFlyer: the flight's trigger has no activator bone; the launch starts where the character is");
     const glm::vec3 endPosition = bone ? bone->position() : MyTransform.Get()->position();
-    if (CameraController* cameras = CameraController::Instance()) {
-        switch (LevelManager::GetClosestLane(endPosition.x)) {
-            case ::Enums::LANE::Right: cameras->ActivateRightCamera(); break;
-            case ::Enums::LANE::Middle: cameras->ActivateMiddleCamera(); break;
-            case ::Enums::LANE::Left: cameras->ActivateLeftCamera(); break;
-        }
+    switch (LevelManager::GetClosestLane(endPosition.x)) {
+        case ::Enums::LANE::Right: Cameras().Activate(RunCameras::View::Right); break;
+        case ::Enums::LANE::Middle: Cameras().Activate(RunCameras::View::Middle); break;
+        case ::Enums::LANE::Left: Cameras().Activate(RunCameras::View::Left); break;
     }
     // A character that came to a stand still reaches the bone.
     const float approachSpeed = previousMovementSpeed > 0 ? previousMovementSpeed : s.MovementSpeed;
@@ -255,16 +250,11 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
         curves->ChangeCurveSettings(GetCurveSettings());
         curves->CurveStrength = 1;
     }
-    CameraController* cameras = CameraController::Instance();
-    if (cameras) {
-        SetLerp(cameras->earthPreparationLerp, 0);
-        SetLerp(cameras->spacePreparationLerp, 0);
-    }
+    Cameras().MoveBackdrop(RunCameras::Backdrop::EarthPreparation, 0);
+    Cameras().MoveBackdrop(RunCameras::Backdrop::SpacePreparation, 0);
     MyTransform.Get()->setPosition(FlyStartPosition);
-    if (cameras) {
-        cameras->ActivateSuperHeroLandingMiddleCamera();
-        if (TargetFollower* dolly = cameras->runningCameraDolly.Get()) dolly->TriggerAll(true);
-    }
+    Cameras().Activate(RunCameras::View::SuperHeroLandingMiddle);
+    if (TargetFollower* dolly = Cameras().RunningDolly()) dolly->TriggerAll(true);
     if (engine::Animator* a = MyAnimator.Get()) a->SetBool("SkipSuperHeroStartAnim", skipStartAnims);
     SetTriggerWithCape(StartSuperHeroFlyId);
     const bool sfxON = RunContext::Current().Audio().CreateLoopingEffectSound(AudioEffectLoopingClips::Wind, 0, 1, true, 300);
@@ -291,10 +281,8 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     do {
         if (RunEnding()) co_return;
         progress = flyPhase2Length > 0 ? (engine::Time::time() - startTime) / flyPhase2Length : 2.0f;
-        if ((cameras = CameraController::Instance())) {
-            SetLerp(cameras->earthPreparationLerp, progress);
-            SetLerp(cameras->spacePreparationLerp, progress);
-        }
+        Cameras().MoveBackdrop(RunCameras::Backdrop::EarthPreparation, progress);
+        Cameras().MoveBackdrop(RunCameras::Backdrop::SpacePreparation, progress);
         co_await nullptr;
     } while (progress <= 1);
 
@@ -310,8 +298,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     engine::Ref<engine::SceneObject> effectObj(MakeSpeedLines("Effect_SpeedLines_in_Space"));
     bool closeToEnd = false;
     engine::Ref<engine::CameraNoise> noise;
-    if ((cameras = CameraController::Instance()))
-        if (engine::VirtualCamera* active = cameras->ActiveCamera.Get()) noise = active->gameObject()->GetComponent<engine::CameraNoise>();
+    if (engine::VirtualCamera* active = Cameras().ActiveCamera()) noise = active->gameObject()->GetComponent<engine::CameraNoise>();
     while (progress <= 1) {
         if (RunEnding()) co_return;
         engine::Transform* t = MyTransform.Get();
@@ -323,7 +310,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
         if (engine::Animator* a = MyAnimator.Get()) a->SetFloat(FlyLoopSpeedId, s.InitialFlyLoopSpeed + r * s.InitialFlyLoopSpeed * s.FlyLoopSpeedMultiplier);
         if (engine::CameraNoise* n = noise.Get()) n->amplitudeGain = r * s.CameraShakeMultiplier;
         Movement.z = (s.MovementSpeed + e) * engine::Time::deltaTime();
-        if ((cameras = CameraController::Instance())) SetLerp(cameras->earthMovementLerp, progress);
+        Cameras().MoveBackdrop(RunCameras::Backdrop::EarthMovement, progress);
         if (!restartLevelGenerationUnpaused && progress >= 0.5f) {
             restartLevelGenerationUnpaused = true;
             if (!startSuperHeroJob->IsDone()) {
@@ -394,7 +381,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     // --- touch-down ---
     level = LevelManager::Instance();
     level->ChangeToRunBackground();
-    if ((cameras = CameraController::Instance())) cameras->ActivateMiddleCamera();
+    Cameras().Activate(RunCameras::View::Middle);
     player = playerRef.Get();
     GeneralRunner* runner = player ? player->generalRunner.Get() : nullptr;
     const CurveController::CurveSettings runCurve = runner ? runner->GetCurveSettings() : CurveController::CurveSettings{};
@@ -422,8 +409,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
     model = MyAnimator.Get() ? MyAnimator.Get()->transform() : nullptr;
     SetFirstChildActive(Child(model, "Gun"), false);
     if (engine::Transform* ship = Child(model, "feichuan")) ship->gameObject()->SetActive(false);
-    if ((cameras = CameraController::Instance()))
-        if (TargetFollower* dolly = cameras->runningCameraDolly.Get()) dolly->TriggerAll(true);
+    if (TargetFollower* dolly = Cameras().RunningDolly()) dolly->TriggerAll(true);
     ShowChaseTarget(true);
     if ((curves = CurveController::Instance())) curves->ChangeCurveSettings(runCurve);
     startTime = engine::Time::time();
@@ -458,7 +444,7 @@ engine::Routine SuperFlyer::PerformFly(float /*unusedDistance*/) {
         o->transform()->setLocalRotation(glm::quat(1, 0, 0, 0));
         o->transform()->setPosition(MyTransform.Get()->position());
     }
-    if ((cameras = CameraController::Instance())) cameras->ShakeCamera(CameraShakeType::Superhero_Landing_Shake, 1, 1);
+    Cameras().ShakeCamera(CameraShakeType::Superhero_Landing_Shake, 1, 1);
     RunContext::Current().Audio().playEffectClip(AudioEffectClips::Landing, false);
     co_await engine::WaitForSeconds(landingPhase2Length);
 

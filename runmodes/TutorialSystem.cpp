@@ -23,7 +23,6 @@
 #include "playerdata/data/UserData.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 
 namespace Brivo {

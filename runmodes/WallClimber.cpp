@@ -28,8 +28,8 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -265,14 +265,13 @@ void WallClimber::LaneChangeEnded() {
 }
 
 void WallClimber::AdjustCameraToLane(LANE lane) {
-    CameraController* cameras = CameraController::Instance();
-    if (!cameras) return;
+    RunCameras& cameras = RunContext::Current().Cameras();
     switch (lane) {
-        case LANE::Right: cameras->ActivateWallRunRightCamera(); break;
-        case LANE::Left: cameras->ActivateWallRunLeftCamera(); break;
+        case LANE::Right: cameras.Activate(RunCameras::View::WallRunRight); break;
+        case LANE::Left: cameras.Activate(RunCameras::View::WallRunLeft); break;
         case LANE::Middle:
             // Inside a mid-wall section the wall camera of the side stays.
-            if (!midWallCollider.Get() && !allowTwoSides) cameras->ActivateWallRunMiddleCamera();
+            if (!midWallCollider.Get() && !allowTwoSides) cameras.Activate(RunCameras::View::WallRunMiddle);
             break;
     }
 }
@@ -533,12 +532,8 @@ void WallClimber::PlayDeathAnim() {
         SetWallRunAnimTrigger();
     }
     if (allowTwoSides && targetLane == LANE::Middle) {
-        if (CameraController* cameras = CameraController::Instance()) {
-            if (CurrentSide == Side::RightSide)
-                cameras->ActivateWallRunRightCamera();
-            else
-                cameras->ActivateWallRunLeftCamera();
-        }
+        RunContext::Current().Cameras().Activate(CurrentSide == Side::RightSide ? RunCameras::View::WallRunRight
+                                                                                : RunCameras::View::WallRunLeft);
     }
     ForceStopAllMovement();
 }

@@ -39,9 +39,8 @@
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
 #include "level/tools/GameUtil.h"
-#include "playerdata/host/PlayerDataHost.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -217,12 +216,11 @@ void BaseMovementController::SetForwardRotation() {
 // --- cameras and animator ---
 
 void BaseMovementController::AdjustCameraToLane(::Enums::LANE lane) {
-    CameraController* cameras = CameraController::Instance();
-    if (!cameras) return;
+    RunCameras& cameras = RunContext::Current().Cameras();
     switch (lane) {
-        case ::Enums::LANE::Middle: cameras->ActivateMiddleCamera(); break;
-        case ::Enums::LANE::Right: cameras->ActivateRightCamera(); break;
-        case ::Enums::LANE::Left: cameras->ActivateLeftCamera(); break;
+        case ::Enums::LANE::Middle: cameras.Activate(RunCameras::View::Middle); break;
+        case ::Enums::LANE::Right: cameras.Activate(RunCameras::View::Right); break;
+        case ::Enums::LANE::Left: cameras.Activate(RunCameras::View::Left); break;
     }
 }
 
@@ -425,7 +423,7 @@ void BaseMovementController::ResumeRun() {
         level->DisableLaneObjectsInCurrentBlockAsync(z + Tuning().ResumeRunCutOffDistance, true, false, true);
     if (EnergyController* energy = LevelEnergy()) energy->paused = false;
     if (Varnel::Skills::FirstPersonSkill::FirstPersonActive)
-        if (CameraController* cameras = CameraController::Instance()) cameras->ActivateFirstPersonRunningCamera();
+        RunContext::Current().Cameras().Activate(RunCameras::View::FirstPersonRunning);
     if (MainCharacterController* player = MainController.Get()) player->SetInvulnerable(1.0f);
 }
 

@@ -15,8 +15,9 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "level/tools/GameUtil.h"
-#include "scenes/cameras/TargetFollower.h"
-#include "scenes/legacyui/UIController.h"
+#include "core/cameras/TargetFollower.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -115,11 +116,9 @@ void BaseMovementController::CancelFreeFallingForRampEnter(const engine::Raycast
     if (MainCharacterController* player = MainController.Get()) player->CancelInvoke("ShowContinueRunPanel");
     ControlState = CONTROLSTATE::FullControl;
     IsOnRamp = false;
-    if (UIController* hud = UIController::Instance()) {
-        const LevelManager* level = LevelManager::Instance();
-        const EnergyController* energy = level ? level->energyController.Get() : nullptr;
-        hud->UpdatePowerCountText(energy ? energy->GetRuntimeEnergy(EnergyType::Power).curValueInt : 0);
-    }
+    const LevelManager* level = LevelManager::Instance();
+    const EnergyController* energy = level ? level->energyController.Get() : nullptr;
+    RunContext::Current().Host().UpdatePowerCountText(energy ? energy->GetRuntimeEnergy(EnergyType::Power).curValueInt : 0);
 }
 
 void BaseMovementController::EnterRamp(const engine::RaycastHit& hit) {

@@ -17,7 +17,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 
 namespace engine {
 class Collider;

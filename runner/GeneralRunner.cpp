@@ -25,9 +25,10 @@
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/PogostickSkill.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
-#include "scenes/legacyui/UIController.h"
+#include "core/cameras/TargetFollower.h"
+#include "level/context/RunCameras.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -367,12 +368,11 @@ bool GeneralRunner::IsInAir() const {
 }
 
 engine::VirtualCamera* GeneralRunner::GetLaneCamera(::Enums::LANE lane) {
-    const CameraController* cameras = CameraController::Instance();
-    if (!cameras) return nullptr;
+    const RunCameras& cameras = RunContext::Current().Cameras();
     switch (lane) {
-        case ::Enums::LANE::Middle: return cameras->Middle.Get();
-        case ::Enums::LANE::Right: return cameras->Right.Get();
-        case ::Enums::LANE::Left: return cameras->Left.Get();
+        case ::Enums::LANE::Middle: return cameras.Camera(RunCameras::View::Middle);
+        case ::Enums::LANE::Right: return cameras.Camera(RunCameras::View::Right);
+        case ::Enums::LANE::Left: return cameras.Camera(RunCameras::View::Left);
     }
     return nullptr;
 }
@@ -462,7 +462,7 @@ void GeneralRunner::DropDownDeath() {
     ForceStopAllMovement();
     ControlState = CS::MovementControl;
     if (Varnel::Skills::FirstPersonSkill::FirstPersonActive) AdjustCameraToCurrentLane();
-    if (UIController* hud = UIController::Instance()) hud->UpdatePowerCountText(0);
+    RunContext::Current().Host().UpdatePowerCountText(0);
     ChangeMovementState(MS::FreeFalling);
     SlowDownHandle = StartOwned(SlowDown());
     DropToDeathHandle = StartOwned(DropToDeath());

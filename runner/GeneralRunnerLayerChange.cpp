@@ -32,8 +32,8 @@
 #include "runner/MainCharacterController.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -125,12 +125,7 @@ engine::Routine GeneralRunner::PerformLaneHeightChange(Enums::Site targetSite, :
     glm::vec3 currentPosition = p;
     // Pitched along the ramp's own slope (its start height does not tilt it).
     t->setRotation(glm::angleAxis(std::atan2(-heightChange, length), glm::vec3(1, 0, 0)));
-    if (CameraController* cameras = CameraController::Instance()) {
-        if (rampStartY > rampEndY)
-            cameras->ActivateLookDownCamera();
-        else
-            cameras->ActivateLookUpCamera();
-    }
+    RunContext::Current().Cameras().Activate(rampStartY > rampEndY ? RunCameras::View::LookDown : RunCameras::View::LookUp);
 
     // The blocker that hides the other layer fades out on a private copy of its material.
     std::shared_ptr<engine::Material> visibilityMat;
@@ -221,14 +216,14 @@ engine::Routine GeneralRunner::PerformLaneHeightChange(Enums::Site targetSite, :
     t->setPosition(currentPosition);
     Movement.y = 0;
     if (MainCharacterController* player = MainController.Get()) player->EnableShadow(currentPosition);
-    if (CameraController* cameras = CameraController::Instance()) cameras->SetCameraActive(originalCamera);
+    RunContext::Current().Cameras().SetCameraActive(originalCamera);
     if (TargetFollower* dolly = RunningCameraDolly()) dolly->TriggerY(rampEndY, true);
     t->setRotation(glm::quat(1, 0, 0, 0));
     CurrentLayer = LAYER::Bottom;
     CurrentLane = targetLane;
     ChangeMovementState(MOVEMENTSTATE::Running);
     if (FirstPerson())
-        if (CameraController* cameras = CameraController::Instance()) cameras->ActivateFirstPersonRunningCamera();
+        RunContext::Current().Cameras().Activate(RunCameras::View::FirstPersonRunning);
     ControlState = RunEnding() ? CS::MovementControl : CS::FullControl;
     LaneHeightChangeInProgress = false;
     CollidedOnThisFrame = 0;

@@ -25,11 +25,11 @@
 #include "runner/MainCharacterController.h"
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/PogostickSkill.h"
-#include "scenes/cameras/CameraController.h"
 #include "level/tools/GameUtil.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -427,7 +427,7 @@ engine::Routine GeneralRunner::PerformSlide() {
                 SlideRequestPending = false;
             }
             if (Varnel::Skills::FirstPersonSkill::FirstPersonActive)
-                if (CameraController* cameras = CameraController::Instance()) cameras->ActivateFirstPersonSlidingCamera();
+                RunContext::Current().Cameras().Activate(RunCameras::View::FirstPersonSliding);
             SlideInProgress = true;
             startTime = engine::Time::time();
             midPhaseFinished = false;
@@ -457,7 +457,7 @@ engine::Routine GeneralRunner::PerformSlide() {
             if (MovementState != MS::Running && MovementState != MS::FreeFalling && MovementState != MS::Dead) {
                 ChangeMovementState(MS::Running);
                 if (Varnel::Skills::FirstPersonSkill::FirstPersonActive)
-                    if (CameraController* cameras = CameraController::Instance()) cameras->ActivateFirstPersonRunningCamera();
+                    RunContext::Current().Cameras().Activate(RunCameras::View::FirstPersonRunning);
             }
             SetActiveCollider(StandCollider.Get());
             SlideInProgress = false;
@@ -645,8 +645,7 @@ void GeneralRunner::DoLanding() {
         level->PlayEffect(EffectTemplates::Effect_Character_Power_Boom, p, t, nullptr, 0, false);
         level->DisableLaneObjectsInCurrentBlockAsync(p.z + Tuning().ResumeRunCutOffDistance, true, false, false);
     }
-    if (CameraController* cameras = CameraController::Instance())
-        cameras->ShakeCamera(CameraShakeType::Character_Power_Boom_Shake, 1.25f, 1.5f);
+    RunContext::Current().Cameras().ShakeCamera(CameraShakeType::Character_Power_Boom_Shake, 1.25f, 1.5f);
 }
 
 void GeneralRunner::CheckLanePosition() {
@@ -657,9 +656,9 @@ void GeneralRunner::CheckLanePosition() {
     p.x = LevelManager::GetLaneXPos(CurrentLane, 1);
     t->setPosition(p);
     if (Varnel::Skills::FirstPersonSkill::FirstPersonActive) return;
-    CameraController* cameras = CameraController::Instance();
+    RunCameras& cameras = RunContext::Current().Cameras();
     engine::VirtualCamera* laneCamera = GetLaneCamera(CurrentLane);
-    if (cameras && laneCamera && cameras->ActiveCamera.Get() != laneCamera) cameras->SetCameraActive(laneCamera);
+    if (laneCamera && cameras.ActiveCamera() != laneCamera) cameras.SetCameraActive(laneCamera);
 }
 
 // --- near miss ---

@@ -41,7 +41,6 @@
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "core/messages/UIMessage.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunScreens.h"
 #include "playerdata/data/DataHandler.h"
 #include "runmodes/MoveTowardsTarget.h"
@@ -53,7 +52,7 @@
 #include "core/animation/AnimationClipOverrides.h"
 #include "core/animation/AnimatorExtensions.h"
 #include "level/tools/GameUtil.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 
 namespace Brivo {
 

@@ -11,11 +11,9 @@
 #include "level/LevelManager.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
-#include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
-#include "level/context/RunContext.h"
+#include "core/cameras/TargetFollower.h"
 #include "level/context/RunHost.h"
-#include "playerdata/host/PlayerDataHost.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo::GeneralRunnerSupport {
 
@@ -55,10 +53,7 @@ void PlayEffectClip(AudioEffectClips clip, bool force) {
     RunContext::Current().Audio().playEffectClip(clip, force);
 }
 
-TargetFollower* RunningCameraDolly() {
-    const CameraController* cameras = CameraController::Instance();
-    return cameras ? cameras->runningCameraDolly.Get() : nullptr;
-}
+TargetFollower* RunningCameraDolly() { return RunContext::Current().Cameras().RunningDolly(); }
 
 float Attribute(AttributeType type) {
     DataHandler* data = DataHandler::instance.Get();

@@ -15,6 +15,7 @@
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
 #include "core/tools/Tools.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -30,9 +31,8 @@
 #include "level/streaming/RestartLevelGenerationDone.h"
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/cameras/CameraController.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -103,7 +103,7 @@ engine::Routine GeneralRunner::PerformSiteChangeTeleport(Enums::Site targetSite,
         if (engine::Transform* first = canvas->GetChild(0)) wormholeImage = first->gameObject()->GetComponent<engine::Image>();
         canvas->SetParent(nullptr, true);
         if (auto* c = canvas->gameObject()->GetComponent<engine::Canvas>())
-            if (const CameraController* cameras = CameraController::Instance()) c->setWorldCamera(cameras->mainCamera.Get());
+            if (engine::Camera* mainCamera = RunContext::Current().Cameras().MainCamera()) c->setWorldCamera(mainCamera);
         canvas->gameObject()->SetActive(true);
     } else {
         Varnel::Log::WriteError("wormhole not found");

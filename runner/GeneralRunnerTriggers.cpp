@@ -26,8 +26,8 @@
 #include "runner/MainCharacterController.h"
 #include "runmodes/TutorialSystem.h"
 #include "runmodes/skills/FirstPersonSkill.h"
-#include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "level/context/RunCameras.h"
+#include "core/cameras/TargetFollower.h"
 
 namespace Brivo {
 
@@ -119,7 +119,7 @@ bool GeneralRunner::DispatchTrigger(const engine::RaycastHit& hit) {
             break;
         }
         case GT::CameraLookUpTrigger:
-            if (CameraController* cameras = CameraController::Instance()) cameras->ActivateLookAtDistanceCamera();
+            RunContext::Current().Cameras().Activate(RunCameras::View::LookAtDistance);
             ControlState = CS::MovementControl;
             PlayEffectClip(AudioEffectClips::Enter, true);
             break;

@@ -29,7 +29,6 @@
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "playerdata/host/PlayerDataHost.h"
 
 namespace Brivo {
 

@@ -28,7 +28,7 @@
 #include "runner/MainCharacterController.h"
 #include "core/animation/AnimationClipOverrides.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/menu/MainMenuCamera.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -193,18 +193,19 @@ void MainCharacterController::SetLightingValues(glm::vec4 lightDir, glm::vec4 li
 }
 
 void MainCharacterController::SetLightingValuesMenu() {
-    SetLightingValues(MainMenuCamera::MainMenuLightDir, MainMenuCamera::MainMenuLightColor, MainMenuCamera::MainMenuAmbient);
+    const RunCameras::MenuLight menu = RunContext::Current().Cameras().MenuLighting();
+    SetLightingValues(menu.direction, menu.color, menu.ambient);
     if (engine::Transform* visual = ChildOf(Shadow.Get(), 0)) visual->setLocalPosition({0, 0, kShadowMenuZ});
 }
 
 void MainCharacterController::SetLightingValuesLerpFromMenu(glm::vec4 lightDir, glm::vec4 lightColor, glm::vec4 ambientColor,
                                                             float elapsed) {
     const float t = std::clamp(elapsed, 0.0f, 1.0f);
-    glm::vec4 direction = glm::mix(MainMenuCamera::MainMenuLightDir, lightDir, t);
+    const RunCameras::MenuLight menu = RunContext::Current().Cameras().MenuLighting();
+    glm::vec4 direction = glm::mix(menu.direction, lightDir, t);
     const float length = glm::length(direction);
     direction = length > 0.00001f ? direction / length : glm::vec4(0.0f);
-    SetLightingValues(direction, glm::mix(MainMenuCamera::MainMenuLightColor, lightColor, t),
-                      glm::mix(MainMenuCamera::MainMenuAmbient, ambientColor, t));
+    SetLightingValues(direction, glm::mix(menu.color, lightColor, t), glm::mix(menu.ambient, ambientColor, t));
     if (!Shadow) {
         Log::WriteError("Shadow MyTransform was null. Handled error.");
         return;

@@ -19,14 +19,12 @@
 #include "framework/tables/TableHelper.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunScreens.h"
 #include "playerdata/tables/CharacterInfoAsset.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
 #include "core/enums/AttributeType.h"
-#include "playerdata/host/PlayerDataHost.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -34,8 +32,8 @@
 #include "runmodes/skills/SuperPowersSkill.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/cameras/CameraController.h"
 #include "level/tools/GameUtil.h"
+#include "level/context/RunCameras.h"
 #include "ui/UIManger.h"
 
 namespace Brivo {
@@ -75,7 +73,7 @@ void PlaySound(AudioEffectClips clip, bool force) {
 }
 
 void Shake(CameraShakeType type) {
-    if (CameraController* cameras = CameraController::Instance()) cameras->ShakeCamera(type, 1, 1);
+    RunContext::Current().Cameras().ShakeCamera(type, 1, 1);
 }
 
 // The attribute table's row for a level, as DataHandler::GetCharacterAttributes reads it: level n

@@ -30,7 +30,6 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "level/EnergyController.h"
 #include "level/LevelManager.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunScreens.h"
 #include "level/results/RunResults.h"
 #include "playerdata/tables/BOOLEANFLAGS.h"
@@ -46,12 +45,11 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/CameraController.h"
 #include "level/tools/GameUtil.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "runmodes/timeline/TimelineController.h"
+#include "level/context/RunCameras.h"
 #include "ui/UIManger.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "playerdata/host/PlayerDataHost.h"
 
@@ -79,10 +77,7 @@ const GeneralConfigsAsset& Tuning() {
 
 bool RunStatsReady() { return Varnel::PlayerDataHost::Get().RunStatistics(); }
 
-float DefaultBlendDuration() {
-    const CameraController* cameras = CameraController::Instance();
-    return cameras ? cameras->GetDefaultBlendDuration() : 0.0f;
-}
+float DefaultBlendDuration() { return RunContext::Current().Cameras().DefaultBlendDuration(); }
 
 void PlaySound(AudioEffectClips clip) {
     RunContext::Current().Audio().playEffectClip(clip, true);
@@ -284,9 +279,8 @@ engine::Routine MainCharacterController::MissionVictorySequence() {
         p.y = level->CurrentGroundY();
         dolly->transform()->setPosition(p);
     }
-    if (const CameraController* cameras = CameraController::Instance())
-        if (const engine::VirtualCamera* active = cameras->ActiveCamera.Get())
-            if (engine::Camera* camera = RunContext::Current().Host().ActiveCamera()) camera->transform()->setPosition(active->transform()->position());
+    if (const engine::VirtualCamera* active = RunContext::Current().Cameras().ActiveCamera())
+        if (engine::Camera* camera = RunContext::Current().Host().ActiveCamera()) camera->transform()->setPosition(active->transform()->position());
     for (int frames = 0; jobCreateConfetti && !jobCreateConfetti->IsFinished(); ++frames) {
         if (frames >= kConfettiWaitFrames) {
             Varnel::Log::WriteError("MissionVictorySequence: the confetti did not load, the sequence goes on");

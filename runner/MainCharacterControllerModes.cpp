@@ -11,9 +11,9 @@
 #include "runmodes/WallClimber.h"
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
-#include "scenes/cameras/CurveController.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
+#include "level/world/CurveController.h"
 
 namespace Brivo {
 

@@ -29,7 +29,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/menu/MainMenuCamera.h"
+#include "level/context/RunCameras.h"
 
 namespace Brivo {
 
@@ -181,9 +181,10 @@ void MainCharacterController::HandleVehicleAppearance(engine::Transform* vehicle
         copy->setMainTexture(model->scooterTexture);
     renderer->setSharedMaterial(copy);
 
-    glm::vec4 direction = MainMenuCamera::MainMenuLightDir;
-    engine::Color color = MainMenuCamera::MainMenuLightColor;
-    engine::Color ambient = MainMenuCamera::MainMenuAmbient;
+    const RunCameras::MenuLight menu = RunContext::Current().Cameras().MenuLighting();
+    glm::vec4 direction = menu.direction;
+    engine::Color color = menu.color;
+    engine::Color ambient = menu.ambient;
     const engine::Light* sun = engine::RenderSettings::sun.Get();
     if (LevelManager::Instance() && sun) {
         const LevelEffects::CharacterLighting lit = LevelEffects::LightingFrom(*sun);

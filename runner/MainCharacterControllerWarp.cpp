@@ -22,7 +22,7 @@
 #include "runner/GeneralRunnerSupport.h"
 #include "runner/MainCharacterController.h"
 #include "level/tools/GameUtil.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 
 namespace Brivo {
 

@@ -20,10 +20,10 @@
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/data/SessionStatistics.h"
 #include "playerdata/data/UserData.h"
-#include "scenes/cameras/CurveController.h"
 #include "level/tools/GameUtil.h"
 #include "level/context/RunContext.h"
 #include "meta/panels/PanelRunScreens.h"
+#include "level/world/CurveController.h"
 #include "scenes/notifications/NotificationLog.h"
 
 namespace Brivo {

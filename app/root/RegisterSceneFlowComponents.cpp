@@ -11,7 +11,7 @@
 #include "runner/MainCharacterController.h"
 #include "level/effects/BackgroundHander.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 #include "scenes/cameras/CutsceneCameraController.h"
 #include "scenes/legacyui/EventHandler.h"
 #include "scenes/menu/MainMenuCamera.h"
@@ -22,10 +22,10 @@
 #include "scenes/legacyui/RegisterLegacyUIComponents.h"
 #include "scenes/helpers/RegisterSceneHelpers.h"
 #include "runner/presentation/ShadowController.h"
-#include "scenes/cameras/SimpleTargetFollower.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/SimpleTargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "scenes/legacyui/UIController.h"
-#include "scenes/cameras/ViewPoint.h"
+#include "core/cameras/ViewPoint.h"
 
 namespace Brivo {
 

@@ -8,6 +8,8 @@
 #include "runmodes/skills/SkillExecuter.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
+#include "scenes/legacyui/EventHandler.h"
+#include "scenes/legacyui/UIController.h"
 
 namespace Brivo {
 
@@ -79,6 +81,14 @@ public:
         const InputHandler* input = InputHandler::instance.Get();
         return input ? input->touchCount : 0;
     }
+
+    void UpdatePowerCountText(std::int32_t count) override {
+        if (UIController* hud = UIController::Instance()) hud->UpdatePowerCountText(count);
+    }
+    void PlayPowerDecreaseAnim() override {
+        if (UIController* hud = UIController::Instance()) hud->PlayPowerDecreaseAnim();
+    }
+    bool RunMissionEvent(std::int32_t id, engine::Transform* sender) override { return EventHandler::RunMissionEvent(id, sender); }
 };
 
 }  // namespace

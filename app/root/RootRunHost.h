@@ -1,6 +1,7 @@
 #pragma once
-// The root's side of the run: its frame clocks, its skill executer, the run's set-up it prepared
-// and the player's touches, as the run asks for them through its context.
+// The root's side of the run: its frame clocks, its skill executer, the run's set-up it prepared,
+// the player's touches, the legacy HUD and the legacy command table of its scenes, as the run asks
+// for them through its context.
 namespace Brivo {
 
 class RunHost;

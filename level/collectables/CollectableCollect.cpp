@@ -25,7 +25,6 @@
 #include "level/road/RoadBlock.h"
 #include "core/messages/StandAloneMessages.h"
 #include "core/messages/UIMessage.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunScreens.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
@@ -34,7 +33,6 @@
 #include "runmodes/skills/FirstPersonSkill.h"
 #include "runmodes/skills/SkillExecuter.h"
 #include "level/tools/GameUtil.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 
 namespace Brivo {

@@ -1,5 +1,8 @@
 #include "level/context/RunHost.h"
 
+#include <string>
+
+#include "core/logging/Log.h"
 #include "engine/time/Time.h"
 
 namespace Brivo {
@@ -14,6 +17,13 @@ const std::vector<engine::Ref<engine::Transform>>& RunHost::LoadingScreenObjects
 RunHost& RunHost::None() {
     static RunHost none;
     return none;
+}
+
+void RunHost::UpdatePowerCountText(std::int32_t) {}
+void RunHost::PlayPowerDecreaseAnim() {}
+bool RunHost::RunMissionEvent(std::int32_t id, engine::Transform*) {
+    Varnel::Log::WriteError("MissionEvent " + std::to_string(id) + " without a command table");
+    return false;
 }
 
 }  // namespace Brivo

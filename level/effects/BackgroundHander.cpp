@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 
 namespace Brivo {
 

@@ -19,7 +19,7 @@
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/GeneralRunner.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 
 namespace Brivo {
 

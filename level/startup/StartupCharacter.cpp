@@ -5,7 +5,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "core/animation/AnimatorExtensions.h"
-#include "scenes/cameras/ViewPoint.h"
+#include "core/cameras/ViewPoint.h"
 
 namespace Brivo {
 

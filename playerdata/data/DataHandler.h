@@ -19,16 +19,9 @@
 #include "playerdata/tables/StuntType.h"
 #include "core/enums/AttributeType.h"
 #include "playerdata/data/DataHandlerBase.h"
-#include "core/enums/Character.h"
-#include "core/enums/GLOBALTYPE.h"
-#include "core/enums/Site.h"
-#include "core/structs/Value.h"
-#include "playerdata/tables/AccessoryType.h"
 #include "playerdata/data/DataHandlerTuning.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/UserData.h"
-#include "core/enums/GLOBALTYPE.h"
-#include "core/structs/Value.h"
 
 namespace Brivo {
 

@@ -10,7 +10,8 @@
 #include "runner/BaseMovementController.h"
 #include "runmodes/skills/SkillActivation.h"
 #include "runmodes/skills/SkillGroupActivation.h"
-#include "scenes/cameras/CameraController.h"
+#include "level/context/RunCameras.h"
+#include "level/context/RunContext.h"
 
 namespace Varnel::Skills {
 
@@ -42,24 +43,23 @@ SkillRoutine FirstPersonSkill::Run(SkillActivation& activation) {
     PlaySound(Brivo::AudioEffectClips::HuMuJing, true);
     if (Brivo::LevelManager* level = Brivo::LevelManager::Instance()) SetCoinTexture(*level, level->FirstPersonCoinTexture);
     Duration = PowerUpDuration(activation, Brivo::Enums::RunBonusType::FirstPersonDuration);
-    if (Brivo::CameraController* cameras = Brivo::CameraController::Instance()) {
-        cameras->ActivateFirstPersonRunningCamera();
-        cameras->SetMainCameraClearFlags(engine::CameraClearFlags::SolidColor);
-    }
+    Brivo::RunCameras& cameras = Brivo::RunContext::Current().Cameras();
+    cameras.Activate(Brivo::RunCameras::View::FirstPersonRunning);
+    cameras.SetMainCameraClearFlags(engine::CameraClearFlags::SolidColor);
     for (;;) {
         co_yield 0.0f;
         const bool runsOn = AdvanceTimer(Duration);
         ShowRemaining(FillIcon.Get(), Duration);
         if (!runsOn) break;
         // The first-person cameras ride with the character rather than following the lane rig.
-        Brivo::CameraController* cameras = Brivo::CameraController::Instance();
+        const Brivo::RunCameras& rig = Brivo::RunContext::Current().Cameras();
         Brivo::LevelManager* level = Brivo::LevelManager::Instance();
         Brivo::MainCharacterController* character = level ? level->MainCharacterController.Get() : nullptr;
-        engine::VirtualCamera* active = cameras ? cameras->ActiveCamera.Get() : nullptr;
+        engine::VirtualCamera* active = rig.ActiveCamera();
         if (!active || !character) continue;
         const glm::vec3 at = character->transform()->position();
-        if (active == cameras->FirstPersonRunning.Get()) active->transform()->setPosition(at + FirstPersonRunningPos);
-        else if (active == cameras->FirstPersonSliding.Get()) active->transform()->setPosition(at + FirstPersonSlidingPos);
+        if (active == rig.Camera(Brivo::RunCameras::View::FirstPersonRunning)) active->transform()->setPosition(at + FirstPersonRunningPos);
+        else if (active == rig.Camera(Brivo::RunCameras::View::FirstPersonSliding)) active->transform()->setPosition(at + FirstPersonSlidingPos);
     }
 }
 
@@ -74,8 +74,7 @@ void FirstPersonSkill::SkillExecutionEnded(SkillGroupActivationBase& groupActiva
         if (Brivo::BaseMovementController* controller = character ? character->ActiveController.Get() : nullptr)
             controller->AdjustCameraToCurrentLane();
     }
-    if (Brivo::CameraController* cameras = Brivo::CameraController::Instance())
-        cameras->SetMainCameraClearFlags(engine::CameraClearFlags::Depth);
+    Brivo::RunContext::Current().Cameras().SetMainCameraClearFlags(engine::CameraClearFlags::Depth);
     if (level) SetCoinTexture(*level, level->DefaultCoinTex);
     IsSkillActive = false;
 }

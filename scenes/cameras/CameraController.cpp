@@ -23,8 +23,9 @@
 #include "level/LevelManager.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/MenuCameras.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "core/components/TransformLerp.h"
+#include "scenes/cameras/RigRunCameras.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -93,6 +94,13 @@ void CameraController::Awake() {
     }
     DisableAllCameras();
     signalSources = {};
+    if (Instance() == this) RigRunCameras::HandToRun();
+}
+
+void CameraController::OnDestroy() {
+    // A duplicate's end leaves the registered rig with the run.
+    const CameraController* registered = Instance();
+    if (!registered || registered == this) RigRunCameras::TakeFromRun();
 }
 
 void CameraController::LateUpdate() {

@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
-#include "scenes/cameras/CameraShakeType.h"
+#include "core/cameras/CameraShakeType.h"
 
 namespace engine {
 class CameraBlendSettings;
@@ -87,7 +87,9 @@ public:
 
     static void Register();
 
+    // The registered rig hands itself to the run's context, and takes itself back as it goes.
     void Awake() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
     // No change when the camera is already active (a debug line says so); else it is raised and

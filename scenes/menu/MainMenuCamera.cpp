@@ -12,6 +12,7 @@
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/CameraController.h"
 #include "scenes/cameras/MenuCameras.h"
+#include "scenes/cameras/RigRunCameras.h"
 
 namespace Brivo {
 
@@ -31,6 +32,8 @@ void MainMenuCamera::Awake() {
     instance = this;
     MyTransform = transform();
     ZibBaseWorldPosFarZ = ZibBaseZDepth;
+    // The run reads the menu's base and light through the rig's side of its context.
+    RigRunCameras::HandToRun();
 }
 
 void MainMenuCamera::Start() {

@@ -21,7 +21,7 @@
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"
 #include "level/tools/GameUtil.h"
-#include "scenes/cameras/ViewPoint.h"
+#include "core/cameras/ViewPoint.h"
 
 namespace Brivo {
 

@@ -28,7 +28,7 @@
 #include "level/building/LevelTrigger.h"
 #include "level/collectables/Collectable.h"
 #include "level/objects/LaneObject.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 
 namespace Brivo {
 namespace {

@@ -20,6 +20,7 @@
 #include "playerdata/tables/CharacterInfoAsset.h"
 #include "playerdata/tables/CharacterModelAsset.h"
 #include "level/effects/EffectPlayer.h"
+#include "scenes/cameras/RigRunCameras.h"
 #include "scenes/menu/MainMenuCamera.h"
 #include "tests/runner/FacadeRig.h"
 
@@ -66,8 +67,11 @@ protected:
         MainMenuCamera::MainMenuLightDir = {1, 0, 0, 0};
         MainMenuCamera::MainMenuLightColor = {1, 0.5f, 0, 1};
         MainMenuCamera::MainMenuAmbient = {0.2f, 0.2f, 0.2f, 1};
+        // The run reads the menu's light through the rig's side of its context.
+        Brivo::RigRunCameras::HandToRun();
     }
     void TearDown() override {
+        Brivo::RigRunCameras::TakeFromRun();
         MainMenuCamera::MainMenuLightDir = {};
         MainMenuCamera::MainMenuLightColor = {};
         MainMenuCamera::MainMenuAmbient = {};

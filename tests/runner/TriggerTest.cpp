@@ -34,7 +34,7 @@
 #include "level/streaming/RestartLevelGenerationDone.h"
 #include "runmodes/TutorialSystem.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "tests/level/streaming/StreamRig.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/runner/GeneralRunnerRig.h"

@@ -20,7 +20,7 @@
 #include "level/LevelManager.h"
 #include "runner/MainCharacterController.h"
 #include "level/effects/BackgroundHander.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 #include "scenes/cameras/CutsceneCameraController.h"
 #include "tests/scenes/ScenesTestSupport.h"
 

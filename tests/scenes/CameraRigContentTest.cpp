@@ -12,7 +12,7 @@
 
 #include "engine/cameras/CameraBlendSettings.h"
 #include "scenes/cameras/CameraController.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "runner/MainCharacterController.h"
 #include "scenes/menu/MainMenuCamera.h"
 #include "scenes/menu/MenuCharController.h"
-#include "scenes/cameras/SimpleTargetFollower.h"
+#include "core/cameras/SimpleTargetFollower.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

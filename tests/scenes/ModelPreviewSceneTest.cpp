@@ -12,7 +12,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "level/objects/LaneObject.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 #include "scenes/menu/ModelPreviewSceneController.h"
 #include "tests/scenes/ScenesTestSupport.h"
 

@@ -1,8 +1,8 @@
 // The running dolly per axis policy, on 0.1 s frames, and the simple follower.
 #include <string>
 
-#include "scenes/cameras/SimpleTargetFollower.h"
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/SimpleTargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

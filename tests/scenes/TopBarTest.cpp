@@ -23,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUIComponents.h"
 #include "engine/ui/Text.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 #include "playerdata/tables/BOOLEANFLAGS.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/data/DataHandler.h"
@@ -370,6 +372,22 @@ TEST_F(TopBar, PowerCountAndItsAnimation) {
     EXPECT_FALSE(animator->GetTrigger("Play"));
     EXPECT_TRUE(animator->GetTrigger("Reset"));
     EXPECT_EQ(text->color(), glm::vec4(1, 1, 1, 0));
+}
+
+TEST_F(TopBar, TheRunsPowerCountReachesTheBarThroughTheRootsHost) {
+    // The root came up with the bar: it handed the run its host.
+    Brivo::RunHost& host = Brivo::RunContext::Current().Host();
+    ASSERT_NE(&host, &Brivo::RunHost::None());
+    host.UpdatePowerCountText(4);
+    EXPECT_EQ(Shown(bar->PowerCountText), "x4");
+
+    // Between scenes there is no bar: the run's count goes nowhere, and nothing fails.
+    engine::SceneObject::Destroy(bar->gameObject());
+    Frames(1);
+    ASSERT_EQ(UIController::Instance(), nullptr);
+    host.UpdatePowerCountText(2);
+    host.PlayPowerDecreaseAnim();
+    EXPECT_FALSE(Logged(engine::LogType::Error, ""));
 }
 
 TEST_F(TopBar, VisibilitySwitches) {

@@ -10,8 +10,8 @@
 #include "engine/render/Shader.h"
 #include "level/LevelManager.h"
 #include "level/site/SiteTemplate.h"
-#include "scenes/cameras/CurveController.h"
-#include "scenes/cameras/ViewPoint.h"
+#include "level/world/CurveController.h"
+#include "core/cameras/ViewPoint.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 #include "tests/level/blocks/BlockTestKit.h"
 #include "tests/playerdata/LogCapture.h"
 

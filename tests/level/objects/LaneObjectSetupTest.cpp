@@ -8,7 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/AnimationCurve.h"
 #include "playerdata/tables/BOOLEANFLAGS.h"
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 #include "tests/level/objects/LaneObjectRig.h"
 
 namespace lanetest {

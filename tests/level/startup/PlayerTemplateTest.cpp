@@ -28,7 +28,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "runner/presentation/ShadowController.h"
-#include "scenes/cameras/SimpleTargetFollower.h"
+#include "core/cameras/SimpleTargetFollower.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/cameras/TargetFollower.h"
+#include "core/cameras/TargetFollower.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scenes/cameras/ViewPoint.h"
+#include "core/cameras/ViewPoint.h"
 
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "scenes/cameras/SimpleTargetFollower.h"
+#include "core/cameras/SimpleTargetFollower.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"

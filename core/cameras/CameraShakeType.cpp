@@ -1,4 +1,4 @@
-#include "scenes/cameras/CameraShakeType.h"
+#include "core/cameras/CameraShakeType.h"
 
 namespace Brivo {
 

@@ -1,4 +1,4 @@
-#include "scenes/cameras/CurveController.h"
+#include "level/world/CurveController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "level/site/SiteTemplate.h"
-#include "scenes/cameras/ViewPoint.h"
+#include "core/cameras/ViewPoint.h"
 
 namespace Brivo {
 
