@@ -1,6 +1,5 @@
 #include "level/results/RunResults.h"
 
-#include "app/root/Main.h"
 #include "core/enums/RUNTIMESTAT.h"
 #include "level/LevelManager.h"
 #include "level/tools/GameUtil.h"
@@ -12,8 +11,7 @@ namespace Brivo {
 namespace {
 
 const RuntimeStatisticsData* RunStats() {
-    const Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
+    return RuntimeStatisticsData::ThisRun();
 }
 
 std::int32_t MissionValueOf(Enums::MissionType type, std::int32_t completion) {

@@ -6,8 +6,6 @@
 
 #include "core/logging/Log.h"
 #include "core/tools/Tools.h"
-#include "app/root/Main.h"
-#include "app/root/MainBase.h"
 #include "engine/core/MathUtil.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,6 +23,8 @@
 #include "level/objects/LaneObject.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
 #include "playerdata/host/PlayerDataHost.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 namespace {
@@ -69,8 +69,7 @@ engine::Routine DestroyAfterRealTime(engine::Ref<engine::SceneObject> object, fl
 
 // The mission at the run's index, whatever the run's type.
 Mission* MissionAtRunIndex() {
-    Main* root = Main::instance.Get();
-    const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    const RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
     MissionsAsset* table = Varnel::PlayerDataHost::Get().Missions();
     if (!stats || !table) return nullptr;
     auto& missions = table->Missions;
@@ -98,8 +97,7 @@ engine::Routine SlowMotion(float duration, float startScale, float finalScale, f
 }  // namespace
 
 Mission* GameUtil::GetCurrentMission() {
-    Main* root = Main::instance.Get();
-    const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    const RuntimeStatisticsData* stats = RuntimeStatisticsData::ThisRun();
     if (!stats || stats->MissionType == Enums::MissionType::None) return nullptr;
     return MissionAtRunIndex();
 }
@@ -180,7 +178,7 @@ void GameUtil::TransitionToPosition(engine::Transform* transform, glm::vec3 targ
 glm::vec3 GameUtil::ResizeSpriteToCameraView(engine::SpriteRenderer* sr, bool keepAspectRatio) {
     if (!sr) return glm::vec3(0.0f);
     engine::Transform* t = sr->transform();
-    const engine::Camera* cam = Varnel::MainBase::ActiveCamera.Get();
+    const engine::Camera* cam = RunContext::Current().Host().ActiveCamera();
     if (!cam || !sr->sprite) return t->localScale();
     const glm::vec3 size = sr->sprite->bounds().size();
     const float w = size.x, h = size.y;

@@ -2,7 +2,8 @@
 
 #include "core/enums/GlobalEnumsTemp.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -51,7 +52,7 @@ const engine::WaitForSecondsRealtime& HelperUtilities::WaitForSecondsRealTime(fl
 }
 
 bool HelperUtilities::IsCollectable(Enums::LaneObjectType laneObjectType) {
-    return ResLoad::GetLaneObjectAssetType(laneObjectType) == LaneObjectAssetType::Collectable;
+    return RunContext::Current().Resources().GetLaneObjectAssetType(laneObjectType) == LaneObjectAssetType::Collectable;
 }
 
 void HelperUtilities::EnumTypeOldToNew(Enums::LaneObjectType& laneObjectType) {

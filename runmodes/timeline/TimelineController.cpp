@@ -4,7 +4,8 @@
 #include "core/logging/Log.h"
 #include "core/resources/AsyncABLoader.h"
 #include "core/objects/ObjectGlobalInfoBase.h"
-#include "app/resources/ResLoadBase.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "engine/core/Log.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/TemplateAsset.h"
@@ -29,7 +30,7 @@ std::shared_ptr<Varnel::AsyncABLoader> TimelineController::LoadTimelineTemplate(
         Varnel::Log::WriteError("No playable director found for " + typeName + ": " + refused);
         return nullptr;
     }
-    return Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(path, ".prefab", 0, 1, false);
+    return RunContext::Current().Resources().LoadBundleAssetAsync<engine::TemplateAsset>(path, ".prefab", 0, 1, false);
 }
 
 engine::PlayableDirector* TimelineController::PlayTimeline(TimelineType type, const std::shared_ptr<engine::TemplateAsset>& sequenceTemplate) {

@@ -22,6 +22,7 @@
 #include "engine/routines/Routines.h"
 #include "level/tools/GameUtil.h"
 #include "tests/scenes/ScenesTestSupport.h"
+#include "tests/support/RunHostScope.h"
 
 namespace {
 
@@ -218,8 +219,13 @@ TEST_F(GameUtilTest, ASpriteFillsTheView) {
     backdrop->transform()->setPosition({0, 0, 20});
     auto* camera = engine::SceneObject::Create("ViewCamera")->AddComponent<engine::Camera>();
     camera->transform()->setPosition({0, 0, -10});
-    const engine::Ref<engine::Camera> previous = Varnel::MainBase::ActiveCamera;
-    Varnel::MainBase::ActiveCamera = camera;
+    // The run films with the camera its host names.
+    struct FilmingHost : Brivo::RunHost {
+        engine::Camera* filming = nullptr;
+        engine::Camera* ActiveCamera() const override { return filming; }
+    } host;
+    host.filming = camera;
+    const runtest::RunHostScope hosted(host);
 
     struct Case {
         const char* name;
@@ -244,10 +250,9 @@ TEST_F(GameUtilTest, ASpriteFillsTheView) {
         EXPECT_NEAR(glm::distance(scale, c.scale), 0.0f, 1e-3f);
         EXPECT_EQ(backdrop->transform()->localScale(), scale);
     }
-    Varnel::MainBase::ActiveCamera = nullptr;
+    host.filming = nullptr;
     backdrop->transform()->setLocalScale(glm::vec3(1.0f));
     EXPECT_EQ(GameUtil::ResizeSpriteToCameraView(backdrop, false), glm::vec3(1.0f)) << "no camera, no change";
-    Varnel::MainBase::ActiveCamera = previous;
     engine::Screen::ResetForTests();
 }
 
