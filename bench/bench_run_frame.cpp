@@ -12,10 +12,17 @@
 //
 // The character must live through the measurement: it is made invulnerable until cleared, which
 // moves it to a safe spot over holes and takes no damage from hits (the facade's own operation).
+//
+// The metres are the run's own count (its score): the track turns at junctions and is laid again
+// from the origin after a flight, so the character's z is no distance. Each measurement also prints
+// its worst frames, split into the loop's phases, with the main thread's CPU time beside the wall
+// time (a frame the machine took the CPU from shows less CPU than wall).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,7 +109,8 @@ public:
         const Brivo::MainCharacterController* character = level ? level->MainCharacterController.Get() : nullptr;
         return character && character->State() == Brivo::MainCharacterController::CharacterState::Alive;
     }
-    static float Z() { return Brivo::LevelManager::Instance()->MainCharacterController.Get()->transform()->position().z; }
+    // The metres the run has counted.
+    static float Metres() { return static_cast<float>(Brivo::LevelManager::Instance()->CurrentRunScore()); }
 
     bool ready() const { return ready_; }
     const std::string& error() const { return error_; }
@@ -131,40 +139,98 @@ double ThreadCpuUs() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
+// Where in the loop a frame spent its time: marks taken by handlers that run first in their phase,
+// and the frame's start and end; each span runs from one mark to the next.
+enum Mark { kStart, kCompletions, kUpdateHandlers, kRoutines, kLateHandlers, kDraw, kEndOfFrame, kEnd, kMarks };
+constexpr std::size_t kSpans = kMarks - 1;
+constexpr std::array<const char*, kSpans> kSpanNames = {"clocks+input",         "completions+fixed+update",
+                                                        "update handlers",      "routines+late update",
+                                                        "late handlers",        "draw",
+                                                        "end of frame+destroy"};
+
+using Clock = std::chrono::steady_clock;
+std::array<Clock::time_point, kMarks> marks;
+
+void MarkAt(engine::FramePhase phase, Mark mark) {
+    engine::Loop::AddPhaseHandler(phase, [mark] { marks[mark] = Clock::now(); }, INT_MIN);
+}
+void InstallMarks() {
+    static const bool installed = [] {
+        MarkAt(engine::FramePhase::Completions, kCompletions);
+        MarkAt(engine::FramePhase::Update, kUpdateHandlers);
+        MarkAt(engine::FramePhase::Routines, kRoutines);
+        MarkAt(engine::FramePhase::LateUpdate, kLateHandlers);
+        MarkAt(engine::FramePhase::Draw, kDraw);
+        MarkAt(engine::FramePhase::EndOfFrame, kEndOfFrame);
+        return true;
+    }();
+    (void)installed;
+}
+
+struct Frame {
+    double us = 0, cpuUs = 0;
+    std::size_t index = 0;
+    std::array<float, kSpans> spanUs{};
+};
+constexpr std::size_t kWorstShown = 5;
+
 struct Figures {
     double p50Us = 0, p99Us = 0, maxUs = 0, allocationsPerFrame = 0, cpuP50Us = 0;
     float metres = 0;
     std::size_t frames = 0;
     bool alive = false, have = false;
+    std::vector<Frame> worst;  // slowest first
 };
 Figures runFigures, flightFigures, wallFigures, resultFigures;
+
+// The frame just run, its spans from the marks.
+Frame Spans(double us, double cpuUs, std::size_t index, Clock::time_point end) {
+    Frame f{us, cpuUs, index, {}};
+    marks[kEnd] = end;
+    for (std::size_t i = 0; i < kSpans; ++i)
+        f.spanUs[i] = static_cast<float>(std::chrono::duration<double, std::micro>(marks[i + 1] - marks[i]).count());
+    return f;
+}
+
+// Keeps the slowest frames seen, slowest first; no allocation once full.
+void KeepWorst(std::vector<Frame>& worst, const Frame& f) {
+    if (worst.size() == kWorstShown && f.us <= worst.back().us) return;
+    if (worst.size() == kWorstShown) worst.pop_back();
+    worst.insert(std::upper_bound(worst.begin(), worst.end(), f, [](const Frame& a, const Frame& b) { return a.us > b.us; }), f);
+}
 
 // Frames measured one by one while `more` holds (at most `limit`); `between` runs before each.
 template <class More, class Between>
 void Measure(benchmark::State& state, Figures& figures, std::size_t limit, More more, Between between) {
+    InstallMarks();
     std::vector<double> us, cpu;
     us.reserve(limit);
     cpu.reserve(limit);
+    figures.worst.reserve(kWorstShown + 1);
     long allocated = 0;
-    const float from = HeadlessRun::Z();
+    const float from = HeadlessRun::Metres();
     for (auto _ : state) {
         if (us.size() < limit && more()) {
             between(us.size());
             allocation_counter::CountedAllocations counted;
             const double c0 = ThreadCpuUs();
-            const auto t0 = std::chrono::steady_clock::now();
+            const auto t0 = Clock::now();
+            marks.fill(t0);
             engine::Loop::RunFrame();
-            const auto t1 = std::chrono::steady_clock::now();
-            cpu.push_back(ThreadCpuUs() - c0);
+            const auto t1 = Clock::now();
+            const double frameCpu = ThreadCpuUs() - c0;
             allocated += counted.Count();
-            us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            const double frameUs = std::chrono::duration<double, std::micro>(t1 - t0).count();
+            KeepWorst(figures.worst, Spans(frameUs, frameCpu, us.size(), t1));
+            cpu.push_back(frameCpu);
+            us.push_back(frameUs);
         }
     }
     if (us.empty()) {
         state.SkipWithError("no frame was measured");
         return;
     }
-    figures.metres = HeadlessRun::Z() - from;
+    figures.metres = HeadlessRun::Metres() - from;
     figures.alive = HeadlessRun::Alive();
     figures.frames = us.size();
     std::sort(us.begin(), us.end());
@@ -283,6 +349,12 @@ void Print(const char* what, const Figures& f) {
                 "main thread's CPU p50 %.1f us; heap allocations per frame %.3f (goal: %.0f)\n",
                 what, f.frames, f.metres, f.alive ? "alive" : "dead", kFrameBudgetUs, f.p50Us, f.p50Us / kFrameBudgetUs, f.p99Us,
                 f.p99Us / kFrameBudgetUs, f.maxUs, f.maxUs / kFrameBudgetUs, f.cpuP50Us, f.allocationsPerFrame, kGoalAllocationsPerFrame);
+    for (const Frame& w : f.worst) {
+        std::printf("    frame %zu: %.1f us (CPU %.1f us):", w.index, w.us, w.cpuUs);
+        for (std::size_t i = 0; i < kSpans; ++i)
+            if (w.spanUs[i] >= 0.05f * static_cast<float>(w.us)) std::printf(" %s %.1f", kSpanNames[i], w.spanUs[i]);
+        std::printf("\n");
+    }
 }
 
 }  // namespace
