@@ -104,6 +104,34 @@ TEST_F(SceneFixture, DestroyImmediateEmptiesHandlesOfTheWholeTree) {
     EXPECT_GT(fresh->GetInstanceID(), childId);
 }
 
+// A tree destroyed from the middle of the scene takes exactly its own objects out; the rest of the
+// scene keep their creation order and the survivors' scene is untouched.
+TEST_F(SceneFixture, DestroyingATreeLeavesTheRestOfItsSceneInOrder) {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    SceneObject* before = SceneObject::Create("before");
+    SceneObject* doomed = SceneObject::Create("doomed");
+    SceneObject* between = SceneObject::Create("between");
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* child = SceneObject::Create("doomed child");
+        child->transform()->SetParent(doomed->transform());
+        SceneObject::Create("grandchild")->transform()->SetParent(child->transform());
+    }
+    SceneObject* after = SceneObject::Create("after");
+    SceneObject* kept = SceneObject::Create("kept");
+    SceneObject::DontDestroyOnLoad(kept);
+    const std::size_t survivors = engine::SceneManager::SurvivorScene()->objects().size();
+
+    SceneObject::DestroyImmediate(doomed);
+
+    std::vector<SceneObject*> left;
+    for (const auto& o : scene->objects()) left.push_back(o.get());
+    EXPECT_EQ(left, (std::vector<SceneObject*>{before, between, after}));
+    EXPECT_EQ(engine::SceneManager::SurvivorScene()->objects().size(), survivors);
+    EXPECT_EQ(SceneObject::Find("kept"), kept);
+    EXPECT_EQ(SceneObject::Find("doomed child"), nullptr);
+    EXPECT_EQ(SceneObject::Find("grandchild"), nullptr);
+}
+
 TEST_F(SceneFixture, SurvivorsOutliveSceneReplacement) {
     SceneObject* keep = SceneObject::Create("keep");
     SceneObject::DontDestroyOnLoad(keep);
