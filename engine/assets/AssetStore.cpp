@@ -13,7 +13,10 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "engine/assets/AssetKey.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AssetOperation.h"
 #include "engine/assets/DataAsset.h"
@@ -25,6 +28,13 @@
 
 namespace engine {
 namespace detail {
+
+// A file named by another, decoded by the reader ahead of the main thread asking for it.
+struct ReadAhead {
+    std::string key;
+    const AssetLoader* loader = nullptr;
+    std::any payload;
+};
 
 // One file read, shared by the loads of the same key and loader that are in flight together.
 struct ReadJob {
@@ -39,6 +49,10 @@ struct ReadJob {
     bool broken = false;  // read, but the content is bad (as opposed to missing)
     std::any payload;
     std::string error;
+    // The files the payload names, read and decoded by the reader as well (see
+    // AssetLoader::References); the loaders by extension as they were when the read was asked for.
+    std::map<std::string, std::shared_ptr<const AssetLoader>> loaders;
+    std::vector<ReadAhead> ahead;
     // Main thread.
     bool created = false;
     std::shared_ptr<Asset> asset;
@@ -101,6 +115,9 @@ struct Store {
     std::vector<std::pair<std::shared_ptr<AssetOperation>, Callback>> lateCallbacks;
     std::vector<std::shared_ptr<UnloadOperation>> unloads;
     std::map<std::string, Builtin> builtins;
+    // While an asynchronously read asset is created: the files its read decoded ahead, taken by
+    // the synchronous loads its Create makes.
+    std::vector<detail::ReadAhead> ahead;
 };
 
 void InstallDefaultLoaders(Store& s) {
@@ -185,6 +202,35 @@ bool Fits(const Asset& asset, const AssetType& asked, const std::string& key, st
     return false;
 }
 
+// The files a decoded payload names, read and decoded on the reader. One that cannot be read or
+// decoded is left out: the main thread's own load of it reports it as it always has.
+std::vector<detail::ReadAhead> ReadReferences(const ReadJob& job, const std::any& payload) {
+    std::vector<detail::ReadAhead> out;
+    for (std::string& key : job.loader->References(payload)) {
+        auto it = job.loaders.find(AssetKey::Extension(key));
+        if (it == job.loaders.end()) continue;
+        std::string bytes, error;
+        if (!ReadFile(job.root, key, bytes, error, nullptr)) continue;
+        try {
+            std::any decoded = it->second->Decode(key, std::move(bytes));
+            out.push_back({std::move(key), it->second.get(), std::move(decoded)});
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
+
+// The payload read ahead for this key and loader, if the asset being created had it read.
+bool TakeReadAhead(Store& s, const std::string& key, const AssetLoader* loader, std::any& payload) {
+    for (detail::ReadAhead& r : s.ahead)
+        if (r.loader == loader && r.key == key && r.payload.has_value()) {
+            payload = std::move(r.payload);
+            r.payload.reset();
+            return true;
+        }
+    return false;
+}
+
 void WorkerMain(Store* s) {
     for (;;) {
         std::shared_ptr<ReadJob> job;
@@ -197,6 +243,7 @@ void WorkerMain(Store* s) {
         }
         std::string bytes, error;
         std::any payload;
+        std::vector<detail::ReadAhead> ahead;
         bool ok = ReadFile(job->root, job->key, bytes, error, &job->progress);
         bool broken = false;
         if (ok) {
@@ -208,11 +255,19 @@ void WorkerMain(Store* s) {
                 error = NamedError(job->key, e);
             }
         }
+        if (ok) {
+            try {
+                ahead = ReadReferences(*job, payload);
+            } catch (const std::exception&) {
+                ahead.clear();  // the main thread reads them itself
+            }
+        }
         {
             std::lock_guard lock(s->mutex);
             job->ok = ok;
             job->broken = broken;
             job->payload = std::move(payload);
+            job->ahead = std::move(ahead);
             job->error = std::move(error);
             job->done = true;
         }
@@ -249,6 +304,15 @@ void Finish(Store& s, ReadJob& job) {
         job.payload.reset();
         return;
     }
+    // The loads Create makes take what the reader decoded ahead; what it did not take goes.
+    struct AheadScope {
+        Store& s;
+        std::vector<detail::ReadAhead> outer;
+        AheadScope(Store& store, std::vector<detail::ReadAhead> ahead) : s(store), outer(std::exchange(store.ahead, std::move(ahead))) {}
+        ~AheadScope() { s.ahead = std::move(outer); }
+        AheadScope(const AheadScope&) = delete;
+        AheadScope& operator=(const AheadScope&) = delete;
+    } scope(s, std::move(job.ahead));
     try {
         std::shared_ptr<Asset> asset = job.loader->Create(job.key, std::move(job.payload), job.asked);
         if (!asset) throw std::runtime_error("the loader made nothing");
@@ -446,10 +510,12 @@ std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetTyp
     if (auto it = s.cache.find(ck); it != s.cache.end()) {
         asset = it->second;
     } else {
+        std::any ahead;
+        const bool readAhead = TakeReadAhead(s, key, loader.get(), ahead);
         std::string bytes;
-        if (!ReadFile(RootOf(s), key, bytes, err, nullptr)) return fail(false);  // missing is an answer, not a fault
+        if (!readAhead && !ReadFile(RootOf(s), key, bytes, err, nullptr)) return fail(false);  // missing is an answer, not a fault
         try {
-            asset = loader->Create(key, loader->Decode(key, std::move(bytes)), type);
+            asset = loader->Create(key, readAhead ? std::move(ahead) : loader->Decode(key, std::move(bytes)), type);
             if (!asset) throw std::runtime_error("the loader made nothing");
         } catch (const std::exception& e) {
             err = NamedError(key, e);
@@ -489,6 +555,7 @@ AssetHandle AssetStore::LoadAsyncAs(const std::string& key, const AssetType& typ
         job->root = RootOf(s);
         job->loader = loader;
         job->asked = type;
+        job->loaders = s.loaders;
         s.reading[ck] = job;
         op->job = job;
         StartWorker(s);
