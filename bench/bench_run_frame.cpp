@@ -1,13 +1,13 @@
 // Whole headless run frames: the real game started in-process as the `brivo` binary starts it with
 // --start-run, the run handed over, the speed step raised to the last one, then measured frame by
 // frame (level streaming, runner, physics, UI). Prints p50 / p99 / max frame time over 20,000 frames
-// (and the main thread's CPU time p50, which a busy machine inflates less) and heap allocations per
+// (and the main thread's CPU time p50 / p99 / max, which a busy machine inflates less) and heap allocations per
 // frame, each time beside the 16.7 ms frame budget of 60 frames a second with its ratio, and the
 // allocations beside the goal of none. Then the same run is put into the
 // wall run (1,200 frames, jumping from wall to wall every second) and into the super-hero flight
 // (measured once the flight has control, until it lands or for 1,200 frames), printed the same way.
 //
-// Last, the character is killed and the revive offer left to run out: once the run's result has
+// Last, once the flight has landed back on the track, the character is killed and the revive offer left to run out: once the run's result has
 // shown for a second, its frames are measured (2,000).
 //
 // The character must live through the measurement: it is made invulnerable until cleared, which
@@ -175,7 +175,7 @@ struct Frame {
 constexpr std::size_t kWorstShown = 5;
 
 struct Figures {
-    double p50Us = 0, p99Us = 0, maxUs = 0, allocationsPerFrame = 0, cpuP50Us = 0;
+    double p50Us = 0, p99Us = 0, maxUs = 0, allocationsPerFrame = 0, cpuP50Us = 0, cpuP99Us = 0, cpuMaxUs = 0;
     float metres = 0;
     std::size_t frames = 0;
     bool alive = false, have = false;
@@ -239,12 +239,16 @@ void Measure(benchmark::State& state, Figures& figures, std::size_t limit, More 
     figures.maxUs = us.back();
     std::sort(cpu.begin(), cpu.end());
     figures.cpuP50Us = cpu[cpu.size() / 2];
+    figures.cpuP99Us = cpu[std::min(cpu.size() - 1, cpu.size() * 99 / 100)];
+    figures.cpuMaxUs = cpu.back();
     figures.allocationsPerFrame = static_cast<double>(allocated) / static_cast<double>(us.size());
     figures.have = true;
     state.counters["p50_us"] = figures.p50Us;
     state.counters["p99_us"] = figures.p99Us;
     state.counters["max_us"] = figures.maxUs;
     state.counters["cpu_p50_us"] = figures.cpuP50Us;
+    state.counters["cpu_p99_us"] = figures.cpuP99Us;
+    state.counters["cpu_max_us"] = figures.cpuMaxUs;
     state.counters["allocs_per_frame"] = figures.allocationsPerFrame;
 }
 
@@ -252,6 +256,9 @@ constexpr std::size_t kRunFrames = 20000;
 constexpr std::size_t kModeFrames = 1200;
 // Frames a mode may take to take control before it is given up.
 constexpr int kModeStartLimit = 600;
+// Frames the flight may take to land back on the track after its measured frames: it covers
+// 1,620 m from its take-off at about 20 m/s and more (some 4,200 frames in all).
+constexpr int kFlightEndLimit = 6000;
 
 Brivo::MainCharacterController* Player() { return Brivo::LevelManager::Instance()->MainCharacterController.Get(); }
 
@@ -287,7 +294,7 @@ void BM_FlightFrame(benchmark::State& state) {
     }
     Measure(state, flightFigures, kModeFrames, flying, [](std::size_t) {});
     // Back on the track for what follows.
-    for (int f = 0; f < kModeStartLimit * 4 && Brivo::LevelManager::Instance()->CurrentGameMode != Brivo::Enums::GameMode::Default; ++f)
+    for (int f = 0; f < kFlightEndLimit && Brivo::LevelManager::Instance()->CurrentGameMode != Brivo::Enums::GameMode::Default; ++f)
         engine::Loop::RunFrame();
 }
 
@@ -330,6 +337,11 @@ void BM_ResultFrame(benchmark::State& state) {
         state.SkipWithError("no run to end");
         return;
     }
+    // Killed in the middle of a mode, the character's mode would go on running under the result.
+    if (Brivo::LevelManager::Instance()->CurrentGameMode != Brivo::Enums::GameMode::Default) {
+        state.SkipWithError("the run is not back on the track");
+        return;
+    }
     Brivo::MainCharacterController* player = Player();
     player->SetInvulnerable(false, 0);
     player->ZeroEnergy(Brivo::MainCharacterController::EndGameSituation::Collision);
@@ -346,9 +358,10 @@ void Print(const char* what, const Figures& f) {
     if (!f.have) return;
     std::printf("%s over %zu frames (%.0f m, character %s), beside the frame budget of %.0f us:\n"
                 "  p50 %.1f us (ratio %.4f), p99 %.1f us (ratio %.4f), max %.1f us (ratio %.4f); "
-                "main thread's CPU p50 %.1f us; heap allocations per frame %.3f (goal: %.0f)\n",
+                "main thread's CPU p50 %.1f us, p99 %.1f us, max %.1f us; heap allocations per frame %.3f (goal: %.0f)\n",
                 what, f.frames, f.metres, f.alive ? "alive" : "dead", kFrameBudgetUs, f.p50Us, f.p50Us / kFrameBudgetUs, f.p99Us,
-                f.p99Us / kFrameBudgetUs, f.maxUs, f.maxUs / kFrameBudgetUs, f.cpuP50Us, f.allocationsPerFrame, kGoalAllocationsPerFrame);
+                f.p99Us / kFrameBudgetUs, f.maxUs, f.maxUs / kFrameBudgetUs, f.cpuP50Us, f.cpuP99Us, f.cpuMaxUs, f.allocationsPerFrame,
+                kGoalAllocationsPerFrame);
     for (const Frame& w : f.worst) {
         std::printf("    frame %zu: %.1f us (CPU %.1f us):", w.index, w.us, w.cpuUs);
         for (std::size_t i = 0; i < kSpans; ++i)
