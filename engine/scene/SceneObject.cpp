@@ -118,14 +118,20 @@ void SceneObject::UpdateActiveState(bool wasActive) {
     for (SceneObject* o : changed)
         for (auto& c : o->components_) comps.emplace_back(c.get());
     if (nowActive) {
+        // Every object collected is active now; until a hook changes the tree (the stamp moves),
+        // that need not be asked again by walking each one's parents.
+        const std::uint64_t collected = structureStamp_;
+        const auto active = [collected](const Component* c) {
+            return structureStamp_ == collected || c->owner_->activeInHierarchy();
+        };
         for (auto& r : comps) {
             Component* c = r.Get();
-            if (!c || c->destroying_ || !c->owner_->activeInHierarchy()) continue;
+            if (!c || c->destroying_ || !active(c)) continue;
             if (!c->awoken_) {
                 c->awoken_ = true;
                 Frame::Guard(c, &Component::Awake);
             }
-            if (c->enabled_ && !c->enabledState_ && !c->destroying_ && c->owner_->activeInHierarchy()) {
+            if (c->enabled_ && !c->enabledState_ && !c->destroying_ && active(c)) {
                 c->SetEnabledState(true);
                 Frame::Guard(c, &Component::OnEnable);
             }

@@ -132,6 +132,51 @@ TEST_F(SceneFixture, DestroyingATreeLeavesTheRestOfItsSceneInOrder) {
     EXPECT_EQ(SceneObject::Find("grandchild"), nullptr);
 }
 
+// Hooks run while a tree comes active may change the tree: a part they switch off or move under an
+// inactive parent gets no OnEnable, though it was active when the activation began.
+class SwitchesOff : public engine::Component {
+public:
+    SceneObject* off = nullptr;
+    SceneObject* moved = nullptr;
+    Transform* under = nullptr;
+    void OnEnable() override {
+        if (off) off->SetActive(false);
+        if (moved) moved->transform()->SetParent(under);
+    }
+};
+class CountsEnables : public engine::Component {
+public:
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(SceneFixture, APartAHookSwitchesOffDuringActivationIsNotEnabled) {
+    SceneObject* root = SceneObject::Create("root");
+    root->SetActive(false);
+    SceneObject* first = SceneObject::Create("first");
+    first->transform()->SetParent(root->transform());
+    auto* hook = first->AddComponent<SwitchesOff>();
+    CountsEnables* counters[3];
+    SceneObject* parts[3];
+    for (int i = 0; i < 3; ++i) {
+        parts[i] = SceneObject::Create("part");
+        parts[i]->transform()->SetParent(root->transform());
+        counters[i] = parts[i]->AddComponent<CountsEnables>();
+    }
+    SceneObject* shelf = SceneObject::Create("shelf");
+    shelf->SetActive(false);
+    hook->off = parts[0];
+    hook->moved = parts[1];
+    hook->under = shelf->transform();
+
+    root->SetActive(true);
+
+    EXPECT_EQ(counters[0]->enables, 0) << "switched off by the hook";
+    EXPECT_EQ(counters[1]->enables, 0) << "moved under an inactive parent by the hook";
+    EXPECT_EQ(counters[2]->enables, 1);
+    EXPECT_FALSE(counters[1]->isActiveAndEnabled());
+}
+
 TEST_F(SceneFixture, SurvivorsOutliveSceneReplacement) {
     SceneObject* keep = SceneObject::Create("keep");
     SceneObject::DontDestroyOnLoad(keep);
