@@ -70,6 +70,17 @@ namespace {
 using detail::AssetOperation;
 using detail::ReadJob;
 using CacheKey = std::pair<std::string, const AssetLoader*>;
+// The maps are searched with a view of the key: a load that finds its asset copies no text.
+using CacheKeyView = std::pair<std::string_view, const AssetLoader*>;
+struct CacheKeyOrder {
+    using is_transparent = void;
+    static CacheKeyView View(const CacheKey& k) { return {k.first, k.second}; }
+    static CacheKeyView View(const CacheKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
 using Callback = std::function<void(const AssetHandle&)>;
 
 class UnloadOperation final : public AsyncOperation {
@@ -79,7 +90,8 @@ public:
     std::int64_t duePhase = 0;
 };
 
-// A built-in resource: a content key, or a maker whose asset is cached under the built-in's own key.
+// A built-in resource: a content key, or a maker whose asset is cached under the built-in's own key
+// ("builtin:" + name, kept in `key`).
 struct Builtin {
     std::string key;
     std::function<std::shared_ptr<Asset>()> make;
@@ -109,12 +121,12 @@ struct Store {
     std::int64_t phase = 0;  // completion phases run so far
     Loop::HandlerId handler = 0;
     std::map<std::string, std::shared_ptr<const AssetLoader>> loaders;
-    std::map<CacheKey, std::shared_ptr<Asset>> cache;
-    std::map<CacheKey, std::shared_ptr<ReadJob>> reading;
+    std::map<CacheKey, std::shared_ptr<Asset>, CacheKeyOrder> cache;
+    std::map<CacheKey, std::shared_ptr<ReadJob>, CacheKeyOrder> reading;
     std::vector<std::shared_ptr<AssetOperation>> pending;  // in request order
     std::vector<std::pair<std::shared_ptr<AssetOperation>, Callback>> lateCallbacks;
     std::vector<std::shared_ptr<UnloadOperation>> unloads;
-    std::map<std::string, Builtin> builtins;
+    std::map<std::string, Builtin, std::less<>> builtins;
     // While an asynchronously read asset is created: the files its read decoded ahead, taken by
     // the synchronous loads its Create makes.
     std::vector<detail::ReadAhead> ahead;
@@ -489,6 +501,43 @@ std::vector<std::string> AssetStore::ListKeys(std::string_view folder) {
     return out;
 }
 
+namespace {
+// A built-in by its name; one made in memory is looked up under its kept key, without building it.
+std::shared_ptr<Asset> LoadBuiltinByName(Store& s, std::string_view name, const AssetType& type, std::string* error) {
+    auto it = s.builtins.find(name);
+    if (it == s.builtins.end()) {
+        if (error) *error = "no built-in resource named \"" + std::string(name) + "\"";
+        return nullptr;
+    }
+    if (!it->second.make) return AssetStore::LoadAs(it->second.key, type, error);
+    const std::string& key = it->second.key;
+    std::string err;
+    std::shared_ptr<Asset> asset;
+    if (auto c = s.cache.find(CacheKeyView{key, nullptr}); c != s.cache.end()) {
+        asset = c->second;
+    } else {
+        try {
+            asset = it->second.make();
+            if (!asset) throw std::runtime_error("the maker made nothing");
+        } catch (const std::exception& e) {
+            err = NamedError(key, e);
+            Log::Error(err);
+            if (error) *error = err;
+            return nullptr;
+        }
+        detail::StampAsset(*asset, key);
+        s.cache[CacheKey{key, nullptr}] = asset;
+    }
+    if (!Fits(*asset, type, key, err)) {
+        Log::Error(err);
+        if (error) *error = err;
+        return nullptr;
+    }
+    return asset;
+}
+
+}  // namespace
+
 std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetType& type, std::string* error) {
     Store& s = S();
     EnsureHandler(s);
@@ -500,16 +549,16 @@ std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetTyp
     };
     if (!AssetKey::Check(key, &err)) return fail(true);
     if (key.starts_with(kBuiltinKeyPrefix)) {
-        const std::string name(BuiltinName(key));
+        const std::string_view name = BuiltinName(key);
         if (!AssetKey::Check(name, &err)) return fail(true);
-        return LoadBuiltinAs(name, type, error);
+        return LoadBuiltinByName(s, name, type, error);
     }
     const auto& loader = LoaderFor(s, key, type);
-    const CacheKey ck{key, loader.get()};
     std::shared_ptr<Asset> asset;
-    if (auto it = s.cache.find(ck); it != s.cache.end()) {
+    if (auto it = s.cache.find(CacheKeyView{key, loader.get()}); it != s.cache.end()) {
         asset = it->second;
     } else {
+        const CacheKey ck{key, loader.get()};
         std::any ahead;
         const bool readAhead = TakeReadAhead(s, key, loader.get(), ahead);
         std::string bytes;
@@ -585,43 +634,13 @@ bool AssetStore::RegisterBuiltin(std::string name, std::function<std::shared_ptr
         return false;
     }
     Evict(BuiltinKey(name));
-    S().builtins[std::move(name)] = Builtin{{}, std::move(make)};
+    std::string key = BuiltinKey(name);
+    S().builtins[std::move(name)] = Builtin{std::move(key), std::move(make)};
     return true;
 }
 
 std::shared_ptr<Asset> AssetStore::LoadBuiltinAs(const std::string& name, const AssetType& type, std::string* error) {
-    Store& s = S();
-    auto it = s.builtins.find(name);
-    if (it == s.builtins.end()) {
-        if (error) *error = "no built-in resource named \"" + name + "\"";
-        return nullptr;
-    }
-    if (!it->second.make) return LoadAs(it->second.key, type, error);
-    const std::string key = BuiltinKey(name);
-    const CacheKey ck{key, nullptr};
-    std::string err;
-    std::shared_ptr<Asset> asset;
-    if (auto c = s.cache.find(ck); c != s.cache.end()) {
-        asset = c->second;
-    } else {
-        try {
-            asset = it->second.make();
-            if (!asset) throw std::runtime_error("the maker made nothing");
-        } catch (const std::exception& e) {
-            err = NamedError(key, e);
-            Log::Error(err);
-            if (error) *error = err;
-            return nullptr;
-        }
-        detail::StampAsset(*asset, key);
-        s.cache[ck] = asset;
-    }
-    if (!Fits(*asset, type, key, err)) {
-        Log::Error(err);
-        if (error) *error = err;
-        return nullptr;
-    }
-    return asset;
+    return LoadBuiltinByName(S(), name, type, error);
 }
 
 AssetHandle AssetStore::LoadBuiltinAsyncAs(const std::string& name, const AssetType& type) {
