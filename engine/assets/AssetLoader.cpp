@@ -8,6 +8,8 @@ namespace engine {
 
 std::any AssetLoader::Decode(const std::string&, std::string bytes) const { return std::any(std::move(bytes)); }
 
+std::vector<std::string> AssetLoader::References(const std::any&) const { return {}; }
+
 namespace detail {
 
 nlohmann::json ParseJson(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,11 @@ public:
     virtual std::any Decode(const std::string& key, std::string bytes) const;
     // Main thread. `asked` is the kind the caller asked for (untyped: any).
     virtual std::shared_ptr<Asset> Create(const std::string& key, std::any payload, const AssetType& asked) const = 0;
+    // Any thread, on a decoded payload: keys of other files its Create may load. An asynchronous
+    // load reads and decodes those on its worker too, so that Create finds them ready instead of
+    // reading and decoding them on the main thread. Best effort: a key named but never loaded costs
+    // the worker its reading only. The default names none.
+    virtual std::vector<std::string> References(const std::any& payload) const;
 };
 
 namespace detail {

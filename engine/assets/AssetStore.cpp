@@ -13,7 +13,10 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "engine/assets/AssetKey.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AssetOperation.h"
 #include "engine/assets/DataAsset.h"
@@ -25,6 +28,13 @@
 
 namespace engine {
 namespace detail {
+
+// A file named by another, decoded by the reader ahead of the main thread asking for it.
+struct ReadAhead {
+    std::string key;
+    const AssetLoader* loader = nullptr;
+    std::any payload;
+};
 
 // One file read, shared by the loads of the same key and loader that are in flight together.
 struct ReadJob {
@@ -39,6 +49,10 @@ struct ReadJob {
     bool broken = false;  // read, but the content is bad (as opposed to missing)
     std::any payload;
     std::string error;
+    // The files the payload names, read and decoded by the reader as well (see
+    // AssetLoader::References); the loaders by extension as they were when the read was asked for.
+    std::map<std::string, std::shared_ptr<const AssetLoader>> loaders;
+    std::vector<ReadAhead> ahead;
     // Main thread.
     bool created = false;
     std::shared_ptr<Asset> asset;
@@ -56,6 +70,17 @@ namespace {
 using detail::AssetOperation;
 using detail::ReadJob;
 using CacheKey = std::pair<std::string, const AssetLoader*>;
+// The maps are searched with a view of the key: a load that finds its asset copies no text.
+using CacheKeyView = std::pair<std::string_view, const AssetLoader*>;
+struct CacheKeyOrder {
+    using is_transparent = void;
+    static CacheKeyView View(const CacheKey& k) { return {k.first, k.second}; }
+    static CacheKeyView View(const CacheKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
 using Callback = std::function<void(const AssetHandle&)>;
 
 class UnloadOperation final : public AsyncOperation {
@@ -65,7 +90,8 @@ public:
     std::int64_t duePhase = 0;
 };
 
-// A built-in resource: a content key, or a maker whose asset is cached under the built-in's own key.
+// A built-in resource: a content key, or a maker whose asset is cached under the built-in's own key
+// ("builtin:" + name, kept in `key`).
 struct Builtin {
     std::string key;
     std::function<std::shared_ptr<Asset>()> make;
@@ -95,12 +121,15 @@ struct Store {
     std::int64_t phase = 0;  // completion phases run so far
     Loop::HandlerId handler = 0;
     std::map<std::string, std::shared_ptr<const AssetLoader>> loaders;
-    std::map<CacheKey, std::shared_ptr<Asset>> cache;
-    std::map<CacheKey, std::shared_ptr<ReadJob>> reading;
+    std::map<CacheKey, std::shared_ptr<Asset>, CacheKeyOrder> cache;
+    std::map<CacheKey, std::shared_ptr<ReadJob>, CacheKeyOrder> reading;
     std::vector<std::shared_ptr<AssetOperation>> pending;  // in request order
     std::vector<std::pair<std::shared_ptr<AssetOperation>, Callback>> lateCallbacks;
     std::vector<std::shared_ptr<UnloadOperation>> unloads;
-    std::map<std::string, Builtin> builtins;
+    std::map<std::string, Builtin, std::less<>> builtins;
+    // While an asynchronously read asset is created: the files its read decoded ahead, taken by
+    // the synchronous loads its Create makes.
+    std::vector<detail::ReadAhead> ahead;
 };
 
 void InstallDefaultLoaders(Store& s) {
@@ -185,6 +214,35 @@ bool Fits(const Asset& asset, const AssetType& asked, const std::string& key, st
     return false;
 }
 
+// The files a decoded payload names, read and decoded on the reader. One that cannot be read or
+// decoded is left out: the main thread's own load of it reports it as it always has.
+std::vector<detail::ReadAhead> ReadReferences(const ReadJob& job, const std::any& payload) {
+    std::vector<detail::ReadAhead> out;
+    for (std::string& key : job.loader->References(payload)) {
+        auto it = job.loaders.find(AssetKey::Extension(key));
+        if (it == job.loaders.end()) continue;
+        std::string bytes, error;
+        if (!ReadFile(job.root, key, bytes, error, nullptr)) continue;
+        try {
+            std::any decoded = it->second->Decode(key, std::move(bytes));
+            out.push_back({std::move(key), it->second.get(), std::move(decoded)});
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
+
+// The payload read ahead for this key and loader, if the asset being created had it read.
+bool TakeReadAhead(Store& s, const std::string& key, const AssetLoader* loader, std::any& payload) {
+    for (detail::ReadAhead& r : s.ahead)
+        if (r.loader == loader && r.key == key && r.payload.has_value()) {
+            payload = std::move(r.payload);
+            r.payload.reset();
+            return true;
+        }
+    return false;
+}
+
 void WorkerMain(Store* s) {
     for (;;) {
         std::shared_ptr<ReadJob> job;
@@ -197,6 +255,7 @@ void WorkerMain(Store* s) {
         }
         std::string bytes, error;
         std::any payload;
+        std::vector<detail::ReadAhead> ahead;
         bool ok = ReadFile(job->root, job->key, bytes, error, &job->progress);
         bool broken = false;
         if (ok) {
@@ -208,11 +267,19 @@ void WorkerMain(Store* s) {
                 error = NamedError(job->key, e);
             }
         }
+        if (ok) {
+            try {
+                ahead = ReadReferences(*job, payload);
+            } catch (const std::exception&) {
+                ahead.clear();  // the main thread reads them itself
+            }
+        }
         {
             std::lock_guard lock(s->mutex);
             job->ok = ok;
             job->broken = broken;
             job->payload = std::move(payload);
+            job->ahead = std::move(ahead);
             job->error = std::move(error);
             job->done = true;
         }
@@ -249,6 +316,15 @@ void Finish(Store& s, ReadJob& job) {
         job.payload.reset();
         return;
     }
+    // The loads Create makes take what the reader decoded ahead; what it did not take goes.
+    struct AheadScope {
+        Store& s;
+        std::vector<detail::ReadAhead> outer;
+        AheadScope(Store& store, std::vector<detail::ReadAhead> ahead) : s(store), outer(std::exchange(store.ahead, std::move(ahead))) {}
+        ~AheadScope() { s.ahead = std::move(outer); }
+        AheadScope(const AheadScope&) = delete;
+        AheadScope& operator=(const AheadScope&) = delete;
+    } scope(s, std::move(job.ahead));
     try {
         std::shared_ptr<Asset> asset = job.loader->Create(job.key, std::move(job.payload), job.asked);
         if (!asset) throw std::runtime_error("the loader made nothing");
@@ -425,6 +501,43 @@ std::vector<std::string> AssetStore::ListKeys(std::string_view folder) {
     return out;
 }
 
+namespace {
+// A built-in by its name; one made in memory is looked up under its kept key, without building it.
+std::shared_ptr<Asset> LoadBuiltinByName(Store& s, std::string_view name, const AssetType& type, std::string* error) {
+    auto it = s.builtins.find(name);
+    if (it == s.builtins.end()) {
+        if (error) *error = "no built-in resource named \"" + std::string(name) + "\"";
+        return nullptr;
+    }
+    if (!it->second.make) return AssetStore::LoadAs(it->second.key, type, error);
+    const std::string& key = it->second.key;
+    std::string err;
+    std::shared_ptr<Asset> asset;
+    if (auto c = s.cache.find(CacheKeyView{key, nullptr}); c != s.cache.end()) {
+        asset = c->second;
+    } else {
+        try {
+            asset = it->second.make();
+            if (!asset) throw std::runtime_error("the maker made nothing");
+        } catch (const std::exception& e) {
+            err = NamedError(key, e);
+            Log::Error(err);
+            if (error) *error = err;
+            return nullptr;
+        }
+        detail::StampAsset(*asset, key);
+        s.cache[CacheKey{key, nullptr}] = asset;
+    }
+    if (!Fits(*asset, type, key, err)) {
+        Log::Error(err);
+        if (error) *error = err;
+        return nullptr;
+    }
+    return asset;
+}
+
+}  // namespace
+
 std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetType& type, std::string* error) {
     Store& s = S();
     EnsureHandler(s);
@@ -436,20 +549,22 @@ std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetTyp
     };
     if (!AssetKey::Check(key, &err)) return fail(true);
     if (key.starts_with(kBuiltinKeyPrefix)) {
-        const std::string name(BuiltinName(key));
+        const std::string_view name = BuiltinName(key);
         if (!AssetKey::Check(name, &err)) return fail(true);
-        return LoadBuiltinAs(name, type, error);
+        return LoadBuiltinByName(s, name, type, error);
     }
     const auto& loader = LoaderFor(s, key, type);
-    const CacheKey ck{key, loader.get()};
     std::shared_ptr<Asset> asset;
-    if (auto it = s.cache.find(ck); it != s.cache.end()) {
+    if (auto it = s.cache.find(CacheKeyView{key, loader.get()}); it != s.cache.end()) {
         asset = it->second;
     } else {
+        const CacheKey ck{key, loader.get()};
+        std::any ahead;
+        const bool readAhead = TakeReadAhead(s, key, loader.get(), ahead);
         std::string bytes;
-        if (!ReadFile(RootOf(s), key, bytes, err, nullptr)) return fail(false);  // missing is an answer, not a fault
+        if (!readAhead && !ReadFile(RootOf(s), key, bytes, err, nullptr)) return fail(false);  // missing is an answer, not a fault
         try {
-            asset = loader->Create(key, loader->Decode(key, std::move(bytes)), type);
+            asset = loader->Create(key, readAhead ? std::move(ahead) : loader->Decode(key, std::move(bytes)), type);
             if (!asset) throw std::runtime_error("the loader made nothing");
         } catch (const std::exception& e) {
             err = NamedError(key, e);
@@ -489,6 +604,7 @@ AssetHandle AssetStore::LoadAsyncAs(const std::string& key, const AssetType& typ
         job->root = RootOf(s);
         job->loader = loader;
         job->asked = type;
+        job->loaders = s.loaders;
         s.reading[ck] = job;
         op->job = job;
         StartWorker(s);
@@ -518,43 +634,13 @@ bool AssetStore::RegisterBuiltin(std::string name, std::function<std::shared_ptr
         return false;
     }
     Evict(BuiltinKey(name));
-    S().builtins[std::move(name)] = Builtin{{}, std::move(make)};
+    std::string key = BuiltinKey(name);
+    S().builtins[std::move(name)] = Builtin{std::move(key), std::move(make)};
     return true;
 }
 
 std::shared_ptr<Asset> AssetStore::LoadBuiltinAs(const std::string& name, const AssetType& type, std::string* error) {
-    Store& s = S();
-    auto it = s.builtins.find(name);
-    if (it == s.builtins.end()) {
-        if (error) *error = "no built-in resource named \"" + name + "\"";
-        return nullptr;
-    }
-    if (!it->second.make) return LoadAs(it->second.key, type, error);
-    const std::string key = BuiltinKey(name);
-    const CacheKey ck{key, nullptr};
-    std::string err;
-    std::shared_ptr<Asset> asset;
-    if (auto c = s.cache.find(ck); c != s.cache.end()) {
-        asset = c->second;
-    } else {
-        try {
-            asset = it->second.make();
-            if (!asset) throw std::runtime_error("the maker made nothing");
-        } catch (const std::exception& e) {
-            err = NamedError(key, e);
-            Log::Error(err);
-            if (error) *error = err;
-            return nullptr;
-        }
-        detail::StampAsset(*asset, key);
-        s.cache[ck] = asset;
-    }
-    if (!Fits(*asset, type, key, err)) {
-        Log::Error(err);
-        if (error) *error = err;
-        return nullptr;
-    }
-    return asset;
+    return LoadBuiltinByName(S(), name, type, error);
 }
 
 AssetHandle AssetStore::LoadBuiltinAsyncAs(const std::string& name, const AssetType& type) {

@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -98,6 +99,20 @@ std::string Symbolise(void* const* frames, int n) {
     return text;
 }
 
+struct LineBuffers {
+    std::string line;
+    std::string out;
+};
+thread_local LineBuffers lineBuffers;
+thread_local int writeDepth = 0;
+
+struct WriteDepth {
+    WriteDepth() { ++writeDepth; }
+    ~WriteDepth() { --writeDepth; }
+    WriteDepth(const WriteDepth&) = delete;
+    WriteDepth& operator=(const WriteDepth&) = delete;
+};
+
 }  // namespace
 
 std::string_view LogTypeName(LogType type) {
@@ -113,11 +128,25 @@ std::string_view LogTypeName(LogType type) {
 
 void Log::Write(LogType type, std::string_view text, const Object* context) {
     LogState& s = State();
-    std::string line(text);
-    if (context) line += " (context: " + context->name() + " #" + std::to_string(context->GetInstanceID()) + ")";
+    // Formatted into the thread's kept buffers, so a line allocates nothing once they have grown;
+    // a write from inside a callback, while the outer line is still in use, formats into its own.
+    LineBuffers nested;
+    LineBuffers& b = writeDepth == 0 ? lineBuffers : nested;
+    const WriteDepth depth;
+    std::string& line = b.line;
+    line.assign(text);
+    if (context) {
+        line += " (context: ";
+        line += context->name();
+        line += " #";
+        char digits[16];
+        line.append(digits, std::to_chars(digits, digits + sizeof digits, context->GetInstanceID()).ptr);
+        line += ')';
+    }
     std::shared_ptr<const Callbacks> snapshot;
     {
-        std::string out = "[";
+        std::string& out = b.out;
+        out.assign("[");
         out += LogTypeName(type);
         out += "] ";
         out += line;

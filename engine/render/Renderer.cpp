@@ -12,18 +12,36 @@ std::vector<Renderer*>& Enabled() {
     static auto* list = new std::vector<Renderer*>();
     return *list;
 }
+
+// The enabled list is kept in creation order: a renderer's place is found by halving, which a block
+// of hundreds switching on or off among thousands needs, instead of a walk of the whole list.
+std::vector<Renderer*>::iterator FirstOfOrder(std::vector<Renderer*>& list, std::uint64_t order) {
+    return std::lower_bound(list.begin(), list.end(), order,
+                            [](const Renderer* r, std::uint64_t o) { return r->creationOrder() < o; });
+}
+
+void Leave(std::vector<Renderer*>& list, const Renderer* r) {
+    const std::uint64_t order = r->creationOrder();
+    for (auto at = FirstOfOrder(list, order); at != list.end() && (*at)->creationOrder() == order; ++at)
+        if (*at == r) {
+            list.erase(at);
+            return;
+        }
+}
 }  // namespace
 
-Renderer::~Renderer() { std::erase(Enabled(), this); }
+Renderer::~Renderer() { Leave(Enabled(), this); }
 
 void Renderer::OnEnable() {
     auto& list = Enabled();
-    if (std::find(list.begin(), list.end(), this) != list.end()) return;
-    auto at = std::find_if(list.begin(), list.end(), [this](Renderer* r) { return r->creationOrder() > creationOrder(); });
+    const std::uint64_t order = creationOrder();
+    auto at = FirstOfOrder(list, order);
+    for (; at != list.end() && (*at)->creationOrder() == order; ++at)
+        if (*at == this) return;
     list.insert(at, this);
 }
 
-void Renderer::OnDisable() { std::erase(Enabled(), this); }
+void Renderer::OnDisable() { Leave(Enabled(), this); }
 
 std::vector<Renderer*> Renderer::enabledRenderers() {
     std::vector<Renderer*> out;

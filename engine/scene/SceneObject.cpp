@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Frame.h"
@@ -116,14 +118,20 @@ void SceneObject::UpdateActiveState(bool wasActive) {
     for (SceneObject* o : changed)
         for (auto& c : o->components_) comps.emplace_back(c.get());
     if (nowActive) {
+        // Every object collected is active now; until a hook changes the tree (the stamp moves),
+        // that need not be asked again by walking each one's parents.
+        const std::uint64_t collected = structureStamp_;
+        const auto active = [collected](const Component* c) {
+            return structureStamp_ == collected || c->owner_->activeInHierarchy();
+        };
         for (auto& r : comps) {
             Component* c = r.Get();
-            if (!c || c->destroying_ || !c->owner_->activeInHierarchy()) continue;
+            if (!c || c->destroying_ || !active(c)) continue;
             if (!c->awoken_) {
                 c->awoken_ = true;
                 Frame::Guard(c, &Component::Awake);
             }
-            if (c->enabled_ && !c->enabledState_ && !c->destroying_ && c->owner_->activeInHierarchy()) {
+            if (c->enabled_ && !c->enabledState_ && !c->destroying_ && active(c)) {
                 c->SetEnabledState(true);
                 Frame::Guard(c, &Component::OnEnable);
             }
@@ -323,11 +331,34 @@ void SceneObject::DestroyImmediate(Object* object) {
     }
     o->transform_->parent_ = nullptr;
     o->transform_->MarkWorldDirty();
+    // Out of their scenes in one pass per scene (a tree seldom spans two) rather than a search of
+    // the scene's whole list per object, then deleted children first.
+    std::vector<SceneObject*> leaving(order);
+    std::sort(leaving.begin(), leaving.end());
+    std::vector<SceneObject*> taken;
+    taken.reserve(order.size());
+    for (SceneObject* cur : order) {
+        Scene* scene = cur->scene_;
+        if (!scene) continue;
+        auto& list = scene->objects_;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (std::binary_search(leaving.begin(), leaving.end(), list[i].get())) {
+                list[i]->scene_ = nullptr;
+                taken.push_back(list[i].release());
+            } else {
+                if (kept != i) list[kept] = std::move(list[i]);
+                ++kept;
+            }
+        }
+        list.resize(kept);
+    }
+    std::sort(taken.begin(), taken.end());
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         SceneObject* cur = *it;
         cur->transform_->children_.clear();
-        auto owned = cur->scene_->Release(cur);
-        owned.reset();
+        // One its scene did not hold stays as it was.
+        if (std::binary_search(taken.begin(), taken.end(), cur)) delete cur;
     }
 }
 

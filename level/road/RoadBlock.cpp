@@ -1,6 +1,9 @@
 #include "level/road/RoadBlock.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -105,9 +108,11 @@ void RoadBlock::SetData(const std::shared_ptr<BlockPromise>& blockPromise) {
         HidableCollectables = std::make_unique<std::vector<engine::Ref<LaneObject>>>();
     MyStatus = ObjectStatus::Ready;
     const std::int32_t number = BlockPromiseLevel::NextBlockNumber();
-    std::string name = "Block_" + Enums::ToString(MyBlockTemplate->BlockIdentifier) + "_" + std::to_string(number);
-    if (MyBlockTemplate->Mirrored) name += "_mirror";
-    if (engine::SceneObject* o = gameObject()) o->setName(std::move(name));
+    // "Block_<template>_<number>[_mirror]", written into the storage the name already has.
+    char tail[32];
+    const int n = std::snprintf(tail, sizeof tail, "_%d%s", number, MyBlockTemplate->Mirrored ? "_mirror" : "");
+    const std::string_view tailText(tail, n > 0 ? std::min(static_cast<std::size_t>(n), sizeof tail - 1) : 0);
+    if (engine::SceneObject* o = gameObject()) o->setNameParts("Block_", Enums::ToString(MyBlockTemplate->BlockIdentifier), tailText);
 }
 
 void RoadBlock::SetupWithTemplate(Varnel::JobQueue& jobQueue, std::uint8_t RandomIndex, bool insertAfterCurrent,

@@ -2,6 +2,10 @@
 // key that is fresh after a reload.
 #include "tests/engine/assets/AssetTestSupport.h"
 
+#include <atomic>
+#include <thread>
+
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/assets/TemplateAsset.h"
@@ -190,6 +194,104 @@ TEST_F(DataAssetTest, OneSharedInstancePerKeyFreshAfterAReload) {
     // The template it referred to went with it.
     EXPECT_FALSE(AssetStore::IsCached("Prefabs/Tests/Turret.prefab"));
     EXPECT_EQ(AssetStore::Load<GameSettings>("ScriptObjectAssets/Game.asset")->lives, 5);
+}
+
+// The files a data asset names: an asynchronous load has its worker decode them as well, so that
+// creating the asset on the main thread decodes none; what the asset holds and how a bad reference
+// fails do not change.
+class Picture : public engine::Asset {
+public:
+    explicit Picture(std::string decoded) : pixels(std::move(decoded)) {}
+    std::string pixels;
+};
+
+// Decodes ".pic" files, noting the threads it decoded on; "broken" content does not decode.
+class PictureLoader final : public engine::AssetLoader {
+public:
+    std::any Decode(const std::string&, std::string bytes) const override {
+        if (std::this_thread::get_id() == mainThread) ++decodedOnMain;
+        if (bytes == "broken") throw std::runtime_error("the picture is broken");
+        return "decoded " + bytes;
+    }
+    std::shared_ptr<engine::Asset> Create(const std::string&, std::any payload, const engine::AssetType&) const override {
+        return std::make_shared<Picture>(std::any_cast<std::string>(std::move(payload)));
+    }
+    std::thread::id mainThread = std::this_thread::get_id();
+    mutable std::atomic<int> decodedOnMain{0};
+};
+
+class Album : public DataAsset {
+public:
+    std::shared_ptr<Picture> cover;
+    std::vector<std::shared_ptr<Picture>> pages;
+    std::string caption;
+};
+
+class ReadAheadTest : public AssetsTest {
+protected:
+    TempContent content_{{
+        {"Albums/Holiday.asset",
+         R"({"$type": "Album", "cover": "Pictures/beach.pic", "pages": ["Pictures/sea.pic", "Pictures/beach.pic"],
+             "caption": "Pictures/not-a-picture.txt"})"},
+        {"Albums/Torn.asset", R"({"$type": "Album", "cover": "Pictures/torn.pic"})"},
+        {"Albums/Lost.asset", R"({"$type": "Album", "pages": ["Pictures/sea.pic", "Pictures/lost.pic"]})"},
+        {"Pictures/beach.pic", "sand"},
+        {"Pictures/sea.pic", "waves"},
+        {"Pictures/torn.pic", "broken"},
+        {"Pictures/not-a-picture.txt", "words"},
+    }};
+    std::shared_ptr<PictureLoader> loader_ = std::make_shared<PictureLoader>();
+    void SetUp() override {
+        AssetsTest::SetUp();
+        engine::RegisterDataAsset<Album>("Album")
+            .Field("cover", &Album::cover)
+            .Field("pages", &Album::pages)
+            .Field("caption", &Album::caption);
+        AssetStore::RegisterLoader(".pic", loader_);
+        AssetStore::SetContentRoot(content_.root());
+        AssetStore::SetDeterministicFrames(1);
+    }
+};
+
+TEST_F(ReadAheadTest, AnAsynchronousLoadFindsTheFilesItNamesDecoded) {
+    auto handle = AssetStore::LoadAsync<Album>("Albums/Holiday.asset");
+    Frames(1);
+    ASSERT_EQ(handle.status(), engine::AsyncStatus::Succeeded) << handle.error();
+    EXPECT_EQ(loader_->decodedOnMain.load(), 0) << "creating the album decoded its pictures on the main thread";
+    const auto album = handle.Result<Album>();
+    ASSERT_NE(album, nullptr);
+    ASSERT_NE(album->cover, nullptr);
+    EXPECT_EQ(album->cover->pixels, "decoded sand");
+    ASSERT_EQ(album->pages.size(), 2u);
+    EXPECT_EQ(album->pages[0]->pixels, "decoded waves");
+    EXPECT_EQ(album->pages[1], album->cover) << "one instance per key";
+    EXPECT_EQ(album->caption, "Pictures/not-a-picture.txt");
+    // The same pictures as a synchronous load's, from the cache.
+    EXPECT_EQ(AssetStore::Load<Picture>("Pictures/sea.pic"), album->pages[0]);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ReadAheadTest, AReferenceThatFailsFailsTheAssetAsASynchronousLoadWould) {
+    struct Case {
+        const char* key;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"Albums/Torn.asset", "the picture is broken"},
+        {"Albums/Lost.asset", "\"Pictures/lost.pic\" not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto handle = AssetStore::LoadAsync<Album>(c.key);
+        Frames(1);
+        EXPECT_EQ(handle.status(), engine::AsyncStatus::Failed);
+        EXPECT_TRUE(handle.error().starts_with(c.key)) << handle.error();
+        EXPECT_NE(handle.error().find(c.fault), std::string::npos) << handle.error();
+        EXPECT_FALSE(AssetStore::IsCached(c.key));
+        std::string error;
+        EXPECT_EQ(AssetStore::Load(c.key, &error), nullptr);
+        EXPECT_EQ(error, handle.error()) << "the synchronous load fails otherwise";
+    }
 }
 
 }  // namespace

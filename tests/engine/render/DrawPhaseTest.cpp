@@ -95,6 +95,31 @@ TEST_F(RenderTest, OpaqueDrawsGoFrontToBackThenTransparentOnesBySortingOrderAndB
                                                           "Cam: NearGlass", "Cam: TopGlass"}));
 }
 
+// Renderers switched off and on again, their objects deactivated and destroyed in any order: each
+// enabled one is listed once, in creation order, and none that is off or gone.
+TEST_F(RenderTest, TheEnabledRenderersStayInCreationOrderWhateverSwitchesThem) {
+    std::vector<engine::MeshRenderer*> quads;
+    for (int i = 0; i < 8; ++i) quads.push_back(MakeQuad("Quad" + std::to_string(i), {0, 0, 1}, Opaque()));
+    const auto names = [] {
+        std::vector<std::string> out;
+        for (engine::Renderer* r : engine::Renderer::enabledRenderers()) out.push_back(r->gameObject()->name());
+        return out;
+    };
+    quads[5]->setEnabled(false);
+    quads[1]->gameObject()->SetActive(false);
+    quads[6]->setEnabled(false);
+    quads[5]->setEnabled(true);  // back in its place, before the later ones
+    quads[5]->setEnabled(true);  // once only
+    engine::SceneObject::DestroyImmediate(quads[3]->gameObject());
+    quads[1]->gameObject()->SetActive(true);
+    engine::SceneObject::DestroyImmediate(quads[7]->gameObject());
+    EXPECT_EQ(names(), (std::vector<std::string>{"Quad0", "Quad1", "Quad2", "Quad4", "Quad5"}));
+
+    MakeQuad("Later", {0, 0, 1}, Opaque());
+    quads[6]->setEnabled(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Quad0", "Quad1", "Quad2", "Quad4", "Quad5", "Quad6", "Later"}));
+}
+
 TEST_F(RenderTest, CameraNoticesComeBeforeCullingAndAfterRenderingWithTheCameraCurrent) {
     engine::Camera* a = MakeCamera("A");
     engine::Camera* b = MakeCamera("B");

@@ -104,6 +104,79 @@ TEST_F(SceneFixture, DestroyImmediateEmptiesHandlesOfTheWholeTree) {
     EXPECT_GT(fresh->GetInstanceID(), childId);
 }
 
+// A tree destroyed from the middle of the scene takes exactly its own objects out; the rest of the
+// scene keep their creation order and the survivors' scene is untouched.
+TEST_F(SceneFixture, DestroyingATreeLeavesTheRestOfItsSceneInOrder) {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    SceneObject* before = SceneObject::Create("before");
+    SceneObject* doomed = SceneObject::Create("doomed");
+    SceneObject* between = SceneObject::Create("between");
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* child = SceneObject::Create("doomed child");
+        child->transform()->SetParent(doomed->transform());
+        SceneObject::Create("grandchild")->transform()->SetParent(child->transform());
+    }
+    SceneObject* after = SceneObject::Create("after");
+    SceneObject* kept = SceneObject::Create("kept");
+    SceneObject::DontDestroyOnLoad(kept);
+    const std::size_t survivors = engine::SceneManager::SurvivorScene()->objects().size();
+
+    SceneObject::DestroyImmediate(doomed);
+
+    std::vector<SceneObject*> left;
+    for (const auto& o : scene->objects()) left.push_back(o.get());
+    EXPECT_EQ(left, (std::vector<SceneObject*>{before, between, after}));
+    EXPECT_EQ(engine::SceneManager::SurvivorScene()->objects().size(), survivors);
+    EXPECT_EQ(SceneObject::Find("kept"), kept);
+    EXPECT_EQ(SceneObject::Find("doomed child"), nullptr);
+    EXPECT_EQ(SceneObject::Find("grandchild"), nullptr);
+}
+
+// Hooks run while a tree comes active may change the tree: a part they switch off or move under an
+// inactive parent gets no OnEnable, though it was active when the activation began.
+class SwitchesOff : public engine::Component {
+public:
+    SceneObject* off = nullptr;
+    SceneObject* moved = nullptr;
+    Transform* under = nullptr;
+    void OnEnable() override {
+        if (off) off->SetActive(false);
+        if (moved) moved->transform()->SetParent(under);
+    }
+};
+class CountsEnables : public engine::Component {
+public:
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(SceneFixture, APartAHookSwitchesOffDuringActivationIsNotEnabled) {
+    SceneObject* root = SceneObject::Create("root");
+    root->SetActive(false);
+    SceneObject* first = SceneObject::Create("first");
+    first->transform()->SetParent(root->transform());
+    auto* hook = first->AddComponent<SwitchesOff>();
+    CountsEnables* counters[3];
+    SceneObject* parts[3];
+    for (int i = 0; i < 3; ++i) {
+        parts[i] = SceneObject::Create("part");
+        parts[i]->transform()->SetParent(root->transform());
+        counters[i] = parts[i]->AddComponent<CountsEnables>();
+    }
+    SceneObject* shelf = SceneObject::Create("shelf");
+    shelf->SetActive(false);
+    hook->off = parts[0];
+    hook->moved = parts[1];
+    hook->under = shelf->transform();
+
+    root->SetActive(true);
+
+    EXPECT_EQ(counters[0]->enables, 0) << "switched off by the hook";
+    EXPECT_EQ(counters[1]->enables, 0) << "moved under an inactive parent by the hook";
+    EXPECT_EQ(counters[2]->enables, 1);
+    EXPECT_FALSE(counters[1]->isActiveAndEnabled());
+}
+
 TEST_F(SceneFixture, SurvivorsOutliveSceneReplacement) {
     SceneObject* keep = SceneObject::Create("keep");
     SceneObject::DontDestroyOnLoad(keep);
