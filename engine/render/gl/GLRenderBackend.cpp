@@ -124,6 +124,8 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
 
 GLRenderBackend::~GLRenderBackend() {
     SpriteInfo::SetResolver(nullptr);
+    for (void*& fence : frameFences_)
+        if (fence) glDeleteSync(static_cast<GLsync>(fence));
     for (auto& [id, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -266,6 +268,7 @@ void GLRenderBackend::BindTarget(RenderTexture* target) {
 void GLRenderBackend::BeginFrame() {
     stats_ = FrameStats{};
     ++frame_;
+    WaitForFrame(frame_ % kFramesInFlight);
     ForgetUnseen();
     canvasesBuilt_ = false;
     FreeReleasedMeshes();
@@ -298,6 +301,19 @@ void GLRenderBackend::EndFrame() {
     if (!screenshotPath_.empty()) WriteScreenshot();
     last_ = stats_;
     if (present_) present_();
+    frameFences_[frame_ % kFramesInFlight] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void GLRenderBackend::WaitForFrame(std::size_t slot) {
+    auto fence = static_cast<GLsync>(frameFences_[slot]);
+    if (!fence) return;
+    frameFences_[slot] = nullptr;
+    // The first wait flushes what is queued, so the fence is sure to come. A GPU that takes longer
+    // than this for one frame is lost: the frame goes on rather than hang.
+    constexpr GLuint64 kLostAfterNs = 5'000'000'000ull;
+    if (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kLostAfterNs) == GL_TIMEOUT_EXPIRED)
+        Log::Warning("the GPU has not drawn the frame before last in 5 s; drawing on");
+    glDeleteSync(fence);
 }
 
 void GLRenderBackend::Finish() { glFinish(); }

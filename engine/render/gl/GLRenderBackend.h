@@ -25,6 +25,9 @@
 // fog and bent world share one uniform buffer, sent only when they change. The canvases' vertices
 // are uploaded only when the batcher made new ones. A mesh's buffers are freed when the mesh dies
 // (on another thread: at the next frame).
+// Each frame ends with a fence, and a frame begins only once the frame kFramesInFlight before it is
+// done: however slow the GPU (or a software driver on a busy machine), the work queued in the
+// driver, and the memory it holds, stays that of a few frames.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -102,6 +105,8 @@ public:
     void SubmitCanvases();
     // Waits until the GPU has done what was submitted; the benchmark keeps that out of its measure.
     void Finish();
+    // Frames submitted that the GPU may still be drawing when the next one begins.
+    static constexpr std::size_t kFramesInFlight = 2;
 
 private:
     struct GpuMesh {
@@ -195,6 +200,8 @@ private:
     // The light, the fog and the bend and fog of the world's shader globals, sent when they changed.
     void UpdateScene();
     static void WorldBendOf(SceneBlock& block);
+    // Waits until the frame that ended with the fence in `slot` is drawn, then lets the fence go.
+    void WaitForFrame(std::size_t slot);
     void DrawGuiCommands();
     void DrawParticles(const CameraPass& pass);
     void DrawWorldCanvases(const CameraPass& pass);
@@ -315,6 +322,8 @@ private:
     bool sceneKnown_ = false;
     unsigned sceneUbo_ = 0;
     glm::vec2 uiScreenValue_{-1.0f};
+    // The fences that ended the last frames (GLsync), by frame modulo kFramesInFlight.
+    void* frameFences_[kFramesInFlight]{};
     // Meshes that died on another thread, freed on the main thread.
     std::mutex releasedMutex_;
     std::vector<std::uint64_t> released_;
