@@ -237,6 +237,9 @@ void GLRenderBackend::BindTarget(RenderTexture* target) {
 
 void GLRenderBackend::BeginFrame() {
     stats_ = FrameStats{};
+    // The fence closes the frame before with what was drawn after it (made here, not at its end, so
+    // that frame's flush is the next frame's and not part of the frame).
+    if (frame_ > 0) frameFences_[frame_ % kFramesInFlight] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     ++frame_;
     WaitForFrame(frame_ % kFramesInFlight);
     ForgetUnseen();
@@ -271,7 +274,6 @@ void GLRenderBackend::EndFrame() {
     if (!screenshotPath_.empty()) WriteScreenshot();
     last_ = stats_;
     if (present_) present_();
-    frameFences_[frame_ % kFramesInFlight] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GLRenderBackend::WaitForFrame(std::size_t slot) {

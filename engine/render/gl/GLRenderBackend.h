@@ -25,13 +25,13 @@
 // fog and bent world share one uniform buffer, sent only when they change. The canvases' vertices
 // are uploaded only when the batcher made new ones. A mesh's buffers are freed when the mesh dies
 // (on another thread: at the next frame).
-// Each frame ends with a fence, and a frame begins only once the frame kFramesInFlight before it is
-// done: however slow the GPU (or a software driver on a busy machine), the work queued in the
-// driver, and the memory it holds, stays that of a few frames. What is sent again as it changes
-// (canvas and GUI lists, instance matrices, the Scene block) goes into a buffer of its kind that no
-// frame in flight draws from, and the vertices that pass (sprites, particles, immediate draws) into
-// the frame's own stream: no store is made anew for a frame, and the driver neither waits for the
-// draws still to come nor keeps old storage for them.
+// Each frame is closed by a fence as the next begins, and a frame begins only once the frame
+// kFramesInFlight before it is done: however slow the GPU (or a software driver on a busy
+// machine), the work queued in the driver, and the memory it holds, stays that of a few frames.
+// What is sent again as it changes (canvas and GUI lists, instance matrices, the Scene block) goes
+// into a buffer of its kind that no frame in flight draws from, and the vertices that pass
+// (sprites, particles, immediate draws) into the frame's own stream: no store is made anew for a
+// frame, and the driver neither waits for the draws still to come nor keeps old storage for them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -350,7 +350,7 @@ private:
     bool sceneKnown_ = false;
     HeldBuffers sceneBuffers_;
     glm::vec2 uiScreenValue_{-1.0f};
-    // The fences that ended the last frames (GLsync), by frame modulo kFramesInFlight.
+    // The fences that closed the last frames (GLsync), by frame modulo kFramesInFlight.
     void* frameFences_[kFramesInFlight]{};
     // Meshes that died on another thread, freed on the main thread.
     std::mutex releasedMutex_;
