@@ -63,13 +63,7 @@ unsigned MakeTexture(int w, int h, const void* rgba, bool repeat, bool smooth) {
 
 }  // namespace
 
-void GLRenderBackend::CanvasArray(unsigned& vao, unsigned& vbo, unsigned& ebo) {
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
-    glGenBuffers(1, &ebo);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+void GLRenderBackend::CanvasAttributes() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), reinterpret_cast<void*>(offsetof(CanvasVertex, position)));
     glEnableVertexAttribArray(1);
@@ -99,19 +93,6 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
     glGenTextures(1, &atlas_);
     uiTextures_ = {white_};
 
-    // The screen canvases', the world canvases' and the GUI commands' buffers, of one layout.
-    CanvasArray(uiVao_, uiVbo_, uiEbo_);
-    CanvasArray(worldUiVao_, worldUiVbo_, worldUiEbo_);
-    CanvasArray(guiVao_, guiVbo_, guiEbo_);
-
-    glGenBuffers(1, &instanceVbo_);
-    glGenVertexArrays(1, &quadVao_);
-    glGenBuffers(1, &quadVbo_);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    MeshAttributes();
-    glBindVertexArray(0);
-
     batcher_.SetTextureResolver([this](const std::string& key) -> std::uint32_t {
         const unsigned t = key.rfind(RawImage::kTextureObjectPrefix, 0) == 0 ? RuntimeTexture(key) : SpriteTexture(key);
         if (t == 0) return CanvasBatcher::kWhite;
@@ -124,6 +105,8 @@ GLRenderBackend::GLRenderBackend(std::function<glm::ivec2()> drawableSize, std::
 
 GLRenderBackend::~GLRenderBackend() {
     SpriteInfo::SetResolver(nullptr);
+    for (void*& fence : frameFences_)
+        if (fence) glDeleteSync(static_cast<GLsync>(fence));
     for (auto& [id, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -138,24 +121,13 @@ GLRenderBackend::~GLRenderBackend() {
     for (std::size_t i = 1; i < uiTextures_.size(); ++i) glDeleteTextures(1, &uiTextures_[i]);
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &atlas_);
-    glDeleteVertexArrays(1, &uiVao_);
-    glDeleteBuffers(1, &uiVbo_);
-    glDeleteBuffers(1, &uiEbo_);
-    glDeleteVertexArrays(1, &worldUiVao_);
-    glDeleteBuffers(1, &worldUiVbo_);
-    glDeleteBuffers(1, &worldUiEbo_);
-    glDeleteVertexArrays(1, &guiVao_);
-    glDeleteBuffers(1, &guiVbo_);
-    glDeleteBuffers(1, &guiEbo_);
+    for (HeldBuffers* set : {&canvasLists_, &worldCanvasLists_, &guiLists_, &streams_, &instanceBuffers_, &sceneBuffers_})
+        DeleteHeld(*set);
     for (const auto& b : stillBatches_) {
         glDeleteVertexArrays(1, &b->vao);
         glDeleteBuffers(1, &b->vbo);
         glDeleteBuffers(1, &b->ebo);
     }
-    glDeleteBuffers(1, &instanceVbo_);
-    glDeleteBuffers(1, &sceneUbo_);
-    glDeleteVertexArrays(1, &quadVao_);
-    glDeleteBuffers(1, &quadVbo_);
     glDeleteProgram(meshProgram_);
     glDeleteProgram(uiProgram_);
     glDeleteProgram(uiWorldProgram_);
@@ -265,7 +237,11 @@ void GLRenderBackend::BindTarget(RenderTexture* target) {
 
 void GLRenderBackend::BeginFrame() {
     stats_ = FrameStats{};
+    // The fence closes the frame before with what was drawn after it (made here, not at its end, so
+    // that frame's flush is the next frame's and not part of the frame).
+    if (frame_ > 0) frameFences_[frame_ % kFramesInFlight] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     ++frame_;
+    WaitForFrame(frame_ % kFramesInFlight);
     ForgetUnseen();
     canvasesBuilt_ = false;
     FreeReleasedMeshes();
@@ -300,7 +276,105 @@ void GLRenderBackend::EndFrame() {
     if (present_) present_();
 }
 
+void GLRenderBackend::WaitForFrame(std::size_t slot) {
+    auto fence = static_cast<GLsync>(frameFences_[slot]);
+    if (!fence) return;
+    frameFences_[slot] = nullptr;
+    // The first wait flushes what is queued, so the fence is sure to come. A GPU that takes longer
+    // than this for one frame is lost: the frame goes on rather than hang.
+    constexpr GLuint64 kLostAfterNs = 5'000'000'000ull;
+    if (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kLostAfterNs) == GL_TIMEOUT_EXPIRED)
+        Log::Warning("the GPU has not drawn the frame before last in 5 s; drawing on");
+    glDeleteSync(fence);
+}
+
 void GLRenderBackend::Finish() { glFinish(); }
+
+// --- buffers sent again ---------------------------------------------------------------------------
+
+bool GLRenderBackend::InFlight(const HeldBuffer& b) const {
+    // The frame kFramesInFlight back is drawn: BeginFrame waited for it.
+    return b.lastFrame != 0 && b.lastFrame + kFramesInFlight > frame_;
+}
+
+GLRenderBackend::HeldBuffer& GLRenderBackend::NextHeld(HeldBuffers& set, Layout layout) {
+    std::size_t i = 0;
+    while (i < set.buffers.size() && InFlight(set.buffers[i])) ++i;
+    if (i == set.buffers.size()) {
+        HeldBuffer& b = set.buffers.emplace_back();
+        glGenBuffers(1, &b.vbo);
+        if (layout != Layout::None) {
+            glGenVertexArrays(1, &b.vao);
+            glBindVertexArray(b.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+            if (layout == Layout::Canvas) {
+                glGenBuffers(1, &b.ebo);
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ebo);
+                CanvasAttributes();
+            } else {
+                MeshAttributes();
+            }
+        }
+    }
+    set.current = i;
+    return CurrentHeld(set);
+}
+
+GLRenderBackend::HeldBuffer& GLRenderBackend::CurrentHeld(HeldBuffers& set) {
+    HeldBuffer& b = set.buffers[set.current];
+    b.lastFrame = frame_;
+    return b;
+}
+
+void GLRenderBackend::DeleteHeld(HeldBuffers& set) {
+    for (HeldBuffer& b : set.buffers) {
+        glDeleteVertexArrays(1, &b.vao);
+        glDeleteBuffers(1, &b.vbo);
+        glDeleteBuffers(1, &b.ebo);
+    }
+    set.buffers.clear();
+}
+
+void GLRenderBackend::Fill(unsigned target, std::size_t& capacity, std::size_t bytes, const void* data) {
+    if (bytes > capacity) {
+        // With room to grow, so lists that grow a little take the same store next time.
+        capacity = std::max<std::size_t>(bytes + bytes / 2, 256);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes == 0) return;
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    stats_.bytesUploaded += static_cast<std::int64_t>(bytes);
+}
+
+std::int32_t GLRenderBackend::StreamVertices(const MeshVertex* vertices, std::size_t count) {
+    constexpr std::size_t kFirstStream = 64 * 1024;
+    const std::size_t bytes = count * sizeof(MeshVertex);
+    const bool open = streamFrame_ == frame_ && !streams_.buffers.empty();
+    std::size_t capacity = open ? streams_.buffers[streams_.current].vertexCapacity : 0;
+    if (!open || streamUsed_ + bytes > capacity) {
+        // A full stream is drawn from by this frame already: another takes what follows.
+        const std::size_t want = std::max({bytes, 2 * capacity, kFirstStream});
+        HeldBuffer& b = NextHeld(streams_, Layout::Mesh);
+        glBindVertexArray(b.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+        if (b.vertexCapacity < want) {
+            b.vertexCapacity = want;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(want), nullptr, GL_DYNAMIC_DRAW);
+        }
+        streamUsed_ = 0;
+        streamFrame_ = frame_;
+    } else {
+        const HeldBuffer& b = CurrentHeld(streams_);
+        glBindVertexArray(b.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    }
+    // Past what this frame's draws read: they keep theirs.
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(streamUsed_), static_cast<GLsizeiptr>(bytes), vertices);
+    stats_.bytesUploaded += static_cast<std::int64_t>(bytes);
+    const auto first = static_cast<std::int32_t>(streamUsed_ / sizeof(MeshVertex));
+    streamUsed_ += bytes;
+    return first;
+}
 
 void GLRenderBackend::WriteScreenshot() {
     const glm::ivec2 size = frameSize_;
@@ -540,15 +614,15 @@ void GLRenderBackend::UpdateScene() {
                            static_cast<float>(static_cast<int>(RenderSettings::fogMode))};
     }
     WorldBendOf(block);
-    if (!sceneUbo_) glGenBuffers(1, &sceneUbo_);
     // The buffer keeps what it was sent whatever else touched the context; its binding is set anew.
     if (!sceneKnown_ || !(block == scene_)) {
-        glBindBuffer(GL_UNIFORM_BUFFER, sceneUbo_);
-        BufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_DYNAMIC_DRAW);
+        HeldBuffer& b = NextHeld(sceneBuffers_, Layout::None);
+        glBindBuffer(GL_UNIFORM_BUFFER, b.vbo);
+        Fill(GL_UNIFORM_BUFFER, b.vertexCapacity, sizeof block, &block);
         scene_ = block;
         sceneKnown_ = true;
     }
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, sceneUbo_);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, CurrentHeld(sceneBuffers_).vbo);
 }
 
 void GLRenderBackend::BeginCamera(const CameraPass& pass) {
@@ -616,10 +690,7 @@ void GLRenderBackend::DrawSprite(const glm::mat4& viewProjection, const QueuedDr
                                 {{hi.x, hi.y, 0}, n, uvHi, white},           {{hi.x, hi.y, 0}, n, uvHi, white},
                                 {{hi.x, lo.y, 0}, n, {uvHi.x, uvLo.y}, white}, {{lo.x, lo.y, 0}, n, uvLo, white}};
     SetMeshUniforms(d);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDrawArrays(GL_TRIANGLES, StreamVertices(quad, 6), 6);
     ++stats_.drawCalls;
 }
 
@@ -666,10 +737,8 @@ void GLRenderBackend::DrawParticles(const CameraPass& pass) {
     d.blend = true;
     d.lit = false;
     SetMeshUniforms(d);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    BufferData(GL_ARRAY_BUFFER, particleVertices_.size() * sizeof(MeshVertex), particleVertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size()));
+    const std::int32_t first = StreamVertices(particleVertices_.data(), particleVertices_.size());
+    glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(particleVertices_.size()));
     ++stats_.drawCalls;
 }
 
@@ -716,13 +785,11 @@ void GLRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
     d.blend = passBlend_;
     d.lit = false;
     SetMeshUniforms(d);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STREAM_DRAW);
+    const std::int32_t first = StreamVertices(vertices.data(), vertices.size());
     GLenum mode = GL_TRIANGLES;
     if (draw.mode == 1) mode = GL_LINES;
     else if (draw.mode == 5) mode = GL_TRIANGLE_STRIP;
-    glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    glDrawArrays(mode, first, static_cast<GLsizei>(vertices.size()));
     glBindVertexArray(0);
     ++stats_.drawCalls;
 }
@@ -796,13 +863,13 @@ void GLRenderBackend::SubmitCanvases() {
     }
     SetBlend(true);
     SetDepth(false, false);
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     // A settled menu keeps its lists frame after frame: the buffers keep them.
     if (!canvasUploaded_ || batcher_.version() != canvasVersion_) {
-        UploadCanvasLists(vertices, indices);
+        UploadCanvasLists(canvasLists_, vertices, indices);
         canvasVersion_ = batcher_.version();
         canvasUploaded_ = true;
+    } else {
+        glBindVertexArray(CurrentHeld(canvasLists_).vao);
     }
     // Canvas pixels onto the drawable, which may differ while a resize is on its way.
     const glm::vec2 scale = glm::vec2(frameSize_) / canvasScreen;
@@ -819,10 +886,13 @@ void GLRenderBackend::SubmitCanvases() {
     glBindVertexArray(0);
 }
 
-void GLRenderBackend::UploadCanvasLists(const std::vector<CanvasVertex>& vertices, const std::vector<std::uint32_t>& indices) {
-    // A new store each time, so the driver need not wait for last frame's draws.
-    BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(CanvasVertex), vertices.data(), GL_STREAM_DRAW);
-    BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
+void GLRenderBackend::UploadCanvasLists(HeldBuffers& set, const std::vector<CanvasVertex>& vertices,
+                                        const std::vector<std::uint32_t>& indices) {
+    HeldBuffer& b = NextHeld(set, Layout::Canvas);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    Fill(GL_ARRAY_BUFFER, b.vertexCapacity, vertices.size() * sizeof(CanvasVertex), vertices.data());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, b.indexCapacity, indices.size() * sizeof(std::uint32_t), indices.data());
 }
 
 void GLRenderBackend::DrawCanvasBatch(const CanvasBatch& b) {
@@ -847,12 +917,12 @@ void GLRenderBackend::DrawWorldCanvases(const CameraPass& pass) {
     UseProgram(uiWorldProgram_);
     SetBlend(true);
     SetDepth(true, false);
-    glBindVertexArray(worldUiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, worldUiVbo_);
     if (!worldCanvasUploaded_ || batcher_.version() != worldCanvasVersion_) {
-        UploadCanvasLists(batcher_.worldVertices(), batcher_.worldIndices());
+        UploadCanvasLists(worldCanvasLists_, batcher_.worldVertices(), batcher_.worldIndices());
         worldCanvasVersion_ = batcher_.version();
         worldCanvasUploaded_ = true;
+    } else {
+        glBindVertexArray(CurrentHeld(worldCanvasLists_).vao);
     }
     const WorldBend bend = WorldBend::FromGlobals();
     const glm::mat4 viewProjection = pass.projection * pass.view;
@@ -975,10 +1045,7 @@ void GLRenderBackend::DrawGuiCommands() {
     SetBlend(true);
     SetDepth(false, false);
     SetScissor({});
-    glBindVertexArray(guiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
-    BufferData(GL_ARRAY_BUFFER, guiVertices_.size() * sizeof(CanvasVertex), guiVertices_.data(), GL_STREAM_DRAW);
-    BufferData(GL_ELEMENT_ARRAY_BUFFER, guiIndices_.size() * sizeof(std::uint32_t), guiIndices_.data(), GL_STREAM_DRAW);
+    UploadCanvasLists(guiLists_, guiVertices_, guiIndices_);
     for (const GuiBatch& b : guiBatches_) {
         BindTexture(b.texture ? b.texture : white_);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,

@@ -25,6 +25,13 @@
 // fog and bent world share one uniform buffer, sent only when they change. The canvases' vertices
 // are uploaded only when the batcher made new ones. A mesh's buffers are freed when the mesh dies
 // (on another thread: at the next frame).
+// Each frame is closed by a fence as the next begins, and a frame begins only once the frame
+// kFramesInFlight before it is done: however slow the GPU (or a software driver on a busy
+// machine), the work queued in the driver, and the memory it holds, stays that of a few frames.
+// What is sent again as it changes (canvas and GUI lists, instance matrices, the Scene block) goes
+// into a buffer of its kind that no frame in flight draws from, and the vertices that pass
+// (sprites, particles, immediate draws) into the frame's own stream: no store is made anew for a
+// frame, and the driver neither waits for the draws still to come nor keeps old storage for them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -102,6 +109,8 @@ public:
     void SubmitCanvases();
     // Waits until the GPU has done what was submitted; the benchmark keeps that out of its measure.
     void Finish();
+    // Frames submitted that the GPU may still be drawing when the next one begins.
+    static constexpr std::size_t kFramesInFlight = 2;
 
 private:
     struct GpuMesh {
@@ -195,11 +204,35 @@ private:
     // The light, the fog and the bend and fog of the world's shader globals, sent when they changed.
     void UpdateScene();
     static void WorldBendOf(SceneBlock& block);
+    // Waits until the frame that ended with the fence in `slot` is drawn, then lets the fence go.
+    void WaitForFrame(std::size_t slot);
+    // A buffer of data sent when it changed and drawn from until it changes again, with its vertex
+    // array for the kinds that are drawn from it.
+    struct HeldBuffer {
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        std::size_t vertexCapacity = 0, indexCapacity = 0;  // bytes of the two stores
+        std::uint64_t lastFrame = 0;                        // the last frame that drew from it; 0: none
+    };
+    struct HeldBuffers {
+        std::vector<HeldBuffer> buffers;
+        std::size_t current = 0;  // the one that holds what is drawn now
+    };
+    enum class Layout { None, Mesh, Canvas };
+    bool InFlight(const HeldBuffer& buffer) const;
+    // One of `set` no frame in flight draws from (a new one when all are), made the current one.
+    HeldBuffer& NextHeld(HeldBuffers& set, Layout layout);
+    // The current one, drawn from by this frame.
+    HeldBuffer& CurrentHeld(HeldBuffers& set);
+    static void DeleteHeld(HeldBuffers& set);
+    // Into the bound store of `target` from its start; a store too small is made larger first.
+    void Fill(unsigned target, std::size_t& capacity, std::size_t bytes, const void* data);
+    // Into this frame's stream of passing vertices, its vertex array bound: the first one's index.
+    std::int32_t StreamVertices(const MeshVertex* vertices, std::size_t count);
     void DrawGuiCommands();
     void DrawParticles(const CameraPass& pass);
     void DrawWorldCanvases(const CameraPass& pass);
-    // Into the bound canvas buffers.
-    void UploadCanvasLists(const std::vector<CanvasVertex>& vertices, const std::vector<std::uint32_t>& indices);
+    // Into the next of `set`, its vertex array bound.
+    void UploadCanvasLists(HeldBuffers& set, const std::vector<CanvasVertex>& vertices, const std::vector<std::uint32_t>& indices);
     // The batch's indices of the bound canvas lists, with its texture; stencil and scissor as set.
     void DrawCanvasBatch(const CanvasBatch& b);
     void DrawQueued(const CameraPass& pass);
@@ -224,8 +257,7 @@ private:
     void DrawStill(const glm::mat4& viewProjection, const Call& call);
     void DrawInstanced(const glm::mat4& viewProjection, const Call& call);
     static void MeshAttributes();
-    // Makes a vertex array of the canvas layout over two new buffers.
-    static void CanvasArray(unsigned& vao, unsigned& vbo, unsigned& ebo);
+    static void CanvasAttributes();
     // Makes the three names on first use (with the mesh layout), then binds the array and its buffer.
     static void BindMeshBuffers(unsigned& vao, unsigned& vbo, unsigned& ebo);
     // Vertex `i` of a mesh as the mesh program takes it.
@@ -270,16 +302,19 @@ private:
     std::vector<std::int32_t> stillRemap_;
     std::vector<Call> calls_;
     std::vector<glm::vec4> instanceRows_;  // the camera's instanced draws' matrices, three rows each
-    std::vector<glm::vec4> instanceHeld_;  // what the instance buffer holds
-    unsigned instanceVbo_ = 0;
+    std::vector<glm::vec4> instanceHeld_;  // what the current instance buffer holds
+    HeldBuffers instanceBuffers_;
     unsigned meshProgram_ = 0, uiProgram_ = 0, uiWorldProgram_ = 0;
     int uiToClip_ = -1;
-    unsigned worldUiVao_ = 0, worldUiVbo_ = 0, worldUiEbo_ = 0;  // the world canvases' lists
+    HeldBuffers worldCanvasLists_;  // the world canvases' lists
     std::uint64_t worldCanvasVersion_ = 0;
     bool worldCanvasUploaded_ = false;
-    unsigned uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
-    unsigned guiVao_ = 0, guiVbo_ = 0, guiEbo_ = 0;  // the GUI commands' own, so the canvases' stay
-    unsigned quadVao_ = 0, quadVbo_ = 0;  // sprites, immediate draws, GUI textures
+    HeldBuffers canvasLists_;
+    HeldBuffers guiLists_;  // the GUI commands' own, so the canvases' stay
+    // The passing vertices: sprites, particles, immediate draws.
+    HeldBuffers streams_;
+    std::size_t streamUsed_ = 0;       // bytes of the current stream written
+    std::uint64_t streamFrame_ = 0;    // the frame it is written for
     unsigned white_ = 0, atlas_ = 0;
     std::uint64_t atlasVersion_ = 0;
     glm::ivec2 atlasSize_{0};
@@ -313,8 +348,10 @@ private:
     bool meshUniformsKnown_ = false;
     SceneBlock scene_;
     bool sceneKnown_ = false;
-    unsigned sceneUbo_ = 0;
+    HeldBuffers sceneBuffers_;
     glm::vec2 uiScreenValue_{-1.0f};
+    // The fences that closed the last frames (GLsync), by frame modulo kFramesInFlight.
+    void* frameFences_[kFramesInFlight]{};
     // Meshes that died on another thread, freed on the main thread.
     std::mutex releasedMutex_;
     std::vector<std::uint64_t> released_;

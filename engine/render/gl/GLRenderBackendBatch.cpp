@@ -118,8 +118,9 @@ void GLRenderBackend::UploadInstances() {
     if (instanceRows_.empty()) return;
     // Things that turn in place send their matrices each frame; a still scene's are kept.
     if (instanceRows_ == instanceHeld_) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    BufferData(GL_ARRAY_BUFFER, instanceRows_.size() * sizeof(glm::vec4), instanceRows_.data(), GL_STREAM_DRAW);
+    HeldBuffer& b = NextHeld(instanceBuffers_, Layout::None);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    Fill(GL_ARRAY_BUFFER, b.vertexCapacity, instanceRows_.size() * sizeof(glm::vec4), instanceRows_.data());
     instanceHeld_ = instanceRows_;
 }
 
@@ -307,7 +308,7 @@ void GLRenderBackend::DrawInstanced(const glm::mat4& viewProjection, const Call&
     d.instanced = true;
     SetMeshUniforms(d);
     glBindVertexArray(q.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, CurrentHeld(instanceBuffers_).vbo);
     // Only for this draw: the mesh's other draws take their matrix from the uniform.
     const std::size_t stride = 3 * sizeof(glm::vec4);
     for (GLuint row = 0; row < 3; ++row) {

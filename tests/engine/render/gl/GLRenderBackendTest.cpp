@@ -221,6 +221,78 @@ TEST_F(GLRenderBackendTest, ACameraFrameWithMeshesParticlesAndCanvasesOnTop) {
     EXPECT_EQ(backend->lastFrame().drawCalls, 6) << "two boxes, a sprite, the particles in one draw, the canvas in two batches";
 }
 
+// What is sent again as it changes is drawn in the frame that sent it and in the frames after it
+// that change nothing, while the frames before are still in the driver's hands.
+TEST_F(GLRenderBackendTest, EachFrameShowsWhatItSentAndWhatItKeptFromTheFrameBefore) {
+    auto* camera = SolidCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    auto* sun = SceneObject::Create("Sun")->AddComponent<engine::Light>();
+    engine::RenderSettings::ambientLight = {0.25f, 0.25f, 0.25f, 1.0f};
+    Box("Lit", {-1.2f, 1.5f, 0.0f}, "Standard", {1.0f, 0.0f, 0.0f, 1.0f});
+    // Two of one look that move every frame: drawn instanced.
+    const auto pairMaterial = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color"));
+    pairMaterial->setColor({1.0f, 1.0f, 0.0f, 1.0f});
+    std::vector<SceneObject*> pair;
+    for (const char* name : {"Left", "Right"}) {
+        SceneObject* o = SceneObject::Create(name);
+        o->AddComponent<engine::MeshFilter>()->sharedMesh = engine::AssetStore::Load<engine::Mesh>("builtin:Mesh/Box");
+        o->AddComponent<engine::MeshRenderer>()->setSharedMaterial(pairMaterial);
+        pair.push_back(o);
+    }
+    auto pixels = std::make_shared<engine::Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) pixels->SetPixel(x, y, {1.0f, 0.0f, 1.0f, 1.0f});
+    pixels->Apply();
+    SceneObject* badge = SceneObject::Create("Badge");
+    badge->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Create(pixels, engine::Rect{0, 0, 2, 2}, {0.5f, 0.5f}, 2.0f);
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* image = OnCanvas(canvas, "Panel", {60, 60}, {80, 80})->AddComponent<engine::Image>();
+
+    struct Step {
+        const char* what;
+        glm::vec4 panel;
+        float sun;  // the lit box shows ambient plus this much of its red
+        float spriteX, pairY;
+    };
+    const Step steps[] = {
+        {"the first frame", {0, 1, 0, 1}, 0.5f, -1.0f, -1.0f},
+        {"everything changed", {1, 0, 0, 1}, 0.25f, 1.0f, -2.2f},
+        {"the panel and the light as the frame before", {1, 0, 0, 1}, 0.25f, -1.0f, -1.0f},
+        {"the panel and the light changed again", {1, 1, 0, 1}, 0.5f, 1.0f, -2.2f},
+        {"nothing changed", {1, 1, 0, 1}, 0.5f, 1.0f, -2.2f},
+    };
+    int frame = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        image->setColor(step.panel);
+        sun->intensity = step.sun;
+        badge->transform()->setPosition({step.spriteX, 0.0f, 0.0f});
+        pair[0]->transform()->setPosition({-1.2f, step.pairY, 0.0f});
+        pair[1]->transform()->setPosition({1.2f, step.pairY, 0.0f});
+        const engine::DecodedImage shot = Draw("gl-backend-each-frame-" + std::to_string(frame++));
+        const glm::ivec4 panel(glm::round(step.panel * 255.0f));
+        const float red = (0.25f + step.sun) * 255.0f;
+        const float otherPairY = step.pairY == -1.0f ? -2.2f : -1.0f;
+        const struct {
+            const char* what;
+            glm::ivec2 at;
+            int r, g, b;
+        } probes[] = {
+            {"the panel", {60, 60}, panel.x, panel.y, panel.z},
+            {"the lit box", ScreenOf(*camera, {-1.2f, 1.5f, -0.5f}), static_cast<int>(red), 0, 0},
+            {"the sprite", ScreenOf(*camera, {step.spriteX, 0.0f, 0.0f}), 255, 0, 255},
+            {"where the sprite was", ScreenOf(*camera, {-step.spriteX, 0.0f, 0.0f}), 0, 0, 255},
+            {"the left of the pair", ScreenOf(*camera, {-1.2f, step.pairY, -0.5f}), 255, 255, 0},
+            {"the right of the pair", ScreenOf(*camera, {1.2f, step.pairY, -0.5f}), 255, 255, 0},
+            {"where the pair was", ScreenOf(*camera, {1.2f, otherPairY, -0.5f}), 0, 0, 255},
+        };
+        for (const auto& p : probes) {
+            const engine::Color32 c = At(shot, p.at.x, p.at.y);
+            EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << p.what << ": " << Show(c) << " at " << p.at.x << ", " << p.at.y;
+        }
+    }
+}
+
 TEST_F(GLRenderBackendTest, CanvasImagesDrawSlicedFilledAndAsMasksOfTheirShape) {
     // A 4x4 sprite: a one-pixel red frame round a green centre.
     static const bool registered = engine::AssetStore::RegisterBuiltin("Test/FramedTile", []() -> std::shared_ptr<engine::Asset> {
