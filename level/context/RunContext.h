@@ -1,7 +1,8 @@
 #pragma once
 // What the run (the level, the runner and its movement modes) asks of the game around it: the
-// camera rig that films it and the application root that hosts it. The run never includes those
-// layers; it reaches them through the interfaces held here. The root hands the run its host as it
+// camera rig that films it, the application root that hosts it, the asset registry, the sound, the
+// loading overlay and the meta game's screens. The run never includes those layers; it reaches
+// them through the interfaces held here. The root hands the run its host as it
 // wakes, before any level (the tutorial and the skill executer live on the root's object and run in
 // the menu too), and each upper service hands its own member as it comes up, keeping the others
 // (copy Current, set the member, Install). Until then, and in a process with no game around the
