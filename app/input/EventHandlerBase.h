@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input/InputID.h"
+#include "core/enums/InputID.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"

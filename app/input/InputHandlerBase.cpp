@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "app/input/InputID.h"
+#include "core/enums/InputID.h"
 #include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"

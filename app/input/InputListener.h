@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "app/input/InputID.h"
+#include "core/enums/InputID.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventInterfaces.h"

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/input/InputID.h"
+#include "core/enums/InputID.h"
 
 namespace engine {
 class Component;

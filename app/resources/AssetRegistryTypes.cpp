@@ -5,7 +5,7 @@
 #include "app/resources/ResLoad.h"
 #include "app/root/RegisterSceneFlowComponents.h"
 #include "playerdata/tables/SerializedDataAsset.h"
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/scene/ComponentRegistry.h"

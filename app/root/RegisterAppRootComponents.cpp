@@ -5,7 +5,7 @@
 #include "app/root/Main.h"
 #include "core/objects/ObjectGlobalInfoBase.h"
 #include "core/logging/RenderTimeCollector.h"
-#include "app/root/ScreenCaptureBase.h"
+#include "scenes/helpers/ScreenCaptureBase.h"
 #include "app/audio/AudioSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "runmodes/skills/SkillExecuter.h"

@@ -6,7 +6,7 @@
 
 #include "core/extensions/CanvasGroupExtension.h"
 #include "core/logging/Log.h"
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/routines/RoutineScheduler.h"

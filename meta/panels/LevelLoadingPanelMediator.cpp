@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"

@@ -6,7 +6,7 @@
 
 #include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
-#include "app/input/InputID.h"
+#include "core/enums/InputID.h"
 #include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"

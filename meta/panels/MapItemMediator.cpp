@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/extensions/CanvasGroupExtension.h"
-#include "app/resources/SpriteGroupEnum.h"
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/enums/SpriteGroupEnum.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"

@@ -6,9 +6,9 @@
 
 #include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
-#include "app/input/InputID.h"
-#include "app/resources/SpriteGroupEnum.h"
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/enums/InputID.h"
+#include "core/enums/SpriteGroupEnum.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"

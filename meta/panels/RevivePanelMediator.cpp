@@ -5,8 +5,8 @@
 
 #include "core/enums/AudioEffectClips.h"
 #include "app/audio/AudioSystem.h"
-#include "app/resources/SpriteGroupEnum.h"
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/enums/SpriteGroupEnum.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "app/resources/SpriteGroupEnum.h"
+#include "core/enums/SpriteGroupEnum.h"
 #include "framework/tables/TableRewardType.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "app/audio/AudioSystem.h"
 #include "core/config/OldNewConfigHelper.h"
 #include "core/extensions/CanvasGroupExtension.h"
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"

@@ -13,7 +13,7 @@
 #include "core/config/OldNewConfigHelper.h"
 #include "core/extensions/CanvasGroupExtension.h"
 #include "app/resources/ResLoad.h"
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "core/utils/TransformExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"

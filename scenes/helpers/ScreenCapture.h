@@ -1,6 +1,6 @@
 #pragma once
 // The screen-capture tool's component; it has no behaviour in the game.
-#include "app/root/ScreenCaptureBase.h"
+#include "scenes/helpers/ScreenCaptureBase.h"
 
 namespace Brivo {
 

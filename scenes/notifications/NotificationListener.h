@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/enums/NOTIFICATION_TYPE.h"
-#include "app/input/InputID.h"
+#include "core/enums/InputID.h"
 #include "core/resources/ResLoadImages.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"

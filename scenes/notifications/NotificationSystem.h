@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input/InputID.h"
+#include "core/enums/InputID.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 

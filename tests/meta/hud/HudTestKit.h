@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"

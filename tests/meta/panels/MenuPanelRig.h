@@ -12,7 +12,7 @@
 
 #include "RunPanelRig.h"
 
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "framework/tables/TableHelper.h"
 
 #include "engine/assets/AssetStore.h"

@@ -8,7 +8,7 @@
 
 #include "../ui/RealUiKit.h"
 
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "framework/tables/TableHelper.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/UserData.h"

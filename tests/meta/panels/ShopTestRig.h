@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Button.h"

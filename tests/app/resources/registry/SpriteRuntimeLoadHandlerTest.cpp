@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/render/Sprite.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 

@@ -15,7 +15,7 @@
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadBase.h"
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioModule.h"

@@ -1,4 +1,4 @@
-#include "app/resources/SpriteRuntimeLoadHandler.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 
 #include "core/logging/Log.h"
 #include "core/resources/SpriteFromImage.h"

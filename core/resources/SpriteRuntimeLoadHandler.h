@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/resources/SpriteGroupEnum.h"
+#include "core/enums/SpriteGroupEnum.h"
 #include "engine/routines/Task.h"
 #include "framework/assetgroup/AssetsGroupProto.h"
 
