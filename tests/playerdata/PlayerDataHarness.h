@@ -1,22 +1,16 @@
 #pragma once
 // A temporary data folder and a whole player-data start-up as the loading sequence runs it:
-// the settings, the "db" object with its two start-up loads, the application root with the data
+// the settings, the "db" object with its two start-up loads, the root object with the data
 // handler, the save-row read, the two start-up calls of the settings and the frame of the plug-in
-// start. Quit ends it the way the engine does.
-#include <stdlib.h>
-#include <unistd.h>
-
+// start. Quit ends it the way the engine does. Game stands on the test host (PlayerDataTestHost.h):
+// the tables, the generator and the run's statistics are the host's.
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "core/config/FeatureOnOffAssetBase.h"
-#include "app/loading/LoadingBase.h"
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
-#include "app/resources/ResLoadBase.h"
 #include "core/tools/Tools.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/loop/Loop.h"
@@ -30,49 +24,19 @@
 #include "playerdata/db/Database.h"
 #include "playerdata/db/SaveDataJobs.h"
 #include "playerdata/settings/Settings.h"
+#include "tests/engine/platform/TempFolder.h"
+#include "tests/playerdata/PlayerDataTestHost.h"
 
 namespace testing_support {
 
-class TempFolder {
+// The start-up itself, whoever plays the root: the root's side is made first (what the data reads
+// as it wakes: the start-up speed and the save's limits), then AddHandler puts the data handler on
+// the root object.
+class PlayerDataStartUp {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brivo-playerdata-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-class Game {
-public:
-    explicit Game(const std::string& folder, bool fastStartup = true) {
-        engine::Loop::ResetForTests();
-        engine::Loop::SetFixedFrameTime(1.0 / 60.0);
-        engine::AppInfo::SetPersistentDataPath(folder);
-        Varnel::LoadingBase::fastStartup = fastStartup;
-        Varnel::MainBase::account.reset();
-        Varnel::MainBase::quitting = false;
-        features = std::make_shared<Varnel::FeatureOnOffAssetBase>();
-        settingsObject = engine::SceneObject::Create("Settings");
-        settings = settingsObject->AddComponent<Varnel::Settings>(features);
-        engine::SceneObject* db = engine::SceneObject::Create("db");
-        database = db->AddComponent<Varnel::Database::Database>();
-        engine::SceneObject* root = engine::SceneObject::Create("Main");
-        main = root->AddComponent<Brivo::Main>();
-        registry = root->AddComponent<Varnel::ResLoadBase>();
-        registry->saveValueLimitsAsset = Varnel::UserDataHandling::SaveValueLimitsAsset::CreateDefault();
-        handler = root->AddComponent<Brivo::DataHandler>();
-    }
-    ~Game() { Quit(); }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+    ~PlayerDataStartUp() { Quit(); }
+    PlayerDataStartUp(const PlayerDataStartUp&) = delete;
+    PlayerDataStartUp& operator=(const PlayerDataStartUp&) = delete;
 
     // Both start-up loads to their end; false when start-up stopped.
     bool StartDatabase() {
@@ -88,7 +52,7 @@ public:
     // before the job is handed back, and the save reaches the slot store only at the hand-back: wait
     // for that, not for the code.
     std::shared_ptr<Varnel::Database::ReadSaveData> ReadSave() {
-        auto job = Varnel::Database::Job::Make<Varnel::Database::ReadSaveData>(Varnel::MainBase::account->accountId);
+        auto job = Varnel::Database::Job::Make<Varnel::Database::ReadSaveData>(Varnel::Database::selectedAccount->accountId);
         database->executeAsync(job);
         Settle();
         return job;
@@ -122,15 +86,16 @@ public:
 
     // The engine's quit: the data handler closes the session (saving synchronously) and shuts the
     // database down; then every object goes.
-    void Quit() {
-        if (quit_) return;
+    // True when this call ended it.
+    bool Quit() {
+        if (quit_) return false;
         quit_ = true;
         engine::Loop::Quit();
         engine::SceneManager::ResetAll();
         engine::Frame::FlushDestroyed();
         engine::Loop::ResetForTests();
-        Varnel::MainBase::account.reset();
-        Varnel::MainBase::quitting = false;
+        Varnel::Database::selectedAccount.reset();
+        return true;
     }
 
     Brivo::UserData& data() { return *handler->getUserData(); }
@@ -146,12 +111,50 @@ public:
     engine::SceneObject* settingsObject = nullptr;
     Varnel::Settings* settings = nullptr;
     Varnel::Database::Database* database = nullptr;
-    Brivo::Main* main = nullptr;
-    Varnel::ResLoadBase* registry = nullptr;
+    engine::SceneObject* root = nullptr;
     Brivo::DataHandler* handler = nullptr;
+
+protected:
+    explicit PlayerDataStartUp(const std::string& folder) {
+        engine::Loop::ResetForTests();
+        engine::Loop::SetFixedFrameTime(1.0 / 60.0);
+        engine::AppInfo::SetPersistentDataPath(folder);
+        Varnel::Database::selectedAccount.reset();
+        features = std::make_shared<Varnel::FeatureOnOffAssetBase>();
+        settingsObject = engine::SceneObject::Create("Settings");
+        settings = settingsObject->AddComponent<Varnel::Settings>(features);
+        engine::SceneObject* db = engine::SceneObject::Create("db");
+        database = db->AddComponent<Varnel::Database::Database>();
+        root = engine::SceneObject::Create("Main");
+    }
+    void AddHandler() { handler = root->AddComponent<Brivo::DataHandler>(); }
 
 private:
     bool quit_ = false;
+};
+
+// The test host made fresh, with the default save limits, before the start-up wakes anything.
+struct FreshTestHost {
+    explicit FreshTestHost(bool fastStartup) {
+        host.Reset();
+        host.fastStartup = fastStartup;
+        host.tables.saveValueLimitsAsset = Varnel::UserDataHandling::SaveValueLimitsAsset::CreateDefault();
+    }
+    PlayerDataTestHost& host = PlayerDataTestHost::Given();
+    Tables* registry = &host.tables;
+};
+
+// The start-up with the test host as the game above the data; the host ends fresh at the quit.
+class Game : public FreshTestHost, public PlayerDataStartUp {
+public:
+    explicit Game(const std::string& folder, bool fastStartup = true)
+        : FreshTestHost(fastStartup), PlayerDataStartUp(folder) {
+        AddHandler();
+    }
+    ~Game() { Quit(); }
+    void Quit() {
+        if (PlayerDataStartUp::Quit()) host.Reset();
+    }
 };
 
 }  // namespace testing_support

@@ -16,7 +16,7 @@
 #include "scenes/legacyui/EventHandler.h"
 #include "scenes/town/MissionFixes.h"
 #include "tests/playerdata/LogCapture.h"
-#include "tests/playerdata/PlayerDataHarness.h"
+#include "tests/support/RootGame.h"
 
 namespace commandtest {
 
@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         // The tutorial commands make the tutorial system, which reads its steps at creation.
         Brivo::RegisterDataAssets();
-        game = std::make_unique<testing_support::Game>(folder.path());
+        game = std::make_unique<testing_support::RootGame>(folder.path());
         ASSERT_TRUE(game->StartDatabase());
         res = engine::SceneObject::Create("Registry")->AddComponent<Brivo::ResLoad>();
         res->saveValueLimitsAsset = game->registry->saveValueLimitsAsset;
@@ -69,7 +69,7 @@ protected:
 
     testing_support::LogCapture log;
     testing_support::TempFolder folder;
-    std::unique_ptr<testing_support::Game> game;
+    std::unique_ptr<testing_support::RootGame> game;
     Brivo::ResLoad* res = nullptr;
     Brivo::EventHandler* table = nullptr;
     int quits = 0;

@@ -10,13 +10,13 @@
 #include "engine/assets/AssetStore.h"
 #include "scenes/menu/LanguageSelect.h"
 #include "tests/playerdata/LogCapture.h"
-#include "tests/playerdata/PlayerDataHarness.h"
+#include "tests/support/RootGame.h"
 
 namespace {
 
 using Varnel::Database::KeyValueDevice;
 using Varnel::Loc;
-using testing_support::Game;
+using Game = testing_support::RootGame;
 
 class LanguageChoiceRestart : public ::testing::Test {
 protected:

@@ -19,14 +19,14 @@
 #include "scenes/menu/LanguageSelect.h"
 #include "scenes/legacyui/RegisterLegacyUIComponents.h"
 #include "tests/playerdata/LogCapture.h"
-#include "tests/playerdata/PlayerDataHarness.h"
+#include "tests/support/RootGame.h"
 
 namespace {
 
 using Brivo::LanguageSelect;
 using Varnel::Database::KeyValueDevice;
 using Varnel::Loc;
-using testing_support::Game;
+using Game = testing_support::RootGame;
 
 // Three languages; the second line holds their own names.
 constexpr const char* kTable =

@@ -16,7 +16,7 @@
 #include "meta/ui/LocalizedLabel.h"
 #include "scenes/menu/LanguageSelect.h"
 #include "tests/playerdata/LogCapture.h"
-#include "tests/playerdata/PlayerDataHarness.h"
+#include "tests/support/RootGame.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ using MorvaneLocalize::Localize;
 using MorvaneLocalize::LocalizeImpl;
 using MorvaneLocalize::LocalizeInPlaying;
 using Varnel::Loc;
-using testing_support::Game;
+using Game = testing_support::RootGame;
 
 class MetaLanguageFollowsChoice : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(engine::AssetStore::contentRoot().empty()) << "BRIVO_CONTENT_DIR is not set";
-        engine::Prefs::OpenShared(folder.File("prefs.json"));
+        engine::Prefs::OpenShared(folder / "prefs.json");
         Loc::instance.reset();
         LocalizeInPlaying::SetNull();
     }

@@ -24,7 +24,7 @@
 #include "scenes/town/MissionFixes.h"
 #include "scenes/town/RepairableObject.h"
 #include "tests/playerdata/LogCapture.h"
-#include "tests/playerdata/PlayerDataHarness.h"
+#include "tests/support/RootGame.h"
 #include "tests/scenes/ScenesTestSupport.h"
 
 namespace {
@@ -52,7 +52,7 @@ protected:
 
     // Player data from the folder, the registry with the authored repair levels and the camera rig.
     void Start(bool withRepairData = true) {
-        game = std::make_unique<testing_support::Game>(folder.path());
+        game = std::make_unique<testing_support::RootGame>(folder.path());
         game->Launch();
         engine::Loop::SetFixedFrameTime(0.1);
         res = engine::SceneObject::Create("Registry")->AddComponent<Brivo::ResLoad>();
@@ -151,7 +151,7 @@ protected:
 
     testing_support::LogCapture log;
     testing_support::TempFolder folder;
-    std::unique_ptr<testing_support::Game> game;
+    std::unique_ptr<testing_support::RootGame> game;
     Brivo::ResLoad* res = nullptr;
     Brivo::CameraController* cameras = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "level/data/RegisterDataAssets.h"
 #include "level/site/SiteTemplate.h"
 #include "runner/BaseMovementObject.h"
-#include "tests/playerdata/econ/EconTestSupport.h"
+#include "tests/support/RootEconomy.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ std::shared_ptr<MissionsAsset> MissionsNamed(std::initializer_list<std::pair<con
     return missions;
 }
 
-class AbTest : public econtest::Economy {
+class AbTest : public econtest::RootEconomy {
 protected:
     void SetUp() override {
-        Economy::SetUp();
+        econtest::RootEconomy::SetUp();
         Varnel::RegisterSerializedDataAsset();
         Varnel::RegisterFeatureOnOffAssetBase();
         Brivo::RegisterDataAssets();

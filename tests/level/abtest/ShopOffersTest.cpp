@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "playerdata/tables/GeneralConfigsAsset.h"
-#include "tests/playerdata/econ/EconTestSupport.h"
+#include "tests/support/RootEconomy.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ ShopItem Offer(const char* id, IntValueFlag bought, IAPAvailability availability
     return item;
 }
 
-class ShopOffers : public econtest::Economy {
+class ShopOffers : public econtest::RootEconomy {
 protected:
     void SetUp() override {
-        Economy::SetUp();
+        econtest::RootEconomy::SetUp();
         SetNow(kStart);
     }
     void SetNow(double seconds) {

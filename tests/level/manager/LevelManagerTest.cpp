@@ -10,7 +10,7 @@
 #include "level/data/FeatureOnOff.h"
 #include "playerdata/settings/Settings.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
-#include "tests/playerdata/econ/EconTestSupport.h"
+#include "tests/support/RootEconomy.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ TEST(LevelJobBudget, TakesAFifthOfTheFrameAtLeast3MsLessWhatWasUsedWith1MsLeftAt
     }
 }
 
-class Manager : public econtest::Economy {
+class Manager : public econtest::RootEconomy {
 protected:
     void SetUp() override {
-        Economy::SetUp();
+        econtest::RootEconomy::SetUp();
         configs().LaneWidth = 2.5f;
         configs().LayerHeight = 4;
         level = engine::SceneObject::Create("LevelManager")->AddComponent<LevelManager>();

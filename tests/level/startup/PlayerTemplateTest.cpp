@@ -29,7 +29,7 @@
 #include "runner/MainCharacterController.h"
 #include "runner/presentation/ShadowController.h"
 #include "core/cameras/SimpleTargetFollower.h"
-#include "tests/playerdata/econ/EconTestSupport.h"
+#include "tests/support/RootEconomy.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ std::shared_ptr<engine::TemplateAsset> ModelWith(const std::string& name, std::i
         nlohmann::json{{"name", name}, {"components", {{{"type", "Animator"}}}}, {"children", children}});
 }
 
-class PlayerTemplate : public econtest::Economy {
+class PlayerTemplate : public econtest::RootEconomy {
 protected:
     void SetUp() override {
-        Economy::SetUp();
+        econtest::RootEconomy::SetUp();
         Brivo::RegisterGameTypes();
         engine::AnimationModule::Install();
         engine::RenderModule::Install();
@@ -75,7 +75,7 @@ protected:
         if (engine::Transform* player = GameConstant::PlayerTransform.Get()) engine::SceneObject::DestroyImmediate(player->gameObject());
         GameConstant::PlayerTransform.Reset();
         Brivo::ResLoad::instance = nullptr;
-        Economy::TearDown();
+        econtest::RootEconomy::TearDown();
     }
 
     Brivo::CharacterModelAsset& ModelOf(Character c) {

@@ -4,7 +4,6 @@
 // power-ups with short level lists, and sites with and without an unlock flag.
 #include <memory>
 
-#include "app/resources/ResLoad.h"
 #include "core/tools/Tools.h"
 #include "playerdata/tables/AccessoriesAsset.h"
 #include "playerdata/tables/ThemeInfoAsset.h"
@@ -50,67 +49,73 @@ inline Brivo::CharacterInfoAsset::CharacterPowerUps Magnet(IntValues slot, std::
     return p;
 }
 
+// The catalogue into a registry: the test host's tables or the game's registry, which name their
+// tables alike.
+template <class Registry>
+void FillCatalogue(Registry& registry) {
+    registry.GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
+    auto& unlocks = registry.GeneralConfigs->characterUnlocks.unlockValues;
+    unlocks.resize(5);
+    for (int c = 0; c < 5; ++c) unlocks[static_cast<std::size_t>(c)].characterType = static_cast<Character>(c + 1);
+    registry.GeneralConfigs->FirstStuntMission = 3;
+
+    auto characters = std::make_shared<Brivo::CharacterInfoAsset>();
+    const IntValueFlag flags[] = {IntValueFlag::None, IntValueFlag::Character_CorvellUnlocked,
+                                  IntValueFlag::Character_VakBadassUnlocked, IntValueFlag::Character_VivuRuzUnlocked,
+                                  IntValueFlag::Character_DidevEduVidoUnlocked};
+    const IntValues accessorySlots[] = {IntValues::Zibbat_AccessoryEquipped, IntValues::Corvell_AccessoryEquipped,
+                                        IntValues::VekBadass_AccessoryEquipped, IntValues::VivuRuz_AccessoryEquipped,
+                                        IntValues::DidevEduVido_AccessoryEquipped};
+    for (int c = 0; c < 5; ++c) {
+        Brivo::CharacterInfoAsset::CharacterInfo info;
+        info.characterID = static_cast<std::uint32_t>(1001 + c);
+        info.Character = static_cast<Character>(c + 1);
+        info.UnlockSaveValue = flags[c];
+        info.AccessoryEquippedSaveValue = accessorySlots[c];
+        characters->Characters.push_back(info);
+    }
+    auto& second = characters->Characters[1];
+    second.Stunts = {{kFreeStunt, {}, {}, GLOBALTYPE::None, kFreeStuntSlot, Levels(kFreeStunt, {0, 100, 200})},
+                     {kPaidStunt, {}, {}, GLOBALTYPE::None, kPaidStuntSlot, Levels(kPaidStunt, {50, 80})},
+                     {kNoSlotStunt, {}, {}, GLOBALTYPE::None, IntValues::None, Levels(kNoSlotStunt, {0, 10})}};
+    second.PowerUps = {Magnet(kMagnetSlot, {5, 7.5f, 10})};
+    characters->Characters[3].defaultAccessory = AccessoryType::Crown;
+    auto& copy = characters->Characters[4];
+    copy.CopyValuesFrom = Character::Roduredo;
+    copy.PowerUps = {Magnet(kCopyMagnetSlot, {1, 2})};
+    registry.characterInfoAsset = characters;
+
+    registry.accessoriesAsset = std::make_shared<Brivo::AccessoriesAsset>();
+    auto accessory = [](AccessoryType t, IntValueFlag flag, UnlockType unlock, std::int32_t price) {
+        Brivo::AccessoriesAsset::Accessory a;
+        a.AccessoryType = t;
+        a.UnlockSaveValue = flag;
+        a.UnlockType = unlock;
+        a.UnlockPrice = price;
+        return a;
+    };
+    registry.accessoriesAsset->Accessories = {
+        accessory(AccessoryType::Cape, IntValueFlag::Accessory_CapeUnlocked, UnlockType::Coins, 300),
+        accessory(AccessoryType::Light_Helmet, IntValueFlag::Accessory_LightHelmetUnlocked, UnlockType::Tokens, 1),
+        accessory(AccessoryType::Sunglasses, IntValueFlag::Accessory_SunglassesUnlocked, UnlockType::MysteryUnlock, 0),
+        accessory(AccessoryType::Gas_Mask, IntValueFlag::Accessory_GasMaskUnlocked, UnlockType::CompleteMissions, 4),
+        accessory(AccessoryType::Crown, IntValueFlag::Accessory_CrownUnlocked, UnlockType::TimeInSeconds, 3600),
+    };
+
+    registry.themeInfoAsset = std::make_shared<Brivo::ThemeInfoAsset>();
+    auto& sites = registry.themeInfoAsset->SiteInfos;
+    sites.resize(3);
+    sites[1].UnlockValue = IntValueFlag::None;
+    sites[2].UnlockValue = IntValueFlag::Site_SweetTown_Unlocked;
+}
+
 class Catalogue : public ::testing::Test {
 protected:
     void SetUp() override {
         game = std::make_unique<testing_support::Game>(folder.path());
         ASSERT_TRUE(game->StartDatabase());
-        registry = engine::SceneObject::Create("ResLoad")->AddComponent<Brivo::ResLoad>();
-        registry->saveValueLimitsAsset = game->registry->saveValueLimitsAsset;
-        registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
-        auto& unlocks = registry->GeneralConfigs->characterUnlocks.unlockValues;
-        unlocks.resize(5);
-        for (int c = 0; c < 5; ++c) unlocks[static_cast<std::size_t>(c)].characterType = static_cast<Character>(c + 1);
-        registry->GeneralConfigs->FirstStuntMission = 3;
-
-        auto characters = std::make_shared<Brivo::CharacterInfoAsset>();
-        const IntValueFlag flags[] = {IntValueFlag::None, IntValueFlag::Character_CorvellUnlocked,
-                                      IntValueFlag::Character_VakBadassUnlocked, IntValueFlag::Character_VivuRuzUnlocked,
-                                      IntValueFlag::Character_DidevEduVidoUnlocked};
-        const IntValues accessorySlots[] = {IntValues::Zibbat_AccessoryEquipped, IntValues::Corvell_AccessoryEquipped,
-                                            IntValues::VekBadass_AccessoryEquipped, IntValues::VivuRuz_AccessoryEquipped,
-                                            IntValues::DidevEduVido_AccessoryEquipped};
-        for (int c = 0; c < 5; ++c) {
-            Brivo::CharacterInfoAsset::CharacterInfo info;
-            info.characterID = static_cast<std::uint32_t>(1001 + c);
-            info.Character = static_cast<Character>(c + 1);
-            info.UnlockSaveValue = flags[c];
-            info.AccessoryEquippedSaveValue = accessorySlots[c];
-            characters->Characters.push_back(info);
-        }
-        auto& second = characters->Characters[1];
-        second.Stunts = {{kFreeStunt, {}, {}, GLOBALTYPE::None, kFreeStuntSlot, Levels(kFreeStunt, {0, 100, 200})},
-                         {kPaidStunt, {}, {}, GLOBALTYPE::None, kPaidStuntSlot, Levels(kPaidStunt, {50, 80})},
-                         {kNoSlotStunt, {}, {}, GLOBALTYPE::None, IntValues::None, Levels(kNoSlotStunt, {0, 10})}};
-        second.PowerUps = {Magnet(kMagnetSlot, {5, 7.5f, 10})};
-        characters->Characters[3].defaultAccessory = AccessoryType::Crown;
-        auto& copy = characters->Characters[4];
-        copy.CopyValuesFrom = Character::Roduredo;
-        copy.PowerUps = {Magnet(kCopyMagnetSlot, {1, 2})};
-        registry->characterInfoAsset = characters;
-
-        registry->accessoriesAsset = std::make_shared<Brivo::AccessoriesAsset>();
-        auto accessory = [](AccessoryType t, IntValueFlag flag, UnlockType unlock, std::int32_t price) {
-            Brivo::AccessoriesAsset::Accessory a;
-            a.AccessoryType = t;
-            a.UnlockSaveValue = flag;
-            a.UnlockType = unlock;
-            a.UnlockPrice = price;
-            return a;
-        };
-        registry->accessoriesAsset->Accessories = {
-            accessory(AccessoryType::Cape, IntValueFlag::Accessory_CapeUnlocked, UnlockType::Coins, 300),
-            accessory(AccessoryType::Light_Helmet, IntValueFlag::Accessory_LightHelmetUnlocked, UnlockType::Tokens, 1),
-            accessory(AccessoryType::Sunglasses, IntValueFlag::Accessory_SunglassesUnlocked, UnlockType::MysteryUnlock, 0),
-            accessory(AccessoryType::Gas_Mask, IntValueFlag::Accessory_GasMaskUnlocked, UnlockType::CompleteMissions, 4),
-            accessory(AccessoryType::Crown, IntValueFlag::Accessory_CrownUnlocked, UnlockType::TimeInSeconds, 3600),
-        };
-
-        registry->themeInfoAsset = std::make_shared<Brivo::ThemeInfoAsset>();
-        auto& sites = registry->themeInfoAsset->SiteInfos;
-        sites.resize(3);
-        sites[1].UnlockValue = IntValueFlag::None;
-        sites[2].UnlockValue = IntValueFlag::Site_SweetTown_Unlocked;
+        registry = game->registry;
+        FillCatalogue(*registry);
     }
     void TearDown() override { game.reset(); }
     // A fresh folder-less start for the next case of a table.
@@ -131,7 +136,7 @@ protected:
     testing_support::LogCapture log;
     testing_support::TempFolder folder;
     std::unique_ptr<testing_support::Game> game;
-    Brivo::ResLoad* registry = nullptr;
+    testing_support::Tables* registry = nullptr;
 };
 
 }  // namespace chars_test

@@ -24,31 +24,6 @@ TEST_F(CharacterStartUp, UpgradedDataHasFreeStuntsAndCharacterOneWearsNothing) {
     }
 }
 
-TEST_F(CharacterStartUp, TheMenuShowsAnUnlockedNonCopyCharacter) {
-    struct Case {
-        const char* name;
-        Character stored;
-        bool sourceUnlocked;
-        Character shown;
-        AccessoryType sourceWears;
-    };
-    const Case cases[] = {
-        {"unlocked", Character::Roduredo, true, Character::Roduredo, AccessoryType::Cape},
-        {"locked gives way to character 1", Character::DiroVude, false, Character::Yolvar, AccessoryType::None},
-        {"a copy becomes its source, without an accessory", Character::RudiVe, true, Character::Roduredo,
-         AccessoryType::None},
-        {"a copy of a locked source", Character::RudiVe, false, Character::Yolvar, AccessoryType::None},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        data().setIntFlag(IntValueFlag::Character_CorvellUnlocked, c.sourceUnlocked);
-        data().setIntFlag(IntValueFlag::Accessory_CapeUnlocked, true);
-        data().setInt(IntValues::Corvell_AccessoryEquipped, static_cast<int>(AccessoryType::Cape));
-        data().setInt(IntValues::CurrentCharacter, static_cast<int>(c.stored));
-        game->main->MenuLoading_Done();
-        EXPECT_EQ(handler().SelectedCharacter(), c.shown);
-        EXPECT_EQ(handler().GetCharactersEquippedAccessory(Character::Roduredo), c.sourceWears);
-    }
-}
+// The character the menu shows on arrival is the root's to settle (tests/app/root).
 
 }  // namespace

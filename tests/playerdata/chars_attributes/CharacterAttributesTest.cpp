@@ -1,50 +1,59 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/tables/TableHelper.h"
-#include "meta/archive/ArchiveKit.h"
 #include "playerdata/data/DataHandler.h"
-#include "tests/meta/MetaTestSupport.h"
+#include "tests/playerdata/PlayerDataTestHost.h"
 
 namespace {
 
 using Brivo::AttributeType;
-using Brivo::ArchiveKit;
 using Brivo::Enums::Character;
 
-class CharacterAttributes : public metatest::MetaTest {
+constexpr std::int32_t kRoduredo = 1002;  // the role of the character Roduredo
+
+// The data handler alone, with the meta game's role levels set on the test host (the root reads
+// them from the meta archive: tests/app/root).
+class CharacterAttributes : public ::testing::Test {
 protected:
     void SetUp() override {
-        MetaTest::SetUp();
-        OpenArchive();
+        host.Reset();
         handler = engine::SceneObject::Create("Main")->AddComponent<Brivo::DataHandler>();
         handler->userData = std::make_shared<Brivo::UserData>();
         handler->userDataBase = handler->userData;
     }
+    void TearDown() override {
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        host.Reset();
+    }
+    testing_support::PlayerDataTestHost& host = testing_support::PlayerDataTestHost::Given();
     Brivo::DataHandler* handler = nullptr;
 };
 
 TEST_F(CharacterAttributes, TheSelectedCharactersRoleLevelPicksTheTableRow) {
     const auto& rows = Morvane::Excel2Json::Export::TableHelper::AllTables().attributes.Data;
     ASSERT_GE(rows.size(), 3u);
-    ArchiveKit::UnlockRole(1002, false);
-    ArchiveKit::SetRoleLv(1002, AttributeType::HpAttribute, false, 2);  // hp level 1 -> 3
+    host.roleAttributeLevels = {{{kRoduredo, AttributeType::HpAttribute}, 3},
+                                {{kRoduredo, AttributeType::JumpHeightAttribute}, 2},
+                                {{kRoduredo, AttributeType::SensitivityAttribute}, 1},
+                                {{kRoduredo, AttributeType::LuckyAttribute}, 3},
+                                {{1001, AttributeType::DamageReductionAttribute}, 3}};
     handler->SelectedCharacter(Character::Roduredo);
-    const std::int32_t hpLevel = ArchiveKit::GetRoleAttributeLv(AttributeType::HpAttribute, 1002);
-    const std::int32_t jumpLevel = ArchiveKit::GetRoleAttributeLv(AttributeType::JumpHeightAttribute, 1002);
-    ASSERT_EQ(hpLevel, 3);
-    auto row = [&](std::int32_t level) { return rows[static_cast<std::size_t>(level > 0 ? level - 1 : 0)]; };
+    auto row = [&](std::size_t level) { return rows[level - 1]; };
     struct Case {
         AttributeType type;
         float expected;
     };
     const Case cases[] = {
-        {AttributeType::HpAttribute, static_cast<float>(row(hpLevel).Hp)},
-        {AttributeType::JumpHeightAttribute, row(jumpLevel).JumpHeight},
-        {AttributeType::SensitivityAttribute,
-         row(ArchiveKit::GetRoleAttributeLv(AttributeType::SensitivityAttribute, 1002)).Sensitivity},
-        {AttributeType::DamageReductionAttribute,
-         row(ArchiveKit::GetRoleAttributeLv(AttributeType::DamageReductionAttribute, 1002)).DamageReduction},
-        {AttributeType::LuckyAttribute, row(ArchiveKit::GetRoleAttributeLv(AttributeType::LuckyAttribute, 1002)).Lucky},
+        {AttributeType::HpAttribute, static_cast<float>(row(3).Hp)},
+        {AttributeType::JumpHeightAttribute, row(2).JumpHeight},
+        {AttributeType::SensitivityAttribute, row(1).Sensitivity},
+        // Another role's level is not the selected character's: no level reads as the first row.
+        {AttributeType::DamageReductionAttribute, row(1).DamageReduction},
+        {AttributeType::LuckyAttribute, row(3).Lucky},
         {AttributeType::NoneAttribute, 0},
         {static_cast<AttributeType>(6), 0},
     };
@@ -52,7 +61,7 @@ TEST_F(CharacterAttributes, TheSelectedCharactersRoleLevelPicksTheTableRow) {
         SCOPED_TRACE(static_cast<int>(c.type));
         EXPECT_FLOAT_EQ(handler->GetCharacterAttributes(c.type), c.expected);
     }
-    EXPECT_NE(row(hpLevel).Hp, row(1).Hp) << "the table tells the levels apart";
+    EXPECT_NE(row(3).Hp, row(1).Hp) << "the table tells the levels apart";
 }
 
 }  // namespace

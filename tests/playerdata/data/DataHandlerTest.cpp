@@ -94,6 +94,7 @@ TEST_F(DataVersions, ANewCalendarDayResetsTheDailyCounters) {
         data.setIntFlag(IntValueFlag::DailyFirstBootDone, true);
         const std::int32_t days = data.getInt(IntValues::DaysAfterInstall);
         const std::int32_t forced = data.getInt(IntValues::IAP_ForcedAdsDay_1);
+        const int opened = game->host.notices.sessionsOpened;
         game->handler->_sessionOpen = false;
         game->handler->OpenSession();
         EXPECT_EQ(data.getInt(IntValues::DaysAfterInstall), days + (c.newDay ? 1 : 0));
@@ -101,7 +102,7 @@ TEST_F(DataVersions, ANewCalendarDayResetsTheDailyCounters) {
         EXPECT_EQ(data.getIntFlag(IntValueFlag::DailyFirstBootDone), !c.newDay);
         EXPECT_EQ(data.getInt(IntValues::IAP_ForcedAdsDay_1), forced + (c.newDay ? 1 : 0));
         EXPECT_EQ(data.getInt(IntValues::Time_LastLogin), static_cast<std::int32_t>(c.now));
-        EXPECT_NE(game->main->sessionStatisticsValues, nullptr);
+        EXPECT_EQ(game->host.notices.sessionsOpened, opened + 1) << "the root makes the session's statistics";
     }
 }
 

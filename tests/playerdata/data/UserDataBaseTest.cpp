@@ -4,7 +4,6 @@
 #include <limits>
 #include <random>
 
-#include "app/resources/ResLoadBase.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +13,7 @@
 #include "playerdata/data/SaveValueLimitsAsset.h"
 #include "playerdata/data/UserData.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/playerdata/PlayerDataTestHost.h"
 
 namespace {
 
@@ -24,12 +24,13 @@ using Bytes = std::vector<std::uint8_t>;
 class SlotStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto* registry = engine::SceneObject::Create("registry")->AddComponent<Varnel::ResLoadBase>();
+        testing_support::PlayerDataTestHost::Given().Reset();
         limits = SaveValueLimitsAsset::CreateDefault();
-        registry->saveValueLimitsAsset = limits;
+        testing_support::PlayerDataTestHost::Given().tables.saveValueLimitsAsset = limits;
         store = std::make_shared<Brivo::UserData>();
     }
     void TearDown() override {
+        testing_support::PlayerDataTestHost::Given().Reset();
         engine::SceneManager::ResetAll();
         engine::Frame::FlushDestroyed();
     }

@@ -64,7 +64,7 @@ TEST(KillDuringSaves, TheFileHoldsAWholeSaveTheLastCommittedOrTheOneBefore) {
         close(fds[0]);
 
         SQLite db;
-        ASSERT_TRUE(db.open(folder.File(DatabaseBase::kFileName)));
+        ASSERT_TRUE(db.open(folder / DatabaseBase::kFileName));
         std::vector<Row> rows;
         ASSERT_TRUE(db.executeSelect("SELECT version, generationCount, rawData, hash FROM SaveData;", nullptr, rows));
         db.close();

@@ -19,7 +19,7 @@ using Varnel::Database::SQLite;
 class SQLiteLayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(db.open(folder.File("layer.sqlite")));
+        ASSERT_TRUE(db.open(folder / "layer.sqlite"));
         ASSERT_TRUE(db.executeNonSelect("CREATE TABLE t (a, b);"));
     }
     void TearDown() override { db.close(); }
@@ -37,10 +37,10 @@ protected:
 
 TEST_F(SQLiteLayer, OpensOnceClosesOnceAndKeepsTheFileToItsOwner) {
     sqlite3* handle = db.handle();
-    EXPECT_TRUE(db.open(folder.File("other.sqlite")));
+    EXPECT_TRUE(db.open(folder / "other.sqlite"));
     EXPECT_EQ(db.handle(), handle);  // already open: unchanged
     struct stat info {};
-    ASSERT_EQ(stat(folder.File("layer.sqlite").c_str(), &info), 0);
+    ASSERT_EQ(stat((folder / "layer.sqlite").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     db.close();
     db.close();
@@ -48,8 +48,8 @@ TEST_F(SQLiteLayer, OpensOnceClosesOnceAndKeepsTheFileToItsOwner) {
     EXPECT_FALSE(db.executeNonSelect("SELECT 1;"));
 
     SQLite broken;
-    EXPECT_FALSE(broken.open(folder.File("missing-folder/x.sqlite")));
-    EXPECT_TRUE(log.Has("error opening " + folder.File("missing-folder/x.sqlite") + " code 14"));
+    EXPECT_FALSE(broken.open(folder / "missing-folder/x.sqlite"));
+    EXPECT_TRUE(log.Has("error opening " + (folder / "missing-folder/x.sqlite") + " code 14"));
 }
 
 // A link in the save's place would write wherever it points: another data folder's save behind that
@@ -63,7 +63,7 @@ TEST_F(SQLiteLayer, ALinkInTheSavesPlaceIsReplacedAndItsTargetLeftAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::TempFolder other;
-        const std::string target = other.File("Lokset.sqlite");
+        const std::string target = other / "Lokset.sqlite";
         if (c.targetExists) {
             SQLite theirs;
             ASSERT_TRUE(theirs.open(target));
@@ -71,7 +71,7 @@ TEST_F(SQLiteLayer, ALinkInTheSavesPlaceIsReplacedAndItsTargetLeftAlone) {
             theirs.close();
         }
         const auto before = fs::exists(target) ? fs::file_size(target) : 0;
-        const std::string save = folder.File(std::string("save-") + (c.targetExists ? "a" : "b") + ".sqlite");
+        const std::string save = folder / (std::string("save-") + (c.targetExists ? "a" : "b") + ".sqlite");
         fs::create_symlink(target, save);
         SQLite mine;
         ASSERT_TRUE(mine.open(save));
@@ -147,11 +147,11 @@ TEST_F(SQLiteLayer, KeepsOneStatementPerTextAndLeavesNoJournalWhenClosed) {
     }
     EXPECT_EQ(prepared, 3);  // the table, the journal mode, the insert
     EXPECT_EQ(Select("SELECT a FROM t;").size(), 50u);
-    EXPECT_TRUE(std::filesystem::exists(folder.File("layer.sqlite-wal")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "layer.sqlite-wal"));
     db.close();  // kept statements are finalised first, or the connection would stay open
-    EXPECT_FALSE(std::filesystem::exists(folder.File("layer.sqlite-wal")));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("layer.sqlite-shm")));
-    ASSERT_TRUE(db.open(folder.File("layer.sqlite")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "layer.sqlite-wal"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "layer.sqlite-shm"));
+    ASSERT_TRUE(db.open(folder / "layer.sqlite"));
     EXPECT_EQ(Select("SELECT a FROM t;").size(), 50u);
 }
 

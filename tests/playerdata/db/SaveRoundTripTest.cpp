@@ -25,7 +25,7 @@ struct StoredRow {
 
 class SaveRoundTrip : public ::testing::Test {
 protected:
-    std::string File() const { return folder.File(DatabaseBase::kFileName); }
+    std::string File() const { return folder / DatabaseBase::kFileName; }
 
     std::vector<StoredRow> Rows(const std::string& table) {
         SQLite db;
@@ -137,7 +137,7 @@ TEST_F(SaveRoundTrip, SavesTheSlotStoreRefusesAreKeptAsideToo) {
         SCOPED_TRACE(c.reason);
         testing_support::TempFolder here;
         { Game(here.path()).StartDatabase(); }
-        const std::string path = here.File(DatabaseBase::kFileName);
+        const std::string path = here / DatabaseBase::kFileName;
         {
             SQLite db;
             ASSERT_TRUE(db.open(path));
@@ -220,7 +220,7 @@ TEST_F(SaveRoundTrip, EveryWayOfRunningASaveStoresTheBlobWithItsHash) {
         ASSERT_TRUE(job->written);
         // Read beside the game's connection, before its quit saves again.
         SQLite db;
-        ASSERT_TRUE(db.open(here.File(DatabaseBase::kFileName)));
+        ASSERT_TRUE(db.open(here / DatabaseBase::kFileName));
         std::vector<Row> rows;
         db.executeSelect("SELECT version, rawData, hash FROM SaveData;", nullptr, rows);
         db.close();
@@ -262,10 +262,10 @@ TEST_F(SaveRoundTrip, AFailedWriteIsRetriedAtTheNextSavePoint) {
         EXPECT_FALSE(game.data().NeedsSave());
         EXPECT_EQ(device.numChanged(), 0);
         game.Frame();  // worker-thread errors reach the log on the main thread
-        EXPECT_TRUE(log.Has("Saving to " + here.File(DatabaseBase::kFileName) + " failed (UpdateSaveData): no such table"));
+        EXPECT_TRUE(log.Has("Saving to " + (here / DatabaseBase::kFileName) + " failed (UpdateSaveData): no such table"));
         game.Quit();
         SQLite db;
-        ASSERT_TRUE(db.open(here.File(DatabaseBase::kFileName)));
+        ASSERT_TRUE(db.open(here / DatabaseBase::kFileName));
         std::vector<Row> rows;
         db.executeSelect("SELECT rawData FROM SaveData;", nullptr, rows);
         std::vector<Row> langs;

@@ -30,7 +30,7 @@ std::map<std::string, std::string> DeviceRows(const std::string& path) {
 
 class Startup : public ::testing::Test {
 protected:
-    std::string File() const { return folder.File(DatabaseBase::kFileName); }
+    std::string File() const { return folder / DatabaseBase::kFileName; }
     testing_support::LogCapture log;
     testing_support::TempFolder folder;
 };
@@ -42,13 +42,13 @@ TEST_F(Startup, FirstStartCreatesSchemaVersionOneAndTheDefaultAccount) {
         {
             Game game(here.path(), fast);
             ASSERT_TRUE(game.StartDatabase());
-            ASSERT_TRUE(Varnel::MainBase::account);
-            EXPECT_EQ(Varnel::MainBase::account->accountId, 1);
-            EXPECT_EQ(Varnel::MainBase::account->name, "player");
+            ASSERT_TRUE(Varnel::Database::selectedAccount);
+            EXPECT_EQ(Varnel::Database::selectedAccount->accountId, 1);
+            EXPECT_EQ(Varnel::Database::selectedAccount->name, "player");
             EXPECT_EQ(game.database->settingsDevice->get(static_cast<int>(KeyValueDevice::Lang)), "");
             EXPECT_GT(game.database->settingsDevice->getInstance(static_cast<int>(KeyValueDevice::Lang))->rowid, 0);
         }
-        const std::string path = here.File(DatabaseBase::kFileName);
+        const std::string path = here / DatabaseBase::kFileName;
         std::vector<std::string> schema;
         for (const Row& row : Query(path, "SELECT sql FROM sqlite_master WHERE type='table' ORDER BY rowid;"))
             schema.push_back(std::get<std::string>(row[0]));
@@ -81,7 +81,7 @@ TEST_F(Startup, SecondStartCreatesNothingAndSelectsTheStoredAccount) {
     log.Clear();
     Game game(folder.path());
     ASSERT_TRUE(game.StartDatabase());
-    EXPECT_EQ(Varnel::MainBase::account->accountId, 7);
+    EXPECT_EQ(Varnel::Database::selectedAccount->accountId, 7);
     EXPECT_EQ(Query(File(), "SELECT count(*) FROM KeyValDevice;").size(), 1u);
     EXPECT_EQ(std::get<std::int64_t>(Query(File(), "SELECT count(*) FROM KeyValDevice;")[0][0]), 3);
     EXPECT_FALSE(log.Has("updating from version"));
@@ -102,7 +102,7 @@ TEST_F(Startup, StoredValuesThatDoNotParse) {
     // Version 0: creation is tried, fails on the existing tables and is rolled back as a whole.
     EXPECT_TRUE(log.Has("updating from version 0 failed "));
     EXPECT_TRUE(log.Has("int parse failed x1"));
-    EXPECT_EQ(Varnel::MainBase::account->accountId, 1);
+    EXPECT_EQ(Varnel::Database::selectedAccount->accountId, 1);
     game.Quit();
     EXPECT_EQ(DeviceRows(File()).at("Version"), "one");
 }
@@ -124,7 +124,7 @@ TEST_F(Startup, ANewerSchemaVersionIsLeftAlone) {
 
 TEST_F(Startup, AFileThatCannotBeOpenedStopsStartUpInsteadOfWaiting) {
     // The data folder is a plain file: nothing can be created below it.
-    const std::string notAFolder = folder.File("plain-file");
+    const std::string notAFolder = folder / "plain-file";
     std::ofstream(notAFolder) << "x";
     Game game(notAFolder);
     EXPECT_FALSE(game.StartDatabase());

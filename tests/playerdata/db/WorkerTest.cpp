@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         worker = std::make_shared<DatabaseWorker>();
         DatabaseWorker* w = worker.get();
-        const std::string path = folder.File("worker.sqlite");
+        const std::string path = folder / "worker.sqlite";
         worker->Start([w, path] { return w->db.open(path); });
         Game::WaitFor([&] { return worker->startupDone.load(); });
         ASSERT_TRUE(worker->db.executeNonSelect("CREATE TABLE t (k TEXT, v TEXT);"));

@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/event/EventKit.h"
-#include "level/LevelManager.h"
-#include "core/messages/StandAloneMessages.h"
-#include "core/messages/UIMessage.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
 namespace econtest {
@@ -168,31 +164,12 @@ TEST_F(EarnAndSpend, UnlockRewardsAndChestsAreNoCurrencyGain) {
               1);
 }
 
-class RunPickUps : public Economy {
-protected:
-    void SetUp() override {
-        Economy::SetUp();
-        listening = MorvaneEvent::EventKit::NewOperation(
-            {MorvaneEvent::MakeProxy<Brivo::UIMessage::GameCoinChange>(
-                 [this](const Brivo::UIMessage::GameCoinChange& m) { coinMessages.push_back(m.CoinNum); }),
-             MorvaneEvent::MakeProxy<Brivo::CurrentGameCharSkinFragment>(
-                 [this](const Brivo::CurrentGameCharSkinFragment& m) { fragmentMessages.push_back(m.curnetFragmentCount); })});
-    }
-    void TearDown() override {
-        listening.Release();
-        Economy::TearDown();
-    }
-    MorvaneEvent::EventOperation listening;
-    std::vector<std::int32_t> coinMessages;
-    std::vector<std::int32_t> fragmentMessages;
-};
+// The data tells the root of each pick-up, not of its amount; the root counts them into the run's
+// level and shows them (tests/app/root).
+using RunPickUps = Economy;
 
-TEST_F(RunPickUps, ARunCountsPickUpsAndTheSaveCountsCoins) {
-    handler().CoinsGiven(5, true);
-    handler().CharSkinFragmentGiven(1);
-    EXPECT_TRUE(coinMessages.empty());  // outside a run nothing is published
-    EXPECT_TRUE(fragmentMessages.empty());
-    auto* level = engine::SceneObject::Create("Level")->AddComponent<Brivo::LevelManager>();
+TEST_F(RunPickUps, EachPickUpIsToldOnceAndTheSaveCountsTheAmounts) {
+    const auto& notices = game->host.notices;
     data().setInt(IntValues::Coins, 0);
     data().setInt(IntValues::TotalCoinsGained, 0);
     handler().CoinsGiven(5, true);
@@ -202,10 +179,8 @@ TEST_F(RunPickUps, ARunCountsPickUpsAndTheSaveCountsCoins) {
     handler().CharSkinFragmentGiven(0);
     EXPECT_EQ(data().getInt(IntValues::Coins), 7);
     EXPECT_EQ(data().getInt(IntValues::TotalCoinsGained), 7);
-    EXPECT_EQ(level->currentLevelGetCoinNum, 2);
-    EXPECT_EQ(coinMessages, (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(level->currentLevelGetSkinFragmentNum, 1);
-    EXPECT_EQ(fragmentMessages, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(notices.coinPickUps, 2);
+    EXPECT_EQ(notices.skinFragmentPickUps, 1);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 // The state in the save row as a separate connection reads it, before the game quits (and saves).
 Varnel::UserDataHandling::UserDataBase StoredState(const testing_support::TempFolder& folder) {
     Varnel::Database::SQLite db;
-    EXPECT_TRUE(db.open(folder.File(Varnel::Database::DatabaseBase::kFileName)));
+    EXPECT_TRUE(db.open(folder / Varnel::Database::DatabaseBase::kFileName));
     std::vector<Varnel::Database::Row> rows;
     db.executeSelect("SELECT rawData FROM SaveData;", nullptr, rows);
     db.close();

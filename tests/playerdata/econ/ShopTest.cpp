@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/root/Main.h"
 #include "core/tools/Tools.h"
 #include "tests/playerdata/econ/EconTestSupport.h"
 
@@ -193,7 +192,7 @@ TEST_F(Shop, TheFreeItemIsPickedOnceWithTheAppsGenerator) {
         SCOPED_TRACE(seed);
         data().setInt(IntValues::Shop_FreeItemIndex, -1);
         data().setInt(IntValues::Shop_FreeItemTimer, 0);
-        game->main->RandomGenerator.Seed(seed);
+        game->host.random.Seed(seed);
         engine::MT19937 same(seed);
         const std::int32_t expected = same.RandomInt(0, 1);
         EXPECT_FALSE(handler().checkFreeItemAvailability());  // nothing was picked before

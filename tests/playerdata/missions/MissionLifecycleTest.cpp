@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/resources/ResLoad.h"
 #include "playerdata/tables/BOOLEANFLAGS.h"
 #include "playerdata/tables/CharacterInfoAsset.h"
 #include "playerdata/tables/CurrenciesAsset.h"
@@ -59,9 +58,7 @@ protected:
     void Start() {
         game.reset();
         game = std::make_unique<Game>(folder.path());
-        engine::SceneObject* object = engine::SceneObject::Create("Registry");
-        registry = object->AddComponent<Brivo::ResLoad>();
-        registry->saveValueLimitsAsset = game->registry->saveValueLimitsAsset;
+        registry = game->registry;
         registry->missionsAsset = FiveMissions();
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         registry->GeneralConfigs->RateMeCheckMissionsCompleted = {2};
@@ -90,11 +87,11 @@ protected:
     }
     Mission& At(int i) { return registry->missionsAsset->Missions[static_cast<std::size_t>(i)]; }
     std::int32_t Coins() { return game->data().getInt(IntValues::Coins); }
-    std::int32_t Stars() { return game->main->RuntimeStatisticsBaseValues->GetValue(Brivo::Enums::RUNTIMESTAT::StarsGained); }
+    std::int32_t Stars() { return game->host.runStatistics->GetValue(Brivo::Enums::RUNTIMESTAT::StarsGained); }
 
     testing_support::TempFolder folder;
     std::unique_ptr<Game> game;
-    Brivo::ResLoad* registry = nullptr;
+    testing_support::Tables* registry = nullptr;
     Brivo::DataHandler* handler = nullptr;
 };
 

@@ -120,7 +120,7 @@ TEST_F(Chests, OpeningGivesTheWeightedRewardsOfTheAppGenerator) {
     for (bool tightEnergy : {false, true}) {
         SCOPED_TRACE(tightEnergy);
         tuning->BooleanFlags = tightEnergy ? static_cast<std::int32_t>(Brivo::BOOLEANFLAGS::TightEnergy) : 0;
-        game->main->RandomGenerator.Seed(77);
+        game->host.random.Seed(77);
         engine::MT19937 same(77);
         std::vector<Value> expected;
         currencies->CreateChestRewardsToList(GLOBALTYPE::Chest_Best, expected, same);

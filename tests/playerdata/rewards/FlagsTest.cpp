@@ -1,5 +1,3 @@
-#include "app/root/Main.h"
-#include "runmodes/TutorialSystem.h"
 #include "tests/playerdata/rewards/RewardsFixture.h"
 
 namespace rewards_test {
@@ -42,30 +40,29 @@ TEST_F(Flags, FirstCollisionIsReportedOncePerSave) {
     EXPECT_TRUE(data->getIntFlag(IntValueFlag::FirstCollisionDone));
 }
 
-TEST_F(Flags, TutorialIsAddedToTheRootOnlyWhileNotDone) {
-    ASSERT_EQ(Brivo::TutorialSystem::Instance(), nullptr);
+// The root keeps one tutorial however often it is asked for (tests/app/root).
+TEST_F(Flags, TheTutorialIsAskedForOnlyWhileNotDone) {
+    const auto& notices = game->host.notices;
     data->setIntFlag(IntValueFlag::TutorialDone, true);
     EXPECT_TRUE(handler->CheckTutorial());
-    EXPECT_EQ(Brivo::TutorialSystem::Instance(), nullptr);
+    EXPECT_EQ(notices.tutorialsAdded, 0);
 
     data->setIntFlag(IntValueFlag::TutorialDone, false);
     EXPECT_FALSE(handler->CheckTutorial());
-    Brivo::TutorialSystem* tutorial = Brivo::TutorialSystem::Instance();
-    ASSERT_NE(tutorial, nullptr);
-    EXPECT_EQ(tutorial->gameObject(), game->main->gameObject());
+    EXPECT_EQ(notices.tutorialsAdded, 1);
     EXPECT_FALSE(handler->CheckTutorial());
-    EXPECT_EQ(Brivo::TutorialSystem::Instance(), tutorial) << "one tutorial only";
-    EXPECT_EQ(game->main->gameObject()->GetComponents<Brivo::TutorialSystem>().size(), 1u);
+    EXPECT_EQ(notices.tutorialsAdded, 2);
+    EXPECT_EQ(notices.glideTutorialsStarted, 0);
 }
 
 TEST_F(Flags, GlideAndStuntLessonsKeepTheirOwnFlags) {
     data->setIntFlag(IntValueFlag::TutorialDone, true);
     data->setIntFlag(IntValueFlag::GlideTutorialDone, true);
     handler->CheckGlideTutorial();
-    EXPECT_EQ(Brivo::TutorialSystem::Instance(), nullptr) << "a finished glide lesson needs no tutorial";
+    EXPECT_EQ(game->host.notices.glideTutorialsStarted, 0) << "a finished glide lesson needs no tutorial";
     handler->GlideTutorialDone(false);
     handler->CheckGlideTutorial();
-    EXPECT_NE(Brivo::TutorialSystem::Instance(), nullptr);
+    EXPECT_EQ(game->host.notices.glideTutorialsStarted, 1);
 
     EXPECT_FALSE(handler->IsStuntTutorialDone());
     handler->SetStuntTutorialDone(true);

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "app/resources/ResLoad.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "playerdata/tables/CurrenciesAsset.h"
@@ -39,8 +38,7 @@ protected:
             Chest{GLOBALTYPE::Chest_Best, {}, {}, false, {{GLOBALTYPE::Currency_Coins, 300}}, {}, {}},
             Chest{GLOBALTYPE::Chest_Mystery, {}, {}, false, {{GLOBALTYPE::Resource_Wood, 4}}, {}, {}},
         };
-        registry = engine::SceneObject::Create("Registry")->AddComponent<Brivo::ResLoad>();
-        registry->saveValueLimitsAsset = game->registry->saveValueLimitsAsset;
+        registry = game->registry;
         registry->GeneralConfigs = tuning;
         registry->currenciesAsset = currencies;
         handler = game->handler;
@@ -62,7 +60,7 @@ protected:
     std::unique_ptr<testing_support::Game> game;
     std::shared_ptr<Brivo::GeneralConfigsAsset> tuning;
     std::shared_ptr<Brivo::CurrenciesAsset> currencies;
-    Brivo::ResLoad* registry = nullptr;
+    testing_support::Tables* registry = nullptr;
     Brivo::DataHandler* handler = nullptr;
     Brivo::UserData* data = nullptr;
 };

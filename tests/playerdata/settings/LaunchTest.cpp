@@ -88,7 +88,7 @@ TEST_F(Launch, TheChosenLanguageIsStoredAtOnce) {
 TEST_F(Launch, ARunThatSpansAPauseIsCountedOnce) {
     Game game(folder.path());
     game.Launch();
-    Brivo::RuntimeStatisticsData& run = *game.main->runtimeStatisticsDataValues;
+    Brivo::RuntimeStatisticsData& run = *game.host.runStatistics;
     Brivo::UserData& data = game.data();
     run.SetValue(RUNTIMESTAT::CountJump, 5);
     for (int i = 0; i < 2; ++i) {

@@ -22,7 +22,7 @@ protected:
         engine::Prefs::OpenShared(File());
         engine::Prefs::Shared().DeleteAll();
     }
-    std::string File() const { return folder.File("prefs.json"); }
+    std::string File() const { return folder / "prefs.json"; }
 
     testing_support::LogCapture log;
     testing_support::TempFolder folder;
