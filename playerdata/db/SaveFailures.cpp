@@ -31,10 +31,4 @@ std::string SaveFailures::Last() {
     return R().last;
 }
 
-void SaveFailures::ResetForTests() {
-    std::lock_guard lock(R().mutex);
-    R().count = 0;
-    R().last.clear();
-}
-
 }  // namespace Varnel::Database

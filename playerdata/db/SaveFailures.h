@@ -14,7 +14,6 @@ public:
     static std::size_t Count();
     // The message of the last failure; empty when none failed.
     static std::string Last();
-    static void ResetForTests();
 };
 
 }  // namespace Varnel::Database
