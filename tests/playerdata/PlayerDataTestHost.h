@@ -43,12 +43,15 @@ struct Tables {
 
 class PlayerDataTestHost final : public Varnel::PlayerDataHost {
 public:
-    // The host in use from the first call on.
+    // The host in use from the first call on. It is never destroyed: the data may ask it up to the
+    // last static destructor of the process.
     static PlayerDataTestHost& Given() {
-        static PlayerDataTestHost host;
-        static const bool given = (Varnel::PlayerDataHost::SetHost(&host), true);
-        (void)given;
-        return host;
+        static PlayerDataTestHost* const host = [] {
+            auto* made = new PlayerDataTestHost();
+            Varnel::PlayerDataHost::SetHost(made);
+            return made;
+        }();
+        return *host;
     }
 
     // No tables, a generator at its default seed, fresh run statistics, no notices.
