@@ -7,7 +7,7 @@
 #include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "app/input/InputActions.h"
-#include "app/input/InputListener.h"
+#include "scenes/input/InputListener.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"

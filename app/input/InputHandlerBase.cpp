@@ -12,7 +12,7 @@
 #include "core/tools/Tools.h"
 #include "app/input/DummyEventSystemBase.h"
 #include "app/input/InputActions.h"
-#include "app/input/InputListener.h"
+#include "scenes/input/InputListener.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"

@@ -1,11 +1,11 @@
 #include "app/input/RegisterInputComponents.h"
 
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 #include "app/input/InputHandler.h"
 #include "app/input/CanvasRaycastTarget.h"
 #include "app/input/DummyEventSystemBase.h"
 #include "app/input/InputActions.h"
-#include "app/input/InputListener.h"
+#include "scenes/input/InputListener.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Varnel::Input {

@@ -6,7 +6,7 @@
 #include "core/logging/Log.h"
 #include "app/root/MainBase.h"
 #include "app/resources/ResLoad.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "engine/loop/Loop.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"

@@ -3,7 +3,7 @@
 
 #include "app/input/InputHandler.h"
 #include "app/loading/LoadingBase.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "core/components/AudioHandler.h"

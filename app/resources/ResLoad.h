@@ -31,6 +31,7 @@
 #include "level/blocks/BlockGroupSO.h"
 #include "playerdata/tables/CharacterInfoAsset.h"
 #include "level/data/LaneObjectAssetType.h"
+#include "level/context/RunResources.h"
 #include "core/enums/RepairableType.h"
 
 namespace engine {
@@ -63,10 +64,7 @@ public:
     using SmallMap = Varnel::Collections::Int16SmallDictionary<T>;
 
     // Hash and equality of RepairableType keys, compared as 8-bit values.
-    struct RepairableTypeComparer {
-        bool operator()(RepairableType a, RepairableType b) const { return a == b; }
-        std::size_t operator()(RepairableType t) const { return static_cast<std::uint8_t>(t); }
-    };
+    using RepairableTypeComparer = RunResources::RepairableTypeComparer;
 
     ResLoad();
     ~ResLoad() override;

@@ -3,6 +3,7 @@
 #include "app/resources/ResLoad.h"
 #include "app/resources/ResLoadJobs.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/scene/Component.h"
 #include "level/context/RunResources.h"
 #include "level/site/SiteTemplate.h"
 #include "runmodes/ItemAsset.h"
@@ -122,6 +123,35 @@ public:
         const ResLoad* registry = ResLoad::instance.Get();
         return registry ? registry->DictToCollectableTemplateArray.Get(static_cast<std::int16_t>(type)) : nullptr;
     }
+
+    engine::SceneObject* RegistryObject() const override {
+        const Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get();
+        return registry ? registry->gameObject() : nullptr;
+    }
+    Varnel::JobQueue* JobQueue() const override {
+        const Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get();
+        return registry ? registry->myJobQueue.get() : nullptr;
+    }
+    void LastLateUpdate() override {
+        if (Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get()) registry->LastLateUpdate();
+    }
+    const GeneralConfigsAsset* GeneralConfigs() const override {
+        const Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get();
+        return registry ? registry->GeneralConfigs.get() : nullptr;
+    }
+    std::shared_ptr<MissionFixesAsset> MissionFixes() const override {
+        const ResLoad* registry = ResLoad::instance.Get();
+        return registry ? registry->MissionFixesAsset : nullptr;
+    }
+    std::shared_ptr<engine::AudioClip> AudioEffectClip(AudioEffectClips clip) const override {
+        const ResLoad* registry = ResLoad::instance.Get();
+        return registry ? registry->getAudioEffectClip(clip) : nullptr;
+    }
+    std::shared_ptr<engine::Sprite> GetLoadedImage(ResLoadLoadedImages image) const override {
+        return ResLoad::GetLoadedImage(image);
+    }
+    std::string GetRepairablePath(RepairableType type) const override { return ResLoad::GetRepairablePath(type); }
+    Template GetRepairableObject(RepairableType type) override { return ResLoad::GetRepairableObject(type); }
 };
 
 }  // namespace

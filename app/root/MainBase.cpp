@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 #include "core/config/FeatureOnOffAssetBase.h"
 #include "core/config/GameConstant.h"
 #include "app/input/InputHandler.h"

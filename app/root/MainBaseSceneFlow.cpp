@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/root/ApplicationReload.h"
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 #include "app/loading/LoadingBase.h"
 #include "app/loading/LoadingScreenBase.h"
 #include "core/logging/Log.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/enums/EffectTemplates.h"
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 #include "core/config/GameConstant.h"
 #include "app/loading/LoadingScreenBase.h"
 #include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "app/resources/ResLoad.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/routines/ComponentRoutines.h"

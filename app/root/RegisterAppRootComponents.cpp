@@ -6,7 +6,7 @@
 #include "core/objects/ObjectGlobalInfoBase.h"
 #include "core/logging/RenderTimeCollector.h"
 #include "scenes/helpers/ScreenCaptureBase.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "runmodes/skills/SkillExecuter.h"
 #include "core/components/AudioHandler.h"

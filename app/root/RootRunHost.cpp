@@ -5,6 +5,7 @@
 #include "app/root/Main.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "playerdata/data/RuntimeStatisticsBase.h"
 #include "runmodes/skills/SkillExecuter.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
@@ -89,6 +90,46 @@ public:
         if (UIController* hud = UIController::Instance()) hud->PlayPowerDecreaseAnim();
     }
     bool RunMissionEvent(std::int32_t id, engine::Transform* sender) override { return EventHandler::RunMissionEvent(id, sender); }
+
+    engine::SceneObject* RootObject() const override {
+        const Main* root = Main::instance.Get();
+        return root ? root->gameObject() : nullptr;
+    }
+    void SetActiveCamera(engine::Camera* camera) override { MainBase::ActiveCamera = camera; }
+    float UnscaledDeltaTime() const override { return MainBase::unscaledDeltaTime; }
+    void Quit() override { MainBase::quit(); }
+    void HandleEscapeButton() override {
+        if (MainBase* root = MainBase::_instance.Get()) root->HandleEscapeButton();
+    }
+    Enums::GAMESTATE GameState() const override {
+        const Main* root = Main::instance.Get();
+        return root && root->RuntimeStatisticsBaseValues ? root->RuntimeStatisticsBaseValues->GameState
+                                                         : RunHost::GameState();
+    }
+    RuntimeStatisticsData* RuntimeStatistics() const override {
+        const Main* root = Main::instance.Get();
+        return root ? root->runtimeStatisticsDataValues : nullptr;
+    }
+    void SetStartingGameMode(Enums::GameMode mode) override {
+        if (Main* root = Main::instance.Get()) root->StartingGameMode = mode;
+    }
+    void LoadLevel() override {
+        if (Main* root = Main::instance.Get()) root->loadLevel();
+    }
+    void LoadMenu(const std::string& arg, Enums::GAMESTATE state) override {
+        if (Main* root = Main::instance.Get()) root->loadMenu(arg, state);
+    }
+    Brivo::NotificationLog* NotificationLog() const override {
+        const Main* root = Main::instance.Get();
+        return root ? root->notificationLog.get() : nullptr;
+    }
+    std::int32_t InputUsedForFrame() const override {
+        const InputHandler* input = InputHandler::instance.Get();
+        return input ? input->inputUsedForFrame : 0;
+    }
+    void SetInputUsedForFrame(std::int32_t frames) override {
+        if (InputHandler* input = InputHandler::instance.Get()) input->inputUsedForFrame = frames;
+    }
 };
 
 }  // namespace
@@ -105,3 +146,10 @@ void InstallRootRunHost() {
 }
 
 }  // namespace Brivo
+
+// The scenes reach the root through its host from the start, before the root is up. A static build
+// links this file only when something names it: the library's users name this.
+extern "C" {
+[[maybe_unused]] extern const bool BrivoRootRunHostGiven;
+const bool BrivoRootRunHostGiven = (Brivo::RunHost::Give(&Brivo::RootRunHost()), true);
+}

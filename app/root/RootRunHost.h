@@ -1,7 +1,8 @@
 #pragma once
 // The root's side of the run: its frame clocks, its skill executer, the run's set-up it prepared,
 // the player's touches, the legacy HUD and the legacy command table of its scenes, as the run asks
-// for them through its context.
+// for them through its context; and what the scenes ask of the root, through the host it gives as
+// its library loads (RunHost::Given).
 namespace Brivo {
 
 class RunHost;

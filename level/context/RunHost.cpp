@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/logging/Log.h"
+#include "level/context/GivenSlot.h"
 #include "engine/time/Time.h"
 
 namespace Brivo {
@@ -25,5 +26,8 @@ bool RunHost::RunMissionEvent(std::int32_t id, engine::Transform*) {
     Varnel::Log::WriteError("MissionEvent " + std::to_string(id) + " without a command table");
     return false;
 }
+
+RunHost& RunHost::Given() { return GivenSlot<RunHost>::Get(None()); }
+void RunHost::Give(RunHost* host) { GivenSlot<RunHost>::Give(host); }
 
 }  // namespace Brivo

@@ -1,6 +1,7 @@
 #pragma once
 // The application root as the run sees it. The root implements it; the stand-in hosts nothing.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/enums/GAMESTATE.h"
@@ -11,9 +12,16 @@ namespace engine {
 class Camera;
 class Transform;
 }  // namespace engine
+namespace engine {
+class SceneObject;
+}
 namespace Varnel::Skills {
 class SkillExecuter;
 }
+namespace Brivo {
+class NotificationLog;
+class RuntimeStatisticsData;
+}  // namespace Brivo
 
 namespace Brivo {
 
@@ -77,6 +85,40 @@ public:
     // Runs the mission data's command `id` for `sender` as the level starts. False, and a logged
     // reason, when it did not run (no command table, or a command mission data may not name).
     virtual bool RunMissionEvent(std::int32_t id, engine::Transform* sender);
+
+    // -- What the scenes above the run (the menu, the town, the legacy UI, the cameras, the sound
+    // and the legacy input) ask of the root.
+    // The root's object, which carries the root and the game's services; null without a root.
+    virtual engine::SceneObject* RootObject() const { return nullptr; }
+    // The camera the root films the game with from now on; nothing without a root.
+    virtual void SetActiveCamera(engine::Camera* /*camera*/) {}
+    // The root's unscaled frame time in seconds, measured once per root frame; 0 without a root.
+    virtual float UnscaledDeltaTime() const { return 0; }
+    // Ends the app; nothing without a root.
+    virtual void Quit() {}
+    // The back key, as the root handles it; nothing without a root.
+    virtual void HandleEscapeButton() {}
+    // The root's game state; DatabaseLoad until the root keeps one, and without a root.
+    virtual Enums::GAMESTATE GameState() const { return Enums::GAMESTATE::DatabaseLoad; }
+    // The statistics of the run being played or prepared; null without a root.
+    virtual RuntimeStatisticsData* RuntimeStatistics() const { return nullptr; }
+    // The movement mode the next run starts in; nothing without a root.
+    virtual void SetStartingGameMode(Enums::GameMode /*mode*/) {}
+    // Loads the level from the menu; nothing without a root.
+    virtual void LoadLevel() {}
+    // Loads the menu with `arg`, the root's state becoming `state`; nothing without a root.
+    virtual void LoadMenu(const std::string& /*arg*/, Enums::GAMESTATE /*state*/) {}
+    // The log of notifications the root keeps; null without a root.
+    virtual Brivo::NotificationLog* NotificationLog() const { return nullptr; }
+    // Frames the player's input was used for (a listener click, an event run); 0 without input.
+    virtual std::int32_t InputUsedForFrame() const { return 0; }
+    virtual void SetInputUsedForFrame(std::int32_t /*frames*/) {}
+
+    // The root's host, given as the root's library loads, else the stand-in. The scenes reach the
+    // root through it, in the menu as in a level and before the root is up.
+    static RunHost& Given();
+    // The root gives its host as its library loads; null: back to the stand-in.
+    static void Give(RunHost* host);
 };
 
 }  // namespace Brivo

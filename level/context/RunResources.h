@@ -14,10 +14,12 @@
 
 #include "core/collections/Array.h"
 #include "core/enums/BlockIdentifier.h"
+#include "core/enums/AudioEffectClips.h"
 #include "core/enums/Character.h"
 #include "core/enums/EffectTemplates.h"
 #include "core/enums/GLOBALTYPE.h"
 #include "core/enums/LaneObjectType.h"
+#include "core/enums/RepairableType.h"
 #include "core/enums/Site.h"
 #include "core/enums/Theme.h"
 #include "core/jobs/JobQueue.h"
@@ -29,7 +31,9 @@
 #include "playerdata/tables/CharacterInfoAsset.h"
 
 namespace engine {
+class AudioClip;
 class Material;
+class SceneObject;
 class Sprite;
 class TemplateAsset;
 class Transform;
@@ -40,7 +44,9 @@ class ObjectPool;
 
 namespace Brivo {
 
+class GeneralConfigsAsset;
 class ItemAsset;
+class MissionFixesAsset;
 class SiteTemplate;
 
 class RunResources {
@@ -147,6 +153,31 @@ public:
     static void Give(RunResources* resources);
     // The stand-in.
     static RunResources& None();
+
+    // -- What the scenes above the run ask of the registry
+    // Hash and equality of RepairableType keys, compared as 8-bit values (the town's repair maps).
+    struct RepairableTypeComparer {
+        bool operator()(RepairableType a, RepairableType b) const { return a == b; }
+        std::size_t operator()(RepairableType t) const { return static_cast<std::uint8_t>(t); }
+    };
+    // The registry's object, which carries the legacy command table; null without a registry.
+    virtual engine::SceneObject* RegistryObject() const { return nullptr; }
+    // The registry's job queue, which runs resource jobs each frame; null without a registry.
+    virtual Varnel::JobQueue* JobQueue() const { return nullptr; }
+    // The registry's late step, at the very end of the frame: starts queued loads, checks stuck ones.
+    virtual void LastLateUpdate() {}
+    // The game's tuning as the registry holds it; null without a registry.
+    virtual const GeneralConfigsAsset* GeneralConfigs() const { return nullptr; }
+    // The town's repair levels; null without a registry.
+    virtual std::shared_ptr<MissionFixesAsset> MissionFixes() const { return nullptr; }
+    // A preloaded one-shot effect sound; null without a registry, after a message naming a missing one.
+    virtual std::shared_ptr<engine::AudioClip> AudioEffectClip(AudioEffectClips) const { return nullptr; }
+    // The sprite linker's image; null for None, without a registry or for an empty slot.
+    virtual std::shared_ptr<engine::Sprite> GetLoadedImage(ResLoadLoadedImages) const { return nullptr; }
+    // The key of a repairable's template (no extension); "" without a registry.
+    virtual std::string GetRepairablePath(RepairableType) const { return {}; }
+    // A repairable's template, loaded synchronously; null when missing, after the registry's messages.
+    virtual Template GetRepairableObject(RepairableType) { return nullptr; }
 };
 
 }  // namespace Brivo

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/input/InputListenerOperations.h"
+#include "scenes/input/InputListenerOperations.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"

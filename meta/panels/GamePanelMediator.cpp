@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "core/enums/MissionType.h"
 #include "core/enums/RUNTIMESTAT.h"
 #include "core/extensions/CanvasGroupExtension.h"

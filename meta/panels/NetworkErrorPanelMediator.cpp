@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"

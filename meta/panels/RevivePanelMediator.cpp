@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "core/enums/SpriteGroupEnum.h"
 #include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "engine/core/Log.h"

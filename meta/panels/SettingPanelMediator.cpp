@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"

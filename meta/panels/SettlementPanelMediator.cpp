@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "core/enums/GAMESTATE.h"
 #include "core/enums/MissionType.h"
 #include "core/enums/RUNTIMESTAT.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ContentSizeFitter.h"

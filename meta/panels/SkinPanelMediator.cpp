@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/enums/AudioEffectClips.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "core/config/GameConstant.h"
 #include "core/config/OldNewConfigHelper.h"
 #include "core/extensions/CanvasGroupExtension.h"

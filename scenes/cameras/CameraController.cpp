@@ -4,7 +4,6 @@
 
 #include "core/logging/Log.h"
 #include "core/resources/AsyncABLoader.h"
-#include "app/resources/ResLoadBase.h"
 #include "core/tools/Tools.h"
 #include "core/config/GameConstant.h"
 #include "engine/cameras/CameraBlendSettings.h"
@@ -19,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunResources.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
 #include "runner/MainCharacterController.h"
@@ -239,7 +239,7 @@ engine::Routine CameraController::LoadSignalSources() {
         const std::string key = std::string("ScriptObjectAssets/") + kSignalFolder + "/" +
                                 CameraShakeTypeName(static_cast<CameraShakeType>(i));
         loaders[static_cast<std::size_t>(i)] =
-            Varnel::ResLoadBase::LoadBundleAssetAsync<engine::ImpulseSignal>(key, ".asset", 0, 1, false);
+            RunResources::Given().LoadBundleAssetAsync<engine::ImpulseSignal>(key, ".asset", 0, 1, false);
     }
     for (;;) {
         bool allDone = true;
@@ -252,7 +252,7 @@ engine::Routine CameraController::LoadSignalSources() {
             }
             signalSources[static_cast<std::size_t>(i)] = loader->AssetAs<engine::ImpulseSignal>();
             loader.reset();
-            if (!signalSources[static_cast<std::size_t>(i)] && !Varnel::ResLoadBase::ExpectResourceLoadFail())
+            if (!signalSources[static_cast<std::size_t>(i)] && !RunResources::Given().ExpectResourceLoadFail())
                 Varnel::Log::WriteError(this, std::string("LoadSignalSources failed ") +
                                                   CameraShakeTypeName(static_cast<CameraShakeType>(i)));
         }

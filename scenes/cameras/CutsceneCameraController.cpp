@@ -1,7 +1,5 @@
 #include "scenes/cameras/CutsceneCameraController.h"
 
-#include "app/resources/ResLoadBase.h"
-#include "app/root/MainBase.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -9,6 +7,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "core/resources/MaterialCopy.h"
+#include "level/context/RunHost.h"
 #include "engine/scene/Transform.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "level/LevelManager.h"
@@ -25,7 +25,7 @@ engine::Transform* PlayerCharacter() {
 
 void MakeActiveCamera(const engine::Transform* carrier) {
     if (!carrier) return;
-    if (engine::Camera* camera = carrier->gameObject()->GetComponent<engine::Camera>()) Varnel::MainBase::ActiveCamera = camera;
+    if (engine::Camera* camera = carrier->gameObject()->GetComponent<engine::Camera>()) RunHost::Given().SetActiveCamera(camera);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void CutsceneCameraController::Awake() {
             if (output.streamName != kAnimationStream) director->SetGenericBinding(output, gameObject());
     engine::MeshRenderer* effect = BGEffectRenderer.Get();
     if (!effect) return;
-    BGEffectMat = Varnel::ResLoadBase::InstantiateMaterial(effect->sharedMaterial());
+    BGEffectMat = Varnel::InstantiateMaterial(effect->sharedMaterial());
     effect->setSharedMaterial(BGEffectMat);
 }
 
@@ -76,7 +76,7 @@ void CutsceneCameraController::ActivateSuperHeroCutScene() {
     if (engine::VirtualCamera* one = CutsceneVirtualCamOne.Get()) one->follow = player;
     if (two) {
         two->follow = player;
-        if (const engine::Camera* active = Varnel::MainBase::ActiveCamera.Get())
+        if (const engine::Camera* active = RunHost::Given().ActiveCamera())
             two->transform()->setPosition(active->transform()->position() + glm::vec3(0.0f, 30.0f, -5.0f));
     }
     gameObject()->SetActive(true);

@@ -1,11 +1,11 @@
 #include "scenes/cameras/LudraMatrixVSetter.h"
 
 #include "core/logging/Log.h"
-#include "app/resources/ResLoadBase.h"
-#include "app/root/MainBase.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunHost.h"
+#include "level/context/RunResources.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
 
@@ -22,7 +22,7 @@ void LudraMatrixVSetter::Start() {
 }
 
 void LudraMatrixVSetter::LateUpdate() {
-    engine::Camera* active = Varnel::MainBase::ActiveCamera.Get();
+    engine::Camera* active = RunHost::Given().ActiveCamera();
     engine::Camera* dummy = DummyCamera.Get();
     engine::Transform* dummyTransform = DummyCameraTransform.Get();
     if (!active) {
@@ -43,7 +43,7 @@ void LudraMatrixVSetter::LateUpdate() {
         Varnel::Log::WriteError(this, "DummyCamera should not be enabled!");
         dummy->setEnabled(false);
     }
-    if (Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get()) registry->LastLateUpdate();
+    RunResources::Given().LastLateUpdate();
 }
 
 }  // namespace Brivo

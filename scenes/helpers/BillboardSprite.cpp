@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/root/MainBase.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunHost.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -67,7 +67,7 @@ void BillboardSprite::Update() {
             Col = cell.col;
         }
     }
-    if (engine::Camera* camera = Varnel::MainBase::ActiveCamera.Get()) {
+    if (engine::Camera* camera = RunHost::Given().ActiveCamera()) {
         const glm::vec3 forward = self->position() - camera->transform()->position();
         if (glm::dot(forward, forward) > 0) self->setRotation(engine::Transform::LookRotation(forward));
     }

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 #include "engine/core/Ref.h"
 
 namespace Brivo {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
-#include "app/resources/ResLoad.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
+#include "level/context/RunHost.h"
+#include "level/context/RunResources.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/tables/MissionFixesAsset.h"
 #include "playerdata/data/DataHandler.h"
@@ -34,12 +34,12 @@ DataHandler* Data() {
 // The run's tutorial system; made on the application root's object when the run has none.
 TutorialSystem* EnsureTutorialSystem() {
     if (TutorialSystem* tutorials = TutorialSystem::Instance()) return tutorials;
-    Main* root = Main::instance.Get();
+    engine::SceneObject* root = RunHost::Given().RootObject();
     if (!root) {
         Varnel::Log::WriteError("TutorialSystem needs the application root");
         return nullptr;
     }
-    root->gameObject()->AddComponent<TutorialSystem>();
+    root->AddComponent<TutorialSystem>();
     return TutorialSystem::Instance();
 }
 
@@ -86,7 +86,7 @@ void EventHandler::Button_TryToDoRepairs() {
     if (MissionFixes* fixes = MissionFixes::instance.Get()) fixes->TryToDoRepairs();
 }
 
-void EventHandler::Button_CloseApplication() { Varnel::MainBase::quit(); }
+void EventHandler::Button_CloseApplication() { RunHost::Given().Quit(); }
 
 void EventHandler::Event_Mission_Tutorial() { EnsureTutorialSystem(); }
 
@@ -100,8 +100,7 @@ std::string EventHandler::ChaseTemplatePath(std::int32_t missionIndex) { return 
 
 void EventHandler::Event_Mission_Chase() {
     LevelManager* level = LevelManager::Instance();
-    const Main* root = Main::instance.Get();
-    const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    const RuntimeStatisticsData* stats = RunHost::Given().RuntimeStatistics();
     if (!level || !stats || stats->CurrentMissionIndex < 0) {
         Varnel::Log::WriteError("Event_Mission_Chase outside a mission's level start");
         return;
@@ -113,13 +112,13 @@ void EventHandler::Button_BuyResources(const std::string& arg) {
     const std::optional<std::int32_t> parsed = ParseInt(arg);
     if (!parsed) return;
     DataHandler* data = Data();
-    const ResLoad* registry = ResLoad::instance.Get();
-    if (!data || !registry || !registry->MissionFixesAsset) {
+    const std::shared_ptr<MissionFixesAsset> repairs = RunResources::Given().MissionFixes();
+    if (!data || !repairs) {
         Varnel::Log::WriteError("Button_BuyResources without player data or repair levels");
         return;
     }
     const auto resource = static_cast<GLOBALTYPE>(static_cast<std::int16_t>(*parsed));
-    const auto& levels = registry->MissionFixesAsset->RepairableLevels;
+    const auto& levels = repairs->RepairableLevels;
     const std::int32_t done = data->GetMissionFixedDoneCount();
     // With every level done (or a broken counter) there is no next level to buy for.
     if (done < 0 || static_cast<std::size_t>(done) >= levels.size()) {

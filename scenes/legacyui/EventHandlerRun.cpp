@@ -4,9 +4,9 @@
 #include "core/config/GameConstant.h"
 #include "core/logging/Log.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/root/Main.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
+#include "level/context/RunHost.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
@@ -20,18 +20,14 @@ namespace {
 using Enums::GAMESTATE;
 using Varnel::UserDataHandling::IntValues;
 
-GAMESTATE CurrentGameState(const Main& root) {
-    return root.RuntimeStatisticsBaseValues ? root.RuntimeStatisticsBaseValues->GameState : GAMESTATE::DatabaseLoad;
-}
-
 }  // namespace
 
 void EventHandler::Button_StartGame(const std::string& arg) {
     engine::Transform* player = GameConstant::PlayerTransform.Get();
     if (!player || !player->gameObject()->activeInHierarchy()) return;
-    Main* root = Main::instance.Get();
-    if (!root || !root->runtimeStatisticsDataValues) return;
-    const GAMESTATE state = CurrentGameState(*root);
+    RunHost& root = RunHost::Given();
+    if (!root.RuntimeStatistics()) return;
+    const GAMESTATE state = root.GameState();
     if (state != GAMESTATE::MainMenu) {
         Varnel::Log::WriteError("Bad GameState to enter level " + std::to_string(static_cast<int>(state)) + " " +
                                 Enums::ToString(state));
@@ -43,7 +39,7 @@ void EventHandler::Button_StartGame(const std::string& arg) {
     auto playMode = static_cast<PLAYMODE>(static_cast<std::uint8_t>(parsed.value_or(0) & 0xFF));
     if (playMode == PLAYMODE::None) playMode = PLAYMODE::free_run;
 
-    RuntimeStatisticsData& stats = *root->runtimeStatisticsDataValues;
+    RuntimeStatisticsData& stats = *root.RuntimeStatistics();
     DataHandler* data = DataHandler::instance.Get();
     UserData* userData = data ? data->getUserData() : nullptr;
     stats.ClearMissionStatistics();
@@ -51,33 +47,34 @@ void EventHandler::Button_StartGame(const std::string& arg) {
         stats.SetupCurrentMission(data->SelectedMissionIndex());
         userData->modifyInt(IntValues::CurrentMissionAttempts, 1);
     }
-    root->StartingGameMode = Enums::GameMode::Default;
+    root.SetStartingGameMode(Enums::GameMode::Default);
     stats.PlayMode = playMode;
     if (MainMenuCamera* menu = MainMenuCamera::instance.Get()) menu->ShowMenuCharacter(false);
     stats.AddValue(Varnel::RuntimeStatisticsBase::RUNTIMESTAT::CountRuns, 1);
     // Every later user event is refused until the teleport into the run lifts this.
     if (EventHandler* table = instance.Get()) table->inputPressDelay = std::numeric_limits<float>::infinity();
     if (userData) stats.PlayerLeaderboardScoreBeforeRun = data->Leaderboard_UserScore();
-    root->loadLevel();
+    root.LoadLevel();
 }
 
 void EventHandler::Button_Menu(const std::string& arg) {
-    Main* root = Main::instance.Get();
-    if (!root) return;
-    const GAMESTATE state = CurrentGameState(*root);
+    RunHost& root = RunHost::Given();
+    // Without the root's object there is no root to go back with.
+    if (!root.RootObject()) return;
+    const GAMESTATE state = root.GameState();
     if (state == GAMESTATE::Game) {
         if (LevelManager* level = LevelManager::Instance()) level->RunEnded();
     }
     // Ending the run may change the state; the menu check reads it again.
-    if (CurrentGameState(*root) == GAMESTATE::MainMenu) {
-        root->DestroyLoadingScreenObjects();
+    if (root.GameState() == GAMESTATE::MainMenu) {
+        root.DestroyLoadingScreenObjects();
         return;
     }
-    root->loadMenu(arg, GAMESTATE::MainMenu);
+    root.LoadMenu(arg, GAMESTATE::MainMenu);
 }
 
 void EventHandler::Button_BackToMenu() {
-    if (Main* root = Main::instance.Get()) root->loadMenu("", GAMESTATE::MainMenu);
+    RunHost::Given().LoadMenu("", GAMESTATE::MainMenu);
 }
 
 }  // namespace Brivo

@@ -1,6 +1,6 @@
 #include "scenes/legacyui/PopupAddon.h"
 
-#include "app/input/InputListener.h"
+#include "scenes/input/InputListener.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"

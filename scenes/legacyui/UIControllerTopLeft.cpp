@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunHost.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -25,8 +25,7 @@ namespace {
 constexpr float kHalfTurnSeconds = 0.5f;
 
 std::int32_t RunStuntScore() {
-    Main* root = Main::instance.Get();
-    const RuntimeStatisticsData* stats = root ? root->runtimeStatisticsDataValues : nullptr;
+    const RuntimeStatisticsData* stats = RunHost::Given().RuntimeStatistics();
     return stats ? stats->GetValue(Enums::RUNTIMESTAT::StuntScoreGained) : 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "app/input/InputListener.h"
-#include "app/input/InputListenerOperations.h"
+#include "scenes/input/InputListener.h"
+#include "scenes/input/InputListenerOperations.h"
 #include "core/loc/Loc.h"
 #include "core/logging/Log.h"
 #include "engine/scene/ComponentRegistry.h"

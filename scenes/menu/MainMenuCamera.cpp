@@ -2,12 +2,11 @@
 
 #include "core/config/GameConstant.h"
 #include "core/logging/Log.h"
-#include "app/root/Main.h"
-#include "app/root/MainBase.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunHost.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/cameras/CameraController.h"
@@ -37,7 +36,7 @@ void MainMenuCamera::Awake() {
 }
 
 void MainMenuCamera::Start() {
-    if (Main* root = Main::instance.Get()) {
+    if (engine::SceneObject* root = RunHost::Given().RootObject()) {
         engine::Transform* rootTransform = root->transform();
         for (std::size_t i = 0; i < 2; ++i)
             if (engine::Transform* child = rootTransform->GetChild(i)) child->setPosition({0, 0, 0});
@@ -68,7 +67,7 @@ void MainMenuCamera::ShowMenuCharacter(bool show) {
                 camera->setEnabled(false);
                 camera->setEnabled(true);
             }
-        Varnel::MainBase::ActiveCamera = cameras->mainCamera;
+        RunHost::Given().SetActiveCamera(cameras->mainCamera.Get());
     }
     MenuCharController* characters = MenuCharacterController.Get();
     if (!characters) return;

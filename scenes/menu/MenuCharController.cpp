@@ -1,12 +1,10 @@
 #include "scenes/menu/MenuCharController.h"
 
-#include "app/audio/AudioSystem.h"
 #include "core/config/GameConstant.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "app/resources/ResLoadJobs.h"
-#include "app/root/MainBase.h"
+#include "core/resources/AssetKeys.h"
+#include "core/tools/Tools.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
@@ -16,10 +14,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
+#include "level/context/RunHost.h"
+#include "level/context/RunResources.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/effects/EffectPlayer.h"
 #include "playerdata/data/DataHandler.h"
 #include "runner/MainCharacterController.h"
+#include "scenes/audio/AudioSystem.h"
 #include "level/tools/GameUtil.h"
 #include "core/cameras/ViewPoint.h"
 
@@ -83,17 +84,17 @@ std::shared_ptr<Varnel::JobQueue::JobBase> MenuCharController::CreateMenuEffectP
     auto pool = std::make_unique<Varnel::Base::ObjectPool>(Enums::ToString(effect), count);
     Varnel::Base::ObjectPool* poolPtr = pool.get();
     menuEffectPools[effect] = std::move(pool);
-    Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get();
-    if (!registry || !registry->myJobQueue) {
+    RunResources& registry = RunResources::Given();
+    Varnel::JobQueue* queue = registry.JobQueue();
+    if (!queue) {
         Varnel::Log::WriteError(this, "No asset registry to load the menu effect " + Enums::ToString(effect));
         return nullptr;
     }
-    auto loader = Varnel::ResLoadBase::LoadBundleAssetAsync<engine::TemplateAsset>(ResLoad::GetEffectTemplatePath(effect),
-                                                                                   ".prefab", 0, 1, false);
-    auto job = std::make_shared<Varnel::ResLoadJobs::PopulateObjectPool>("", std::move(loader), poolPtr, nullptr,
-                                                                         static_cast<std::int16_t>(count),
-                                                                         static_cast<std::int32_t>(effect), 0);
-    registry->myJobQueue->AddToQueue(job, false);
+    auto loader = registry.LoadBundleAssetAsync<engine::TemplateAsset>(AssetKeys::EffectTemplatePath(effect), ".prefab",
+                                                                       0, 1, false);
+    auto job = registry.PopulateObjectPool(std::move(loader), poolPtr, nullptr, static_cast<std::int16_t>(count),
+                                           static_cast<std::int32_t>(effect));
+    queue->AddToQueue(job, false);
     return job;
 }
 
@@ -140,8 +141,7 @@ void MenuCharController::LoadMenuCharacter() {
 
 bool MenuCharController::IsEligible(Enums::Character character, std::int64_t now) {
     DataHandler* data = DataHandler::instance.Get();
-    const Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get();
-    const GeneralConfigsAsset* tuning = registry ? registry->GeneralConfigs.get() : nullptr;
+    const GeneralConfigsAsset* tuning = RunResources::Given().GeneralConfigs();
     if (!data || !tuning) return false;
     if (character == data->SelectedCharacter() || !data->IsCharacterAvailable(character)) return false;
     const auto& values = tuning->characterUnlocks.unlockValues;
@@ -180,7 +180,7 @@ void MenuCharController::PopulateCharacters() {
     player->SetParent(slot0, true);
     player->setLocalScale({0, 0, 0});
 
-    const std::int64_t now = Varnel::MainBase::SecondsSinceEpoch();
+    const std::int64_t now = Varnel::Tools::getSecondsSinceEpoch();
     std::vector<Enums::Character> eligible;
     for (Enums::Character c : kMenuCharacters)
         if (IsEligible(c, now)) eligible.push_back(c);
@@ -422,7 +422,7 @@ MainCharacterController* MenuCharController::GetCharacter(Enums::Character chara
 }
 
 void MenuCharController::OnDestroy() {
-    if (Varnel::MainBase::quitting) return;
+    if (RunHost::Given().Quitting()) return;
     CancelSwap();
     CancelEntranceAnims();
     for (auto& [type, pool] : menuEffectPools)

@@ -9,8 +9,6 @@
 
 #include "core/logging/Log.h"
 #include "core/resources/AsyncABLoader.h"
-#include "app/resources/ResLoadBase.h"
-#include "app/root/MainBase.h"
 #include "core/config/GameConstant.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
@@ -20,6 +18,9 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "core/resources/MaterialCopy.h"
+#include "level/context/RunHost.h"
+#include "level/context/RunResources.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
@@ -70,7 +71,7 @@ engine::Camera* ModelPreviewSceneController::PreviewCamera() const {
 
 void ModelPreviewSceneController::Start() {
     if (const engine::Transform* t = Terrain2.Get()) terrain2Start_ = t->position();
-    if (engine::Camera* camera = PreviewCamera()) Varnel::MainBase::ActiveCamera = camera;
+    if (engine::Camera* camera = PreviewCamera()) RunHost::Given().SetActiveCamera(camera);
     ListDropdownOptions = {"Everything"};
     for (const ListInfo& list : ListInfos) ListDropdownOptions.push_back(list.Name);
     if (engine::Transform* player = GameConstant::PlayerTransform.Get()) player->setPosition(player->position() + glm::vec3(-5, 0, 0));
@@ -157,7 +158,7 @@ bool ModelPreviewSceneController::LoadStep() {
     bool did = false;
     if (ListLoading.size() < static_cast<std::size_t>(kMaxLoading) && NextToLoad < ListNeedLoad.size()) {
         TemplateInfo& e = ListNeedLoad[NextToLoad];
-        e.Load = Varnel::ResLoadBase::LoadBundleAssetAsync(e.Path, kTemplateExtension, 0, 1, false);
+        e.Load = RunResources::Given().LoadBundleAssetAsync(e.Path, kTemplateExtension, 0, 1, false);
         ListLoading.push_back(NextToLoad++);
         did = true;
     }
@@ -188,7 +189,7 @@ void ModelPreviewSceneController::Place(std::size_t index) {
         if (c->CollectableType != Enums::LaneObjectType::Collectable_Coin) continue;
         engine::MeshRenderer* r = c->meshRenderer.Get();
         if (!r) continue;
-        if (!CoinMaterial) CoinMaterial = Varnel::ResLoadBase::InstantiateMaterial(r->sharedMaterial());
+        if (!CoinMaterial) CoinMaterial = Varnel::InstantiateMaterial(r->sharedMaterial());
         r->setSharedMaterial(CoinMaterial);
     }
     if (ActiveTemplate < 0) ShowEntry(0);
@@ -206,7 +207,7 @@ void ModelPreviewSceneController::Update() {
         }
     }
 
-    engine::Camera* camera = Varnel::MainBase::ActiveCamera.Get();
+    engine::Camera* camera = RunHost::Given().ActiveCamera();
     if (engine::Transform* sphere = RotationSphere.Get(); sphere && camera) {
         sphere->setPosition(camera->ViewportToWorldPoint({0.8f, 0.1f, 2.0f}));
         if (ActiveTemplate >= 0 && static_cast<std::size_t>(ActiveTemplate) < ListNeedLoad.size())

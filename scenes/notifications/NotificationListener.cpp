@@ -1,13 +1,13 @@
 #include "scenes/notifications/NotificationListener.h"
 
-#include "app/input/InputListenerOperations.h"
+#include "scenes/input/InputListenerOperations.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
 #include "core/tools/Tools.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunResources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteInfo.h"
 #include "engine/ui/Text.h"
@@ -21,7 +21,7 @@ using Images = ResLoadLoadedImages;
 constexpr std::int32_t kUpperRight = 2;
 
 engine::SpriteInfo SpriteInfoOf(Images image) {
-    const std::shared_ptr<engine::Sprite> sprite = ResLoad::GetLoadedImage(image);
+    const std::shared_ptr<engine::Sprite> sprite = RunResources::Given().GetLoadedImage(image);
     engine::SpriteInfo info;
     if (!sprite || !sprite->texture()) return info;
     info.key = sprite->texture()->key();

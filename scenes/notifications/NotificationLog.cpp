@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/root/Main.h"
+#include "level/context/RunHost.h"
 
 namespace Brivo {
 
@@ -14,9 +14,9 @@ void NotificationLog::addNotificationToList(Notification notification) {
 }
 
 void NotificationLog::removeNotificationFromList(const Notification& notification) {
-    Main* root = Main::instance.Get();
-    if (!root || !root->notificationLog) return;
-    NotificationLog& log = *root->notificationLog;
+    NotificationLog* kept = RunHost::Given().NotificationLog();
+    if (!kept) return;
+    NotificationLog& log = *kept;
     auto& list = log.listNotifications;
     const auto it = std::find_if(list.begin(), list.end(), [&](const Notification& n) { return n.id == notification.id; });
     if (it != list.end()) list.erase(it);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "engine/animation/AnimationClip.h"
@@ -49,7 +49,7 @@ void MissionFixes::Awake() {
     instance = this;
     TargetFixesCount = LevelsDone();
     if (!MissionFixesAsset)
-        if (const ResLoad* registry = ResLoad::instance.Get()) MissionFixesAsset = registry->MissionFixesAsset;
+        MissionFixesAsset = RunResources::Given().MissionFixes();
     if (!MissionFixesAsset) Varnel::Log::WriteError(this, std::string("MissionFixes: no repair data (") + kAssetKey + ")");
 }
 
@@ -104,7 +104,7 @@ void MissionFixes::PlaceFixable(std::size_t index) {
         Varnel::Log::WriteError(this, "MissionFixes: no fixing position for " + fixable.AssetName);
         return;
     }
-    auto templ = ResLoad::LoadBundleAsset<engine::TemplateAsset>(fixable.FixableAsset, ".prefab");
+    auto templ = RunResources::Given().LoadBundleAsset<engine::TemplateAsset>(fixable.FixableAsset, ".prefab");
     engine::SceneObject* placed = templ ? templ->Instantiate(parent, false) : nullptr;
     if (!placed) return;
     placed->transform()->setLocalPosition({0, 0, 0});
@@ -161,7 +161,7 @@ bool MissionFixes::EnsureDustCloud(std::vector<engine::Ref<engine::Transform>>& 
     engine::Transform* parent = FixingPositions.empty() ? nullptr : FixingPositions[0].Get();
     auto templ = BuildDustParticleEffect.empty()
                      ? nullptr
-                     : ResLoad::LoadBundleAsset<engine::TemplateAsset>(BuildDustParticleEffect, ".prefab");
+                     : RunResources::Given().LoadBundleAsset<engine::TemplateAsset>(BuildDustParticleEffect, ".prefab");
     engine::SceneObject* cloud = templ && parent ? templ->Instantiate(parent, false) : nullptr;
     if (!cloud) return false;
     clouds.emplace_back(cloud->transform());
@@ -267,13 +267,13 @@ bool MissionFixes::CheckRepairables(bool animateNew, RepairableObject* disappear
         if (show && !PlacedInstance(target.RepairableType)) {
             RepairableObject* made = nullptr;
             engine::Transform* parent = RepairablesPosition.Get();
-            auto templ = ResLoad::GetRepairableObject(target.RepairableType);
+            auto templ = RunResources::Given().GetRepairableObject(target.RepairableType);
             engine::SceneObject* object =
                 templ && parent ? templ->Instantiate(parent->position(), glm::quat(1, 0, 0, 0), parent) : nullptr;
             if (object) {
                 made = object->GetComponent<RepairableObject>();
                 if (!made) {
-                    Varnel::Log::WriteError(this, ResLoad::GetRepairablePath(target.RepairableType) +
+                    Varnel::Log::WriteError(this, RunResources::Given().GetRepairablePath(target.RepairableType) +
                                                       ".prefab has no RepairableObject");
                     engine::SceneObject::Destroy(object);
                 }
@@ -306,7 +306,7 @@ EffectPlayer* MissionFixes::PlayRepairableEffect(RepairEffectType effect, Repair
     engine::Transform* parent = RepairablesPosition.Get();
     if (!parent) return nullptr;
     const std::string key = GetRepairEffectPath(effect);
-    auto templ = ResLoad::LoadBundleAsset<engine::TemplateAsset>(key, ".prefab");
+    auto templ = RunResources::Given().LoadBundleAsset<engine::TemplateAsset>(key, ".prefab");
     engine::SceneObject* object = templ ? templ->Instantiate(parent->position(), glm::quat(1, 0, 0, 0), parent) : nullptr;
     if (!object) return nullptr;
     auto* player = object->GetComponent<EffectPlayer>();

@@ -12,12 +12,12 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/resources/ResLoad.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "level/context/RunResources.h"
 #include "scenes/town/RepairEffectType.h"
 #include "core/enums/RepairableType.h"
 
@@ -36,8 +36,8 @@ public:
         Brivo::RepairableType RepairableType = Brivo::RepairableType::None;
         engine::Ref<RepairableObject> Instance;
     };
-    using RepairMap = std::unordered_map<Brivo::RepairableType, Repair, ResLoad::RepairableTypeComparer,
-                                         ResLoad::RepairableTypeComparer>;
+    using RepairMap = std::unordered_map<Brivo::RepairableType, Repair, RunResources::RepairableTypeComparer,
+                                         RunResources::RepairableTypeComparer>;
 
     // Levels done from which the view starts in the basement (the ground is open).
     static constexpr std::int32_t kBasementLevel = 8;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input/InputListenerOperations.h"
+#include "scenes/input/InputListenerOperations.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUIComponents.h"

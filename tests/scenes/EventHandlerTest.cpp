@@ -9,7 +9,7 @@
 
 #include "core/config/GameConstant.h"
 #include "app/input/InputHandler.h"
-#include "app/input/InputListener.h"
+#include "scenes/input/InputListener.h"
 #include "app/root/Main.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/AssetStore.h"

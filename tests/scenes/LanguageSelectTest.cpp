@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input/InputListener.h"
+#include "scenes/input/InputListener.h"
 #include "app/input/RegisterInputComponents.h"
 #include "app/loading/LoadingBase.h"
 #include "core/loc/Loc.h"

@@ -19,6 +19,7 @@
 #include "scenes/legacyui/TimerUpdater.h"
 #include "tests/scenes/CommandTableTestSupport.h"
 #include "tests/scenes/ScenesTestSupport.h"
+#include "tests/support/GivenHostScope.h"
 
 namespace {
 
@@ -194,7 +195,13 @@ protected:
 TEST_F(Billboards, ItStartsFromItsPlaceOnTheTrackAndAdvancesOneImagePerStep) {
     engine::SceneObject* eye = engine::SceneObject::Create("Eye");
     eye->transform()->setPosition({10.0f, 0.0f, 7.5f});
-    Varnel::MainBase::ActiveCamera = eye->AddComponent<engine::Camera>();
+    // The camera the root films with, from a host of the test's own: the billboard asks nothing else.
+    struct Filming final : Brivo::RunHost {
+        engine::Camera* camera = nullptr;
+        engine::Camera* ActiveCamera() const override { return camera; }
+    } host;
+    host.camera = eye->AddComponent<engine::Camera>();
+    const runtest::GivenHostScope given(host);
     BillboardSprite* billboard = Make({0.0f, 0.0f, 7.5f}, 36, 6, 6);
     billboard->AnimDuration = 100;  // hold the animation
     Frames(1);
@@ -222,7 +229,6 @@ TEST_F(Billboards, ItStartsFromItsPlaceOnTheTrackAndAdvancesOneImagePerStep) {
     const std::vector<std::string> expected{"0@0,0", "1@0,1", "1@0,1", "2@1,0", "2@1,0", "3@1,1",
                                             "3@1,1", "0@0,0", "0@0,0", "1@0,1", "1@0,1", "2@1,0"};
     EXPECT_EQ(steps, expected);
-    Varnel::MainBase::ActiveCamera.Reset();
 }
 
 TEST_F(Billboards, ASingleImageOnlyFacesTheCamera) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "InputTestKit.h"
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 
 namespace inputtest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ListenerTestKit.h"
 #include "app/input/RegisterInputComponents.h"
-#include "app/input/InputListenerOperations.h"
+#include "scenes/input/InputListenerOperations.h"
 #include "engine/scene/TemplateFormat.h"
 #include "engine/ui/EventData.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "InputTestKit.h"
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 #include "app/input/DummyEventSystemBase.h"
-#include "app/input/InputListener.h"
+#include "scenes/input/InputListener.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UI.h"
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "app/root/RegisterAppRootComponents.h"
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 #include "app/root/LocalNotificationsControllerBase.h"
 #include "app/input/InputHandler.h"
 #include "core/logging/Log.h"
@@ -245,6 +245,46 @@ TEST_F(Creation, WithoutARootTheRunIsHostedByNothing) {
     host.SetTimescale(0.25f, false);
     EXPECT_EQ(engine::Time::timeScale(), 0.25f);
     Brivo::RunContext::Install(previous);
+}
+
+// The scenes above the run reach the root through the host the root's library gives as it loads:
+// before the root is up they find nothing to act on, and from then on the root in place.
+TEST_F(Creation, TheScenesReachTheRootThroughItsGivenHostBeforeAndAfterItIsUp) {
+    Brivo::RunHost& host = Brivo::RunHost::Given();
+    ASSERT_NE(&host, &Brivo::RunHost::None()) << "the root's library gives its host as it loads";
+
+    EXPECT_EQ(host.RootObject(), nullptr);
+    EXPECT_EQ(host.RuntimeStatistics(), nullptr);
+    EXPECT_EQ(host.NotificationLog(), nullptr);
+    EXPECT_EQ(host.GameState(), GAMESTATE::DatabaseLoad);
+    host.LoadMenu("", GAMESTATE::MainMenu);
+    host.LoadLevel();
+    host.SetStartingGameMode(Brivo::Enums::GameMode::WallRun);
+    // The frame clocks and the filming camera are the root's statics, there before the root is.
+    MainBase::FirstUpdate(0.02f, 0.03f);
+    EXPECT_EQ(host.UnscaledDeltaTime(), MainBase::unscaledDeltaTime);
+    auto* camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    host.SetActiveCamera(camera);
+    EXPECT_EQ(MainBase::ActiveCamera.Get(), camera);
+    EXPECT_EQ(host.ActiveCamera(), camera);
+    // Without an input handler no frame's input is used.
+    host.SetInputUsedForFrame(1);
+    EXPECT_EQ(host.InputUsedForFrame(), 0);
+
+    Main* root = CreateRoot();
+    EXPECT_EQ(host.RootObject(), root->gameObject());
+    EXPECT_EQ(host.RuntimeStatistics(), root->runtimeStatisticsDataValues);
+    EXPECT_EQ(host.NotificationLog(), root->notificationLog.get());
+    ASSERT_NE(host.NotificationLog(), nullptr);
+    host.SetStartingGameMode(Brivo::Enums::GameMode::WallRun);
+    EXPECT_EQ(root->StartingGameMode, Brivo::Enums::GameMode::WallRun);
+    root->RuntimeStatisticsBaseValues->GameState = GAMESTATE::MainMenu;
+    EXPECT_EQ(host.GameState(), GAMESTATE::MainMenu);
+
+    auto* input = engine::SceneObject::Create("input")->AddComponent<RecordingInput>();
+    host.SetInputUsedForFrame(2);
+    EXPECT_EQ(input->inputUsedForFrame, 2);
+    EXPECT_EQ(host.InputUsedForFrame(), 2);
 }
 
 using FrameStep = Root;

@@ -12,6 +12,7 @@
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
 #include "level/site/SiteTemplate.h"
+#include "playerdata/tables/MissionFixesAsset.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 
 namespace {
@@ -114,6 +115,33 @@ TEST_F(RunReachesTheRegistry, LoadsByKeyNameTheKeyThatFailed) {
     EXPECT_TRUE(run.LoadBundleAsset<engine::TemplateAsset>("Prefabs/MainCharacterShadow", ".prefab"));
     EXPECT_FALSE(run.LoadBundleAsset<engine::TemplateAsset>("Prefabs/NoSuchBlock", ".prefab"));
     EXPECT_TRUE(log.Has("Prefabs/NoSuchBlock.prefab")) << log.All();
+}
+
+// The scenes above the run reach the registry's object, its job queue and the town's data in place.
+TEST_F(RunReachesTheRegistry, TheScenesFindTheRegistrysObjectQueueAndTownDataInPlace) {
+    RunResources& given = RunResources::Given();
+    ASSERT_TRUE(registry->myJobQueue);
+    EXPECT_EQ(given.RegistryObject(), registry->gameObject());
+    EXPECT_EQ(given.JobQueue(), registry->myJobQueue.get());
+    EXPECT_FALSE(given.MissionFixes());
+    registry->MissionFixesAsset = std::make_shared<Brivo::MissionFixesAsset>();
+    EXPECT_EQ(given.MissionFixes(), registry->MissionFixesAsset);
+    const auto repairable = Brivo::RepairableType::Stage_2_House_Base;
+    EXPECT_EQ(given.GetRepairablePath(repairable), "Prefabs/Repairables/Stage_2_House_Base");
+
+    // The stand-in, and the registry once gone, have none of them.
+    RunResources& none = RunResources::None();
+    EXPECT_FALSE(none.RegistryObject());
+    EXPECT_FALSE(none.JobQueue());
+    EXPECT_FALSE(none.MissionFixes());
+    EXPECT_FALSE(none.GetRepairableObject(repairable));
+    ResLoad::instance = nullptr;
+    Varnel::ResLoadBase::_instance = nullptr;
+    EXPECT_FALSE(given.RegistryObject());
+    EXPECT_FALSE(given.JobQueue());
+    EXPECT_FALSE(given.MissionFixes());
+    EXPECT_FALSE(given.AudioEffectClip(Brivo::AudioEffectClips::Click));
+    EXPECT_FALSE(given.GeneralConfigs());
 }
 
 TEST_F(RunReachesTheRegistry, AContextNamingItsOwnResourcesWinsUntilCleared) {

@@ -7,8 +7,8 @@
 
 #include "tests/meta/panels/DailyPanelKit.h"
 
-#include "app/input/InputListener.h"
-#include "app/input/InputListenerOperations.h"
+#include "scenes/input/InputListener.h"
+#include "scenes/input/InputListenerOperations.h"
 #include "app/input/RegisterInputComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventData.h"

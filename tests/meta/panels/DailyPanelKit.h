@@ -11,7 +11,7 @@
 
 #include "PanelKit.h"
 
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"

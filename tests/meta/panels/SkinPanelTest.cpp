@@ -9,7 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "RunPanelRig.h"
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "core/config/GameConstant.h"
 #include "core/enums/EnumNames.h"
 #include "engine/animation/Animator.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/loop/Loop.h"
 #include "engine/time/Time.h"

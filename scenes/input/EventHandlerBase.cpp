@@ -1,12 +1,11 @@
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 
 #include <limits>
 #include <string>
 
-#include "app/input/InputHandler.h"
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
+#include "level/context/RunHost.h"
 
 namespace Varnel::Input {
 
@@ -27,7 +26,7 @@ void EventHandlerBase::Awake() {
     cachedEventsList.reserve(2);
 }
 
-void EventHandlerBase::Update() { inputPressDelay -= MainBase::unscaledDeltaTime; }
+void EventHandlerBase::Update() { inputPressDelay -= Brivo::RunHost::Given().UnscaledDeltaTime(); }
 
 void EventHandlerBase::LateUpdate() { RunQueuedEvents(); }
 
@@ -57,8 +56,7 @@ void EventHandlerBase::DefaultBehaviour(ID id, const std::string& arg, engine::T
     } else {
         Log::WriteError(this, "handler is null " + Brivo::Enums::ToString(id));
     }
-    if (Brivo::InputHandler* input = Brivo::InputHandler::instance.Get(); input && input->inputUsedForFrame <= 0)
-        input->inputUsedForFrame = 1;
+    if (Brivo::RunHost& root = Brivo::RunHost::Given(); root.InputUsedForFrame() <= 0) root.SetInputUsedForFrame(1);
 }
 
 bool EventHandlerBase::HaveHandler(ID id) const {
@@ -82,7 +80,7 @@ void EventHandlerBase::SetHandlersBase() {
     DBehaviour& back = handlers[static_cast<std::size_t>(ID::Button_Back)];
     if (back) Log::WriteError(this, "Varnel.Input.ID.Button_Back handler set from project");
     back = [](ID, const std::string&, engine::Transform*) {
-        if (MainBase* root = MainBase::_instance.Get()) root->HandleEscapeButton();
+        Brivo::RunHost::Given().HandleEscapeButton();
     };
 }
 

@@ -1,12 +1,10 @@
-#include "app/audio/AudioSystem.h"
+#include "scenes/audio/AudioSystem.h"
 
 #include <algorithm>
 
 #include "core/resources/AsyncABLoader.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "app/resources/ResLoadBase.h"
-#include "app/input/InputListener.h"
+#include "scenes/input/InputListener.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "level/context/RunAudio.h"
+#include "level/context/RunResources.h"
 
 namespace Varnel {
 
@@ -125,8 +124,7 @@ void AudioSystem::playEffectClip(AudioEffectClips clip, bool force) {
     engine::Log::Info("varnels----clip" + ToString(clip));
     if (soundEffectDelay > 0.0f && clip == previousEffectClip && !force) return;
     if (effectSoundsEnabled) {
-        Brivo::ResLoad* registry = Brivo::ResLoad::instance.Get();
-        std::shared_ptr<engine::AudioClip> audio = registry ? registry->getAudioEffectClip(clip) : nullptr;
+        std::shared_ptr<engine::AudioClip> audio = Brivo::RunResources::Given().AudioEffectClip(clip);
         engine::AudioSource* source = NextEffectSource();
         if (source && audio) source->PlayOneShot(audio);
         previousEffectClip = clip;
@@ -137,8 +135,7 @@ void AudioSystem::playEffectClip(AudioEffectClips clip, bool force) {
 void AudioSystem::playEffectClip(AudioEffectClips clip, bool force, float customVolume, bool randomPitch) {
     if (soundEffectDelay > 0.0f && clip == previousEffectClip && !force) return;
     if (effectSoundsEnabled) {
-        Brivo::ResLoad* registry = Brivo::ResLoad::instance.Get();
-        std::shared_ptr<engine::AudioClip> audio = registry ? registry->getAudioEffectClip(clip) : nullptr;
+        std::shared_ptr<engine::AudioClip> audio = Brivo::RunResources::Given().AudioEffectClip(clip);
         if (engine::AudioSource* source = NextEffectSource()) {
             float volume = customVolume <= 0.001f ? source->volume : customVolume;
             if (randomPitch) {
@@ -172,13 +169,13 @@ void AudioSystem::playBackgroundMusic(BackgroundMusic music, float fadeOverrideT
     loadedOrLoadingMusicClip = music;
     const std::string path = "Audio/Music/" + ToString(music);
     if (extension == ".wav") {
-        auto loader = ResLoadBase::LoadBundleAssetAsync<engine::AudioClip>(path, extension, 0, 1, true);
+        auto loader = Brivo::RunResources::Given().LoadBundleAssetAsync<engine::AudioClip>(path, extension, 0, 1, true);
         engine::Routine routine = LoadMusic(music, std::move(loader), fadeOverrideTime, isLoop);
         musicLoadHandle_ = engine::StartRoutine(this, std::move(routine));
         return;
     }
     std::shared_ptr<engine::AudioClip> clip;
-    if (extension == ".mp3") clip = ResLoadBase::LoadBundleAsset<engine::AudioClip>(path, extension);
+    if (extension == ".mp3") clip = Brivo::RunResources::Given().LoadBundleAsset<engine::AudioClip>(path, extension);
     StartMusicClip(music, clip, fadeOverrideTime, isLoop);
 }
 
@@ -288,7 +285,7 @@ bool AudioSystem::CreateLoopingEffectSound(AudioEffectLoopingClips sound, float 
 
 engine::Routine AudioSystem::LoadLoopingSound(AudioEffectLoopingClips sound, float soundStartingVolumeMultipler,
                                               float musicVolumeMultiplier, bool muffleMusic, float startingMuffleFreq) {
-    auto loader = ResLoadBase::LoadBundleAssetAsync<engine::AudioClip>("Audio/Loop/" + ToString(sound), ".wav", 0, 1,
+    auto loader = Brivo::RunResources::Given().LoadBundleAssetAsync<engine::AudioClip>("Audio/Loop/" + ToString(sound), ".wav", 0, 1,
                                                                        false);
     while (!loader->isDone()) co_await nullptr;
     if (auto clip = loader->AssetAs<engine::AudioClip>()) {

@@ -1,4 +1,4 @@
-#include "app/input/InputListener.h"
+#include "scenes/input/InputListener.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/input/InputHandler.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoadBase.h"
 #include "core/tools/Tools.h"
-#include "app/input/InputListenerOperations.h"
+#include "scenes/input/InputListenerOperations.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
+#include "level/context/RunHost.h"
+#include "level/context/RunResources.h"
 
 namespace Varnel::Input {
 
@@ -43,8 +43,8 @@ T ReadNumber(const std::string& text) {
 
 void InputListener::Start() {
     if (target.Get()) return;
-    if (ResLoadBase* registry = ResLoadBase::_instance.Get())
-        target = registry->gameObject();
+    if (engine::SceneObject* registry = Brivo::RunResources::Given().RegistryObject())
+        target = registry;
     else
         target = engine::SceneObject::FindWithTag("Main");
 }
@@ -82,11 +82,10 @@ void InputListener::OnPointerUp(engine::PointerEventData&) {
 }
 
 void InputListener::OnPointerClick(engine::PointerEventData& eventData) {
-    Brivo::InputHandler* input = Brivo::InputHandler::instance.Get();
-    if (input) {
-        if (input->inputUsedForFrame > 0) return;
-        input->inputUsedForFrame += 1;
-    }
+    Brivo::RunHost& root = Brivo::RunHost::Given();
+    const std::int32_t used = root.InputUsedForFrame();
+    if (used > 0) return;
+    root.SetInputUsedForFrame(used + 1);
     engine::SceneObject* receiver = target.Get();
     if (!receiver || componentName.empty() || methodName.empty()) {
         Log::WriteError(this, "target, component or method null. " + Quoted(componentName) + " method " +

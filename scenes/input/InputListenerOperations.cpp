@@ -1,9 +1,9 @@
-#include "app/input/InputListenerOperations.h"
+#include "scenes/input/InputListenerOperations.h"
 
 #include <map>
 #include <utility>
 
-#include "app/input/EventHandlerBase.h"
+#include "scenes/input/EventHandlerBase.h"
 
 namespace Varnel::Input {
 
