@@ -7,6 +7,7 @@
 #include "app/input/EventHandlerBase.h"
 #include "app/root/LocalNotificationsControllerBase.h"
 #include "app/input/InputHandler.h"
+#include "app/loading/LoadingBase.h"
 #include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "core/logging/RenderTimeCollector.h"
@@ -28,6 +29,7 @@
 #include "level/context/RunCameras.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
+#include "meta/host/MetaHost.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {
@@ -245,6 +247,49 @@ TEST_F(Creation, WithoutARootTheRunIsHostedByNothing) {
     host.SetTimescale(0.25f, false);
     EXPECT_EQ(engine::Time::timeScale(), 0.25f);
     Brivo::RunContext::Install(previous);
+}
+
+TEST_F(Creation, TheMetaGameReachesTheRootAndTheStartUpThroughItsHost) {
+    const Brivo::MetaHost& host = Brivo::MetaHost::Get();
+    Main* root = CreateRoot();
+    ASSERT_NE(root->runtimeStatisticsDataValues, nullptr);
+    EXPECT_EQ(host.RunStatistics(), root->runtimeStatisticsDataValues);
+    host.SetGameStartType("MissionStart");
+    EXPECT_EQ(root->GameStartType, "MissionStart");
+    root->GameStartTiming = true;
+    host.StopGameStartTiming();
+    EXPECT_FALSE(root->GameStartTiming);
+
+    // The pause panel's time scale is the root's: the legacy slow motion wins unless it is killed.
+    Brivo::GameUtil::SlowMotionHandle = engine::RoutineScheduler::Shared().Start([]() -> engine::Routine {
+        for (;;) co_await nullptr;
+    }());
+    host.SetTimescale(0.0f, false);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    host.SetTimescale(0.0f, true);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(Brivo::GameUtil::SlowMotionHandle.IsValid());
+
+    // A start-up command that cannot go on stops the start-up: reported, kept, and the app quits.
+    int quits = 0;
+    engine::AppInfo::SetQuitHook([&](int) { ++quits; });
+    EXPECT_FALSE(host.StartupStopped());
+    host.StopStartup("no save name");
+    EXPECT_TRUE(host.StartupStopped());
+    EXPECT_EQ(Varnel::LoadingBase::StopReason(), "no save name");
+    EXPECT_EQ(log_.Errors(), 1);
+    EXPECT_EQ(quits, 1);
+    engine::AppInfo::SetQuitHook(nullptr);
+    Varnel::LoadingBase::ResetStaticsForTests();
+
+    // Once the root is gone the panels' notes go nowhere.
+    engine::SceneObject::Destroy(root->gameObject());
+    engine::Frame::FlushDestroyed();
+    EXPECT_EQ(host.RunStatistics(), nullptr);
+    host.SetGameStartType("DeathRestart");
+    host.StopGameStartTiming();
+    host.LoadMenu();
+    EXPECT_EQ(log_.Errors(), 1);
 }
 
 using FrameStep = Root;
