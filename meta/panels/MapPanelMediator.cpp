@@ -163,7 +163,7 @@ MorvaneEvent::ProxyArray MapPanelMediator::EventProxies() {
             MorvaneEvent::MakeProxy<ArchiveMessage::PieceValueChange>(
                 [this](const ArchiveMessage::PieceValueChange&) { UpdateOtherUI(); }),
             MorvaneEvent::MakeProxy<UIMessage::OnMapItemClick>(
-                [this](const UIMessage::OnMapItemClick& m) { HandleOnMapItemClick(m.MapItemMediator); })};
+                [this](const UIMessage::OnMapItemClick& m) { HandleOnMapItemClick(dynamic_cast<MapItemMediator*>(m.MapItemMediator)); })};
 }
 
 void MapPanelMediator::BeforeShow() {

@@ -194,8 +194,8 @@ void SkinPanelMediator::OnDisable() {
 MorvaneEvent::ProxyArray SkinPanelMediator::EventProxies() {
     using MorvaneEvent::MakeProxy;
     return {
-        MakeProxy<UIMessage::OnSkinItemClick>([this](const UIMessage::OnSkinItemClick& m) { OnSkinItemClick(m.SkinItemMediator); }),
-        MakeProxy<UIMessage::OnSkinItemEquip>([this](const UIMessage::OnSkinItemEquip& m) { OnSkinItemEquip(m.SkinItemMediator); }),
+        MakeProxy<UIMessage::OnSkinItemClick>([this](const UIMessage::OnSkinItemClick& m) { OnSkinItemClick(dynamic_cast<SkinItemMediator*>(m.SkinItemMediator)); }),
+        MakeProxy<UIMessage::OnSkinItemEquip>([this](const UIMessage::OnSkinItemEquip& m) { OnSkinItemEquip(dynamic_cast<SkinItemMediator*>(m.SkinItemMediator)); }),
         MakeProxy<ArchiveMessage::CoinValueChanged>([this](const ArchiveMessage::CoinValueChanged&) { UpdateCounters(); }),
         MakeProxy<ArchiveMessage::PieceValueChange>([this](const ArchiveMessage::PieceValueChange&) { UpdateCounters(); }),
     };
