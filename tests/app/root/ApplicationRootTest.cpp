@@ -292,6 +292,25 @@ TEST_F(Creation, TheMetaGameReachesTheRootAndTheStartUpThroughItsHost) {
     EXPECT_EQ(log_.Errors(), 1);
 }
 
+TEST_F(Creation, WithoutAHostTheMetaGameReachesNothingButTheEngine) {
+    const Brivo::MetaHost& given = Brivo::MetaHost::Get();
+    Main* root = CreateRoot();
+    Brivo::MetaHost::SetHost(nullptr);
+    const Brivo::MetaHost& host = Brivo::MetaHost::Get();
+    EXPECT_NE(&host, &given);
+    EXPECT_EQ(host.RunStatistics(), nullptr);
+    host.SetGameStartType("MissionStart");
+    EXPECT_EQ(root->GameStartType, "");
+    // The time scale still reaches the engine, at once; a stop has no loader to stop and is logged.
+    host.SetTimescale(0.25f, false);
+    EXPECT_EQ(engine::Time::timeScale(), 0.25f);
+    host.StopStartup("no save name");
+    EXPECT_FALSE(host.StartupStopped());
+    EXPECT_EQ(log_.Errors(), 1);
+    EXPECT_FALSE(MainBase::quitting);
+    Brivo::MetaHost::SetHost(&given);
+}
+
 using FrameStep = Root;
 
 TEST_F(FrameStep, ShaderTimeWrapsOnceAtOneHundred) {
