@@ -49,6 +49,10 @@ namespace Varnel {
 class AsyncABLoader;
 }
 
+namespace MorvaneUI {
+class UIPanel;
+}
+
 class LaneAsset;
 
 namespace Brivo {
@@ -61,7 +65,6 @@ class LaneObject;
 class RoadBlock;
 class SiteTemplate;
 class EffectPlayer;
-class GamePanelMediator;
 class MeshCombinerBriv;
 class MissionObject;
 class MoveTowardsTarget;
@@ -116,8 +119,8 @@ public:
     // Pick-ups of this run (not amounts), raised by the player data and shown by the HUD.
     std::int32_t currentLevelGetCoinNum = 0;
     std::int32_t currentLevelGetSkinFragmentNum = 0;
-    // The HUD of this run, written by the HUD when it shows.
-    engine::Ref<GamePanelMediator> gamePanelMediator;
+    // The HUD of this run, written by the HUD when it shows; the meta game's game panel.
+    engine::Ref<MorvaneUI::UIPanel> gamePanelMediator;
     float BlockGenYPosition = 0;
     // Every queued block in queue order, until pooled.
     std::vector<std::shared_ptr<BlockPromise>> ActiveBlocks;

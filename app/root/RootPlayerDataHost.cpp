@@ -6,6 +6,7 @@
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
 #include "app/root/Main.h"
+#include "app/root/RootMetaHost.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/archive/Archive.h"
 #include "framework/event/EventKit.h"
@@ -157,8 +158,10 @@ constinit const RootPlayerDataHost kRootPlayerDataHost;
 
 }  // namespace Brivo
 
-// A static build links this file only when something names it: the library's users name this.
+// A static build links this file only when something names it: the library's users name this. The
+// meta game's host is given with it, for the same reason.
 extern "C" {
 [[maybe_unused]] extern const bool BrivoRootPlayerDataHostGiven;
-const bool BrivoRootPlayerDataHostGiven = (Varnel::PlayerDataHost::SetHost(&Brivo::kRootPlayerDataHost), true);
+const bool BrivoRootPlayerDataHostGiven =
+    (Varnel::PlayerDataHost::SetHost(&Brivo::kRootPlayerDataHost), Brivo::GiveRootMetaHost(), true);
 }

@@ -1,28 +1,31 @@
 #pragma once
 // Messages between the meta panels, the in-run HUD and the run. Plain values, copied to every
-// receiver; the one-field records take that field in their constructor.
+// receiver; the one-field records take that field in their constructor. The card messages carry
+// the card's component: the skin panel's card (SkinItemMediator) and the map's level card
+// (MapItemMediator), which their panels take back to their own types.
 #include <cstdint>
 #include <string>
 
-namespace Brivo {
+namespace engine {
+class Component;
+}
 
-class SkinItemMediator;
-class MapItemMediator;
+namespace Brivo {
 
 class UIMessage {
 public:
     struct OnSkinItemClick {
-        explicit OnSkinItemClick(Brivo::SkinItemMediator* item = nullptr) : SkinItemMediator(item) {}
-        Brivo::SkinItemMediator* SkinItemMediator;
+        explicit OnSkinItemClick(engine::Component* item = nullptr) : SkinItemMediator(item) {}
+        engine::Component* SkinItemMediator;
     };
     struct OnSkinItemEquip {
-        explicit OnSkinItemEquip(Brivo::SkinItemMediator* item = nullptr) : SkinItemMediator(item) {}
-        Brivo::SkinItemMediator* SkinItemMediator;
+        explicit OnSkinItemEquip(engine::Component* item = nullptr) : SkinItemMediator(item) {}
+        engine::Component* SkinItemMediator;
     };
     struct LoadRoleSkin3D {};
     struct OnMapItemClick {
-        explicit OnMapItemClick(Brivo::MapItemMediator* item = nullptr) : MapItemMediator(item) {}
-        Brivo::MapItemMediator* MapItemMediator;
+        explicit OnMapItemClick(engine::Component* item = nullptr) : MapItemMediator(item) {}
+        engine::Component* MapItemMediator;
     };
     struct SetSplashLoadingTxt {
         explicit SetSplashLoadingTxt(std::string tips = {}) : Tips(std::move(tips)) {}

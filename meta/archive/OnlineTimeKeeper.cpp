@@ -3,13 +3,13 @@
 #include <exception>
 #include <string>
 
-#include "app/loading/LoadingBase.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "framework/archive/ArchiveInRuntime.h"
 #include "framework/archive/ArchiveWriter.h"
 #include "meta/archive/ArchiveKit.h"
+#include "meta/host/MetaHost.h"
 
 namespace Brivo {
 
@@ -41,7 +41,7 @@ void OnlineTimeKeeper::OnApplicationQuit() { Keep(); }
 void OnlineTimeKeeper::Keep() {
     // A start-up that stopped on broken content leaves the player's files as they were; nobody
     // played in it.
-    if (!Varnel::LoadingBase::StopReason().empty()) return;
+    if (MetaHost::Get().StartupStopped()) return;
     try {
         ArchiveKit::UpdateOnlineTime();
         // The archive service may already have stored its buffer for this notice; no frame follows

@@ -9,8 +9,6 @@
 #include "core/enums/RUNTIMESTAT.h"
 #include "core/extensions/CanvasGroupExtension.h"
 #include "core/logging/Log.h"
-#include "app/resources/ResLoad.h"
-#include "app/root/Main.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -26,6 +24,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/tables/TableHelper.h"
 #include "level/LevelManager.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "meta/abtest/ABTest.h"
 #include "meta/ads/AdManager.h"
@@ -35,6 +34,7 @@
 #include "meta/hud/LineItemMediator.h"
 #include "meta/hud/PropSkillItemMediator.h"
 #include "meta/hud/StarPowerItemMediator.h"
+#include "meta/host/MetaHost.h"
 #include "core/messages/UIMessage.h"
 #include "meta/hud/HudViewAccess.h"
 #include "meta/views/GamePanel.h"
@@ -48,10 +48,7 @@ using hud::Ptr;
 
 namespace {
 
-RuntimeStatisticsData* RunStats() {
-    Main* root = Main::instance.Get();
-    return root ? root->runtimeStatisticsDataValues : nullptr;
-}
+RuntimeStatisticsData* RunStats() { return MetaHost::Get().RunStatistics(); }
 
 // The full life of the strongest role: the last row of the attributes table.
 float FullLifeOfTable() {
@@ -167,8 +164,7 @@ void GamePanelMediator::BeforeShow() {
     SetFill(Ptr(ui->ImgHpItemShow), maxLife > 0.0f ? remaining / maxLife : 0.0f);
 
     if (stats && stats->MissionType == Enums::MissionType::Get_BreakPoint) {
-        const ResLoad* registry = ResLoad::instance.Get();
-        const GeneralConfigsAsset* tuning = registry ? registry->GeneralConfigs.get() : nullptr;
+        const GeneralConfigsAsset* tuning = Varnel::PlayerDataHost::Get().GeneralConfigs();
         MorvaneEvent::EventKit::Publish(InitEnergyBattery{tuning ? tuning->EnergyBatteryNumForBrooster : 0});
     } else {
         MorvaneEvent::EventKit::Publish(HideEnergyBattery{0});
@@ -349,7 +345,7 @@ void GamePanelMediator::OnPauseClicked() {
     } catch (const std::exception& e) {
         Varnel::Log::WriteError(std::string("level pause not sent: ") + e.what());
     }
-    Main::SetTimescale(0.0f, true);
+    MetaHost::Get().SetTimescale(0.0f, true);
     OpenPausePanel();
 }
 

@@ -10,7 +10,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/logging/Log.h"
-#include "app/root/MainBase.h"
 #include "core/tools/Tools.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -27,6 +26,8 @@
 #include "engine/ui/RectTransform.h"
 #include "level/LevelManager.h"
 #include "level/collectables/Collectable.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunHost.h"
 #include "level/effects/EffectPlayer.h"
 #include "level/objects/LaneObject.h"
 #include "meta/panels/GamePanelMediator.h"
@@ -44,7 +45,7 @@ constexpr float kTrailSeconds = 3.0f;
 // Viewport coordinates to world space through the run's camera; world positions pass unchanged.
 glm::vec3 ToWorld(glm::vec3 p, bool viewport) {
     if (!viewport) return p;
-    const engine::Camera* camera = Varnel::MainBase::ActiveCamera.Get();
+    const engine::Camera* camera = RunContext::Current().Host().ActiveCamera();
     return camera ? camera->ViewportToWorldPoint(p) : p;
 }
 
@@ -73,7 +74,7 @@ engine::Routine GamePanelMediator::FlyToTarget(CollectableObjFlyToTargetArgsRef 
     engine::Transform* t = object->transform();
     glm::vec3 start = t->position();
     if (viewport)
-        if (const engine::Camera* camera = Varnel::MainBase::ActiveCamera.Get()) start = camera->WorldToViewportPoint(start);
+        if (const engine::Camera* camera = RunContext::Current().Host().ActiveCamera()) start = camera->WorldToViewportPoint(start);
     const glm::vec3 startScale = t->lossyScale();
     const glm::mat4 scaleMatrix = t->worldToLocalMatrix();
     target.z = start.z;

@@ -7,7 +7,6 @@
 #include "core/enums/AudioEffectClips.h"
 #include "scenes/audio/AudioSystem.h"
 #include "core/enums/InputID.h"
-#include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +14,7 @@
 #include "meta/abtest/ABTest.h"
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"
+#include "meta/host/MetaHost.h"
 #include "meta/messages/ArchiveMessage.h"
 #include "meta/panels/CoinExchangePanelMediator.h"
 #include "meta/panels/LevelProgressItemMediator.h"
@@ -215,7 +215,7 @@ void MainPanelMediator::RunButton(engine::Button* btn, Harlo::UIEvent& record) {
         engine::Log::Info("进入游戏");
         const DataHandler* data = DataHandler::instance.Get();
         engine::Log::Info(" DataHandler.instance.SelectedMissionIndex   " + std::to_string(data ? data->SelectedMissionIndex() : 0));
-        if (Main* root = Main::instance.Get()) root->GameStartType = "MissionStart";
+        MetaHost::Get().SetGameStartType("MissionStart");
         if (EventHandler* events = EventHandler::instance.Get())
             events->DefaultBehaviour(Varnel::Input::ID::Button_StartGame, "2", transform());
     }

@@ -9,7 +9,6 @@
 #include "core/enums/InputID.h"
 #include "core/enums/SpriteGroupEnum.h"
 #include "core/resources/SpriteRuntimeLoadHandler.h"
-#include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -25,6 +24,7 @@
 #include "meta/abtest/ABTest.h"
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"
+#include "meta/host/MetaHost.h"
 #include "meta/messages/ArchiveMessage.h"
 #include "core/messages/UIMessage.h"
 #include "meta/panels/CoinExchangePanelMediator.h"
@@ -163,7 +163,7 @@ MorvaneEvent::ProxyArray MapPanelMediator::EventProxies() {
             MorvaneEvent::MakeProxy<ArchiveMessage::PieceValueChange>(
                 [this](const ArchiveMessage::PieceValueChange&) { UpdateOtherUI(); }),
             MorvaneEvent::MakeProxy<UIMessage::OnMapItemClick>(
-                [this](const UIMessage::OnMapItemClick& m) { HandleOnMapItemClick(m.MapItemMediator); })};
+                [this](const UIMessage::OnMapItemClick& m) { HandleOnMapItemClick(dynamic_cast<MapItemMediator*>(m.MapItemMediator)); })};
 }
 
 void MapPanelMediator::BeforeShow() {
@@ -312,7 +312,7 @@ void MapPanelMediator::StartChosenLevel() {
     }
     engine::Log::Info("开始游戏   " + std::to_string(_chooseId));
     if (DataHandler* data = DataHandler::instance.Get()) data->SelectedMissionIndex(_chooseId);
-    if (Main* root = Main::instance.Get()) root->GameStartType = "MissionStart";
+    MetaHost::Get().SetGameStartType("MissionStart");
     if (EventHandler* events = EventHandler::instance.Get())
         events->DefaultBehaviour(Varnel::Input::ID::Button_StartGame, "2", transform());
     MorvaneUI::UIManger::ClosePanel<MapPanelMediator>();

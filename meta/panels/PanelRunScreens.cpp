@@ -34,7 +34,8 @@ void PanelRunScreens::ShowLife(float life) {
 void PanelRunScreens::StuntStarted(float timing, StuntType stuntType, const CharacterInfoAsset::Stunt& stunt) {
     // The game panel hands itself to the level as it comes up.
     if (LevelManager* level = LevelManager::Instance())
-        if (GamePanelMediator* hud = level->gamePanelMediator.Get()) hud->StuntStarted(timing, stuntType, stunt);
+        if (GamePanelMediator* hud = dynamic_cast<GamePanelMediator*>(level->gamePanelMediator.Get()))
+            hud->StuntStarted(timing, stuntType, stunt);
 }
 
 engine::SceneObject* PanelRunScreens::SkinFragmentTarget() {

@@ -6,10 +6,10 @@
 #include "core/enums/AudioEffectClips.h"
 #include "scenes/audio/AudioSystem.h"
 #include "core/enums/InputID.h"
-#include "app/root/Main.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "meta/host/MetaHost.h"
 #include "meta/views/PausePanel.h"
 #include "scenes/legacyui/EventHandler.h"
 #include "ui/UIManger.h"
@@ -48,13 +48,13 @@ void PausePanelMediator::OnBtnClick(engine::Button* btn) {
     if (Varnel::AudioSystem* audio = Varnel::AudioSystem::instance.Get()) audio->playEffectClip(AudioEffectClips::Click, false);
     if (!btn || !_ui || !IsVisible) return;
     if (btn == _ui->BtnContinue.Get()) {
-        Main::SetTimescale(1.0f, true);
+        MetaHost::Get().SetTimescale(1.0f, true);
         MorvaneUI::UIManger::ClosePanel<PausePanelMediator>();
     } else if (btn == _ui->BtnHome.Get()) {
         // The time scale stays 0 until the menu loading sets it back.
         if (EventHandler* events = EventHandler::instance.Get())
             events->DefaultBehaviour(Varnel::Input::ID::Button_Menu, "", transform());
-        if (Main* root = Main::instance.Get()) root->GameStartTiming = false;
+        MetaHost::Get().StopGameStartTiming();
         MorvaneUI::UIManger::ClosePanel<PausePanelMediator>();
     }
 }

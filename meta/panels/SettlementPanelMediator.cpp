@@ -10,8 +10,6 @@
 #include "core/enums/RUNTIMESTAT.h"
 #include "core/extensions/CanvasGroupExtension.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
-#include "app/resources/ResLoad.h"
-#include "app/root/Main.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Log.h"
@@ -32,6 +30,7 @@
 #include "meta/abtest/ABTest.h"
 #include "meta/ads/AdManager.h"
 #include "meta/archive/ArchiveKit.h"
+#include "meta/host/MetaHost.h"
 #include "core/messages/StandAloneMessages.h"
 #include "meta/panels/CoinExchangePanelMediator.h"
 #include "meta/ui/UIPanelType.h"
@@ -39,6 +38,8 @@
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/Mission.h"
 #include "playerdata/data/RuntimeStatisticsData.h"
+#include "playerdata/db/AccountData.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "sdk/analytics/LevelEvent.h"
 #include "sdk/core/PellonSdk.h"
 #include "ui/UIManagerExtensions.h"
@@ -72,8 +73,8 @@ std::string Tip(const char* key, const char* fallback) {
 }
 
 std::int32_t MissionCount() {
-    const ResLoad* registry = ResLoad::instance.Get();
-    return registry && registry->missionsAsset ? static_cast<std::int32_t>(registry->missionsAsset->Missions.size()) : 0;
+    const MissionsAsset* missions = Varnel::PlayerDataHost::Get().Missions();
+    return missions ? static_cast<std::int32_t>(missions->Missions.size()) : 0;
 }
 
 void Toast(const char* key, const char* fallback) { MorvaneEvent::EventKit::Publish(PopUpToastMessage(Tip(key, fallback))); }
@@ -168,7 +169,7 @@ void SettlementPanelMediator::PayRun() {
     // the session closes: it is written now, before the archive that follows it a frame later, so a
     // game killed on this screen keeps the coins only together with the mission. Without an account
     // (a panel opened outside the game's start-up) there is no save row to write.
-    if (DataHandler* data = DataHandler::instance.Get(); data && data->userData && Varnel::MainBase::account)
+    if (DataHandler* data = DataHandler::instance.Get(); data && data->userData && Varnel::Database::selectedAccount)
         data->savePlayerData(false, false, false, false, true, false);
     try {
         ArchiveKit::AddCoin(currentLevelCoinRewardNum, true);
@@ -273,7 +274,7 @@ SettlementPanelMediator::RunChoice SettlementPanelMediator::RunClicked() {
         interstitialPending_ = false;
         return GoOn();
     }
-    if (Main* root = Main::instance.Get()) root->GameStartType = "DeathRestart";
+    MetaHost::Get().SetGameStartType("DeathRestart");
     const DataHandler* data = DataHandler::instance.Get();
     const bool forced = Tuning().IsForcedAdsEnabled() && data && data->ShouldInterstitialBeShown();
     if (forced) {
@@ -296,7 +297,7 @@ SettlementPanelMediator::RunChoice SettlementPanelMediator::RunClicked() {
 }
 
 SettlementPanelMediator::RunChoice SettlementPanelMediator::GoOn() {
-    Main* root = Main::instance.Get();
+    const MetaHost& host = MetaHost::Get();
     DataHandler* data = DataHandler::instance.Get();
     RunChoice choice = RunChoice::Menu;
     if (_openModel && _openModel->IsWin) {
@@ -304,17 +305,15 @@ SettlementPanelMediator::RunChoice SettlementPanelMediator::GoOn() {
         // After the last mission there is no next one: the selection stays.
         const std::int32_t next = data ? data->GetSelectedNextMissionIndex() : -1;
         if (next >= 0 && next < MissionCount()) data->SelectedMissionIndex(next);
-        if (root) {
-            if (Tuning().CheckFlag(BOOLEANFLAGS::SimplifiedUIFlow)) root->loadMenu();
-            else root->loadMenuMissionCompleted();
-        }
+        if (Tuning().CheckFlag(BOOLEANFLAGS::SimplifiedUIFlow)) host.LoadMenu();
+        else host.LoadMenuMissionCompleted();
     } else {
         if (!Tuning().CheckFlag(BOOLEANFLAGS::MissionEnergyDisabled) && !(data && data->TryUseEvergy())) {
             // No energy to play the mission again: home, where the energy refills.
             choice = RunChoice::MenuWithoutEnergy;
             Toast(kNoEnergyTipKey, "No energy left to play the mission again");
         }
-        if (root) root->loadMenu("", Enums::GAMESTATE::MainMenu);
+        host.LoadMenu("", Enums::GAMESTATE::MainMenu);
     }
     MorvaneUI::UIManger::ClosePanel<SettlementPanelMediator>();
     return choice;

@@ -12,7 +12,6 @@
 #include "core/config/GameConstant.h"
 #include "core/config/OldNewConfigHelper.h"
 #include "core/extensions/CanvasGroupExtension.h"
-#include "app/resources/ResLoad.h"
 #include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "core/utils/TransformExtensions.h"
 #include "engine/animation/Animator.h"
@@ -50,6 +49,7 @@
 #include "meta/ui/UIPanelType.h"
 #include "meta/views/SkinPanel.h"
 #include "playerdata/data/DataHandler.h"
+#include "playerdata/host/PlayerDataHost.h"
 #include "runner/MainCharacterController.h"
 #include "scenes/menu/MainMenuCamera.h"
 #include "scenes/menu/MenuCharController.h"
@@ -194,8 +194,8 @@ void SkinPanelMediator::OnDisable() {
 MorvaneEvent::ProxyArray SkinPanelMediator::EventProxies() {
     using MorvaneEvent::MakeProxy;
     return {
-        MakeProxy<UIMessage::OnSkinItemClick>([this](const UIMessage::OnSkinItemClick& m) { OnSkinItemClick(m.SkinItemMediator); }),
-        MakeProxy<UIMessage::OnSkinItemEquip>([this](const UIMessage::OnSkinItemEquip& m) { OnSkinItemEquip(m.SkinItemMediator); }),
+        MakeProxy<UIMessage::OnSkinItemClick>([this](const UIMessage::OnSkinItemClick& m) { OnSkinItemClick(dynamic_cast<SkinItemMediator*>(m.SkinItemMediator)); }),
+        MakeProxy<UIMessage::OnSkinItemEquip>([this](const UIMessage::OnSkinItemEquip& m) { OnSkinItemEquip(dynamic_cast<SkinItemMediator*>(m.SkinItemMediator)); }),
         MakeProxy<ArchiveMessage::CoinValueChanged>([this](const ArchiveMessage::CoinValueChanged&) { UpdateCounters(); }),
         MakeProxy<ArchiveMessage::PieceValueChange>([this](const ArchiveMessage::PieceValueChange&) { UpdateCounters(); }),
     };
@@ -385,8 +385,8 @@ void SkinPanelMediator::SwitchPreview(std::int32_t roleID) {
     if (!player) return;
     if (auto* controller = player->gameObject()->GetComponent<MainCharacterController>()) controller->CharacterAppearanceAboutToChange();
     ParentUnderModelHandler(LevelManager::InstantiatePlayer(currentCharacter, AccessoryType::None, true));
-    if (const ResLoad* registry = ResLoad::instance.Get(); registry && registry->characterInfoAsset && currentCharacter != Enums::Character::None) {
-        const AudioEffectClips sound = registry->characterInfoAsset->GetCharacterSelectAudio(currentCharacter);
+    if (const CharacterInfoAsset* characters = Varnel::PlayerDataHost::Get().Characters(); characters && currentCharacter != Enums::Character::None) {
+        const AudioEffectClips sound = characters->GetCharacterSelectAudio(currentCharacter);
         if (sound != AudioEffectClips::None) PlayEffect(sound, false);
     }
     if (MainMenuCamera* menu = MainMenuCamera::instance.Get())

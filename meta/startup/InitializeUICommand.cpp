@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "app/loading/LoadingBase.h"
 #include "level/tools/HelperUtilities.h"
+#include "meta/host/MetaHost.h"
 #include "engine/assets/AssetStore.h"
 #include "framework/localization/Localize.h"
 #include "engine/ui/CanvasScaler.h"
@@ -38,7 +38,7 @@ void InitializeUICommand::OnExecute() {
         MorvaneUI::UIManger::Initialize();
     } catch (const std::exception& e) {
         // Every panel needs the manager: without it the splash would wait for ever.
-        Varnel::LoadingBase::StopStartup(UiSetUpFailure(e));
+        MetaHost::Get().StopStartup(UiSetUpFailure(e));
         return;
     }
     for (const auto& [layer, canvas] : MorvaneUI::UIManger::Canvases())

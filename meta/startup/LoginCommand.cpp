@@ -1,11 +1,11 @@
 #include "meta/startup/LoginCommand.h"
 
-#include "app/loading/LoadingBase.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppInfo.h"
 #include "framework/archive/ArchiveUser.h"
 #include "framework/common/Errors.h"
 #include "framework/timer/TimerManager.h"
+#include "meta/host/MetaHost.h"
 #include "meta/app/App.h"
 #include "sdk/analytics/FrameEvents.h"
 #include "sdk/core/PellonSdk.h"
@@ -52,8 +52,8 @@ void LoginCommand::OnLoginSuccess() {
     } catch (const MorvaneUtils::FrameworkError& e) {
         // The id names the player's save; the channel answers the same id every time.
         *running_ = false;
-        Varnel::LoadingBase::StopStartup(std::string("The channel's device id cannot name a save (") + e.what() +
-                                         "): the game quits");
+        MetaHost::Get().StopStartup(std::string("The channel's device id cannot name a save (") + e.what() +
+                                    "): the game quits");
         return;
     }
     App::SDKUserID = user;

@@ -7,6 +7,7 @@
 #include "scenes/input/EventHandlerBase.h"
 #include "app/root/LocalNotificationsControllerBase.h"
 #include "app/input/InputHandler.h"
+#include "app/loading/LoadingBase.h"
 #include "core/logging/Log.h"
 #include "app/root/Main.h"
 #include "core/logging/RenderTimeCollector.h"
@@ -28,6 +29,7 @@
 #include "level/context/RunCameras.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
+#include "meta/host/MetaHost.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {
@@ -285,6 +287,68 @@ TEST_F(Creation, TheScenesReachTheRootThroughItsGivenHostBeforeAndAfterItIsUp) {
     host.SetInputUsedForFrame(2);
     EXPECT_EQ(input->inputUsedForFrame, 2);
     EXPECT_EQ(host.InputUsedForFrame(), 2);
+}
+
+TEST_F(Creation, TheMetaGameReachesTheRootAndTheStartUpThroughItsHost) {
+    const Brivo::MetaHost& host = Brivo::MetaHost::Get();
+    Main* root = CreateRoot();
+    ASSERT_NE(root->runtimeStatisticsDataValues, nullptr);
+    EXPECT_EQ(host.RunStatistics(), root->runtimeStatisticsDataValues);
+    host.SetGameStartType("MissionStart");
+    EXPECT_EQ(root->GameStartType, "MissionStart");
+    root->GameStartTiming = true;
+    host.StopGameStartTiming();
+    EXPECT_FALSE(root->GameStartTiming);
+
+    // The pause panel's time scale is the root's: the legacy slow motion wins unless it is killed.
+    Brivo::GameUtil::SlowMotionHandle = engine::RoutineScheduler::Shared().Start([]() -> engine::Routine {
+        for (;;) co_await nullptr;
+    }());
+    host.SetTimescale(0.0f, false);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    host.SetTimescale(0.0f, true);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(Brivo::GameUtil::SlowMotionHandle.IsValid());
+
+    // A start-up command that cannot go on stops the start-up: reported, kept, and the app quits.
+    int quits = 0;
+    engine::AppInfo::SetQuitHook([&](int) { ++quits; });
+    EXPECT_FALSE(host.StartupStopped());
+    host.StopStartup("no save name");
+    EXPECT_TRUE(host.StartupStopped());
+    EXPECT_EQ(Varnel::LoadingBase::StopReason(), "no save name");
+    EXPECT_EQ(log_.Errors(), 1);
+    EXPECT_EQ(quits, 1);
+    engine::AppInfo::SetQuitHook(nullptr);
+    Varnel::LoadingBase::ResetStaticsForTests();
+
+    // Once the root is gone the panels' notes go nowhere.
+    engine::SceneObject::Destroy(root->gameObject());
+    engine::Frame::FlushDestroyed();
+    EXPECT_EQ(host.RunStatistics(), nullptr);
+    host.SetGameStartType("DeathRestart");
+    host.StopGameStartTiming();
+    host.LoadMenu();
+    EXPECT_EQ(log_.Errors(), 1);
+}
+
+TEST_F(Creation, WithoutAHostTheMetaGameReachesNothingButTheEngine) {
+    const Brivo::MetaHost& given = Brivo::MetaHost::Get();
+    Main* root = CreateRoot();
+    Brivo::MetaHost::SetHost(nullptr);
+    const Brivo::MetaHost& host = Brivo::MetaHost::Get();
+    EXPECT_NE(&host, &given);
+    EXPECT_EQ(host.RunStatistics(), nullptr);
+    host.SetGameStartType("MissionStart");
+    EXPECT_EQ(root->GameStartType, "");
+    // The time scale still reaches the engine, at once; a stop has no loader to stop and is logged.
+    host.SetTimescale(0.25f, false);
+    EXPECT_EQ(engine::Time::timeScale(), 0.25f);
+    host.StopStartup("no save name");
+    EXPECT_FALSE(host.StartupStopped());
+    EXPECT_EQ(log_.Errors(), 1);
+    EXPECT_FALSE(MainBase::quitting);
+    Brivo::MetaHost::SetHost(&given);
 }
 
 using FrameStep = Root;

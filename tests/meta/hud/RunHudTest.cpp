@@ -40,6 +40,7 @@ protected:
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
         Brivo::ResLoad::instance = registry;
+        Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         registry->GeneralConfigs->EnergyBatteryNumForBrooster = 4;
         registry->missionsAsset = std::make_shared<Brivo::MissionsAsset>();
@@ -60,6 +61,7 @@ protected:
     void TearDown() override {
         Brivo::LevelManager::SetInstance(nullptr);
         Brivo::ResLoad::instance = nullptr;
+        Varnel::ResLoadBase::_instance = nullptr;
         Harlo::LevelEvent::SetMissionSource({});
         Pellon::PellonSdk::SetInstanceNull();
         HudTest::TearDown();
