@@ -35,6 +35,7 @@
 
 #include "app/root/Main.h"
 #include "engine/loop/Loop.h"
+#include "engine/routines/RecycledBlocks.h"
 #include "engine/time/Time.h"
 #include "game/GameHost.h"
 #include "level/EnergyController.h"
@@ -388,6 +389,8 @@ int main(int argc, char** argv) {
     Print("super-hero flight frame", flightFigures);
     Print("wall-run frame", wallFigures);
     Print("run's result frame (the run over, its result up)", resultFigures);
+    std::printf("recycled blocks the main thread keeps (routine frames and states, coin movers): %zu, %zu bytes\n",
+                engine::RecycledBlocks::KeptBlocks(), engine::RecycledBlocks::KeptBytes());
     benchmark::Shutdown();
     std::fflush(stdout);
     Game().Remove();

@@ -57,10 +57,11 @@ bool LandsOn(const RoadBlock* block, float groundY) {
 // Makes `block` the coin's owner, unhooking it from a block it still belongs to.
 void AttachToBlock(LaneObject& coin, RoadBlock& block, const ObjectPool::ItemReference& reference, std::int32_t capacity) {
     const ObjectPool::ObjectPoolItem& item = *reference.MyItem;
-    const std::string ids = " id " + std::to_string(item.Id) + " instanceId " + std::to_string(item.InstanceId);
+    // Spelled out only for an error line.
+    const auto ids = [&item] { return " id " + std::to_string(item.Id) + " instanceId " + std::to_string(item.InstanceId); };
     RoadBlock* old = coin.myRoadBlock.Get();
     if (old == &block) {
-        Varnel::Log::WriteError("collectable MyBlock already correct " + Varnel::Tools::getFullPath(block.transform()) + ids);
+        Varnel::Log::WriteError("collectable MyBlock already correct " + Varnel::Tools::getFullPath(block.transform()) + ids());
     } else if (old) {
         bool removed = false;
         if (auto* list = old->ExtraCollectables.get()) {
@@ -71,7 +72,7 @@ void AttachToBlock(LaneObject& coin, RoadBlock& block, const ObjectPool::ItemRef
                 break;
             }
         }
-        Varnel::Log::WriteError("collectable MyBlock already set to " + Varnel::Tools::getFullPath(old->transform()) + ids +
+        Varnel::Log::WriteError("collectable MyBlock already set to " + Varnel::Tools::getFullPath(old->transform()) + ids() +
                                 " removed from block " + (removed ? "True" : "False"));
     }
     coin.myRoadBlock = &block;

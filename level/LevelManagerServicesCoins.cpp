@@ -46,7 +46,7 @@ T* OwnerOf(const engine::RaycastHit& hit) {
 
 std::shared_ptr<MoveTowardsTarget> LevelManager::FlyCoinToPosition(LaneObject* coinLaneObj, glm::vec3 targetPos, float movementSpeed, bool checkLandingPos) {
     if (!coinLaneObj) return nullptr;
-    if (!coinLaneObj->moveTowardsTarget) coinLaneObj->moveTowardsTarget = std::make_shared<MoveTowardsTarget>(coinLaneObj->transform());
+    if (!coinLaneObj->moveTowardsTarget) coinLaneObj->moveTowardsTarget = MoveTowardsTarget::Make(coinLaneObj->transform());
     // Held here: a flight that ends at once unlinks it from the coin.
     std::shared_ptr<MoveTowardsTarget> mover = coinLaneObj->moveTowardsTarget;
     const float arcHeight = CoinSettings().CoinHeightModifier * engine::Random::Range(1.0f, 1.5f);

@@ -8,6 +8,7 @@
 #include "core/enums/LaneObjectType.h"
 #include "core/logging/Log.h"
 #include "core/tools/Tools.h"
+#include "engine/routines/RecycledBlocks.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -130,6 +131,10 @@ void MoveTowardsTarget::PerformMoveTowardsTarget(glm::vec3 targetPos, float spee
     targetPosition = targetPos;
     movementSpeed = speed;
     Start(MoveTowardsAccel(weak_from_this().lock(), targetPos, speed, jumpHeightModifier));
+}
+
+std::shared_ptr<MoveTowardsTarget> MoveTowardsTarget::Make(engine::Transform* transform) {
+    return std::allocate_shared<MoveTowardsTarget>(engine::RecyclingAllocator<MoveTowardsTarget>{}, transform);
 }
 
 void MoveTowardsTarget::PerformMoveTowardsInParabola(glm::vec3 targetPos, float speed, float arcHeight, LaneObject* myLaneObject) {

@@ -35,6 +35,9 @@ public:
     static constexpr float MaxFlyDuration = 10.0f;
 
     explicit MoveTowardsTarget(engine::Transform* transform);
+    // A mover in recycled memory: coins are thrown and pulled every few frames, each with a mover of
+    // its own, and a steady run asks the heap for none.
+    static std::shared_ptr<MoveTowardsTarget> Make(engine::Transform* transform);
     // A mover that is not shared-owned stops its flight here.
     ~MoveTowardsTarget();
     MoveTowardsTarget(const MoveTowardsTarget&) = delete;

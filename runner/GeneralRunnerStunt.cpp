@@ -128,7 +128,7 @@ std::vector<LaneObject*> CollectablesAhead(glm::vec3 from, float range, float to
 }
 
 std::shared_ptr<MoveTowardsTarget> MoverOf(LaneObject* coin) {
-    if (!coin->moveTowardsTarget) coin->moveTowardsTarget = std::make_shared<MoveTowardsTarget>(coin->transform());
+    if (!coin->moveTowardsTarget) coin->moveTowardsTarget = MoveTowardsTarget::Make(coin->transform());
     return coin->moveTowardsTarget;
 }
 

@@ -53,26 +53,26 @@ std::vector<std::string> AudioMixer::exposedParameters() const {
     return out;
 }
 
-bool AudioMixer::SetFloat(const std::string& name, float value) {
+bool AudioMixer::SetFloat(std::string_view name, float value) {
     auto it = parameters_.find(name);
     if (it == parameters_.end() || !std::isfinite(value)) return false;
     it->second.set = value;
-    Tell(name, value);
+    Tell(it->first, value);
     return true;
 }
 
-bool AudioMixer::GetFloat(const std::string& name, float& value) const {
+bool AudioMixer::GetFloat(std::string_view name, float& value) const {
     auto it = parameters_.find(name);
     if (it == parameters_.end()) return false;
     value = it->second.set.value_or(it->second.own);
     return true;
 }
 
-bool AudioMixer::ClearFloat(const std::string& name) {
+bool AudioMixer::ClearFloat(std::string_view name) {
     auto it = parameters_.find(name);
     if (it == parameters_.end()) return false;
     it->second.set.reset();
-    Tell(name, it->second.own);
+    Tell(it->first, it->second.own);
     return true;
 }
 

@@ -4,10 +4,12 @@
 // again. Names that are not exposed, and values that are not finite, are refused (false): a typo
 // must not pass unnoticed, nor a NaN reach the filter.
 // ".mixer" files: {"exposed": {"LowPassFilterFreq": 22000}}.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -24,10 +26,10 @@ public:
     void ExposeParameter(const std::string& name, float ownValue);
     std::vector<std::string> exposedParameters() const;
 
-    bool SetFloat(const std::string& name, float value);
+    bool SetFloat(std::string_view name, float value);
     // The value in force: the override, else the own value. False (value untouched) when unknown.
-    bool GetFloat(const std::string& name, float& value) const;
-    bool ClearFloat(const std::string& name);
+    bool GetFloat(std::string_view name, float& value) const;
+    bool ClearFloat(std::string_view name);
 
     static std::shared_ptr<const AssetLoader> Loader();
 
@@ -37,7 +39,7 @@ private:
         std::optional<float> set;
     };
     void Tell(const std::string& name, float value) const;
-    std::map<std::string, Parameter> parameters_;
+    std::map<std::string, Parameter, std::less<>> parameters_;  // looked up by any string, unbuilt
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 // The audio back end of headless runs and tests: plays nothing and records what would play, as
 // AudioEvents (names, not pointers), and which voices are sounding now.
+//
+// A steady run must not touch the heap for its sound: the record is a ring reserved once, and the
+// names in it are kept once each (ids into a table of the names seen); readers get AudioEvents with
+// the names spelled out.
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -29,6 +32,7 @@ struct AudioEvent {
 
 class NullAudioBackend final : public AudioBackend {
 public:
+    // The newest events kept; older ones are dropped.
     static constexpr std::size_t kMaxEvents = 100000;
 
     struct LiveVoice {
@@ -42,9 +46,12 @@ public:
         bool paused = false;
     };
 
-    const std::deque<AudioEvent>& events() const { return events_; }
+    NullAudioBackend();
+
+    // Oldest first.
+    std::vector<AudioEvent> events() const;
     std::vector<AudioEvent> EventsOf(AudioEvent::Kind kind) const;
-    void ClearEvents() { events_.clear(); }
+    void ClearEvents();
     // Voices started and not yet stopped or ended, in start order.
     std::vector<LiveVoice> liveVoices() const;
 
@@ -56,9 +63,36 @@ public:
     void SetMixerFloat(const AudioMixer& mixer, const std::string& parameter, float value) override;
 
 private:
-    AudioEvent& Record(AudioEvent::Kind kind, VoiceId id);
-    std::deque<AudioEvent> events_;
-    std::map<VoiceId, LiveVoice> live_;
+    using NameId = std::uint32_t;  // 0: no name
+
+    struct Voice {
+        VoiceId id = 0;
+        NameId source = 0, clip = 0;
+        float volume = 0.0f, pitch = 0.0f;
+        bool loop = false, oneShot = false, paused = false;
+    };
+    struct Entry {
+        AudioEvent::Kind kind = AudioEvent::Kind::Start;
+        bool loop = false, oneShot = false;
+        std::int64_t frame = 0;
+        VoiceId voice = 0;
+        NameId source = 0, clip = 0, mixer = 0, parameter = 0;
+        float volume = 0.0f, pitch = 0.0f, value = 0.0f;
+    };
+
+    NameId Intern(const std::string& name);
+    const std::string& Name(NameId id) const;
+    AudioEvent Spelled(const Entry& e) const;
+    template <class Visit>
+    void ForEachEvent(Visit visit) const;
+    std::vector<Voice>::iterator Live(VoiceId id);
+    Entry& Record(AudioEvent::Kind kind, VoiceId id);
+
+    std::vector<Entry> events_;  // a ring once full, `oldest_` its start
+    std::size_t oldest_ = 0;
+    std::vector<Voice> live_;    // by id: ids grow, so in start order
+    std::vector<std::string> names_;
+    std::unordered_map<std::string, NameId> ids_;
 };
 
 }  // namespace engine

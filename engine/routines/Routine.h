@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/routines/RecycledBlocks.h"
 #include "engine/routines/RoutineHandle.h"
 
 namespace engine {
@@ -144,6 +145,10 @@ private:
 
 class RoutinePromise {
 public:
+    // Frames come from recycled blocks: routines started every frame reuse the frames of ended ones.
+    static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RecycledBlocks::Give(frame, size); }
+
     Routine get_return_object() noexcept {
         return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SlotMap.h"
 #include "engine/loop/Loop.h"
+#include "engine/routines/RecycledBlocks.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -293,7 +294,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Ref<Component> owner) {
     }
 
     Runtime& r = R();
-    auto s = std::make_shared<RoutineState>();
+    auto s = std::allocate_shared<RoutineState>(RecyclingAllocator<RoutineState>{});
     s->root = routine.Release();
     s->root.promise().state = s.get();
     s->leaf = s->root;

@@ -21,34 +21,53 @@ signed char& ComponentTypeRelation(TypeId have, TypeId want) {
 }  // namespace detail
 
 namespace {
-// The lists of an activity change, kept for reuse: objects go in and out of pools every frame. One set
-// per nesting level, since a hook may change the activity of another object.
+// Lists kept for reuse, one set per nesting level, since a hook may start the same work on another
+// object: objects go in and out of pools, and are destroyed, every few frames.
+template <class Lists>
+class ListsLease {
+public:
+    ListsLease() {
+        if (depth_ == kept_.size()) kept_.push_back(std::make_unique<Lists>());
+        lists_ = kept_[depth_++].get();
+    }
+    ~ListsLease() {
+        lists_->Clear();
+        --depth_;
+    }
+    ListsLease(const ListsLease&) = delete;
+    ListsLease& operator=(const ListsLease&) = delete;
+    Lists& operator*() const { return *lists_; }
+
+private:
+    static inline thread_local std::vector<std::unique_ptr<Lists>> kept_;
+    static inline thread_local std::size_t depth_ = 0;
+    Lists* lists_;
+};
+
+// The lists of an activity change.
 struct ActiveStateLists {
     std::vector<SceneObject*> changed;
     std::vector<SceneObject*> stack;
     std::vector<Ref<Component>> comps;
+    void Clear() {
+        changed.clear();
+        stack.clear();
+        comps.clear();
+    }
 };
-thread_local std::vector<std::unique_ptr<ActiveStateLists>> activeStateLists;
-thread_local std::size_t activeStateDepth = 0;
+using ActiveStateListsLease = ListsLease<ActiveStateLists>;
 
-class ActiveStateListsLease {
-public:
-    ActiveStateListsLease() {
-        if (activeStateDepth == activeStateLists.size()) activeStateLists.push_back(std::make_unique<ActiveStateLists>());
-        lists_ = activeStateLists[activeStateDepth++].get();
+// The lists of a destroy.
+struct DestroyLists {
+    std::vector<Ref<Component>> comps;
+    std::vector<SceneObject*> stack, order, leaving, taken;
+    void Clear() {
+        comps.clear();
+        stack.clear();
+        order.clear();
+        leaving.clear();
+        taken.clear();
     }
-    ~ActiveStateListsLease() {
-        lists_->changed.clear();
-        lists_->stack.clear();
-        lists_->comps.clear();
-        --activeStateDepth;
-    }
-    ActiveStateListsLease(const ActiveStateListsLease&) = delete;
-    ActiveStateListsLease& operator=(const ActiveStateListsLease&) = delete;
-    ActiveStateLists& operator*() const { return *lists_; }
-
-private:
-    ActiveStateLists* lists_;
 };
 }  // namespace
 
@@ -294,9 +313,10 @@ void SceneObject::DestroyImmediate(Object* object) {
     }
     Ref<SceneObject> self(o);
     o->MarkDestroying();
+    const ListsLease<DestroyLists> lease;
+    auto& [comps, stack, order, leaving, taken] = *lease;
     // Hooks first, for the whole tree, then the objects go.
-    std::vector<Ref<Component>> comps;
-    std::vector<SceneObject*> stack{o};
+    stack.push_back(o);
     while (!stack.empty()) {
         SceneObject* cur = stack.back();
         stack.pop_back();
@@ -317,8 +337,7 @@ void SceneObject::DestroyImmediate(Object* object) {
         }
     if (!self) return;
     // Children before parents, so no child outlives the parent it points to.
-    std::vector<SceneObject*> order;
-    stack = {o};
+    stack.assign(1, o);
     while (!stack.empty()) {
         SceneObject* cur = stack.back();
         stack.pop_back();
@@ -333,9 +352,8 @@ void SceneObject::DestroyImmediate(Object* object) {
     o->transform_->MarkWorldDirty();
     // Out of their scenes in one pass per scene (a tree seldom spans two) rather than a search of
     // the scene's whole list per object, then deleted children first.
-    std::vector<SceneObject*> leaving(order);
+    leaving.assign(order.begin(), order.end());
     std::sort(leaving.begin(), leaving.end());
-    std::vector<SceneObject*> taken;
     taken.reserve(order.size());
     for (SceneObject* cur : order) {
         Scene* scene = cur->scene_;

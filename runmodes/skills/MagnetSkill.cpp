@@ -135,7 +135,7 @@ SkillRoutine MagnetSkill::CoinPull(SkillActivationBase* activation) {
                 if (!lane) continue;
                 // A coin the player has passed gets no mover; one it already has is cleaned up.
                 if (!lane->moveTowardsTarget && dz < 0) continue;
-                if (!lane->moveTowardsTarget) lane->moveTowardsTarget = std::make_shared<Brivo::MoveTowardsTarget>(coin);
+                if (!lane->moveTowardsTarget) lane->moveTowardsTarget = Brivo::MoveTowardsTarget::Make(coin);
                 const std::shared_ptr<Brivo::MoveTowardsTarget> mover = lane->moveTowardsTarget;
                 if (mover->isMovingTowardsTarget()) continue;
                 const Brivo::MainCharacterController* character = Character();
