@@ -62,6 +62,7 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     ParkedBlocks.Clear();
+    SiteTeardown.Clear();
     for (std::int32_t i = 0; i < DictObjectPools.Count(); ++i)
         if (const auto& pool = DictObjectPools.Values[static_cast<std::size_t>(i)]) pool->Clear();
 }
@@ -128,6 +129,7 @@ void LevelManager::HoldRunWorld() {
 void LevelManager::Update() {
     if (runWorldHeld_) return;
     const double stepStart = Varnel::JobQueue::RealtimeNow();
+    SiteTeardown.Step();
     UpdateCoinMaterials();
     CheckEnablePathSliceBuilder();
     if (!InitializeDone()) return;

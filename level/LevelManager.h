@@ -32,6 +32,7 @@
 #include "playerdata/tables/POWERUPSPAWNGROUP.h"
 #include "level/effects/LevelEffects.h"
 #include "level/road/BlockPool.h"
+#include "level/streaming/BlockTeardown.h"
 #include "core/enums/LANE.h"
 #include "runner/MainCharacterController.h"
 
@@ -126,6 +127,8 @@ public:
     std::vector<std::shared_ptr<BlockPromise>> ActiveBlocks;
     // Blocks that left the road, kept to be used again.
     BlockPool ParkedBlocks;
+    // Blocks of the old site a site change took off the road, destroyed a few a frame.
+    BlockTeardown SiteTeardown;
     std::int32_t ActivatedBlocksCounter = 0;
     // Collectable pools by lane object type.
     Varnel::Collections::Int16SmallDictionary<std::shared_ptr<Varnel::Base::ObjectPool>> DictObjectPools{10};

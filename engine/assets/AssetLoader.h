@@ -32,6 +32,9 @@ namespace detail {
 // Parses JSON text; a syntax error becomes "JSON parse error at line L, column C", which never
 // quotes the text.
 nlohmann::json ParseJson(const std::string& text);
+// Every text in `j` that is a key with an extension, once each, in the order met: the files a
+// payload whose fields hold keys may load.
+std::vector<std::string> FileKeysIn(const nlohmann::json& j);
 }  // namespace detail
 
 }  // namespace engine

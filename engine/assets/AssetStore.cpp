@@ -20,6 +20,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AssetOperation.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/ReadAhead.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
@@ -29,11 +30,14 @@
 namespace engine {
 namespace detail {
 
-// A file named by another, decoded by the reader ahead of the main thread asking for it.
-struct ReadAhead {
-    std::string key;
-    const AssetLoader* loader = nullptr;
-    std::any payload;
+// The files a template names, decoded by its reader after the template itself: a template builds
+// its objects (and loads what they name) when first used, frames after its read completes, so its
+// completion does not wait for them. Whoever builds first waits for the rest of the decoding.
+struct LateReadAhead {
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool done = false;
+    std::vector<ReadAhead> ahead;
 };
 
 // One file read, shared by the loads of the same key and loader that are in flight together.
@@ -53,6 +57,8 @@ struct ReadJob {
     // AssetLoader::References); the loaders by extension as they were when the read was asked for.
     std::map<std::string, std::shared_ptr<const AssetLoader>> loaders;
     std::vector<ReadAhead> ahead;
+    // A template's references, decoded once the read is done.
+    std::shared_ptr<LateReadAhead> late;
     // Main thread.
     bool created = false;
     std::shared_ptr<Asset> asset;
@@ -106,13 +112,16 @@ std::string_view BuiltinName(std::string_view key) {
 }
 
 struct Store {
-    // Shared with the worker.
+    // Shared with the workers.
     std::mutex mutex;
     std::condition_variable workReady;
     std::condition_variable jobDone;
     std::deque<std::shared_ptr<ReadJob>> queue;
-    std::thread worker;
+    std::vector<std::thread> workers;
     bool stopping = false;
+    // Every file key that has been in the cache: the readers decode no reference the main thread
+    // most likely holds already. One let go of since is read by the main thread, as without them.
+    std::set<std::string, std::less<>> cachedKeys;
 
     // Main thread only.
     std::string root;
@@ -128,8 +137,9 @@ struct Store {
     std::vector<std::shared_ptr<UnloadOperation>> unloads;
     std::map<std::string, Builtin, std::less<>> builtins;
     // While an asynchronously read asset is created: the files its read decoded ahead, taken by
-    // the synchronous loads its Create makes.
+    // the synchronous loads its Create makes, and a template's that are still being decoded.
     std::vector<detail::ReadAhead> ahead;
+    std::shared_ptr<detail::LateReadAhead> late;
 };
 
 void InstallDefaultLoaders(Store& s) {
@@ -216,9 +226,13 @@ bool Fits(const Asset& asset, const AssetType& asked, const std::string& key, st
 
 // The files a decoded payload names, read and decoded on the reader. One that cannot be read or
 // decoded is left out: the main thread's own load of it reports it as it always has.
-std::vector<detail::ReadAhead> ReadReferences(const ReadJob& job, const std::any& payload) {
+std::vector<detail::ReadAhead> ReadReferences(Store& s, const ReadJob& job, std::vector<std::string> keys) {
     std::vector<detail::ReadAhead> out;
-    for (std::string& key : job.loader->References(payload)) {
+    {
+        std::lock_guard lock(s.mutex);
+        std::erase_if(keys, [&s](const std::string& key) { return s.cachedKeys.count(key) != 0; });
+    }
+    for (std::string& key : keys) {
         auto it = job.loaders.find(AssetKey::Extension(key));
         if (it == job.loaders.end()) continue;
         std::string bytes, error;
@@ -243,6 +257,60 @@ bool TakeReadAhead(Store& s, const std::string& key, const AssetLoader* loader, 
     return false;
 }
 
+// Reads and decodes one job, on a worker.
+void RunRead(Store* s, const std::shared_ptr<ReadJob>& job) {
+    std::string bytes, error;
+    std::any payload;
+    bool ok = ReadFile(job->root, job->key, bytes, error, &job->progress);
+    bool broken = false;
+    if (ok) {
+        try {
+            payload = job->loader->Decode(job->key, std::move(bytes));
+        } catch (const std::exception& e) {
+            ok = false;
+            broken = true;
+            error = NamedError(job->key, e);
+        }
+    }
+    std::vector<detail::ReadAhead> ahead;
+    std::vector<std::string> lateKeys;
+    std::shared_ptr<detail::LateReadAhead> late;
+    try {
+        if (ok && job->loader == TemplateAsset::Loader()) {
+            lateKeys = job->loader->References(payload);
+            late = std::make_shared<detail::LateReadAhead>();
+        } else if (ok) {
+            ahead = ReadReferences(*s, *job, job->loader->References(payload));
+        }
+    } catch (const std::exception&) {
+        ahead.clear();  // the main thread reads them itself
+    }
+    {
+        std::lock_guard lock(s->mutex);
+        job->ok = ok;
+        job->broken = broken;
+        job->payload = std::move(payload);
+        job->ahead = std::move(ahead);
+        job->late = late;
+        job->error = std::move(error);
+        job->done = true;
+    }
+    s->jobDone.notify_all();
+    if (!late) return;
+    std::vector<detail::ReadAhead> decoded;
+    try {
+        decoded = ReadReferences(*s, *job, std::move(lateKeys));
+    } catch (const std::exception&) {
+        decoded.clear();
+    }
+    {
+        std::lock_guard lock(late->mutex);
+        late->ahead = std::move(decoded);
+        late->done = true;
+    }
+    late->ready.notify_all();
+}
+
 void WorkerMain(Store* s) {
     for (;;) {
         std::shared_ptr<ReadJob> job;
@@ -253,42 +321,15 @@ void WorkerMain(Store* s) {
             job = std::move(s->queue.front());
             s->queue.pop_front();
         }
-        std::string bytes, error;
-        std::any payload;
-        std::vector<detail::ReadAhead> ahead;
-        bool ok = ReadFile(job->root, job->key, bytes, error, &job->progress);
-        bool broken = false;
-        if (ok) {
-            try {
-                payload = job->loader->Decode(job->key, std::move(bytes));
-            } catch (const std::exception& e) {
-                ok = false;
-                broken = true;
-                error = NamedError(job->key, e);
-            }
-        }
-        if (ok) {
-            try {
-                ahead = ReadReferences(*job, payload);
-            } catch (const std::exception&) {
-                ahead.clear();  // the main thread reads them itself
-            }
-        }
-        {
-            std::lock_guard lock(s->mutex);
-            job->ok = ok;
-            job->broken = broken;
-            job->payload = std::move(payload);
-            job->ahead = std::move(ahead);
-            job->error = std::move(error);
-            job->done = true;
-        }
-        s->jobDone.notify_all();
+        RunRead(s, job);
     }
 }
 
+// Two readers: a large file does not hold up the small ones asked for after it.
+constexpr std::size_t kWorkers = 2;
+
 void StartWorker(Store& s) {
-    if (!s.worker.joinable()) s.worker = std::thread(WorkerMain, &s);
+    while (s.workers.size() < kWorkers) s.workers.emplace_back(WorkerMain, &s);
 }
 
 bool JobDone(Store& s, const ReadJob& job) {
@@ -299,6 +340,12 @@ bool JobDone(Store& s, const ReadJob& job) {
 void WaitForJob(Store& s, const ReadJob& job) {
     std::unique_lock lock(s.mutex);
     s.jobDone.wait(lock, [&job] { return job.done; });
+}
+
+void Cache(Store& s, const CacheKey& ck, const std::shared_ptr<Asset>& asset) {
+    s.cache[ck] = asset;
+    std::lock_guard lock(s.mutex);
+    s.cachedKeys.insert(ck.first);
 }
 
 // The main-thread half of a read, once per read: one instance per key even when a synchronous
@@ -317,19 +364,18 @@ void Finish(Store& s, ReadJob& job) {
         return;
     }
     // The loads Create makes take what the reader decoded ahead; what it did not take goes.
-    struct AheadScope {
+    const detail::ReadAheadScope scope(std::move(job.ahead));
+    const auto late = std::exchange(s.late, std::move(job.late));
+    struct Restore {
         Store& s;
-        std::vector<detail::ReadAhead> outer;
-        AheadScope(Store& store, std::vector<detail::ReadAhead> ahead) : s(store), outer(std::exchange(store.ahead, std::move(ahead))) {}
-        ~AheadScope() { s.ahead = std::move(outer); }
-        AheadScope(const AheadScope&) = delete;
-        AheadScope& operator=(const AheadScope&) = delete;
-    } scope(s, std::move(job.ahead));
+        std::shared_ptr<detail::LateReadAhead> outer;
+        ~Restore() { s.late = std::move(outer); }
+    } restore{s, late};
     try {
         std::shared_ptr<Asset> asset = job.loader->Create(job.key, std::move(job.payload), job.asked);
         if (!asset) throw std::runtime_error("the loader made nothing");
         detail::StampAsset(*asset, job.key);
-        s.cache[ck] = asset;
+        Cache(s, ck, asset);
         job.asset = std::move(asset);
     } catch (const std::exception& e) {
         job.error = NamedError(job.key, e);
@@ -453,6 +499,43 @@ void QueueLateCallback(std::shared_ptr<AssetOperation> op, std::function<void(co
     s.lateCallbacks.emplace_back(std::move(op), std::move(callback));
 }
 
+std::vector<ReadAhead> TakeReadAheadOf(const std::vector<std::string>& keys) {
+    std::vector<ReadAhead> taken;
+    // A template's files still being decoded go with it as one entry, opened when it builds.
+    if (S().late) taken.push_back({std::string(), nullptr, std::any(std::exchange(S().late, nullptr))});
+    for (ReadAhead& r : S().ahead)
+        if (r.payload.has_value() && std::find(keys.begin(), keys.end(), r.key) != keys.end()) {
+            taken.push_back({r.key, r.loader, std::move(r.payload)});
+            r.payload.reset();
+        }
+    std::erase_if(S().ahead, [](const ReadAhead& r) { return !r.payload.has_value(); });
+    return taken;
+}
+
+namespace {
+// The entries of `ahead`, a template's files still being decoded waited for and opened.
+std::vector<ReadAhead> Opened(std::vector<ReadAhead> ahead) {
+    std::vector<ReadAhead> out;
+    for (ReadAhead& r : ahead) {
+        auto* late = std::any_cast<std::shared_ptr<LateReadAhead>>(&r.payload);
+        if (!late || !*late) {
+            out.push_back(std::move(r));
+            continue;
+        }
+        LateReadAhead& batch = **late;
+        std::unique_lock lock(batch.mutex);
+        batch.ready.wait(lock, [&batch] { return batch.done; });
+        for (ReadAhead& d : batch.ahead) out.push_back(std::move(d));
+        batch.ahead.clear();
+    }
+    return out;
+}
+}  // namespace
+
+ReadAheadScope::ReadAheadScope(std::vector<ReadAhead> ahead) : outer_(std::exchange(S().ahead, Opened(std::move(ahead)))) {}
+
+ReadAheadScope::~ReadAheadScope() { S().ahead = std::move(outer_); }
+
 std::shared_ptr<Asset> LoadAssetForField(const std::string& key, const AssetType& type) {
     std::string error;
     auto asset = AssetStore::LoadAs(key, type, &error);
@@ -571,7 +654,7 @@ std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetTyp
             return fail(true);
         }
         detail::StampAsset(*asset, key);
-        s.cache[ck] = asset;
+        Cache(s, ck, asset);
     }
     if (!Fits(*asset, type, key, err)) return fail(true);
     return asset;
@@ -708,7 +791,8 @@ void AssetStore::Reset() {
         s.queue.clear();
     }
     s.workReady.notify_all();
-    if (s.worker.joinable()) s.worker.join();
+    for (std::thread& w : s.workers) w.join();
+    s.workers.clear();
     s.stopping = false;
     for (auto& op : s.pending) {
         if (op->isDone()) continue;
@@ -720,6 +804,10 @@ void AssetStore::Reset() {
     }
     s.pending.clear();
     s.lateCallbacks.clear();
+    {
+        std::lock_guard lock(s.mutex);
+        s.cachedKeys.clear();
+    }
     s.reading.clear();
     for (auto& u : s.unloads) u->done = true;
     s.unloads.clear();

@@ -56,22 +56,8 @@ public:
 
     // Asset fields hold keys: every text in the asset that is a key with an extension, once.
     std::vector<std::string> References(const std::any& payload) const override {
-        std::vector<std::string> keys;
         const json* j = std::any_cast<json>(&payload);
-        if (j) CollectKeys(*j, keys);
-        return keys;
-    }
-
-private:
-    static void CollectKeys(const json& j, std::vector<std::string>& keys) {
-        if (j.is_string()) {
-            const std::string& text = j.get_ref<const std::string&>();
-            if (!AssetKey::Extension(text).empty() && AssetKey::Check(text) &&
-                std::find(keys.begin(), keys.end(), text) == keys.end())
-                keys.push_back(text);
-        } else if (j.is_structured()) {
-            for (const json& item : j) CollectKeys(item, keys);
-        }
+        return j ? detail::FileKeysIn(*j) : std::vector<std::string>{};
     }
 };
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/assets/TemplateAsset.h"
 
+#include <utility>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +20,15 @@ public:
     std::shared_ptr<Asset> Create(const std::string& key, std::any payload, const AssetType&) const override {
         auto node = std::any_cast<nlohmann::json>(std::move(payload));
         TemplateFormat::CheckTypes(node, key);
-        return std::make_shared<TemplateAsset>(std::move(node));
+        // The meshes and materials named are loaded when the objects are first built, which may
+        // be long after this: what the read decoded of them goes with the template.
+        std::vector<detail::ReadAhead> ahead = detail::TakeReadAheadOf(detail::FileKeysIn(node));
+        return std::make_shared<TemplateAsset>(std::move(node), std::move(ahead));
+    }
+    // Component fields hold keys of the files they load.
+    std::vector<std::string> References(const std::any& payload) const override {
+        const nlohmann::json* node = std::any_cast<nlohmann::json>(&payload);
+        return node ? detail::FileKeysIn(*node) : std::vector<std::string>{};
     }
 };
 
@@ -58,6 +68,8 @@ Transform* TemplateAsset::Prototype(bool logError) const {
     if (SceneObject* p = prototype_.Get()) return p->transform();
     if (prototypeFailed_ && !logError) return nullptr;
     SceneObject* holder = PrototypeHolder();
+    // The first build loads what the fields name: from what the read decoded when it has it.
+    const detail::ReadAheadScope ahead(std::exchange(ahead_, {}));
     try {
         BuiltTrees t = TemplateFormat::Build(std::span(&node_, 1), holder->scene(), PathBase::Root, key());
         SceneObject* r = t.roots[0].Get();

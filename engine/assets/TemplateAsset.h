@@ -2,12 +2,14 @@
 // Templates (".prefab"): one object tree in the content form of engine/scene/TemplateFormat.h,
 // parsed once per key and instantiated on demand.
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/ReadAhead.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ class Transform;
 class TemplateAsset : public Asset {
 public:
     explicit TemplateAsset(nlohmann::json node) : node_(std::move(node)) {}
+    // With the files it names that its read decoded ahead, for its objects' first build.
+    TemplateAsset(nlohmann::json node, std::vector<detail::ReadAhead> ahead) : node_(std::move(node)), ahead_(std::move(ahead)) {}
     ~TemplateAsset() override;
 
     const nlohmann::json& node() const { return node_; }
@@ -43,6 +47,7 @@ private:
     nlohmann::json node_;
     mutable Ref<SceneObject> prototype_;
     mutable bool prototypeFailed_ = false;
+    mutable std::vector<detail::ReadAhead> ahead_;
 };
 
 }  // namespace engine

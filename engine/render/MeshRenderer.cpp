@@ -9,10 +9,12 @@
 namespace engine {
 
 Mesh* MeshRenderer::DrawnMesh() const {
-    // Any component added or removed anywhere moves the stamp, which is rare next to the reads.
-    if (const std::uint64_t stamp = SceneObject::structureStamp(); stamp != filterStamp_) {
+    // Only a component added to or removed from this object can change which filter it has:
+    // activation, reparenting and enabling elsewhere leave the one found good.
+    if (const std::uint32_t stamp = gameObject()->componentsStamp(); stamp != filterStamp_ || !filterFound_) {
         filter_ = GetComponent<MeshFilter>();
         filterStamp_ = stamp;
+        filterFound_ = true;
     }
     return filter_ ? filter_->sharedMesh.get() : nullptr;
 }

@@ -2,7 +2,7 @@
 // Draws the mesh of the MeshFilter on its object: submesh i with material i (extra materials or
 // submeshes draw nothing).
 // Cameras ask for the world bounds of every renderer every frame: the filter found and the bounds
-// are kept until the object's components, the mesh or the transform's world pose change.
+// are kept until the object's own components, the mesh or the transform's world pose change.
 #include <cstdint>
 
 #include "engine/render/Renderer.h"
@@ -20,7 +20,8 @@ private:
     Mesh* DrawnMesh() const;
 
     mutable const MeshFilter* filter_ = nullptr;
-    mutable std::uint64_t filterStamp_ = ~std::uint64_t{0};
+    mutable std::uint32_t filterStamp_ = 0;
+    mutable bool filterFound_ = false;
     mutable Bounds bounds_;
     mutable const Mesh* boundsMesh_ = nullptr;
     mutable std::uint64_t boundsMeshVersion_ = 0;

@@ -82,6 +82,8 @@ public:
     // A mesh died: whatever the back end keeps for it goes. Called from the mesh's destructor, on
     // whichever thread lets go of it last (the exception to the main-thread rule).
     virtual void ReleaseMesh(std::uint64_t meshGpuId) { (void)meshGpuId; }
+    // A texture (not a render texture, which has its own release) died, the same way.
+    virtual void ReleaseTexture(std::uint64_t textureGpuId) { (void)textureGpuId; }
 
     // Immediate drawing.
     virtual void SetRenderTarget(RenderTexture* target) = 0;

@@ -43,6 +43,8 @@ Texture2D::Texture2D(DecodedImage image) : Texture(image.width, image.height), p
         throw std::invalid_argument("decoded image has the wrong number of pixels");
 }
 
+Texture2D::~Texture2D() { RenderModule::backend().ReleaseTexture(gpuId()); }
+
 Color32 Texture2D::GetPixel32(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);

@@ -27,6 +27,8 @@ public:
     // Transparent black. Sizes outside 1..kMaxSize throw std::invalid_argument.
     Texture2D(int width, int height);
     explicit Texture2D(DecodedImage image);
+    // The back end lets go of its copy.
+    ~Texture2D() override;
 
     // Outside the texture, coordinates are clamped to the edge.
     Color32 GetPixel32(int x, int y) const;

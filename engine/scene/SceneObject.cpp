@@ -175,6 +175,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, TypeId type) {
     raw->typeId_ = type;
     components_.push_back(std::move(c));
     ++structureStamp_;
+    ++componentsStamp_;
     Frame::Register(raw);
     if (!activeInHierarchy() || destroying_) return;
     transformwatch::Notify(*transform_);
@@ -290,11 +291,13 @@ void SceneObject::DestroyImmediate(Object* object) {
         if (ref && c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
             ++structureStamp_;
+            ++owner->componentsStamp_;
             Frame::Guard(c, &Component::OnDestroy);
         }
         if (!ref) return;
         c->destroyed_ = true;
         ++structureStamp_;
+        ++owner->componentsStamp_;
         c->CancelInvoke();
         auto& comps = owner->components_;
         for (auto it = comps.begin(); it != comps.end(); ++it)
@@ -332,6 +335,7 @@ void SceneObject::DestroyImmediate(Object* object) {
         if (Component* c = r.Get(); c && c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
             ++structureStamp_;
+            ++c->owner_->componentsStamp_;
             Frame::Guard(c, &Component::OnDestroy);
             c->CancelInvoke();
         }

@@ -96,6 +96,9 @@ public:
     // active state, or a component is enabled or disabled: caches of look-ups (a rect's parent
     // rect) and per-frame checks of child lists (layout groups) compare it.
     static std::uint64_t structureStamp() { return structureStamp_; }
+    // Grows whenever this object gains or loses a component: a look-up of one of its own components
+    // stays good until then, whatever moves around it (activation, parents, enabling).
+    std::uint32_t componentsStamp() const { return componentsStamp_; }
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     std::size_t IndexOf(const Component* c) const;
@@ -156,6 +159,7 @@ private:
     int layer_ = 0;
     std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsStamp_ = 0;
     inline static std::uint64_t structureStamp_ = 0;
 };
 

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/logging/Log.h"
-#include "core/tools/Tools.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelController.h"
 #include "level/LevelManager.h"
@@ -87,8 +86,7 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ChangeSite::RemoveOne() {
             blocks.erase(blocks.begin() + Index);
             const bool beyond = !lastTransitionBlock || p->Position.z > lastTransitionBlock->Position.z;
             if (!b->AlternativeRoute && beyond) distanceDestroyed += p->Template->Length();
-            b->transform()->SetParent(nullptr, false);
-            Varnel::Tools::Destroy(b->gameObject());
+            level.SiteTeardown.Add(*b->gameObject());
         }
     }
     --Index;

@@ -1,7 +1,8 @@
 #pragma once
-// Leaves the old site after a layer change or a site trigger: removes the blocks that do not belong
-// to the new site (one per call, from the end), makes the new site current and restarts generation
-// there. An end of road that is no teleport keeps the track and only restarts the counters.
+// Leaves the old site after a layer change or a site trigger: takes off the road the blocks that
+// do not belong to the new site (one per call, from the end; the level tears them down a few a
+// frame), makes the new site current and restarts generation there. An end of road that is no
+// teleport keeps the track and only restarts the counters.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -244,7 +244,7 @@ void GLRenderBackend::BeginFrame() {
     WaitForFrame(frame_ % kFramesInFlight);
     ForgetUnseen();
     canvasesBuilt_ = false;
-    FreeReleasedMeshes();
+    FreeReleased();
     meshUniformsKnown_ = false;
     uiScreenValue_ = glm::vec2(-1.0f);
     frameSize_ = drawableSize_ ? drawableSize_() : glm::ivec2(0);
@@ -528,14 +528,16 @@ void GLRenderBackend::UploadMesh(const Mesh& mesh) {
     glBindVertexArray(0);
 }
 
-void GLRenderBackend::ReleaseMesh(std::uint64_t meshGpuId) {
+void GLRenderBackend::Release(std::uint64_t gpuId, void (GLRenderBackend::*free)(std::uint64_t), std::vector<std::uint64_t>& later) {
     if (Loop::IsMainThread()) {
-        FreeMesh(meshGpuId);
+        (this->*free)(gpuId);
         return;
     }
     std::lock_guard lock(releasedMutex_);
-    released_.push_back(meshGpuId);
+    later.push_back(gpuId);
 }
+
+void GLRenderBackend::ReleaseMesh(std::uint64_t meshGpuId) { Release(meshGpuId, &GLRenderBackend::FreeMesh, released_); }
 
 void GLRenderBackend::FreeMesh(std::uint64_t meshGpuId) {
     auto it = meshes_.find(meshGpuId);
@@ -546,13 +548,28 @@ void GLRenderBackend::FreeMesh(std::uint64_t meshGpuId) {
     meshes_.erase(it);
 }
 
-void GLRenderBackend::FreeReleasedMeshes() {
-    std::vector<std::uint64_t> released;
+void GLRenderBackend::ReleaseTexture(std::uint64_t textureGpuId) {
+    Release(textureGpuId, &GLRenderBackend::FreeTexture, releasedTextures_);
+}
+
+void GLRenderBackend::FreeTexture(std::uint64_t textureGpuId) {
+    auto it = textures_.find(textureGpuId);
+    if (it == textures_.end()) return;
+    glDeleteTextures(1, &it->second);
+    textures_.erase(it);
+    // The name may come back for another texture: the binding known is no longer known.
+    texture_ = ~0u;
+}
+
+void GLRenderBackend::FreeReleased() {
+    std::vector<std::uint64_t> meshes, textures;
     {
         std::lock_guard lock(releasedMutex_);
-        released.swap(released_);
+        meshes.swap(released_);
+        textures.swap(releasedTextures_);
     }
-    for (std::uint64_t id : released) FreeMesh(id);
+    for (std::uint64_t id : meshes) FreeMesh(id);
+    for (std::uint64_t id : textures) FreeTexture(id);
 }
 
 void GLRenderBackend::BufferData(unsigned target, std::size_t bytes, const void* data, unsigned usage) {

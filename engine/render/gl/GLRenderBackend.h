@@ -86,6 +86,8 @@ public:
     void SetBatching(bool on) { batching_ = on; }
     // Meshes whose buffers the back end holds.
     std::size_t liveMeshes() const { return meshes_.size(); }
+    // Textures and render targets whose pixels the back end holds.
+    std::size_t liveTextures() const { return textures_.size(); }
 
     void BeginFrame() override;
     void EndFrame() override;
@@ -95,6 +97,7 @@ public:
     void UploadTexture(const Texture2D& texture) override;
     void UploadMesh(const Mesh& mesh) override;
     void ReleaseMesh(std::uint64_t meshGpuId) override;
+    void ReleaseTexture(std::uint64_t textureGpuId) override;
     void SetRenderTarget(RenderTexture* target) override;
     void Clear(bool clearDepth, bool clearColor, Color background) override;
     bool SetPass(const Material& material, int pass) override;
@@ -198,8 +201,11 @@ private:
     void SetScissor(const CanvasClip& clip);
     void SetStencil(const CanvasStencil& stencil);
     void SetMeshUniforms(const MeshDraw& d);
+    // Frees now on the main thread, else queues for the next frame's start.
+    void Release(std::uint64_t gpuId, void (GLRenderBackend::*free)(std::uint64_t), std::vector<std::uint64_t>& later);
     void FreeMesh(std::uint64_t meshGpuId);
-    void FreeReleasedMeshes();
+    void FreeTexture(std::uint64_t textureGpuId);
+    void FreeReleased();
     void BufferData(unsigned target, std::size_t bytes, const void* data, unsigned usage);
     // The light, the fog and the bend and fog of the world's shader globals, sent when they changed.
     void UpdateScene();
@@ -352,9 +358,10 @@ private:
     glm::vec2 uiScreenValue_{-1.0f};
     // The fences that closed the last frames (GLsync), by frame modulo kFramesInFlight.
     void* frameFences_[kFramesInFlight]{};
-    // Meshes that died on another thread, freed on the main thread.
+    // Meshes and textures that died on another thread, freed on the main thread.
     std::mutex releasedMutex_;
     std::vector<std::uint64_t> released_;
+    std::vector<std::uint64_t> releasedTextures_;
 };
 
 }  // namespace engine

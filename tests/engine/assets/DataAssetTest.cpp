@@ -209,6 +209,7 @@ public:
 class PictureLoader final : public engine::AssetLoader {
 public:
     std::any Decode(const std::string&, std::string bytes) const override {
+        ++decoded;
         if (std::this_thread::get_id() == mainThread) ++decodedOnMain;
         if (bytes == "broken") throw std::runtime_error("the picture is broken");
         return "decoded " + bytes;
@@ -218,6 +219,13 @@ public:
     }
     std::thread::id mainThread = std::this_thread::get_id();
     mutable std::atomic<int> decodedOnMain{0};
+    mutable std::atomic<int> decoded{0};
+};
+
+// A template's component showing a picture.
+class PictureFrame : public engine::Component {
+public:
+    std::shared_ptr<Picture> picture;
 };
 
 class Album : public DataAsset {
@@ -235,6 +243,11 @@ protected:
              "caption": "Pictures/not-a-picture.txt"})"},
         {"Albums/Torn.asset", R"({"$type": "Album", "cover": "Pictures/torn.pic"})"},
         {"Albums/Lost.asset", R"({"$type": "Album", "pages": ["Pictures/sea.pic", "Pictures/lost.pic"]})"},
+        {"Prefabs/Gallery.prefab",
+         R"({"name": "Gallery", "components": [{"type": "PictureFrame", "fields": {"picture": "Pictures/sea.pic"}}],
+             "children": [{"name": "Side", "components": [{"type": "PictureFrame", "fields": {"picture": "Pictures/beach.pic"}}]}]})"},
+        {"Prefabs/Torn.prefab", R"({"name": "Torn", "components": [{"type": "PictureFrame", "fields": {"picture": "Pictures/torn.pic"}}]})"},
+        {"Prefabs/Lost.prefab", R"({"name": "Lost", "components": [{"type": "PictureFrame", "fields": {"picture": "Pictures/lost.pic"}}]})"},
         {"Pictures/beach.pic", "sand"},
         {"Pictures/sea.pic", "waves"},
         {"Pictures/torn.pic", "broken"},
@@ -247,6 +260,7 @@ protected:
             .Field("cover", &Album::cover)
             .Field("pages", &Album::pages)
             .Field("caption", &Album::caption);
+        engine::RegisterComponent<PictureFrame>("PictureFrame").Field("picture", &PictureFrame::picture);
         AssetStore::RegisterLoader(".pic", loader_);
         AssetStore::SetContentRoot(content_.root());
         AssetStore::SetDeterministicFrames(1);
@@ -291,6 +305,66 @@ TEST_F(ReadAheadTest, AReferenceThatFailsFailsTheAssetAsASynchronousLoadWould) {
         std::string error;
         EXPECT_EQ(AssetStore::Load(c.key, &error), nullptr);
         EXPECT_EQ(error, handle.error()) << "the synchronous load fails otherwise";
+    }
+}
+
+// A template builds its objects when first used, long after its read: the pictures its fields
+// name were decoded by that read's worker all the same.
+TEST_F(ReadAheadTest, ATemplateBuildsItsObjectsFromWhatItsAsynchronousReadDecoded) {
+    auto handle = AssetStore::LoadAsync<engine::TemplateAsset>("Prefabs/Gallery.prefab");
+    Frames(1);
+    ASSERT_EQ(handle.status(), engine::AsyncStatus::Succeeded) << handle.error();
+    const auto gallery = handle.Result<engine::TemplateAsset>();
+    Frames(3);
+    engine::SceneObject* copy = gallery->Instantiate();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(loader_->decodedOnMain.load(), 0) << "building the template decoded its pictures on the main thread";
+    const PictureFrame* front = copy->GetComponent<PictureFrame>();
+    const engine::Transform* side = copy->transform()->Find("Side");
+    ASSERT_TRUE(front && front->picture && side);
+    EXPECT_EQ(front->picture->pixels, "decoded waves");
+    EXPECT_EQ(side->gameObject()->GetComponent<PictureFrame>()->picture->pixels, "decoded sand");
+    EXPECT_EQ(AssetStore::Load<Picture>("Pictures/sea.pic"), front->picture) << "one instance per key";
+    EXPECT_EQ(loader_->decoded.load(), 2);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// What the main thread holds already is not decoded again, and a picture that does not load fails
+// the template's first build as a synchronous load's build fails.
+TEST_F(ReadAheadTest, ATemplateReadDecodesOnlyWhatIsNotHeldAndFailsAsASynchronousLoadWould) {
+    const auto sea = AssetStore::Load<Picture>("Pictures/sea.pic");
+    ASSERT_NE(sea, nullptr);
+    auto gallery = AssetStore::LoadAsync<engine::TemplateAsset>("Prefabs/Gallery.prefab");
+    Frames(1);
+    ASSERT_EQ(gallery.status(), engine::AsyncStatus::Succeeded) << gallery.error();
+    ASSERT_NE(gallery.Result<engine::TemplateAsset>()->Instantiate(), nullptr);
+    EXPECT_EQ(loader_->decoded.load(), 2) << "the picture held was decoded again";
+    EXPECT_EQ(loader_->decodedOnMain.load(), 1) << "only the synchronous load decodes on the main thread";
+
+    struct Case {
+        const char* key;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"Prefabs/Torn.prefab", "the picture is broken"},
+        {"Prefabs/Lost.prefab", "\"Pictures/lost.pic\" not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto handle = AssetStore::LoadAsync<engine::TemplateAsset>(c.key);
+        Frames(1);
+        ASSERT_EQ(handle.status(), engine::AsyncStatus::Succeeded) << handle.error();
+        const std::size_t errorsBefore = Errors().size();
+        EXPECT_EQ(handle.Result<engine::TemplateAsset>()->Instantiate(), nullptr);
+        ASSERT_GT(Errors().size(), errorsBefore);
+        const std::string asynchronous = Errors().back();
+        EXPECT_NE(asynchronous.find(c.key), std::string::npos) << asynchronous;
+        EXPECT_NE(asynchronous.find(c.fault), std::string::npos) << asynchronous;
+        AssetStore::Evict(c.key);
+        const auto again = AssetStore::Load<engine::TemplateAsset>(c.key);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->Instantiate(), nullptr);
+        EXPECT_EQ(Errors().back(), asynchronous) << "the synchronous load's build fails otherwise";
     }
 }
 

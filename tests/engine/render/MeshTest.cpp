@@ -158,6 +158,19 @@ TEST_F(RenderTest, RendererBoundsFollowEveryChangeOfPoseMeshAndFilter) {
         {"the bounds are set", [&] { mesh->setBounds(engine::Bounds({0, 0, 0}, {1, 1, 1})); }, {10, 0, 10}, {2, 2, 2}},
         {"another mesh is put in", [&] { filter->sharedMesh = std::make_shared<Mesh>(Quad({1, 0, 0})); }, {13, 2, 10}, {2, 4, 0}},
         {"the object moves to another parent", [&] { o->transform()->SetParent(nullptr, false); }, {1.5f, 1, 5}, {1, 2, 0}},
+        {"the object is switched off and on", [&] {
+             o->SetActive(false);
+             o->SetActive(true);
+         }, {1.5f, 1, 5}, {1, 2, 0}},
+        {"the object goes back under its parent", [&] { o->transform()->SetParent(parent->transform(), false); }, {13, 2, 10}, {2, 4, 0}},
+        {"the parent is switched off and on", [&] {
+             parent->SetActive(false);
+             parent->SetActive(true);
+         }, {13, 2, 10}, {2, 4, 0}},
+        {"another object loses its filter", [&] {
+             auto* other = engine::SceneObject::Create("Other");
+             engine::SceneObject::DestroyImmediate(other->AddComponent<engine::MeshFilter>());
+         }, {13, 2, 10}, {2, 4, 0}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -166,7 +179,10 @@ TEST_F(RenderTest, RendererBoundsFollowEveryChangeOfPoseMeshAndFilter) {
         ExpectBounds(r->bounds(), step.center, step.size);
     }
     engine::SceneObject::DestroyImmediate(filter);
-    ExpectBounds(r->bounds(), {0, 0, 5}, {0, 0, 0});
+    ExpectBounds(r->bounds(), {10, 0, 10}, {0, 0, 0});
+    // A filter added afterwards is the one drawn.
+    o->AddComponent<engine::MeshFilter>()->setMesh(std::make_shared<Mesh>(Quad({0, 0, 0})));
+    ExpectBounds(r->bounds(), {11, 2, 10}, {2, 4, 0});
 }
 
 // The back end lets go of a mesh's buffers when the mesh dies, also when it dies on another thread.

@@ -6,6 +6,9 @@
 #include <set>
 
 #include "level/LevelController.h"
+#include "engine/scene/SceneObject.h"
+#include "level/road/RoadBlock.h"
+#include "level/streaming/BlockTeardown.h"
 #include "level/streaming/LevelController_ChangeSite.h"
 #include "level/streaming/LevelController_CheckChangeSite.h"
 #include "level/streaming/RestartLevelGeneration.h"
@@ -51,6 +54,15 @@ protected:
     }
     void TearDown() override { RestartLevelGeneration::PausedState1 = false; }
 
+    // The entrance to the new site, queued at the end of the track; none when it was not laid.
+    std::shared_ptr<BlockPromise> ShowEntrance() {
+        LevelManager& level = rig.level();
+        Brivo::SiteTemplate& home = *level.CurrentSiteTemplate;
+        Brivo::JobQueueJobs::LevelController_CheckChangeSite::showSiteEntrance(*level.MyJobQueue, 1, home.GetBlockByReference(-1), false);
+        for (const auto& p : level.ActiveBlocks)
+            if (p->Template->BlockType == BlockType::SiteEntrance) return p;
+        return nullptr;
+    }
     // Frames until the level queue is empty and every block is built; false past the limit.
     bool Settle(int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -63,11 +75,7 @@ protected:
 
 TEST_F(SiteJobs, AChangeAtAnEntranceRemovesTheOldSiteAndStartsTheNewOneBehindTheEntrance) {
     LevelManager& level = rig.level();
-    Brivo::SiteTemplate& home = *level.CurrentSiteTemplate;
-    Brivo::JobQueueJobs::LevelController_CheckChangeSite::showSiteEntrance(*level.MyJobQueue, 1, home.GetBlockByReference(-1), false);
-    std::shared_ptr<BlockPromise> entrance;
-    for (const auto& p : level.ActiveBlocks)
-        if (p->Template->BlockType == BlockType::SiteEntrance) entrance = p;
+    const std::shared_ptr<BlockPromise> entrance = ShowEntrance();
     ASSERT_TRUE(entrance) << log.All();
     EXPECT_EQ(level.BlockGenerationOnHoldUntil(), std::numeric_limits<float>::max()) << "held until the entrance is built";
     // The old site's track lies on beyond the entrance until the player crosses it.
@@ -95,6 +103,50 @@ TEST_F(SiteJobs, AChangeAtAnEntranceRemovesTheOldSiteAndStartsTheNewOneBehindThe
     rig.stream.DriveTo(rig.playerZ() + 300);
     EXPECT_GE(level.LastActiveBlockPosZ() - rig.playerZ(), LevelManager::MinimumDistanceAvailableDefault) << log.All();
     EXPECT_FALSE(log.Has("Block not activated yet?")) << log.All();
+}
+
+// The old site's blocks beyond the entrance leave the world whole in the frame they leave the road,
+// and are destroyed a few a frame afterwards rather than all in one frame.
+TEST_F(SiteJobs, TheOldSitesBlocksLeaveTheWorldWholeAndAreDestroyedAFewAFrame) {
+    LevelManager& level = rig.level();
+    const std::shared_ptr<BlockPromise> entrance = ShowEntrance();
+    ASSERT_TRUE(entrance) << log.All();
+    rig.stream.DriveTo(entrance->Position.z + 3);
+    ASSERT_TRUE(Settle()) << log.All();
+    std::vector<engine::Ref<engine::SceneObject>> old;
+    for (const auto& p : level.ActiveBlocks)
+        if (p->Position.z > entrance->Position.z && p->roadBlock) old.emplace_back(p->roadBlock->gameObject());
+    ASSERT_GE(old.size(), 2u) << "a site change with one block to tear down shows nothing";
+    const auto onRoad = [&level](const engine::SceneObject* o) {
+        for (const auto& p : level.ActiveBlocks)
+            if (p->roadBlock.Get() && p->roadBlock->gameObject() == o) return true;
+        return false;
+    };
+    ASSERT_TRUE(level.ChangeSite(kNew, true, false, 0, entrance->roadBlock.Get(), false));
+
+    std::size_t gone = 0;
+    for (int frame = 0; frame < 600 && gone < old.size(); ++frame) {
+        rig.stream.Frame(false);
+        std::size_t now = 0;
+        for (const auto& ref : old) {
+            const engine::SceneObject* o = ref.Get();
+            if (!o) {
+                ++now;
+                continue;
+            }
+            if (!onRoad(o)) {
+                EXPECT_FALSE(o->activeInHierarchy()) << o->name() << " is off the road but still in the world at frame " << frame;
+                EXPECT_EQ(o->transform()->parent(), nullptr) << o->name();
+            }
+        }
+        EXPECT_LE(now - gone, Brivo::BlockTeardown::kPerFrame) << "blocks destroyed in frame " << frame;
+        gone = now;
+    }
+    EXPECT_EQ(gone, old.size()) << "blocks of the old site left over";
+    // Blocks laid after the ones looked at may still be waiting their frame.
+    for (int frame = 0; frame < 60 && level.SiteTeardown.Count() > 0; ++frame) rig.stream.Frame(false);
+    EXPECT_EQ(level.SiteTeardown.Count(), 0u);
+    EXPECT_EQ(level.CurrentSite(), kNew);
 }
 
 TEST_F(SiteJobs, AnEndOfRoadKeepsTheTrackAndOnlyLowersTheCount) {

@@ -544,6 +544,53 @@ TEST_F(GLRenderBackendTest, RepeatedFramesSendOnlyWhatChangedAndDeadMeshesAreFre
     EXPECT_EQ(backend->liveMeshes(), before);
 }
 
+// A texture's pixels leave the back end when the texture dies, on the main thread at once and on
+// another thread at the next frame; the names freed and made again never mix up the live ones.
+TEST_F(GLRenderBackendTest, ADeadTextureIsFreedAndTheLiveOnesStillDrawTheirOwnPixels) {
+    auto* camera = SolidCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    const auto solid = [](engine::Color colour) {
+        auto t = std::make_shared<engine::Texture2D>(2, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) t->SetPixel(x, y, colour);
+        t->Apply();
+        return t;
+    };
+    // A metre-wide square of the texture's colour.
+    const auto badge = [](const char* name, glm::vec3 at, std::shared_ptr<engine::Texture2D> pixels) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->setPosition(at);
+        o->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Create(std::move(pixels), engine::Rect{0, 0, 2, 2}, {0.5f, 0.5f}, 2.0f);
+        return o;
+    };
+    const glm::vec3 left{-1.0f, 0.0f, 0.0f}, right{1.0f, 0.0f, 0.0f};
+    const std::size_t before = backend->liveTextures();
+    SceneObject* red = badge("Red", left, solid({1.0f, 0.0f, 0.0f, 1.0f}));
+    badge("Green", right, solid({0.0f, 1.0f, 0.0f, 1.0f}));
+    const auto expect = [&](const char* name, std::size_t live, int lr, int lg, int lb) {
+        SCOPED_TRACE(name);
+        const engine::DecodedImage image = Draw(name);
+        EXPECT_EQ(backend->liveTextures(), before + live);
+        const glm::ivec2 l = ScreenOf(*camera, left), r = ScreenOf(*camera, right);
+        EXPECT_TRUE(Near(At(image, l.x, l.y), lr, lg, lb)) << "left: " << Show(At(image, l.x, l.y));
+        EXPECT_TRUE(Near(At(image, r.x, r.y), 0, 255, 0)) << "the live texture: " << Show(At(image, r.x, r.y));
+    };
+    expect("gl-backend-two-textures", 2, 255, 0, 0);
+
+    // The sprite held the only reference to its texture.
+    SceneObject::DestroyImmediate(red);
+    EXPECT_EQ(backend->liveTextures(), before + 1) << "the dead texture's pixels are still held";
+    expect("gl-backend-texture-dropped", 1, 0, 0, 255);
+
+    // A new texture may be given the freed name.
+    SceneObject* yellow = badge("Yellow", left, solid({1.0f, 1.0f, 0.0f, 1.0f}));
+    expect("gl-backend-texture-made-again", 2, 255, 255, 0);
+
+    auto threaded = yellow->GetComponent<engine::SpriteRenderer>()->sprite->texture();
+    SceneObject::DestroyImmediate(yellow);
+    std::thread([texture = std::move(threaded)]() mutable { texture.reset(); }).join();
+    expect("gl-backend-texture-dropped-elsewhere", 1, 0, 0, 255);
+}
+
 }  // namespace
 
 namespace {
