@@ -63,6 +63,11 @@ TEST_F(OutOfBounds, TheRecoveryRebuildsTheTrackOfTheBlocksSiteBeforeTheWarp) {
     RunQueue();
     ASSERT_EQ(level->ActiveBlocks.size(), 1u) << "the block of another site is taken away";
     EXPECT_EQ(level->ActiveBlocks.front()->roadBlock.Get(), under);
+    // Off the road at once, switched off whole, and torn down on the frames after.
+    if (aheadRef.Get()) {
+        EXPECT_FALSE(aheadRef.Get()->gameObject()->activeInHierarchy());
+        while (level->SiteTeardown.Count() > 0) level->SiteTeardown.Step();
+    }
     EXPECT_TRUE(!aheadRef.Get() || aheadRef.Get()->gameObject()->isDestroying());
     EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 0);
     EXPECT_FLOAT_EQ(player->transform()->position().y, level->CurrentGroundY()) << "warped back to the ground";
