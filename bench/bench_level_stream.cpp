@@ -8,6 +8,7 @@
 // and junction turns of the real content) and counts the frames over the level's budget per 10,000
 // and the worst frame. That rig has the game's load queue, so its figures hold the loading of the
 // blocks' templates (lane objects, props, triggers) that building them waits for.
+// Its clocks are pinned as in a seeded headless run, so the drive is the same on every run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,12 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/resources/AsyncLoadQueue.h"
-#include "app/resources/ResLoadBase.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/loop/Loop.h"
 #include "engine/render/RenderModule.h"
 #include "game/RegisterGameTypes.h"
 #include "level/streaming/LevelController_ActivateNextBlock.h"
@@ -67,39 +65,6 @@ struct ShippedFigures {
     const char* error = nullptr;
 };
 ShippedFigures shipped;
-
-// The load queue as the game runs it: finished loads are collected at the start of a frame (the
-// registry's first step, from the application root) and queued ones started at its end.
-class LoadQueueRig {
-public:
-    LoadQueueRig() {
-        Varnel::ResLoadBase::CreateAsyncLoadQueues();
-        late_ = engine::Loop::AddPhaseHandler(engine::FramePhase::EndOfFrame, [] {
-            if (Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get()) registry->LastLateUpdate();
-        });
-    }
-    ~LoadQueueRig() {
-        engine::Loop::RemovePhaseHandler(late_);
-        Varnel::ResLoadBase::asyncLoadQueue.reset();
-        Varnel::ResLoadBase::bundledScenes.reset();
-    }
-    LoadQueueRig(const LoadQueueRig&) = delete;
-    LoadQueueRig& operator=(const LoadQueueRig&) = delete;
-
-    // Finished loads with an asset, and finished ones without (a numbered series of templates is
-    // read until the first number that has no file).
-    static std::pair<std::size_t, std::size_t> Outcomes() {
-        std::size_t loaded = 0, failed = 0;
-        for (const auto& [key, loader] : Varnel::ResLoadBase::asyncLoadQueue->asyncLoadCache) {
-            if (!loader->isDone()) continue;
-            ++(loader->asset ? loaded : failed);
-        }
-        return {loaded, failed};
-    }
-
-private:
-    engine::Loop::HandlerId late_ = 0;
-};
 
 double Percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
@@ -181,9 +146,10 @@ void BM_ShippedSites8km(benchmark::State& state) {
     engine::AnimationModule::Install();
     Brivo::RegisterGameTypes();
     engine::AssetStore::SetContentRoot(BRIVO_CONTENT_DIR);
-    // As in a headless run, a load completes two frames after it is asked, whatever the machine's
-    // load: the drive is the same every time, and the frame that takes a load pays for it.
-    engine::AssetStore::SetDeterministicFrames(2);
+    // As in a headless run, a load completes two frames after it is asked, the job budget counts
+    // clock reads and a combine is handed back on its due frame, whatever the machine's load: the
+    // drive is the same every time, and the frame that takes a load or a combine pays for it.
+    const leveltest::HeadlessTiming pinned;
     for (auto _ : state) {
         leveltest::ShippedContent content;
         if (!content.Load()) {
@@ -192,7 +158,7 @@ void BM_ShippedSites8km(benchmark::State& state) {
         }
         leveltest::SiteRig rig(kSeed, content.sites, kTopSpeed, content.tuning);
         content.Install(rig);
-        const LoadQueueRig loads;
+        const leveltest::LoadQueueRig loads;
         if (!rig.stream.Start()) {
             state.SkipWithError("the level did not start");
             return;
@@ -215,10 +181,9 @@ void BM_ShippedSites8km(benchmark::State& state) {
         shipped.turns = d.turns;
         shipped.blocks = rig.stream.built().size();
         shipped.shortestAhead = d.shortestAhead;
-        std::tie(shipped.templatesLoaded, shipped.loadsFailed) = LoadQueueRig::Outcomes();
+        std::tie(shipped.templatesLoaded, shipped.loadsFailed) = leveltest::LoadQueueRig::Outcomes();
         if (shipped.templatesLoaded == 0) shipped.error = "no block template was loaded";
     }
-    engine::AssetStore::SetDeterministicFrames(0);
     engine::AssetStore::Reset();
 }
 

@@ -1,7 +1,8 @@
 // Junctions on the streamed track, on the fixed clock: laying one with its side route, the player
 // turning into it at 20 m/s (the world turned about the pivot, the route taken kept as straight track
 // and the rest disabled, the track laid on along the new heading), a junction passed without
-// turning, and a turn whose blocks never finish.
+// turning, a turn whose blocks never finish, and the road ahead at top speed up to a junction with
+// no way straight on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::int32_t kRightJunction = 110;
 constexpr std::int32_t kLeftJunction = 112;
 constexpr std::int32_t kEntranceToB = 111;
+constexpr std::int32_t kBothWaysJunction = 113;  // no way straight on
 
 // Site A with a right and a left junction to B and a forced entrance to B (the route's way in);
 // site B of plain blocks. The offset is the authored one, sideways and forward differing.
@@ -43,7 +45,8 @@ std::vector<std::shared_ptr<Brivo::SiteTemplate>> Sites(glm::vec3 offset) {
                        {104, BlockType::Corridor, 3},
                        {kRightJunction, BlockType::Junction_Right, 4, Site::MiniScene_SweetTown},
                        {kEntranceToB, BlockType::SiteEntrance, 2, Site::MiniScene_SweetTown},
-                       {kLeftJunction, BlockType::Junction_Left, 4, Site::MiniScene_SweetTown}},
+                       {kLeftJunction, BlockType::Junction_Left, 4, Site::MiniScene_SweetTown},
+                       {kBothWaysJunction, BlockType::Junction_LeftAndRight, 4, Site::MiniScene_SweetTown, Site::MiniScene_SweetTown}},
                       offset);
     auto b = MakeSite(Site::MiniScene_SweetTown,
                       {{201, BlockType::StartingBlock, 3}, {202, BlockType::Default, 4}, {203, BlockType::Default, 6}}, offset);
@@ -246,6 +249,33 @@ TEST_F(Junction, PassingTheJunctionWithoutTurningDisablesItsRouteAndGoesOnStraig
     const float last = level.LastBlockPosZ();
     rig.stream.DriveTo(rig.playerZ() + 200);
     EXPECT_GT(level.LastBlockPosZ(), last + 150) << "generation goes on";
+}
+
+// The straight track ends with such a junction's block: the player runs onto it and turns there,
+// so the activated road ahead reaches its end, never its start.
+TEST_F(Junction, AtTopSpeedTheActivatedTrackReachesTheEndOfAJunctionWithNoWayStraightOn) {
+    constexpr float kTopSpeed = 40.0f;
+    SiteRig rig(18, Sites({7.5f, 0, 21}), kTopSpeed);
+    const auto j = LayJunction(rig, kBothWaysJunction);
+    ASSERT_TRUE(j) << log.All();
+    ASSERT_EQ(j->MyJunction->AlternativeRoutes.size(), 2u);
+    LevelManager& level = rig.level();
+    const float end = j->Position.z + j->Template->Length();
+    float shortest = std::numeric_limits<float>::infinity();
+    // Up to the trigger one piece into the junction, as the runner meets it.
+    while (rig.playerZ() < j->Position.z + 6) {
+        rig.stream.Frame(true);
+        shortest = std::min(shortest, level.LastActiveBlockPosZ() - rig.playerZ());
+    }
+    EXPECT_GE(shortest, 0) << "the player ran past the end of the activated track";
+    EXPECT_FLOAT_EQ(level.LastActiveBlockPosZ(), end) << "the junction is the last block of the straight track";
+    EXPECT_FLOAT_EQ(level.LastBlockPosZ(), j->Position.z) << "nothing is laid straight on";
+
+    rig.level().JunctionEntered(GLOBALTYPE::Junction_Left, j, Site::MiniScene_SweetTown);
+    ASSERT_TRUE(rig.FinishTurn()) << log.All();
+    rig.stream.DriveTo(rig.playerZ() + 300);
+    EXPECT_GE(level.LastActiveBlockPosZ() - rig.playerZ(), LevelManager::MinimumDistanceAvailableDefault) << log.All();
+    EXPECT_EQ(level.CurrentSite(), Site::MiniScene_SweetTown);
 }
 
 TEST_F(Junction, ATurnWhoseBlocksNeverFinishGivesUpWaitingAndTurnsWithWhatIsBuilt) {

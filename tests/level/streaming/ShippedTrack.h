@@ -2,17 +2,24 @@
 // The shipped track in the site rig: the tuning, the five site templates, the theme table and the
 // lane-object table (the keys of the blocks' templates) of the content folder, a new player's save (the sites it has unlocked are the ones the level may change
 // to, read by the level's own start-up), and a drive that turns into a side route at every junction
-// it meets, as the runner's junction trigger would. Shared by the streaming test and the streaming
-// benchmark.
+// it meets, as the runner's junction trigger would; the game's load queue for the blocks' templates
+// and the clocks of a seeded headless run. Shared by the streaming test and the streaming benchmark.
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/resources/AsyncLoadQueue.h"
 #include "app/resources/ResLoad.h"
+#include "app/resources/ResLoadBase.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Stopwatch.h"
+#include "engine/loop/Loop.h"
+#include "level/combine/MeshCombiner.h"
 #include "engine/scene/SceneObject.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
 #include "level/data/LaneObjectInfoAsset.h"
@@ -30,6 +37,63 @@ public:
         userDataBase = userData;
         UpdateUserDataToVersion1();
     }
+};
+
+// The clocks a seeded headless run pins, for a drive that is the same on every machine and every
+// run: loads complete two frames after they are asked, the job queue's budget counts a fixed cost
+// per look at the stopwatch (50 us, some sixty job steps in a level frame) instead of wall time,
+// and a mesh combine's worker is handed back on its due frame, however long it takes. Restored on
+// destruction.
+class HeadlessTiming {
+public:
+    HeadlessTiming() {
+        engine::AssetStore::SetDeterministicFrames(2);
+        engine::Stopwatch::SetTimeSource([ticks = std::make_shared<std::atomic<std::int64_t>>(0)] {
+            constexpr std::int64_t kPerRead = engine::Stopwatch::kTicksPerSecond / 20000;
+            return ticks->fetch_add(kPerRead) + kPerRead;
+        });
+        Brivo::MeshCombiner::SetHandBackInFrame(true);
+    }
+    ~HeadlessTiming() {
+        Brivo::MeshCombiner::SetHandBackInFrame(false);
+        engine::Stopwatch::SetTimeSource(nullptr);
+        engine::AssetStore::SetDeterministicFrames(0);
+    }
+    HeadlessTiming(const HeadlessTiming&) = delete;
+    HeadlessTiming& operator=(const HeadlessTiming&) = delete;
+};
+
+// The load queue as the game runs it: finished loads are collected at the start of a frame (the
+// registry's first step, from the application root) and queued ones started at its end.
+class LoadQueueRig {
+public:
+    LoadQueueRig() {
+        Varnel::ResLoadBase::CreateAsyncLoadQueues();
+        late_ = engine::Loop::AddPhaseHandler(engine::FramePhase::EndOfFrame, [] {
+            if (Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get()) registry->LastLateUpdate();
+        });
+    }
+    ~LoadQueueRig() {
+        engine::Loop::RemovePhaseHandler(late_);
+        Varnel::ResLoadBase::asyncLoadQueue.reset();
+        Varnel::ResLoadBase::bundledScenes.reset();
+    }
+    LoadQueueRig(const LoadQueueRig&) = delete;
+    LoadQueueRig& operator=(const LoadQueueRig&) = delete;
+
+    // Finished loads with an asset, and finished ones without (a numbered series of templates is
+    // read until the first number that has no file).
+    static std::pair<std::size_t, std::size_t> Outcomes() {
+        std::size_t loaded = 0, failed = 0;
+        for (const auto& [key, loader] : Varnel::ResLoadBase::asyncLoadQueue->asyncLoadCache) {
+            if (!loader->isDone()) continue;
+            ++(loader->asset ? loaded : failed);
+        }
+        return {loaded, failed};
+    }
+
+private:
+    engine::Loop::HandlerId late_ = 0;
 };
 
 struct ShippedContent {
