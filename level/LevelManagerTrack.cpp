@@ -33,9 +33,7 @@ namespace {
 
 float EndZ(const BlockPromise& p) { return p.Position.z + (p.Template ? p.Template->Length() : 0.0f); }
 
-// A junction's block is laid as part of its side routes, yet the player runs onto it from the
-// straight track: it belongs to both. One with no straight-on route is where the main track ends.
-bool IsMainRoute(const BlockPromise& p, const RoadBlock& b) { return !b.AlternativeRoute || p.MyJunction; }
+bool IsMainRoute(const RoadBlock& b) { return !b.AlternativeRoute; }
 
 }  // namespace
 
@@ -67,7 +65,7 @@ RoadBlock* LevelManager::GetBlockFromPositionZ(float posZ, bool alternativeRoute
 float LevelManager::LastActiveBlockPosZ() const {
     for (auto it = ActiveBlocks.rbegin(); it != ActiveBlocks.rend(); ++it) {
         const RoadBlock* b = (*it)->roadBlock.Get();
-        if ((*it)->Activated() && b && IsMainRoute(**it, *b) && b->MyStatus == ObjectStatus::Active) return EndZ(**it);
+        if ((*it)->Activated() && b && IsMainRoute(*b) && b->MyStatus == ObjectStatus::Active) return EndZ(**it);
     }
     return 0;
 }

@@ -251,8 +251,9 @@ TEST_F(Junction, PassingTheJunctionWithoutTurningDisablesItsRouteAndGoesOnStraig
     EXPECT_GT(level.LastBlockPosZ(), last + 150) << "generation goes on";
 }
 
-// The straight track ends with such a junction's block: the player runs onto it and turns there,
-// so the activated road ahead reaches its end, never its start.
+// The straight track ends before such a junction's block (the level counts it with its side
+// routes), but the player runs onto it and turns there: at top speed the block is activated before
+// the player reaches it, so the road ahead reaches its end.
 TEST_F(Junction, AtTopSpeedTheActivatedTrackReachesTheEndOfAJunctionWithNoWayStraightOn) {
     constexpr float kTopSpeed = 40.0f;
     SiteRig rig(18, Sites({7.5f, 0, 21}), kTopSpeed);
@@ -265,10 +266,11 @@ TEST_F(Junction, AtTopSpeedTheActivatedTrackReachesTheEndOfAJunctionWithNoWayStr
     // Up to the trigger one piece into the junction, as the runner meets it.
     while (rig.playerZ() < j->Position.z + 6) {
         rig.stream.Frame(true);
-        shortest = std::min(shortest, level.LastActiveBlockPosZ() - rig.playerZ());
+        shortest = std::min(shortest, leveltest::RoadEndZ(level) - rig.playerZ());
     }
     EXPECT_GE(shortest, 0) << "the player ran past the end of the activated track";
-    EXPECT_FLOAT_EQ(level.LastActiveBlockPosZ(), end) << "the junction is the last block of the straight track";
+    EXPECT_FLOAT_EQ(leveltest::RoadEndZ(level), end) << "the road ends with the junction";
+    EXPECT_FLOAT_EQ(level.LastActiveBlockPosZ(), j->Position.z) << "the straight track ends where the junction starts";
     EXPECT_FLOAT_EQ(level.LastBlockPosZ(), j->Position.z) << "nothing is laid straight on";
 
     rig.level().JunctionEntered(GLOBALTYPE::Junction_Left, j, Site::MiniScene_SweetTown);

@@ -171,7 +171,7 @@ inline Drive DriveTurningAtJunctions(SiteRig& rig, float distance, int maxFrames
         ++d.frames;
         d.visited.insert(level.CurrentSite());
         if (level.RotatingWithJunction) continue;
-        d.shortestAhead = std::min(d.shortestAhead, level.LastActiveBlockPosZ() - rig.playerZ());
+        d.shortestAhead = std::min(d.shortestAhead, RoadEndZ(level) - rig.playerZ());
         for (const auto& p : level.ActiveBlocks) {
             // A side route's block counts once the turn has made it the straight track.
             const Brivo::RoadBlock* b = p->roadBlock.Get();

@@ -5,6 +5,7 @@
 // player still while the level turns at a junction, as the runner does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,5 +133,19 @@ private:
     std::shared_ptr<Brivo::GeneralConfigsAsset> tuning_;
     Brivo::GeneralRunner::BaseMovementSettings settings_;
 };
+
+// Where the road the player can run on ends: the level's last activated block of the straight track,
+// or, further on, an activated junction block of the straight track (the level lays a junction's
+// block with its side routes and so does not count it as straight track, yet the player runs onto
+// it; one with no way straight on is where the road ends and the turn begins).
+inline float RoadEndZ(const Brivo::LevelManager& level) {
+    float end = level.LastActiveBlockPosZ();
+    for (const auto& p : level.ActiveBlocks) {
+        const Brivo::RoadBlock* b = p->roadBlock.Get();
+        if (!p->MyJunction || !p->Activated() || !b || b->MyStatus != Brivo::ObjectStatus::Active || !p->Template) continue;
+        end = std::max(end, p->Position.z + p->Template->Length());
+    }
+    return end;
+}
 
 }  // namespace leveltest
