@@ -17,11 +17,14 @@ bool IsCollectable(Enums::LaneObjectType type) {
 }  // namespace
 
 const std::size_t BlockPool::kPerTemplate = 2;
-const std::size_t BlockPool::kTotal = 64;
+// The shipped sites have some 90 templates and mirrorings that can be parked; the store holds
+// them all with room for a second block of the ones laid twice in a row.
+const std::size_t BlockPool::kTotal = 128;
 
 bool BlockPool::Poolable(const BlockGroupSO::BlockTemplate& t) {
     if (t.TransitionBlock || t.IsJunction()) return false;
-    if (t.BlockType != Enums::BlockType::Default && t.BlockType != Enums::BlockType::Corridor && t.BlockType != Enums::BlockType::Plug)
+    if (t.BlockType != Enums::BlockType::Default && t.BlockType != Enums::BlockType::Corridor && t.BlockType != Enums::BlockType::Plug &&
+        t.BlockType != Enums::BlockType::StartingBlock)
         return false;
     for (const auto& r : t.LaneObjects) {
         // The children of a curved group are placed by the block's speed: built once, they would

@@ -4,7 +4,7 @@
 // (lane objects hit, flown off, switched off, moved; colliders off; animators part way) is put back
 // as it was when the block was first built and combined. The next block of the same template and
 // mirroring is this one again: the building jobs only replay the draws and set-up a new block would
-// make, and the combined meshes are kept. Plain level blocks only: starting blocks, junctions,
+// make, and the combined meshes are kept. Plain level blocks and starting blocks only: junctions,
 // entrances and blocks whose look depends on the speed are destroyed as before. A junction's turn
 // moves and turns the blocks of its route as wholes, which the next use places anew.
 //

@@ -87,10 +87,9 @@ bool RoadBlock::ResetForReuse() {
     CountRegularCoins = 0;
     PlayerVisitedBlock = 0;
     if (HidableCollectables) HidableCollectables->clear();
-    if (BuiltStuntAreas.empty())
-        stuntAreas.reset();
-    else
-        stuntAreas = std::make_unique<std::vector<engine::Ref<LaneAsset>>>(BuiltStuntAreas);
+    // Into the list the block already has: laying a block again takes no heap.
+    if (!BuiltStuntAreas.empty() && !stuntAreas) stuntAreas = std::make_unique<std::vector<engine::Ref<LaneAsset>>>();
+    if (stuntAreas) stuntAreas->assign(BuiltStuntAreas.begin(), BuiltStuntAreas.end());
     return true;
 }
 
@@ -216,7 +215,8 @@ std::int32_t RoadBlock::ReturnCollectablesToPool(bool checkMissedOnly) {
         if (!checkMissedOnly) ExtraCollectables.reset();
     }
 
-    stuntAreas.reset();
+    // Emptied, not dropped: an empty list shows no tips, and its storage serves the next use.
+    if (stuntAreas) stuntAreas->clear();
     if (!checkMissedOnly) CountRegularCoins = 0;
     return returned;
 }

@@ -69,7 +69,7 @@ public:
     std::unique_ptr<std::vector<engine::Ref<engine::SceneObject>>> ExtraResources;
     std::unique_ptr<std::vector<engine::Ref<LaneObject>>> HidableCollectables;
     std::unique_ptr<std::vector<engine::Ref<LaneAsset>>> stuntAreas;
-    // The stunt areas as built: leaving the road forgets stuntAreas, a block laid again has them back.
+    // The stunt areas as built: leaving the road empties stuntAreas, a block laid again has them back.
     std::vector<engine::Ref<LaneAsset>> BuiltStuntAreas;
     // The meshes the building registered instead of instantiating; combined at activation.
     MeshCombiner::Request meshCombineGroupList;

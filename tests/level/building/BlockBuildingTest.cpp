@@ -25,6 +25,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/loop/Loop.h"
 #include "level/LevelDataAssets.h"
+#include "level/building/Block_BuildLanes.h"
+#include "level/building/Block_InstantiateLaneObjects.h"
+#include "level/building/Block_InstantiateLevelTriggers.h"
+#include "level/building/Block_InstantiateProps.h"
 #include "level/combine/MeshCombinerBriv.h"
 #include "level/streaming/LevelController_ActivateBlock.h"
 #include "level/building/LevelTrigger.h"
@@ -34,6 +38,7 @@
 #include "level/world/CurveController.h"
 #include "tests/level/blocks/BlockTestKit.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/support/AllocationCounterScope.h"
 
 namespace {
 
@@ -474,6 +479,8 @@ TEST_F(Reuse, OnlyBlocksThatCanComeBackAsBuiltAreParked) {
         {"a row whose curve follows the speed", [this](BlockGroupSO::BlockTemplate& t) { t.LaneObjects = Template()->LaneObjects; }, none,
          false},
         {"a transition block", [](BlockGroupSO::BlockTemplate& t) { t.TransitionBlock = true; }, none, false},
+        {"a starting block", [](BlockGroupSO::BlockTemplate& t) { t.BlockType = Brivo::Enums::BlockType::StartingBlock; }, none, true},
+        {"a junction", [](BlockGroupSO::BlockTemplate& t) { t.BlockType = Brivo::Enums::BlockType::Junction_Right; }, none, false},
         {"a block a junction turn left behind", none, [](RoadBlock& b) { b.MyStatus = Brivo::ObjectStatus::ToBeDestoyed; }, true},
         {"a block still combining", none, [](RoadBlock& b) { b.CombineOngoing = true; }, false},
         {"a block that lost one of its obstacles",
@@ -488,6 +495,69 @@ TEST_F(Reuse, OnlyBlocksThatCanComeBackAsBuiltAreParked) {
         c.run(*b);
         EXPECT_EQ(Park(*b), c.parked);
         EXPECT_EQ(level->ParkedBlocks.Take(*t, false) == b, c.parked);
+        engine::SceneObject::DestroyImmediate(b->gameObject());
+    }
+}
+
+// Parking a block and laying it again, with the replay of its building jobs over what it built
+// (lanes, props, lane objects and group children set up as new), takes no heap once the block has
+// been round once: the store, the block's lists and its names reuse their storage.
+TEST_F(Reuse, ParkingAndLayingAgainTakeNoHeapOnceWarm) {
+    struct Case {
+        const char* what;
+        Brivo::Enums::BlockType type;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"a plain block", Brivo::Enums::BlockType::Default, false},
+        {"a mirrored block", Brivo::Enums::BlockType::Default, true},
+        {"a starting block", Brivo::Enums::BlockType::StartingBlock, false},
+    };
+    using namespace Brivo::JobQueueJobs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = PoolableTemplate();
+        t->BlockType = c.type;
+        RoadBlock* b = Build(t, c.mirrored, "Block");
+        ASSERT_LT(Activate(*b), 300);
+        const std::string built = LookOf(*b);
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            // The jobs are made as the road makes them for any block, new or parked.
+            auto promise = std::make_shared<Brivo::BlockPromise>(t, std::uint8_t{1});
+            Block_BuildLanes lanes(promise, false);
+            Block_InstantiateProps props(promise, false);
+            Block_InstantiateLaneObjects laneObjects(promise, false);
+            Block_InstantiateLevelTriggers triggers(promise, Site::None);
+            Varnel::JobQueue jobs;
+            RoadBlock* again = nullptr;
+            long allocations = 0;
+            {
+                allocation_counter::CountedAllocations counted;
+                b->ReturnCollectablesToPool(false);
+                b->gameObject()->SetActive(false);
+                b->transform()->SetParent(nullptr, false);
+                const bool parked = level->ParkedBlocks.Park(*b);
+                again = parked ? level->ParkedBlocks.Take(*t, c.mirrored) : nullptr;
+                if (again) {
+                    again->Reused = true;
+                    again->gameObject()->SetActive(true);
+                    promise->roadBlock = again;
+                    again->SetData(promise);
+                    lanes.Update(jobs);
+                    props.Update(jobs);
+                    laneObjects.Update(jobs);
+                    triggers.Update(jobs);
+                }
+                allocations = counted.Count();
+            }
+            ASSERT_EQ(again, b) << "the parked block is laid again";
+            if (round > 0) {
+                EXPECT_EQ(allocations, 0);
+            }
+            ASSERT_LT(Activate(*again), 300);
+            EXPECT_EQ(LookOf(*again), built);
+        }
         engine::SceneObject::DestroyImmediate(b->gameObject());
     }
 }
