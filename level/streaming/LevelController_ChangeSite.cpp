@@ -86,7 +86,11 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ChangeSite::RemoveOne() {
             blocks.erase(blocks.begin() + Index);
             const bool beyond = !lastTransitionBlock || p->Position.z > lastTransitionBlock->Position.z;
             if (!b->AlternativeRoute && beyond) distanceDestroyed += p->Template->Length();
-            level.SiteTeardown.Add(*b->gameObject());
+            // A block that went live comes back as built for the next use of its template; the
+            // others are torn down.
+            b->gameObject()->SetActive(false);
+            b->transform()->SetParent(nullptr, false);
+            if (!level.ParkedBlocks.Park(*b)) level.SiteTeardown.Add(*b->gameObject());
         }
     }
     --Index;

@@ -107,7 +107,7 @@ TEST_F(SiteJobs, AChangeAtAnEntranceRemovesTheOldSiteAndStartsTheNewOneBehindThe
 
 // The old site's blocks beyond the entrance leave the world whole in the frame they leave the road,
 // and are destroyed a few a frame afterwards rather than all in one frame.
-TEST_F(SiteJobs, TheOldSitesBlocksLeaveTheWorldWholeAndAreDestroyedAFewAFrame) {
+TEST_F(SiteJobs, TheOldSitesBlocksLeaveTheWorldWholeAndAreParkedOrDestroyedAFewAFrame) {
     LevelManager& level = rig.level();
     const std::shared_ptr<BlockPromise> entrance = ShowEntrance();
     ASSERT_TRUE(entrance) << log.All();
@@ -124,10 +124,16 @@ TEST_F(SiteJobs, TheOldSitesBlocksLeaveTheWorldWholeAndAreDestroyedAFewAFrame) {
     };
     ASSERT_TRUE(level.ChangeSite(kNew, true, false, 0, entrance->roadBlock.Get(), false));
 
-    std::size_t gone = 0;
-    for (int frame = 0; frame < 600 && gone < old.size(); ++frame) {
+    // A block that went live is parked for the next use of its template; the others are destroyed.
+    const auto parked = [](const engine::SceneObject* o) {
+        const Brivo::RoadBlock* b = o->GetComponent<Brivo::RoadBlock>();
+        return b && b->MyStatus == Brivo::ObjectStatus::Pooled;
+    };
+    std::size_t gone = 0, kept = 0;
+    for (int frame = 0; frame < 600 && gone + kept < old.size(); ++frame) {
         rig.stream.Frame(false);
         std::size_t now = 0;
+        kept = 0;
         for (const auto& ref : old) {
             const engine::SceneObject* o = ref.Get();
             if (!o) {
@@ -137,12 +143,14 @@ TEST_F(SiteJobs, TheOldSitesBlocksLeaveTheWorldWholeAndAreDestroyedAFewAFrame) {
             if (!onRoad(o)) {
                 EXPECT_FALSE(o->activeInHierarchy()) << o->name() << " is off the road but still in the world at frame " << frame;
                 EXPECT_EQ(o->transform()->parent(), nullptr) << o->name();
+                if (parked(o)) ++kept;
             }
         }
         EXPECT_LE(now - gone, Brivo::BlockTeardown::kPerFrame) << "blocks destroyed in frame " << frame;
         gone = now;
     }
-    EXPECT_EQ(gone, old.size()) << "blocks of the old site left over";
+    EXPECT_EQ(gone + kept, old.size()) << "blocks of the old site left over";
+    EXPECT_GE(level.ParkedBlocks.Count(), kept) << "the store holds what it parked, beside the blocks left behind before";
     // Blocks laid after the ones looked at may still be waiting their frame.
     for (int frame = 0; frame < 60 && level.SiteTeardown.Count() > 0; ++frame) rig.stream.Frame(false);
     EXPECT_EQ(level.SiteTeardown.Count(), 0u);
