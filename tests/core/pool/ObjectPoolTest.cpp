@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/support/AllocationCounterScope.h"
 
 namespace {
 
@@ -190,6 +192,56 @@ TEST_F(ObjectPoolFixture, TypedTakesPickTheLatestParkedItemOfTheirType) {
     EXPECT_EQ(made->Type(), 2);
     EXPECT_EQ(NameOf(made), "Coin(not pooled - active) id 3");
     EXPECT_EQ(made->GetReference().ObjectInstanceId(), made->InstanceId);
+}
+
+// Lending parked objects and taking them back, by each way in and out, renames, moves and relinks
+// them in place: once every item has been out and back, a round takes no heap.
+TEST_F(ObjectPoolFixture, TakingAndReturningWarmItemsTakesNoHeap) {
+    struct Case {
+        const char* what;
+        std::function<ObjectPool::ItemPtr(ObjectPool&)> take;
+        std::function<void(ObjectPool&, ObjectPool::ObjectPoolItem&)> back;
+    };
+    const auto throughItem = [](ObjectPool&, ObjectPool::ObjectPoolItem& item) { item.ReturnToPool(true); };
+    const Case cases[] = {
+        {"a plain take", [](ObjectPool& p) { return p.TakeItem(true); }, throughItem},
+        {"a take by reference", [](ObjectPool& p) { return p.TakeItemReference(true).Item(); }, throughItem},
+        {"a typed take", [this](ObjectPool& p) { return p.TakeItem(1, coin->transform(), true); }, throughItem},
+        {"a return through the pool", [](ObjectPool& p) { return p.TakeItem(false); },
+         [](ObjectPool& p, ObjectPool::ObjectPoolItem& item) {
+             item.Active = false;
+             p.ReturnToPool(item, true);
+         }},
+    };
+    constexpr int kItems = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjectPool p(coin->transform(), "warm", kItems);
+        p.DefaultParent = parked->transform();
+        for (int i = 0; i < kItems; ++i) {
+            engine::SceneObject* made = engine::SceneObject::Instantiate(*coin);
+            p.AddItemToPool(made->transform(), 1, true);
+        }
+        std::vector<ObjectPool::ItemPtr> out;
+        out.reserve(kItems);
+        for (int round = 0; round < 3; ++round) {
+            long allocations = 0;
+            {
+                allocation_counter::CountedAllocations counted;
+                for (int i = 0; i < kItems; ++i) out.push_back(c.take(p));
+                for (const auto& item : out)
+                    if (item) c.back(p, *item);
+                out.clear();
+                allocations = counted.Count();
+            }
+            EXPECT_EQ(p.CountAvailable(), kItems) << "round " << round;
+            EXPECT_EQ(p.CountInstantiated, 0) << "every take came from the parked items";
+            if (round > 0) {
+                EXPECT_EQ(allocations, 0) << "round " << round;
+            }
+        }
+        p.Clear();
+    }
 }
 
 TEST_F(ObjectPoolFixture, ClearDestroysEveryObjectAndLaterReturnsAreLogged) {
