@@ -175,8 +175,10 @@ std::shared_ptr<engine::AudioClip> ResLoad::getAudioEffectClip(AudioEffectClips 
 
 // -- Images
 
-std::shared_ptr<engine::Sprite> ResLoad::GetImage(Images imageName) {
-    if (imageName == Images::None || !instance) {
+std::shared_ptr<engine::Sprite> ResLoad::GetImage(Images imageName) { return GetImage(instance.Get(), imageName); }
+
+std::shared_ptr<engine::Sprite> ResLoad::GetImage(const ResLoad* registry, Images imageName) {
+    if (imageName == Images::None || !registry) {
         Log::WriteError("Sprite not found. ImageName: " + Enums::ToString(imageName));
         return nullptr;
     }
@@ -189,8 +191,12 @@ std::shared_ptr<Varnel::AsyncABLoader> ResLoad::GetImageAsync(Images image) {
 
 std::shared_ptr<engine::Sprite> ResLoad::GetLoadedImage(LoadedImages imageName) {
     const ResLoad* registry = instance.Get();
-    if (imageName == LoadedImages::None || !registry || !registry->spritesLinkerAsset) return nullptr;
-    const auto& images = registry->spritesLinkerAsset->LoadedImages;
+    return registry ? registry->LoadedImage(imageName) : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> ResLoad::LoadedImage(LoadedImages imageName) const {
+    if (imageName == LoadedImages::None || !spritesLinkerAsset) return nullptr;
+    const auto& images = spritesLinkerAsset->LoadedImages;
     const auto i = static_cast<std::size_t>(imageName);
     return i < images.size() ? Varnel::SpriteFromImage(images[i]) : nullptr;
 }
@@ -199,19 +205,29 @@ std::shared_ptr<engine::Sprite> ResLoad::GetLoadedImage(LoadedImages imageName) 
 
 Enums::Theme ResLoad::GetThemeFromSite(Enums::Site site) {
     const ResLoad* registry = instance.Get();
-    if (!registry || !registry->themeInfoAsset) return Enums::Theme::None;
-    return registry->themeInfoAsset->GetSiteTheme(site);
+    return registry ? registry->SiteTheme(site) : Enums::Theme::None;
+}
+
+Enums::Theme ResLoad::SiteTheme(Enums::Site site) const {
+    return themeInfoAsset ? themeInfoAsset->GetSiteTheme(site) : Enums::Theme::None;
 }
 
 LaneObjectAssetType ResLoad::GetLaneObjectAssetType(Enums::LaneObjectType type, bool) {
     const ResLoad* registry = instance.Get();
-    if (!registry || !registry->laneObjectInfoAsset) return LaneObjectAssetType::None;
-    return registry->laneObjectInfoAsset->GetLaneObjectAssetType(type);
+    return registry ? registry->LaneObjectAssetTypeOf(type) : LaneObjectAssetType::None;
+}
+
+LaneObjectAssetType ResLoad::LaneObjectAssetTypeOf(Enums::LaneObjectType type) const {
+    return laneObjectInfoAsset ? laneObjectInfoAsset->GetLaneObjectAssetType(type) : LaneObjectAssetType::None;
 }
 
 bool ResLoad::IsLaneObjectPowerUp(Enums::LaneObjectType type) {
     const ResLoad* registry = instance.Get();
-    return registry && registry->laneObjectInfoAsset && registry->laneObjectInfoAsset->IsLaneObjectPowerUp(type);
+    return registry && registry->IsPowerUp(type);
+}
+
+bool ResLoad::IsPowerUp(Enums::LaneObjectType type) const {
+    return laneObjectInfoAsset && laneObjectInfoAsset->IsLaneObjectPowerUp(type);
 }
 
 std::shared_ptr<ItemAsset> ResLoad::FindItemAsset(Enums::GLOBALTYPE type) const {

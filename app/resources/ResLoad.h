@@ -109,13 +109,18 @@ public:
     // The first frame: effect sounds, then the first load.
     void Start() override;
 
+    // The static look-ups ask the registry in place (instance); each has a twin asking a registry the
+    // caller holds (a member, or a static naming the registry, null: none).
+
     // -- Images
     // Sync "Sprites/" + name + ".png"; None or no registry: "Sprite not found. ImageName: " + name.
     static std::shared_ptr<engine::Sprite> GetImage(Images imageName);
+    static std::shared_ptr<engine::Sprite> GetImage(const ResLoad* registry, Images imageName);
     // The queue's loader of the same key (also for None); its sprite() is the image.
     static std::shared_ptr<Varnel::AsyncABLoader> GetImageAsync(Images image);
     // The sprite linker's image; null for None, without a registry or for an empty slot.
     static std::shared_ptr<engine::Sprite> GetLoadedImage(LoadedImages imageName);
+    std::shared_ptr<engine::Sprite> LoadedImage(LoadedImages imageName) const;
 
     // -- Sounds
     // A preloaded effect; a missing one: "Audio clip was null: " + name.
@@ -129,6 +134,8 @@ public:
     // name, and "".
     static std::string GetLaneObjectPath(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset,
                                          std::int32_t assetIndex);
+    static std::string GetLaneObjectPath(const ResLoad* registry, Enums::Site site, Enums::LaneObjectType type,
+                                         bool usesSharedAsset, std::int32_t assetIndex);
     static std::string GetSiteTemplatePath(Enums::Site site);
     static std::string GetEffectTemplatePath(EffectTemplates t);
     static std::string GetRepairablePath(RepairableType type);
@@ -150,8 +157,11 @@ public:
     // bits 0-7 usesSharedAsset, 8-23 the type, 24-31 the asset index.
     static std::int32_t LaneObjectCacheKey(Enums::LaneObjectType type, bool usesSharedAsset, std::int32_t assetIndex);
     static Template GetLaneObjectCached(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset, std::int32_t assetIndex);
+    Template CachedLaneObject(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset, std::int32_t assetIndex) const;
     static void AddLaneObjectCached(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset, std::int32_t assetIndex,
                                     Template lanePrefab);
+    void CacheLaneObject(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset, std::int32_t assetIndex,
+                         Template lanePrefab);
     Template GetSiteTerrainCached(Enums::Site site, std::int32_t assetIndex) const;
     void AddSiteTerrainCached(Enums::Site site, std::int32_t assetIndex, Template terrain);
     Template GetLanePartCached(Enums::Site site, std::int32_t assetIndex) const;
@@ -163,8 +173,11 @@ public:
 
     // -- Look-ups in the authored data
     static Enums::Theme GetThemeFromSite(Enums::Site site);
+    Enums::Theme SiteTheme(Enums::Site site) const;
     static LaneObjectAssetType GetLaneObjectAssetType(Enums::LaneObjectType type, bool editMode = false);
+    LaneObjectAssetType LaneObjectAssetTypeOf(Enums::LaneObjectType type) const;
     static bool IsLaneObjectPowerUp(Enums::LaneObjectType type);
+    bool IsPowerUp(Enums::LaneObjectType type) const;
     // Missing: "FindItemAsset item not found " + number + " " + name.
     std::shared_ptr<ItemAsset> FindItemAsset(Enums::GLOBALTYPE type) const;
     // Sites 1..5, each level group before its transition group; none: "Block not found " + ...

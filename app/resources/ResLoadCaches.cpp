@@ -35,8 +35,12 @@ std::int32_t ResLoad::LaneObjectCacheKey(Enums::LaneObjectType type, bool usesSh
 ResLoad::Template ResLoad::GetLaneObjectCached(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset,
                                                std::int32_t assetIndex) {
     const ResLoad* registry = instance.Get();
-    if (!registry) return nullptr;
-    const auto perSite = registry->DictSiteToDictLaneObjectTemplate.Get(SiteKey(site));
+    return registry ? registry->CachedLaneObject(site, type, usesSharedAsset, assetIndex) : nullptr;
+}
+
+ResLoad::Template ResLoad::CachedLaneObject(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset,
+                                            std::int32_t assetIndex) const {
+    const auto perSite = DictSiteToDictLaneObjectTemplate.Get(SiteKey(site));
     if (!perSite) return nullptr;
     auto it = perSite->find(LaneObjectCacheKey(type, usesSharedAsset, assetIndex));
     return it == perSite->end() ? nullptr : it->second;
@@ -44,9 +48,13 @@ ResLoad::Template ResLoad::GetLaneObjectCached(Enums::Site site, Enums::LaneObje
 
 void ResLoad::AddLaneObjectCached(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset,
                                   std::int32_t assetIndex, Template lanePrefab) {
-    ResLoad* registry = instance.Get();
-    if (!registry) return;
-    auto& perSite = PerSite(registry->DictSiteToDictLaneObjectTemplate, SiteKey(site), [] {
+    if (ResLoad* registry = instance.Get())
+        registry->CacheLaneObject(site, type, usesSharedAsset, assetIndex, std::move(lanePrefab));
+}
+
+void ResLoad::CacheLaneObject(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset, std::int32_t assetIndex,
+                              Template lanePrefab) {
+    auto& perSite = PerSite(DictSiteToDictLaneObjectTemplate, SiteKey(site), [] {
         auto map = std::make_shared<std::unordered_map<std::int32_t, Template>>();
         map->reserve(kLaneObjectsPerSite);
         return map;

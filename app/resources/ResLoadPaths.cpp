@@ -14,11 +14,16 @@ std::string ResLoad::AssetIndexText(std::int32_t assetIndex) { return AssetKeys:
 
 std::string ResLoad::GetLaneObjectPath(Enums::Site site, Enums::LaneObjectType type, bool usesSharedAsset,
                                        std::int32_t assetIndex) {
-    const LaneObjectAssetType assetType = GetLaneObjectAssetType(type, false);
+    return GetLaneObjectPath(instance.Get(), site, type, usesSharedAsset, assetIndex);
+}
+
+std::string ResLoad::GetLaneObjectPath(const ResLoad* registry, Enums::Site site, Enums::LaneObjectType type,
+                                       bool usesSharedAsset, std::int32_t assetIndex) {
+    const LaneObjectAssetType assetType = registry ? registry->LaneObjectAssetTypeOf(type) : LaneObjectAssetType::None;
     switch (assetType) {
         case LaneObjectAssetType::Obstacle: {
             std::string key = "Prefabs/LaneObjects/Obstacles/";
-            key += ToString(GetThemeFromSite(site));
+            key += ToString(registry->SiteTheme(site));
             if (usesSharedAsset) {
                 key += "/Shared/";
             } else {

@@ -7,7 +7,6 @@
 #include "core/config/GameConstant.h"
 #include "app/input/InputHandler.h"
 #include "app/root/LocalNotificationsControllerBase.h"
-#include "app/root/RootRunHost.h"
 #include "core/logging/RenderTimeCollector.h"
 #include "app/resources/ResLoadBase.h"
 #include "engine/assets/AssetStore.h"
@@ -48,9 +47,6 @@ void Main::Awake() {
     LoadingScreenObjects.clear();
     LoadingScreenObjects.reserve(1);
     instance = this;
-    // The run reaches the root through its context from here on, in the menu as in a level: the
-    // tutorial and the skill executer live on the root's object and outlive every level.
-    InstallRootRunHost();
     LevelEventSource::Install();
     // The run opens the meta game's screens and feeds its HUD through these.
     RunContext context = RunContext::Current();

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "runmodes/skills/SkillExecuter.h"
-#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "scenes/legacyui/EventHandler.h"
 #include "scenes/legacyui/UIController.h"
@@ -137,12 +136,6 @@ public:
 RunHost& RootRunHost() {
     static RootHost host;
     return host;
-}
-
-void InstallRootRunHost() {
-    RunContext context = RunContext::Current();
-    context.host = &RootRunHost();
-    RunContext::Install(context);
 }
 
 }  // namespace Brivo

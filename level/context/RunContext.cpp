@@ -17,7 +17,7 @@ RunContext& Installed() {
 }  // namespace
 
 RunCameras& RunContext::Cameras() const { return cameras ? *cameras : RunCameras::None(); }
-RunHost& RunContext::Host() const { return host ? *host : RunHost::None(); }
+RunHost& RunContext::Host() const { return host ? *host : RunHost::Given(); }
 RunResources& RunContext::Resources() const { return resources ? *resources : RunResources::Given(); }
 RunAudio& RunContext::Audio() const { return audio ? *audio : RunAudio::Given(); }
 RunLoadingScreen& RunContext::LoadingScreen() const {

@@ -2,12 +2,13 @@
 // What the run (the level, the runner and its movement modes) asks of the game around it: the
 // camera rig that films it, the application root that hosts it, the asset registry, the sound, the
 // loading overlay and the meta game's screens. The run never includes those layers; it reaches
-// them through the interfaces held here. The root hands the run its host as it
-// wakes, before any level (the tutorial and the skill executer live on the root's object and run in
-// the menu too), and each upper service hands its own member as it comes up, keeping the others
-// (copy Current, set the member, Install). Until then, and in a process with no game around the
-// run, every member is a do-nothing stand-in. The run's objects are made by scene loads and pools,
-// not by the level with arguments, so they reach the context through Current.
+// them through the interfaces held here. The host, the registry, the sound and the loading overlay
+// left null are the ones the game's libraries gave as they loaded (the stand-ins in a process
+// without them); the scenes above the run reach the root's host the same way, so a context naming
+// a host of its own serves them too. The camera rig and the meta game's screens are handed over
+// as those services come up, keeping the others (copy Current, set the member, Install). The run's
+// objects are made by scene loads and pools, not by the level with arguments, so they reach the
+// context through Current.
 namespace Brivo {
 
 class RunAudio;
@@ -20,7 +21,7 @@ class RunScreens;
 struct RunContext {
     // The camera rig filming the run; null: none.
     RunCameras* cameras = nullptr;
-    // The application root hosting the run; null: none.
+    // The application root hosting the run; null: the one the game's library gave.
     RunHost* host = nullptr;
     // The asset registry; null: the one the game's library gave.
     RunResources* resources = nullptr;
@@ -38,11 +39,11 @@ struct RunContext {
     RunLoadingScreen& LoadingScreen() const;
     RunScreens& Screens() const;
 
-    // The context of the level in play (the do-nothing one while none was handed over).
+    // The context of the level in play (every member null while none was handed over).
     static const RunContext& Current();
-    // The root hands the run its context; the pointed-to services outlive the level.
+    // The game hands the run its context; the pointed-to services outlive the level.
     static void Install(const RunContext& context);
-    // Back to the do-nothing context.
+    // Back to the context with every member null.
     static void Clear();
 };
 

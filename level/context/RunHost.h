@@ -74,7 +74,7 @@ public:
     // Fingers on the screen now; 0 without input.
     virtual std::int32_t TouchCount() const { return 0; }
 
-    // The stand-in used while no root was handed to the run.
+    // The stand-in, used in a process with no root.
     static RunHost& None();
 
     // -- The legacy HUD and the legacy command table, held by the root's scenes.
@@ -114,8 +114,8 @@ public:
     virtual std::int32_t InputUsedForFrame() const { return 0; }
     virtual void SetInputUsedForFrame(std::int32_t /*frames*/) {}
 
-    // The root's host, given as the root's library loads, else the stand-in. The scenes reach the
-    // root through it, in the menu as in a level and before the root is up.
+    // The root's host, given as the root's library loads, else the stand-in. Read by the context
+    // only: the run and the scenes reach the root through RunContext::Current().Host().
     static RunHost& Given();
     // The root gives its host as its library loads; null: back to the stand-in.
     static void Give(RunHost* host);

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "core/resources/MaterialCopy.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "engine/scene/Transform.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -25,7 +26,8 @@ engine::Transform* PlayerCharacter() {
 
 void MakeActiveCamera(const engine::Transform* carrier) {
     if (!carrier) return;
-    if (engine::Camera* camera = carrier->gameObject()->GetComponent<engine::Camera>()) RunHost::Given().SetActiveCamera(camera);
+    if (engine::Camera* camera = carrier->gameObject()->GetComponent<engine::Camera>())
+        RunContext::Current().Host().SetActiveCamera(camera);
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ void CutsceneCameraController::ActivateSuperHeroCutScene() {
     if (engine::VirtualCamera* one = CutsceneVirtualCamOne.Get()) one->follow = player;
     if (two) {
         two->follow = player;
-        if (const engine::Camera* active = RunHost::Given().ActiveCamera())
+        if (const engine::Camera* active = RunContext::Current().Host().ActiveCamera())
             two->transform()->setPosition(active->transform()->position() + glm::vec3(0.0f, 30.0f, -5.0f));
     }
     gameObject()->SetActive(true);

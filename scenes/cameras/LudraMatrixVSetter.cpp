@@ -4,6 +4,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "level/context/RunResources.h"
 #include "engine/scene/Transform.h"
@@ -22,7 +23,7 @@ void LudraMatrixVSetter::Start() {
 }
 
 void LudraMatrixVSetter::LateUpdate() {
-    engine::Camera* active = RunHost::Given().ActiveCamera();
+    engine::Camera* active = RunContext::Current().Host().ActiveCamera();
     engine::Camera* dummy = DummyCamera.Get();
     engine::Transform* dummyTransform = DummyCameraTransform.Get();
     if (!active) {

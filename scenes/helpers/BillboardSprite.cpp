@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -67,7 +68,7 @@ void BillboardSprite::Update() {
             Col = cell.col;
         }
     }
-    if (engine::Camera* camera = RunHost::Given().ActiveCamera()) {
+    if (engine::Camera* camera = RunContext::Current().Host().ActiveCamera()) {
         const glm::vec3 forward = self->position() - camera->transform()->position();
         if (glm::dot(forward, forward) > 0) self->setRotation(engine::Transform::LookRotation(forward));
     }

@@ -5,6 +5,7 @@
 
 #include "core/logging/Log.h"
 #include "core/tools/Tools.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 
 namespace Varnel::Input {
@@ -26,7 +27,7 @@ void EventHandlerBase::Awake() {
     cachedEventsList.reserve(2);
 }
 
-void EventHandlerBase::Update() { inputPressDelay -= Brivo::RunHost::Given().UnscaledDeltaTime(); }
+void EventHandlerBase::Update() { inputPressDelay -= Brivo::RunContext::Current().Host().UnscaledDeltaTime(); }
 
 void EventHandlerBase::LateUpdate() { RunQueuedEvents(); }
 
@@ -56,7 +57,8 @@ void EventHandlerBase::DefaultBehaviour(ID id, const std::string& arg, engine::T
     } else {
         Log::WriteError(this, "handler is null " + Brivo::Enums::ToString(id));
     }
-    if (Brivo::RunHost& root = Brivo::RunHost::Given(); root.InputUsedForFrame() <= 0) root.SetInputUsedForFrame(1);
+    Brivo::RunHost& root = Brivo::RunContext::Current().Host();
+    if (root.InputUsedForFrame() <= 0) root.SetInputUsedForFrame(1);
 }
 
 bool EventHandlerBase::HaveHandler(ID id) const {
@@ -80,7 +82,7 @@ void EventHandlerBase::SetHandlersBase() {
     DBehaviour& back = handlers[static_cast<std::size_t>(ID::Button_Back)];
     if (back) Log::WriteError(this, "Varnel.Input.ID.Button_Back handler set from project");
     back = [](ID, const std::string&, engine::Transform*) {
-        Brivo::RunHost::Given().HandleEscapeButton();
+        Brivo::RunContext::Current().Host().HandleEscapeButton();
     };
 }
 

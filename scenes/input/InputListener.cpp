@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "level/context/RunResources.h"
 
@@ -82,7 +83,7 @@ void InputListener::OnPointerUp(engine::PointerEventData&) {
 }
 
 void InputListener::OnPointerClick(engine::PointerEventData& eventData) {
-    Brivo::RunHost& root = Brivo::RunHost::Given();
+    Brivo::RunHost& root = Brivo::RunContext::Current().Host();
     const std::int32_t used = root.InputUsedForFrame();
     if (used > 0) return;
     root.SetInputUsedForFrame(used + 1);

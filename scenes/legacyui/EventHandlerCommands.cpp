@@ -8,6 +8,7 @@
 #include "core/logging/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "level/context/RunResources.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
@@ -34,7 +35,7 @@ DataHandler* Data() {
 // The run's tutorial system; made on the application root's object when the run has none.
 TutorialSystem* EnsureTutorialSystem() {
     if (TutorialSystem* tutorials = TutorialSystem::Instance()) return tutorials;
-    engine::SceneObject* root = RunHost::Given().RootObject();
+    engine::SceneObject* root = RunContext::Current().Host().RootObject();
     if (!root) {
         Varnel::Log::WriteError("TutorialSystem needs the application root");
         return nullptr;
@@ -86,7 +87,7 @@ void EventHandler::Button_TryToDoRepairs() {
     if (MissionFixes* fixes = MissionFixes::instance.Get()) fixes->TryToDoRepairs();
 }
 
-void EventHandler::Button_CloseApplication() { RunHost::Given().Quit(); }
+void EventHandler::Button_CloseApplication() { RunContext::Current().Host().Quit(); }
 
 void EventHandler::Event_Mission_Tutorial() { EnsureTutorialSystem(); }
 
@@ -100,7 +101,7 @@ std::string EventHandler::ChaseTemplatePath(std::int32_t missionIndex) { return 
 
 void EventHandler::Event_Mission_Chase() {
     LevelManager* level = LevelManager::Instance();
-    const RuntimeStatisticsData* stats = RunHost::Given().RuntimeStatistics();
+    const RuntimeStatisticsData* stats = RunContext::Current().Host().RuntimeStatistics();
     if (!level || !stats || stats->CurrentMissionIndex < 0) {
         Varnel::Log::WriteError("Event_Mission_Chase outside a mission's level start");
         return;

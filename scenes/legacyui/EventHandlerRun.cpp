@@ -6,6 +6,7 @@
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "playerdata/data/DataHandler.h"
 #include "playerdata/data/IntValues.h"
@@ -25,7 +26,7 @@ using Varnel::UserDataHandling::IntValues;
 void EventHandler::Button_StartGame(const std::string& arg) {
     engine::Transform* player = GameConstant::PlayerTransform.Get();
     if (!player || !player->gameObject()->activeInHierarchy()) return;
-    RunHost& root = RunHost::Given();
+    RunHost& root = RunContext::Current().Host();
     if (!root.RuntimeStatistics()) return;
     const GAMESTATE state = root.GameState();
     if (state != GAMESTATE::MainMenu) {
@@ -58,7 +59,7 @@ void EventHandler::Button_StartGame(const std::string& arg) {
 }
 
 void EventHandler::Button_Menu(const std::string& arg) {
-    RunHost& root = RunHost::Given();
+    RunHost& root = RunContext::Current().Host();
     // Without the root's object there is no root to go back with.
     if (!root.RootObject()) return;
     const GAMESTATE state = root.GameState();
@@ -74,7 +75,7 @@ void EventHandler::Button_Menu(const std::string& arg) {
 }
 
 void EventHandler::Button_BackToMenu() {
-    RunHost::Given().LoadMenu("", GAMESTATE::MainMenu);
+    RunContext::Current().Host().LoadMenu("", GAMESTATE::MainMenu);
 }
 
 }  // namespace Brivo

@@ -8,6 +8,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr float kHalfTurnSeconds = 0.5f;
 
 std::int32_t RunStuntScore() {
-    const RuntimeStatisticsData* stats = RunHost::Given().RuntimeStatistics();
+    const RuntimeStatisticsData* stats = RunContext::Current().Host().RuntimeStatistics();
     return stats ? stats->GetValue(Enums::RUNTIMESTAT::StuntScoreGained) : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "runner/MainCharacterController.h"
@@ -36,7 +37,7 @@ void MainMenuCamera::Awake() {
 }
 
 void MainMenuCamera::Start() {
-    if (engine::SceneObject* root = RunHost::Given().RootObject()) {
+    if (engine::SceneObject* root = RunContext::Current().Host().RootObject()) {
         engine::Transform* rootTransform = root->transform();
         for (std::size_t i = 0; i < 2; ++i)
             if (engine::Transform* child = rootTransform->GetChild(i)) child->setPosition({0, 0, 0});
@@ -67,7 +68,7 @@ void MainMenuCamera::ShowMenuCharacter(bool show) {
                 camera->setEnabled(false);
                 camera->setEnabled(true);
             }
-        RunHost::Given().SetActiveCamera(cameras->mainCamera.Get());
+        RunContext::Current().Host().SetActiveCamera(cameras->mainCamera.Get());
     }
     MenuCharController* characters = MenuCharacterController.Get();
     if (!characters) return;

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "level/context/RunResources.h"
 #include "playerdata/tables/GeneralConfigsAsset.h"
@@ -422,7 +423,7 @@ MainCharacterController* MenuCharController::GetCharacter(Enums::Character chara
 }
 
 void MenuCharController::OnDestroy() {
-    if (RunHost::Given().Quitting()) return;
+    if (RunContext::Current().Host().Quitting()) return;
     CancelSwap();
     CancelEntranceAnims();
     for (auto& [type, pool] : menuEffectPools)

@@ -19,6 +19,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "core/resources/MaterialCopy.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 #include "level/context/RunResources.h"
 #include "engine/scene/Transform.h"
@@ -71,7 +72,7 @@ engine::Camera* ModelPreviewSceneController::PreviewCamera() const {
 
 void ModelPreviewSceneController::Start() {
     if (const engine::Transform* t = Terrain2.Get()) terrain2Start_ = t->position();
-    if (engine::Camera* camera = PreviewCamera()) RunHost::Given().SetActiveCamera(camera);
+    if (engine::Camera* camera = PreviewCamera()) RunContext::Current().Host().SetActiveCamera(camera);
     ListDropdownOptions = {"Everything"};
     for (const ListInfo& list : ListInfos) ListDropdownOptions.push_back(list.Name);
     if (engine::Transform* player = GameConstant::PlayerTransform.Get()) player->setPosition(player->position() + glm::vec3(-5, 0, 0));
@@ -207,7 +208,7 @@ void ModelPreviewSceneController::Update() {
         }
     }
 
-    engine::Camera* camera = RunHost::Given().ActiveCamera();
+    engine::Camera* camera = RunContext::Current().Host().ActiveCamera();
     if (engine::Transform* sphere = RotationSphere.Get(); sphere && camera) {
         sphere->setPosition(camera->ViewportToWorldPoint({0.8f, 0.1f, 2.0f}));
         if (ActiveTemplate >= 0 && static_cast<std::size_t>(ActiveTemplate) < ListNeedLoad.size())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/context/RunContext.h"
 #include "level/context/RunHost.h"
 
 namespace Brivo {
@@ -14,7 +15,7 @@ void NotificationLog::addNotificationToList(Notification notification) {
 }
 
 void NotificationLog::removeNotificationFromList(const Notification& notification) {
-    NotificationLog* kept = RunHost::Given().NotificationLog();
+    NotificationLog* kept = RunContext::Current().Host().NotificationLog();
     if (!kept) return;
     NotificationLog& log = *kept;
     auto& list = log.listNotifications;

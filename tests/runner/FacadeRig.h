@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace facadetest {
 
@@ -116,6 +118,9 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
+        resources_.emplace(*registry);
+        // The run reads its tuning and the characters through the player's data, whose host (the
+        // root's) reads the registry in place.
         Brivo::ResLoad::instance = registry;
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
@@ -165,6 +170,7 @@ protected:
         Brivo::LevelManager::SetInstance(nullptr);
         Brivo::ResLoad::instance = nullptr;
         Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
         AssetTest::TearDown();
     }
 
@@ -184,6 +190,8 @@ protected:
     int Power() const { return energy->GetRuntimeEnergy(Brivo::EnergyType::Power).curValueInt; }
 
     Brivo::ResLoad* registry = nullptr;
+    // The run reaches the rig's registry through its context.
+    std::optional<runtest::RunResourcesScope> resources_;
     Brivo::GeneralConfigsAsset* tuning = nullptr;
     Brivo::Main* root = nullptr;
     Brivo::RuntimeStatisticsData* stats = nullptr;

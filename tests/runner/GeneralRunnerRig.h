@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "playerdata/data/RuntimeStatisticsBase.h"
 #include "app/resources/ResLoad.h"
@@ -28,6 +29,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace runnertest {
 
@@ -55,6 +57,9 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
+        resources_.emplace(*registry);
+        // The run reads its tuning and the characters through the player's data, whose host (the
+        // root's) reads the registry in place.
         Brivo::ResLoad::instance = registry;
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
@@ -115,6 +120,7 @@ protected:
         Brivo::LevelManager::SetInstance(nullptr);
         Brivo::ResLoad::instance = nullptr;
         Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
         AssetTest::TearDown();
     }
 
@@ -153,6 +159,8 @@ protected:
     }
 
     Brivo::ResLoad* registry = nullptr;
+    // The run reaches the rig's registry through its context.
+    std::optional<runtest::RunResourcesScope> resources_;
     Brivo::GeneralConfigsAsset* tuning = nullptr;
     Brivo::Main* root = nullptr;
     Brivo::LevelManager* level = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace movertest {
 
@@ -105,6 +107,9 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
+        resources_.emplace(*registry);
+        // The run reads its tuning and the characters through the player's data, whose host (the
+        // root's) reads the registry in place.
         Brivo::ResLoad::instance = registry;
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
@@ -151,6 +156,7 @@ protected:
         Brivo::LevelManager::SetInstance(nullptr);
         Brivo::ResLoad::instance = nullptr;
         Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
         AssetTest::TearDown();
     }
 
@@ -191,6 +197,8 @@ protected:
     std::int32_t Stat(RUNTIMESTAT stat) const { return root->RuntimeStatisticsBaseValues->GetValue(stat); }
 
     Brivo::ResLoad* registry = nullptr;
+    // The run reaches the rig's registry through its context.
+    std::optional<runtest::RunResourcesScope> resources_;
     Brivo::Main* root = nullptr;
     Varnel::LoadingScreenBase* loading = nullptr;
     Brivo::LevelManager* level = nullptr;

@@ -82,7 +82,6 @@ protected:
     void TearDown() override {
         Varnel::Skills::SuperPowersSkill::SuperPowersActive = false;
         engine::UnseedGenerators();
-        Brivo::DataHandler::instance = nullptr;
         MoverRig::TearDown();
     }
 

@@ -38,6 +38,7 @@
 #include "tests/level/streaming/StreamRig.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/runner/GeneralRunnerRig.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace {
 
@@ -699,10 +700,7 @@ TEST(Teleport, RebuildsTheLookAheadOfTheNewSiteFromZeroBeforeTheRunGoesOn) {
     engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
     registryObject->SetActive(false);
     auto* registry = registryObject->AddComponent<Brivo::ResLoad>();
-    Brivo::ResLoad::instance = registry;
-    struct Unset {
-        ~Unset() { Brivo::ResLoad::instance = nullptr; }
-    } unset;
+    const runtest::RunResourcesScope resources(*registry);
     registry->SiteTemplates[static_cast<std::size_t>(Site::MiniScene_SweetTown)] = to;
     auto* loading = engine::SceneObject::Create("Loading")->AddComponent<Varnel::LoadingScreenBase>();
     Brivo::LevelManager& level = rig.level();

@@ -19,7 +19,7 @@
 #include "scenes/legacyui/TimerUpdater.h"
 #include "tests/scenes/CommandTableTestSupport.h"
 #include "tests/scenes/ScenesTestSupport.h"
-#include "tests/support/GivenHostScope.h"
+#include "tests/support/RunHostScope.h"
 
 namespace {
 
@@ -195,13 +195,14 @@ protected:
 TEST_F(Billboards, ItStartsFromItsPlaceOnTheTrackAndAdvancesOneImagePerStep) {
     engine::SceneObject* eye = engine::SceneObject::Create("Eye");
     eye->transform()->setPosition({10.0f, 0.0f, 7.5f});
-    // The camera the root films with, from a host of the test's own: the billboard asks nothing else.
+    // The camera the root films with, from a host of the test's own in the run's context: the
+    // billboard asks nothing else.
     struct Filming final : Brivo::RunHost {
         engine::Camera* camera = nullptr;
         engine::Camera* ActiveCamera() const override { return camera; }
     } host;
     host.camera = eye->AddComponent<engine::Camera>();
-    const runtest::GivenHostScope given(host);
+    const runtest::RunHostScope hosted(host);
     BillboardSprite* billboard = Make({0.0f, 0.0f, 7.5f}, 36, 6, 6);
     billboard->AnimDuration = 100;  // hold the animation
     Frames(1);

@@ -80,6 +80,8 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
+        // The registry in place, not one in the run's context: the bar (a scene above the run) and
+        // the root's player-data host read the registry in place.
         Brivo::ResLoad::instance = registry;
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
@@ -375,7 +377,7 @@ TEST_F(TopBar, PowerCountAndItsAnimation) {
 }
 
 TEST_F(TopBar, TheRunsPowerCountReachesTheBarThroughTheRootsHost) {
-    // The root came up with the bar: it handed the run its host.
+    // The root came up with the bar: the run reaches it through its context's host.
     Brivo::RunHost& host = Brivo::RunContext::Current().Host();
     ASSERT_NE(&host, &Brivo::RunHost::None());
     host.UpdatePowerCountText(4);

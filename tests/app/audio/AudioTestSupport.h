@@ -50,6 +50,8 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("ResLoad");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
+        // The registry in place, not one in the run's context: the audio system (above the run)
+        // reads its clips from the registry in place.
         Brivo::ResLoad::instance = registry;
         registry->soundEffectClips = std::make_unique<std::unordered_map<std::int32_t, std::shared_ptr<engine::AudioClip>>>();
         for (AudioEffectClips clip : {AudioEffectClips::Click, AudioEffectClips::Jump, AudioEffectClips::Landing,

@@ -185,15 +185,17 @@ TEST_F(Creation, QuitMarksFailuresAsExpectedAndAsksTheEngine) {
     engine::AppInfo::SetQuitHook(nullptr);
 }
 
-TEST_F(Creation, TheRootHandsTheRunItsHostAndLeavesTheCameraRigInTheContext) {
+TEST_F(Creation, TheRootHostsTheRunThroughItsGivenHostAndLeavesTheCameraRigInTheContext) {
     const Brivo::RunContext previous = Brivo::RunContext::Current();
     struct Rig : Brivo::RunCameras {} rig;
     Brivo::RunContext::Install({.cameras = &rig, .host = nullptr});
     Main* root = CreateRoot();
     const Brivo::RunContext& context = Brivo::RunContext::Current();
     EXPECT_EQ(context.cameras, &rig);
+    EXPECT_EQ(context.host, nullptr) << "the root puts no host of its own into the context";
     Brivo::RunHost& host = context.Host();
     ASSERT_NE(&host, &Brivo::RunHost::None());
+    EXPECT_EQ(&host, &Brivo::RunHost::Given());
 
     // The run's set-up as the root prepared it, and the drawn seed back on the root for a restart.
     root->StartingGameMode = Brivo::Enums::GameMode::WallRun;
@@ -235,11 +237,14 @@ TEST_F(Creation, TheRootHandsTheRunItsHostAndLeavesTheCameraRigInTheContext) {
     Brivo::RunContext::Install(previous);
 }
 
-TEST_F(Creation, WithoutARootTheRunIsHostedByNothing) {
+// Before the root is up the run is hosted by the root's given host all the same, which then has
+// nowhere to keep the run's set-up.
+TEST_F(Creation, WithoutARootTheRunsHostKeepsNothing) {
     const Brivo::RunContext previous = Brivo::RunContext::Current();
     Brivo::RunContext::Clear();
     Brivo::RunHost& host = Brivo::RunContext::Current().Host();
-    EXPECT_EQ(&host, &Brivo::RunHost::None());
+    ASSERT_NE(&host, &Brivo::RunHost::None()) << "the root's library gives its host as it loads";
+    EXPECT_EQ(&host, &Brivo::RunHost::Given());
     host.SetLevelGenerationSeed(9);
     EXPECT_EQ(host.LevelGenerationSeed(), 0u) << "nowhere to keep it: the level draws again";
     EXPECT_FALSE(host.DestroyLastLoadingScreenObject());
@@ -249,10 +254,11 @@ TEST_F(Creation, WithoutARootTheRunIsHostedByNothing) {
     Brivo::RunContext::Install(previous);
 }
 
-// The scenes above the run reach the root through the host the root's library gives as it loads:
-// before the root is up they find nothing to act on, and from then on the root in place.
-TEST_F(Creation, TheScenesReachTheRootThroughItsGivenHostBeforeAndAfterItIsUp) {
-    Brivo::RunHost& host = Brivo::RunHost::Given();
+// The scenes above the run reach the root through the run's context, which holds the host the
+// root's library gives as it loads: before the root is up they find nothing to act on, and from
+// then on the root in place.
+TEST_F(Creation, TheScenesReachTheRootThroughTheContextBeforeAndAfterItIsUp) {
+    Brivo::RunHost& host = Brivo::RunContext::Current().Host();
     ASSERT_NE(&host, &Brivo::RunHost::None()) << "the root's library gives its host as it loads";
 
     EXPECT_EQ(host.RootObject(), nullptr);

@@ -3,6 +3,7 @@
 // tuning and a lane-object table, and a level manager (never woken) whose five streams are seeded,
 // so block choice draws from the real level streams. Block groups are built in code.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/resources/ResLoad.h"
@@ -14,6 +15,7 @@
 #include "level/data/LaneObjectInfoAsset.h"
 #include "level/site/SiteTemplate.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace blocktest {
 
@@ -51,7 +53,11 @@ class LevelFixture : public apptest::AssetTest {
 protected:
     void SetUp() override {
         AssetTest::SetUp();
+        // The run reaches the registry through its context. Woken, it is also the registry in place
+        // (until its object goes with the scene), for the tests that fill its caches through the
+        // registry's own facade.
         registry = engine::SceneObject::Create("Registry")->AddComponent<Brivo::ResLoad>();
+        resources_.emplace(*registry);
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         auto info = std::make_shared<Brivo::LaneObjectInfoAsset>();
         info->infos.resize(440);
@@ -68,7 +74,7 @@ protected:
     }
     void TearDown() override {
         Brivo::LevelManager::SetInstance(nullptr);
-        Brivo::ResLoad::instance = nullptr;
+        resources_.reset();
         AssetTest::TearDown();
     }
     void Seed(std::uint32_t seed) {
@@ -77,6 +83,7 @@ protected:
     }
 
     Brivo::ResLoad* registry = nullptr;
+    std::optional<runtest::RunResourcesScope> resources_;
     Brivo::LevelManager* level = nullptr;
 };
 

@@ -79,7 +79,6 @@ protected:
 
     void SetUp() override {
         CollectableRig::SetUp();
-        Varnel::ResLoadBase::_instance = registry;
         Varnel::Skills::FirstPersonSkill::FirstPersonActive = false;
         auto& infos = registry->laneObjectInfoAsset->infos;
         for (LaneObjectType c : {LaneObjectType::Collectable_PowerIcon, LaneObjectType::Collectable_CharSkinFragment,
@@ -124,7 +123,6 @@ protected:
     }
     void TearDown() override {
         Varnel::Skills::FirstPersonSkill::FirstPersonActive = false;
-        Varnel::ResLoadBase::_instance = nullptr;
         CollectableRig::TearDown();
     }
 

@@ -76,7 +76,6 @@ class CollectableRig : public blocktest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        Brivo::ResLoad::instance = registry;
         LaneObject::RegisterComponentType();
         Collectable::RegisterComponentType();
         CollectableCreator::RegisterComponentType();

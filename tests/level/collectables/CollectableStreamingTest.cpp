@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "tests/level/collectables/ShineChild.h"
 #include "tests/level/streaming/StreamRig.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace {
 
@@ -93,7 +95,9 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
-        Brivo::ResLoad::instance = registry;
+        resources_.emplace(*registry);
+        // The run reads its tuning through the player's data, whose host (the root's) reads the
+        // registry in place.
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         auto info = std::make_shared<Brivo::LaneObjectInfoAsset>();
@@ -127,9 +131,9 @@ protected:
         registry->DictToCollectableTemplateArray.Add(static_cast<std::int16_t>(LaneObjectType::Collectable_PowerUp), slots);
     }
     void TearDown() override {
-        rig.reset();
-        Brivo::ResLoad::instance = nullptr;
         Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
+        rig.reset();
     }
 
     void AddPool(LaneObjectType kind) {
@@ -194,6 +198,8 @@ protected:
     testing_support::LogCapture log;
     std::unique_ptr<leveltest::StreamRig> rig;
     Brivo::ResLoad* registry = nullptr;
+    // The run reaches the test's registry through its context.
+    std::optional<runtest::RunResourcesScope> resources_;
 };
 
 TEST_F(CollectableStreaming, PoolsStayFlatOverTenKilometres) {

@@ -24,7 +24,6 @@ protected:
     }
     void TearDown() override {
         Brivo::LevelManager::SetInstance(nullptr);
-        Brivo::ResLoad::instance = nullptr;
         TrackContent::TearDown();
     }
     Brivo::LevelManager* level_ = nullptr;

@@ -6,12 +6,15 @@
 #include <typeindex>
 
 #include "app/resources/ResLoad.h"
+#include "app/resources/ResLoadRunResources.h"
 #include "core/jobs/JobQueue.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
+#include "level/data/LaneObjectInfoAsset.h"
 #include "level/site/SiteTemplate.h"
+#include "playerdata/tables/GeneralConfigsAsset.h"
 #include "playerdata/tables/MissionFixesAsset.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 
@@ -142,6 +145,50 @@ TEST_F(RunReachesTheRegistry, TheScenesFindTheRegistrysObjectQueueAndTownDataInP
     EXPECT_FALSE(given.MissionFixes());
     EXPECT_FALSE(given.AudioEffectClip(Brivo::AudioEffectClips::Click));
     EXPECT_FALSE(given.GeneralConfigs());
+}
+
+// A registry object bound to its own adapter serves the run whatever registry is in place, and
+// leaves the one in place untouched.
+TEST_F(RunReachesTheRegistry, ABoundRegistryIsTheOneReachedAndNothingOnceGone) {
+    engine::SceneObject* boundObject = engine::SceneObject::Create("Bound");
+    boundObject->SetActive(false);
+    auto* bound = boundObject->AddComponent<ResLoad>();
+    ASSERT_EQ(ResLoad::instance.Get(), registry);
+    const auto elsewhere = std::make_shared<Brivo::SiteTemplate>();
+    registry->SiteTemplates[static_cast<std::size_t>(Site::MiniScene_MiniTown)] = elsewhere;
+    registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
+    bound->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
+    auto info = std::make_shared<Brivo::LaneObjectInfoAsset>();
+    info->infos.resize(static_cast<std::size_t>(LaneObjectType::Collectable_Magnet) + 1);
+    for (std::size_t t = 0; t < info->infos.size(); ++t) info->infos[t].LaneObjectType = static_cast<LaneObjectType>(t);
+    info->infos[static_cast<std::size_t>(LaneObjectType::Collectable_Magnet)].LaneObjectAssetType =
+        Brivo::LaneObjectAssetType::Collectable;
+    bound->laneObjectInfoAsset = info;
+    const auto town = std::make_shared<Brivo::SiteTemplate>();
+    bound->SiteTemplates[static_cast<std::size_t>(Site::MiniScene_MiniTown)] = town;
+
+    const std::unique_ptr<RunResources> run = Brivo::ResLoadRunResources(*bound);
+    EXPECT_EQ(run->GeneralConfigs(), bound->GeneralConfigs.get());
+    EXPECT_EQ(run->SiteTemplateOf(Site::MiniScene_MiniTown), town);
+    EXPECT_EQ(RunResources::Given().SiteTemplateOf(Site::MiniScene_MiniTown), elsewhere);
+    EXPECT_EQ(run->GetLaneObjectAssetType(LaneObjectType::Collectable_Magnet), Brivo::LaneObjectAssetType::Collectable);
+    EXPECT_EQ(run->GetLaneObjectPath(Site::MiniScene_MiniTown, LaneObjectType::Collectable_Magnet, false, 3),
+              "Prefabs/LaneObjects/Collectables/Collectable_Magnet/" + ResLoad::AssetIndexText(3));
+
+    // The lane-object cache the run fills is the bound registry's, both ways.
+    const auto site = Site::MiniScene_SweetTown;
+    run->AddLaneObjectCached(site, LaneObjectType::Obstacle_H2, true, 1, Template("obstacle"));
+    EXPECT_EQ(bound->CachedLaneObject(site, LaneObjectType::Obstacle_H2, true, 1)->node()["name"], "obstacle");
+    EXPECT_FALSE(ResLoad::GetLaneObjectCached(site, LaneObjectType::Obstacle_H2, true, 1));
+    bound->CacheLaneObject(site, LaneObjectType::Obstacle_H1, false, 0, Template("barrier"));
+    EXPECT_EQ(run->GetLaneObjectCached(site, LaneObjectType::Obstacle_H1, false, 0)->node()["name"], "barrier");
+
+    // Once the bound registry is gone the run finds nothing, not the registry in place.
+    engine::SceneObject::DestroyImmediate(boundObject);
+    EXPECT_TRUE(run->SiteTemplates().empty());
+    EXPECT_FALSE(run->GeneralConfigs());
+    EXPECT_FALSE(run->GetLaneObjectCached(site, LaneObjectType::Obstacle_H1, false, 0));
+    EXPECT_EQ(run->GetLaneObjectAssetType(LaneObjectType::Collectable_Magnet), Brivo::LaneObjectAssetType::None);
 }
 
 TEST_F(RunReachesTheRegistry, AContextNamingItsOwnResourcesWinsUntilCleared) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/runner/FacadeRig.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace energytest {
 
@@ -64,6 +66,9 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
+        resources_.emplace(*registry);
+        // The run reads its tuning and the missions through the player's data, whose host (the
+        // root's) reads the registry in place.
         Brivo::ResLoad::instance = registry;
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
@@ -118,6 +123,7 @@ protected:
         Brivo::LevelManager::SetInstance(nullptr);
         Brivo::ResLoad::instance = nullptr;
         Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
         AssetTest::TearDown();
     }
 
@@ -136,6 +142,8 @@ protected:
     int Power() const { return Meter(EnergyType::Power).curValueInt; }
 
     Brivo::ResLoad* registry = nullptr;
+    // The run reaches the rig's registry through its context.
+    std::optional<runtest::RunResourcesScope> resources_;
     Brivo::GeneralConfigsAsset* tuning = nullptr;
     Brivo::Main* root = nullptr;
     Brivo::RuntimeStatisticsData* stats = nullptr;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/resources/ResLoad.h"
@@ -25,6 +26,7 @@
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/engine/assets/AssetTestSupport.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace lanetest {
 
@@ -80,7 +82,9 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
-        Brivo::ResLoad::instance = registry;
+        resources_.emplace(*registry);
+        // The run reads its tuning through the player's data, whose host (the root's) reads the
+        // registry in place.
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         registry->GeneralConfigs->LaneWidth = kLaneWidth;
@@ -116,8 +120,8 @@ protected:
 
     void TearDown() override {
         Brivo::LevelManager::SetInstance(nullptr);
-        Brivo::ResLoad::instance = nullptr;
         Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
         AssetTest::TearDown();
     }
 
@@ -190,6 +194,8 @@ protected:
 
     assettest::TempContent content_;
     Brivo::ResLoad* registry = nullptr;
+    // The run reaches the rig's registry through its context.
+    std::optional<runtest::RunResourcesScope> resources_;
     Brivo::LevelManager* level = nullptr;
     Brivo::MainCharacterController* player = nullptr;
     RigRunner* runner = nullptr;

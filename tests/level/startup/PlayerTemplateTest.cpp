@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,7 @@
 #include "runner/presentation/ShadowController.h"
 #include "core/cameras/SimpleTargetFollower.h"
 #include "tests/support/RootEconomy.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ protected:
         engine::AnimationModule::Install();
         engine::RenderModule::Install();
         engine::AssetStore::SetContentRoot(BRIVO_SOURCE_DIR "/content");
-        Brivo::ResLoad::instance = res;
+        resources_.emplace(*res);
         auto infos = std::make_shared<Brivo::CharacterInfoAsset>();
         for (int c = 1; c <= 5; ++c) {
             Brivo::CharacterInfoAsset::CharacterInfo info;
@@ -74,7 +76,7 @@ protected:
     void TearDown() override {
         if (engine::Transform* player = GameConstant::PlayerTransform.Get()) engine::SceneObject::DestroyImmediate(player->gameObject());
         GameConstant::PlayerTransform.Reset();
-        Brivo::ResLoad::instance = nullptr;
+        resources_.reset();
         econtest::RootEconomy::TearDown();
     }
 
@@ -84,6 +86,8 @@ protected:
     static MainCharacterController* ControllerOf(engine::Transform* t) {
         return t ? t->gameObject()->GetComponent<MainCharacterController>() : nullptr;
     }
+
+    std::optional<runtest::RunResourcesScope> resources_;
 };
 
 TEST_F(PlayerTemplate, TheShippedTemplateCarriesTheRunnersCollidersAndModes) {

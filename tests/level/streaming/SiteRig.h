@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "level/streaming/JunctionRotationDone.h"
 #include "runner/GeneralRunner.h"
 #include "tests/level/streaming/StreamRig.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace leveltest {
 
@@ -93,6 +95,9 @@ public:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
+        resources_.emplace(*registry);
+        // The run reads its tuning and the missions through the player's data, whose host (the
+        // root's) reads the registry in place.
         Brivo::ResLoad::instance = registry;
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = tuning_;
@@ -109,6 +114,7 @@ public:
     ~SiteRig() {
         Brivo::ResLoad::instance = nullptr;
         Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
     }
 
     Brivo::LevelManager& level() { return stream.level(); }
@@ -127,6 +133,8 @@ public:
 
     StreamRig stream;
     Brivo::ResLoad* registry = nullptr;
+    // The run reaches the rig's registry through its context.
+    std::optional<runtest::RunResourcesScope> resources_;
     StandingRunner* runner = nullptr;
 
 private:

@@ -260,6 +260,8 @@ TEST_F(GameUtilTest, TheCurrentMissionOnlyInAMissionRun) {
     engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
     registryObject->SetActive(false);
     auto* registry = registryObject->AddComponent<Brivo::ResLoad>();
+    // The missions reach the run through the player's data, whose host (the root's) reads the
+    // registry in place.
     Brivo::ResLoad::instance = registry;
     registry->missionsAsset = std::make_shared<Brivo::MissionsAsset>();
     registry->missionsAsset->Missions.resize(2);

@@ -39,6 +39,8 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
+        // The registry in place, not one in the run's context: the HUD (the meta game) and the
+        // root's player-data host read the registry in place.
         Brivo::ResLoad::instance = registry;
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();

@@ -4,6 +4,7 @@
 // the obstacle, ramp and trigger layers. Nothing runs by itself; the tests drive the ticks.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "runmodes/PathSliceBuilder.h"
 #include "tests/playerdata/LogCapture.h"
 #include "tests/runmodes/pathslice/LookAheadGrid.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace gridtest {
 
@@ -33,7 +35,7 @@ protected:
         engine::SceneManager::ResetAll();
         engine::Frame::FlushDestroyed();
         registry = engine::SceneObject::Create("Registry")->AddComponent<Brivo::ResLoad>();
-        Varnel::ResLoadBase::_instance = registry;
+        resources_.emplace(*registry);
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         registry->GeneralConfigs->LaneWidth = 2.5f;
         registry->GeneralConfigs->LayerHeight = 5;
@@ -59,7 +61,7 @@ protected:
     void TearDown() override {
         PathSliceBuilder::Instance = nullptr;
         Brivo::LevelManager::SetInstance(nullptr);
-        Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
         engine::SceneManager::ResetAll();
         engine::Frame::FlushDestroyed();
     }
@@ -131,6 +133,7 @@ protected:
 
     testing_support::LogCapture log;
     Brivo::ResLoad* registry = nullptr;
+    std::optional<runtest::RunResourcesScope> resources_;
     Brivo::LevelManager* level = nullptr;
     PathSliceBuilder* builder = nullptr;
     std::vector<engine::SceneObject*> boxes;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "scenes/audio/AudioSystem.h"
@@ -23,6 +24,7 @@
 #include "runmodes/skills/SkillGroupActivation.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/runmodes/skills/PowerUpSupport.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace {
 
@@ -71,6 +73,9 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
+        resources_.emplace(*registry);
+        // The run reads its tuning and the characters through the player's data, whose host (the
+        // root's) reads the registry in place.
         Brivo::ResLoad::instance = registry;
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
@@ -100,6 +105,7 @@ protected:
         Brivo::LevelManager::SetInstance(nullptr);
         Brivo::ResLoad::instance = nullptr;
         Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
         Varnel::AudioSystem::instance = nullptr;
         AssetTest::TearDown();
         trackSlot() = nullptr;
@@ -137,6 +143,8 @@ protected:
 
     Track track_;
     Brivo::ResLoad* registry = nullptr;
+    // The run reaches the test's registry through its context.
+    std::optional<runtest::RunResourcesScope> resources_;
     Brivo::Main* root = nullptr;
     Brivo::RuntimeStatisticsData* stats = nullptr;
     Brivo::DataHandler* data = nullptr;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/config/GameConstant.h"
@@ -35,6 +36,7 @@
 #include "scenes/cameras/CameraController.h"
 #include "core/cameras/TargetFollower.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace wallruntest {
 
@@ -65,7 +67,9 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
-        Brivo::ResLoad::instance = registry;
+        resources_.emplace(*registry);
+        // The run reads its tuning through the player's data, whose host (the root's) reads the
+        // registry in place.
         Varnel::ResLoadBase::_instance = registry;
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         tuning = registry->GeneralConfigs.get();
@@ -143,8 +147,8 @@ protected:
     void TearDown() override {
         engine::Time::setTimeScale(1);
         Brivo::LevelManager::SetInstance(nullptr);
-        Brivo::ResLoad::instance = nullptr;
         Varnel::ResLoadBase::_instance = nullptr;
+        resources_.reset();
         AssetTest::TearDown();
     }
 
@@ -199,6 +203,8 @@ protected:
     using CS = Brivo::BaseMovementObject::CONTROLSTATE;
 
     Brivo::ResLoad* registry = nullptr;
+    // The run reaches the rig's registry through its context.
+    std::optional<runtest::RunResourcesScope> resources_;
     Brivo::GeneralConfigsAsset* tuning = nullptr;
     Brivo::Main* root = nullptr;
     Brivo::LevelManager* level = nullptr;
