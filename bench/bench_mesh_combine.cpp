@@ -86,9 +86,9 @@ void BM_CombineOnWorker(benchmark::State& state) {
         md.L2w = glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 6.0f * static_cast<float>(m)});
     }
     for (auto _ : state) {
-        group.ListOutput.clear();
+        group.RecycleOutputs();  // as a request used again: the outputs keep their storage
         combiner->Thread_CombineMeshes(group, request);
-        benchmark::DoNotOptimize(group.ListOutput.back().Verts.data());
+        benchmark::DoNotOptimize(group.ListOutput.back().Data.vertices.data());
     }
     PerBlock(state);
     engine::SceneManager::ResetAll();
