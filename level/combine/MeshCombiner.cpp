@@ -139,6 +139,9 @@ std::shared_ptr<engine::Mesh> MeshCombiner::NewMesh() {
 }
 
 void MeshCombiner::CollectFreeMeshes() {
+    // Free meshes past the bound go, the back end's buffers with them.
+    std::size_t free = 0;
+    std::erase_if(meshes_, [&free](const std::shared_ptr<engine::Mesh>& m) { return m.use_count() == 1 && ++free > kMaxFreeMeshes; });
     std::size_t bytes = SpareBytes();
     for (const auto& m : meshes_) {
         if (m.use_count() != 1 || m->vertexCount() == 0) continue;

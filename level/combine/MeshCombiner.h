@@ -193,10 +193,12 @@ public:
     // (always new without a combiner).
     static Request NewRequest(MeshCombiner* combiner, engine::Transform* parent, std::int32_t flags);
 
-    // What the combiner keeps for later combines: meshes it made (in use or free), and the bytes of
-    // the spare contents outputs are combined into.
+    // What the combiner keeps for later combines: meshes it made (in use, also by pooled blocks, or
+    // free), free ones (each keeps the back end's buffers), and the bytes of the spare contents
+    // outputs are combined into.
     static constexpr std::size_t kMaxKeptRequests = 16;
-    static constexpr std::size_t kMaxKeptMeshes = 128;
+    static constexpr std::size_t kMaxKeptMeshes = 1024;
+    static constexpr std::size_t kMaxFreeMeshes = 48;
     static constexpr std::size_t kMaxSpareBytes = std::size_t{24} << 20;
     std::size_t KeptMeshes() const { return meshes_.size(); }
     std::size_t SpareBytes() const;
