@@ -195,6 +195,8 @@ MeshCombiner::Worker::~Worker() {
 }
 
 void MeshCombiner::Worker::Start(MeshCombiner& combiner, Request request) {
+    // First, so a thread that cannot be made leaves nothing to wait for.
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     {
         std::lock_guard lock(mutex_);
         combiner_ = &combiner;
@@ -202,7 +204,6 @@ void MeshCombiner::Worker::Start(MeshCombiner& combiner, Request request) {
         work_ = true;
         running_.store(true, std::memory_order_release);
     }
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     wake_.notify_one();
 }
 
