@@ -24,6 +24,7 @@
 #include "level/combine/MeshCombiner.h"
 #include "level/combine/MeshCombinerBriv.h"
 #include "level/objects/LaneObject.h"
+#include "tests/level/combine/CombinerScene.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {
@@ -82,13 +83,7 @@ public:
 class MeshCombinerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Loop::ResetForTests();
-        engine::RenderModule::Install();
-        engine::Loop::SetFixedFrameTime(1.0 / 60.0);
-        Varnel::Log::ExceptionsToLog.store(0);
-        MeshCombiner::SetHandBackInFrame(true);
-        // Budgets never run out: how far the jobs get in a frame depends on nothing but the frame.
-        engine::Stopwatch::SetTimeSource([] { return std::int64_t{1}; });
+        combiner_scene::Start();
         material = std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Track"));
         other = std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Props"));
         block = engine::SceneObject::Create("Block 7");
@@ -96,13 +91,7 @@ protected:
         combinerObject = engine::SceneObject::Create("Combiner");
         combiner = combinerObject->AddComponent<ProbeCombiner>();
     }
-    void TearDown() override {
-        MeshCombiner::SetHandBackInFrame(false);
-        engine::Stopwatch::SetTimeSource(nullptr);
-        engine::SceneManager::ResetAll();
-        engine::Frame::FlushDestroyed();
-        engine::Loop::SetFixedFrameTime(0.0);
-    }
+    void TearDown() override { combiner_scene::End(); }
 
     engine::MeshRenderer* AddSource(const std::string& name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 localPos,
                                     glm::vec3 scale = glm::vec3(1.0f), std::shared_ptr<engine::Material> mat = nullptr) {

@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/Log.h"
-#include "engine/core/Stopwatch.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/Shader.h"
-#include "engine/scene/Frame.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "level/combine/MeshCombinerBriv.h"
+#include "tests/level/combine/CombinerScene.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -41,25 +37,14 @@ std::shared_ptr<engine::Mesh> StripMesh(int verts) {
 class CombineAllocation : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Loop::ResetForTests();
-        engine::RenderModule::Install();
-        engine::Loop::SetFixedFrameTime(1.0 / 60.0);
-        Varnel::Log::ExceptionsToLog.store(0);
-        MeshCombiner::SetHandBackInFrame(true);
-        engine::Stopwatch::SetTimeSource([] { return std::int64_t{1}; });
+        combiner_scene::Start();
         materials = {std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Track")),
                      std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Props"))};
         // Sources of a block as the level builds them: shared meshes, a few materials.
         for (int verts : {30, 300, 3000}) meshes.push_back(StripMesh(verts));
         combiner = engine::SceneObject::Create("Combiner")->AddComponent<Brivo::MeshCombinerBriv>();
     }
-    void TearDown() override {
-        MeshCombiner::SetHandBackInFrame(false);
-        engine::Stopwatch::SetTimeSource(nullptr);
-        engine::SceneManager::ResetAll();
-        engine::Frame::FlushDestroyed();
-        engine::Loop::SetFixedFrameTime(0.0);
-    }
+    void TearDown() override { combiner_scene::End(); }
 
     // A block of twelve sources, built before the count opens.
     engine::SceneObject* BuildBlock(int n) {
