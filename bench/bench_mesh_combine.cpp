@@ -1,7 +1,8 @@
 // Cost of combining one block's meshes: the main thread's copy of every source mesh's data, and the
 // worker's whole work on those copies (transforms, normals, tangents, colours, uvs, indices), each
 // beside a plain memcpy of the same vertex and index bytes. Microseconds per block; the summary
-// prints both ratios.
+// prints both ratios. Each also counts its heap allocations per block once warm (the goal: none;
+// the worker combines into the storage of the outputs it made before).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "level/combine/MeshCombinerBriv.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -57,20 +59,24 @@ std::size_t VertexBytes(const engine::MeshData& d) {
     return n;
 }
 
-void PerBlock(benchmark::State& state) {
+void PerBlock(benchmark::State& state, long allocations = 0) {
     state.counters["us_per_block"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_block"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 void BM_CopyOnMainThread(benchmark::State& state) {
     const auto meshes = BlockMeshes();
     MeshCombiner::CombineGroup group(nullptr, nullptr);
-    for (auto _ : state) {
+    auto copy = [&] {
         group.Init(kSources);
         for (int m = 0; m < kSources; ++m) MeshCombiner::CopyMeshData(*meshes[static_cast<std::size_t>(m)], group.MeshDatas[static_cast<std::size_t>(m)]);
         benchmark::DoNotOptimize(group.MeshDatas.back().Vertices.data());
-    }
-    PerBlock(state);
+    };
+    copy();  // warm
+    allocation_counter::CountedAllocations counted;
+    for (auto _ : state) copy();
+    PerBlock(state, counted.Count());
 }
 
 void BM_CombineOnWorker(benchmark::State& state) {
@@ -85,12 +91,19 @@ void BM_CombineOnWorker(benchmark::State& state) {
         MeshCombiner::CopyMeshData(*meshes[static_cast<std::size_t>(m)], md);
         md.L2w = glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 6.0f * static_cast<float>(m)});
     }
-    for (auto _ : state) {
-        group.ListOutput.clear();
+    auto combine = [&] {
+        group.RecycleOutputs();  // as a request used again: the outputs keep their storage
         combiner->Thread_CombineMeshes(group, request);
-        benchmark::DoNotOptimize(group.ListOutput.back().Verts.data());
+        benchmark::DoNotOptimize(group.ListOutput.back().Data.vertices.data());
+    };
+    combine();  // warm
+    long allocations = 0;
+    {
+        allocation_counter::CountedAllocations counted;
+        for (auto _ : state) combine();
+        allocations = counted.Count();
     }
-    PerBlock(state);
+    PerBlock(state, allocations);
     engine::SceneManager::ResetAll();
     engine::Frame::FlushDestroyed();
 }

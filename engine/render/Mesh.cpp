@@ -36,6 +36,11 @@ void Mesh::SetData(MeshData data) {
     Touch();
 }
 
+void Mesh::SwapData(MeshData& data) {
+    std::swap(data_, data);
+    Touch();
+}
+
 void Mesh::Clear() {
     data_ = MeshData{};
     Touch();

@@ -27,6 +27,9 @@ public:
     const MeshData& data() const { return data_; }
     // Takes the contents whole (bounds included, as the builder computed them). Main thread.
     void SetData(MeshData data);
+    // Swaps the contents whole with `data` (bounds included): the caller gets the old contents
+    // back with their storage, to fill and swap in again later. Main thread.
+    void SwapData(MeshData& data);
     void Clear();
 
     const std::vector<glm::vec3>& vertices() const { return data_.vertices; }

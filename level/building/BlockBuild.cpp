@@ -1,5 +1,7 @@
 #include "level/building/BlockBuild.h"
 
+#include "level/LevelManager.h"
+#include "level/combine/MeshCombinerBriv.h"
 #include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
 #include "core/utils/LaneAsset.h"
@@ -22,9 +24,11 @@ bool CombineMode(bool forEditing) {
 }
 
 MeshCombiner::CombineGroupList* CombineRequest(RoadBlock& block) {
-    if (!block.meshCombineGroupList)
-        block.meshCombineGroupList =
-            std::make_shared<MeshCombiner::CombineGroupList>(block.transform(), MeshCombiner::CombineFlags::IncludeInactiveMeshes);
+    if (!block.meshCombineGroupList) {
+        const LevelManager* level = LevelManager::Instance();
+        block.meshCombineGroupList = MeshCombiner::NewRequest(level ? level->MyMeshCombiner.Get() : nullptr, block.transform(),
+                                                              MeshCombiner::CombineFlags::IncludeInactiveMeshes);
+    }
     return block.meshCombineGroupList.get();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include <pthread.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "core/logging/Log.h"
@@ -30,6 +32,202 @@ MeshCombiner::CombineGroup::CombineGroup(engine::Transform* parent, std::shared_
 MeshCombiner::CombineGroupList::CombineGroupList(engine::Transform* parent, std::int32_t flagsIn)
     : Parent(parent), flags(flagsIn) {
     listGroups.reserve(5);
+}
+
+namespace {
+
+std::size_t ContentBytes(const engine::MeshData& d) {
+    std::size_t n = d.vertices.capacity() * sizeof(glm::vec3) + d.normals.capacity() * sizeof(glm::vec3) +
+                    d.tangents.capacity() * sizeof(glm::vec4) + d.colors.capacity() * sizeof(engine::Color32);
+    for (const auto& uv : d.uv) n += uv.capacity() * sizeof(glm::vec2);
+    for (const auto& s : d.submeshes) n += s.capacity() * sizeof(std::int32_t);
+    return n;
+}
+
+// Self first, then children depth first, as GetComponentsInChildren orders them.
+void CollectFiltersBelow(const engine::SceneObject& o, bool includeInactive, std::vector<engine::MeshFilter*>& out) {
+    if (!includeInactive && !o.activeInHierarchy()) return;
+    o.ForEachComponent<engine::MeshFilter>([&out](engine::MeshFilter* f) { out.push_back(f); });
+    for (const engine::Transform* child : o.transform()->children()) CollectFiltersBelow(*child->gameObject(), includeInactive, out);
+}
+
+}  // namespace
+
+void MeshCombiner::MeshCombineOutput::Reset() {
+    W2l = glm::mat4(1.0f);
+    ParentTransform.Reset();
+    VertexCount = 0;
+    TriangleIndiceCount = 0;
+    GeneratedMesh.reset();
+    ListMeshIndexesToCombine.clear();
+    HasColors = false;
+    HasTangents = false;
+    HasUv = 0;
+    boundsCalculator.ResetBounds();
+    Done = false;
+}
+
+void MeshCombiner::CombineGroup::Reuse(engine::Transform* parent, std::shared_ptr<engine::Material> material) {
+    Material = std::move(material);
+    ListSceneObjectDatas.clear();
+    TotalTris = 0;
+    TotalVerts = 0;
+    RecycleOutputs();
+    ParentTransform = parent;
+    ParentW2l = parent ? parent->worldToLocalMatrix() : glm::mat4(1.0f);
+    FirstOneIsParent = 0;
+}
+
+void MeshCombiner::CombineGroup::RecycleOutputs() {
+    for (MeshCombineOutput& out : ListOutput) {
+        out.Reset();
+        SpareOutputs.push_back(std::move(out));
+    }
+    ListOutput.clear();
+}
+
+MeshCombiner::CombineGroup& MeshCombiner::CombineGroupList::AddGroup(engine::Transform* parent,
+                                                                      std::shared_ptr<engine::Material> material) {
+    if (spareGroups_.empty()) return listGroups.emplace_back(parent, std::move(material));
+    listGroups.push_back(std::move(spareGroups_.back()));
+    spareGroups_.pop_back();
+    CombineGroup& g = listGroups.back();
+    g.Reuse(parent, std::move(material));
+    return g;
+}
+
+void MeshCombiner::CombineGroupList::DropLastGroup() {
+    listGroups.back().Reuse(nullptr, nullptr);
+    spareGroups_.push_back(std::move(listGroups.back()));
+    listGroups.pop_back();
+}
+
+void MeshCombiner::CombineGroupList::Reuse(engine::Transform* parent, std::int32_t flagsIn) {
+    while (!listGroups.empty()) DropLastGroup();
+    Parent = parent;
+    Id = 0;
+    totalVertsAllGroups = 0;
+    meshCombiner.Reset();
+    flags = flagsIn;
+    failure.clear();
+    createdObjects.clear();
+    disabledRenderers.clear();
+    workerError.clear();
+    groupsCombined = 0;
+}
+
+MeshCombiner::Request MeshCombiner::NewRequest(MeshCombiner* combiner, engine::Transform* parent, std::int32_t flags) {
+    if (!combiner) return std::make_shared<CombineGroupList>(parent, flags);
+    // Only this list holds a free one: its block is done with it and its jobs have left the queue.
+    for (const Request& r : combiner->requests_)
+        if (r.use_count() == 1) {
+            r->Reuse(parent, flags);
+            return r;
+        }
+    Request r = std::make_shared<CombineGroupList>(parent, flags);
+    if (combiner->requests_.size() < kMaxKeptRequests) combiner->requests_.push_back(r);
+    return r;
+}
+
+std::shared_ptr<engine::Mesh> MeshCombiner::NewMesh() {
+    // Only this list holds a free one: whatever drew it or held it has let go.
+    for (const auto& m : meshes_)
+        if (m.use_count() == 1) return m;
+    auto m = std::make_shared<engine::Mesh>();
+    if (meshes_.size() < kMaxKeptMeshes) meshes_.push_back(m);
+    return m;
+}
+
+void MeshCombiner::CollectFreeMeshes() {
+    // Free meshes past the bound go, the back end's buffers with them.
+    std::size_t free = 0;
+    std::erase_if(meshes_, [&free](const std::shared_ptr<engine::Mesh>& m) { return m.use_count() == 1 && ++free > kMaxFreeMeshes; });
+    std::size_t bytes = SpareBytes();
+    for (const auto& m : meshes_) {
+        if (m.use_count() != 1 || m->vertexCount() == 0) continue;
+        const std::size_t more = ContentBytes(m->data());
+        if (bytes + more > kMaxSpareBytes) {
+            m->Clear();  // over the bound: its storage goes
+            continue;
+        }
+        // Into an empty spare, else a new one.
+        auto slot = std::find_if(spareContents_.begin(), spareContents_.end(),
+                                 [](const engine::MeshData& d) { return ContentBytes(d) == 0; });
+        if (slot == spareContents_.end()) slot = spareContents_.insert(spareContents_.end(), engine::MeshData{});
+        m->SwapData(*slot);
+        bytes += more;
+    }
+}
+
+std::size_t MeshCombiner::SpareBytes() const {
+    std::size_t bytes = 0;
+    for (const engine::MeshData& d : spareContents_) bytes += ContentBytes(d);
+    return bytes;
+}
+
+void MeshCombiner::TakeSpareContents(MeshCombineOutput& out, std::size_t vertices) {
+    // The smallest that holds them all without growing, else the largest; the output's own counts.
+    engine::MeshData* best = &out.Data;
+    auto better = [vertices](const engine::MeshData& a, const engine::MeshData& b) {
+        const std::size_t ca = a.vertices.capacity(), cb = b.vertices.capacity();
+        if ((ca >= vertices) != (cb >= vertices)) return ca >= vertices;
+        return ca >= vertices ? ca < cb : ca > cb;
+    };
+    for (engine::MeshData& d : spareContents_)
+        if (better(d, *best)) best = &d;
+    if (best != &out.Data) std::swap(*best, out.Data);
+}
+
+const std::vector<engine::MeshFilter*>& MeshCombiner::CollectFilters(const CombineGroupList& request) {
+    filters_.clear();
+    if (engine::Transform* parent = request.Parent.Get())
+        CollectFiltersBelow(*parent->gameObject(), request.flagCheck(IncludeInactiveMeshes), filters_);
+    return filters_;
+}
+
+MeshCombiner::Worker::~Worker() {
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void MeshCombiner::Worker::Start(MeshCombiner& combiner, Request request) {
+    // First, so a thread that cannot be made leaves nothing to wait for.
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    {
+        std::lock_guard lock(mutex_);
+        combiner_ = &combiner;
+        request_ = std::move(request);
+        work_ = true;
+        running_.store(true, std::memory_order_release);
+    }
+    wake_.notify_one();
+}
+
+void MeshCombiner::Worker::Join() {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return !work_; });
+    request_.reset();  // on the main thread, as every other hold of a request
+}
+
+void MeshCombiner::Worker::Run() {
+    pthread_setname_np(pthread_self(), "MeshCombine");
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return work_ || quit_; });
+        if (!work_) return;
+        MeshCombiner* combiner = combiner_;
+        CombineGroupList* request = request_.get();
+        lock.unlock();
+        combiner->ThreadFunc_Combine(*request);  // catches everything itself
+        lock.lock();
+        work_ = false;
+        running_.store(false, std::memory_order_release);
+        finished_.notify_all();
+    }
 }
 
 void MeshCombiner::MeshData::Reset() {
@@ -80,7 +278,7 @@ MeshCombiner::CombineGroup& MeshCombiner::CombineGroupList::GetGroup(const std::
                                                                       engine::Transform* parent) {
     for (CombineGroup& g : listGroups)
         if (g.FirstOneIsParent != 1 && g.Material == material) return g;
-    return listGroups.emplace_back(parent, material);
+    return AddGroup(parent, material);
 }
 
 void MeshCombiner::Awake() { _OnCreate(); }
@@ -109,7 +307,7 @@ void MeshCombiner::CombineMeshes(const Request& request) {
     request->Id = ++CombineGroupIdCounter;
     request->meshCombiner = this;
     pending_.push_back(request);
-    jobQueue.AddToQueue(std::make_shared<MeshCombiner_GatherMeshes>(this, request), false);
+    jobQueue.AddToQueue(MakeCombinerJob<MeshCombiner_GatherMeshes>(this, request), false);
 }
 
 bool MeshCombiner::AddMeshToCombineList(CombineGroupList& request, glm::vec3 position, glm::quat rotation,
@@ -161,9 +359,12 @@ bool MeshCombiner::BeginNewOutput_Threaded(const MeshCombineOutput& output, std:
 }
 
 void MeshCombiner::SortCombineGroup(CombineGroup& group) {
-    // Stable, so equal depths keep their collection order and runs repeat.
-    std::stable_sort(group.ListSceneObjectDatas.begin(), group.ListSceneObjectDatas.end(),
-                     [](const SceneObjectDatas& a, const SceneObjectDatas& b) { return a.Position.z < b.Position.z; });
+    // Stable, so equal depths keep their collection order and runs repeat; in place (the sources
+    // come mostly in depth order already), so it needs no buffer.
+    auto& list = group.ListSceneObjectDatas;
+    const auto nearer = [](const SceneObjectDatas& a, const SceneObjectDatas& b) { return a.Position.z < b.Position.z; };
+    for (auto it = list.begin(); it != list.end(); ++it)
+        std::rotate(std::upper_bound(list.begin(), it, *it, nearer), it, std::next(it));
 }
 
 void MeshCombiner::CopyMeshData(const engine::Mesh& mesh, MeshData& out) {
@@ -179,20 +380,21 @@ void MeshCombiner::CopyMeshData(const engine::Mesh& mesh, MeshData& out) {
 }
 
 void MeshCombiner::StartWorker(const Request& request) {
-    worker_ = engine::WorkerThread("MeshCombine", [this, request] { ThreadFunc_Combine(request); });
+    CollectFreeMeshes();
+    worker_.Start(*this, request);
 }
 
-void MeshCombiner::ThreadFunc_Combine(const Request& request) {
+void MeshCombiner::ThreadFunc_Combine(CombineGroupList& request) {
     try {
-        for (CombineGroup& group : request->listGroups) {
-            Thread_CombineMeshes(group, *request);
-            ++request->groupsCombined;
+        for (CombineGroup& group : request.listGroups) {
+            Thread_CombineMeshes(group, request);
+            ++request.groupsCombined;
         }
     } catch (const std::exception& e) {
-        request->workerError = e.what();
+        request.workerError = e.what();
         Log::WriteErrorThreaded(std::string("ThreadFunc_Combine exception ") + e.what());
     } catch (...) {
-        request->workerError = "unknown exception";
+        request.workerError = "unknown exception";
         Log::WriteErrorThreaded("ThreadFunc_Combine exception (not a std::exception)");
     }
 }

@@ -6,16 +6,27 @@
 // meshes and switches the combined sources' renderers off.
 //
 // The gathering job holds the combiner's queue while its worker runs, so a combiner runs one worker
-// at a time. While it runs the main thread touches nothing of the request but its finished flag;
-// the worker touches no engine object.
+// at a time, on a thread of its own that waits between combines. While it runs the main thread
+// touches nothing of the request but its finished flag, nor the spare mesh contents the worker
+// fills its outputs into; the worker touches no engine object.
+//
+// A warm combine asks the heap for nothing but the combined objects themselves: the requests, their
+// groups and outputs, the copies of the sources and the jobs are kept and used again, and so are
+// the combined meshes. The combiner keeps every mesh it made; one that nobody else holds any more
+// (its block torn down) is free, and its contents become the storage a later output is combined
+// into. A mesh still held anywhere (a draw, a pooled block) is never touched. What is kept is
+// bounded: requests and meshes by count, the spare contents by bytes.
 //
 // A request always ends Done, so whoever waits on it goes on: a throwing job step, a throwing or
 // incomplete worker, or a combiner destroyed mid-way drops the combine with an error naming the
 // parent, and the sources keep drawing uncombined (`failure` says why).
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,8 +36,8 @@
 #include "core/jobs/JobQueue.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/WorkerThread.h"
 #include "engine/render/Color.h"
+#include "engine/render/MeshData.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -91,13 +102,13 @@ public:
         bool HasTangents = false;
         std::int32_t HasUv = 0;  // bit n for channel n (1..5)
         Math3D::BoundsCalculator boundsCalculator;
-        std::vector<glm::vec3> Verts;
-        std::vector<glm::vec3> Normals;
-        std::vector<glm::vec4> Tangents;
-        std::vector<engine::Color32> Colors;
-        std::vector<glm::vec2> Uv[5];
-        std::vector<std::int32_t> Tris;
+        // The combined contents, bounds included; the indices are submesh 0. Swapped into the mesh.
+        engine::MeshData Data;
         bool Done = false;
+
+        std::size_t IndexCount() const { return Data.submeshes.empty() ? 0 : Data.submeshes.front().size(); }
+        // As a new one, keeping the storage of its lists and contents.
+        void Reset();
     };
 
     // The meshes of one material (or one moving group) and their outputs.
@@ -106,6 +117,10 @@ public:
 
         // One fresh data per source; the lists of data already held are reused.
         void Init(int countMeshes);
+        // As a new group of this parent and material, keeping the lists' storage.
+        void Reuse(engine::Transform* parent, std::shared_ptr<engine::Material> material);
+        // The outputs go to SpareOutputs, where the worker's next outputs are taken from.
+        void RecycleOutputs();
 
         std::shared_ptr<engine::Material> Material;
         std::vector<SceneObjectDatas> ListSceneObjectDatas;
@@ -113,6 +128,7 @@ public:
         std::int32_t TotalVerts = 0;
         std::vector<MeshData> MeshDatas;
         std::vector<MeshCombineOutput> ListOutput;
+        std::vector<MeshCombineOutput> SpareOutputs;
         engine::Ref<engine::Transform> ParentTransform;
         glm::mat4 ParentW2l{1.0f};  // taken at construction
         std::uint8_t FirstOneIsParent = 0;
@@ -130,6 +146,12 @@ public:
         void SetDone();
         // The first group of that material that is not a moving group, or a new one.
         CombineGroup& GetGroup(const std::shared_ptr<engine::Material>& material, engine::Transform* parent);
+        // A new group at the end, made from a spare one when there is one.
+        CombineGroup& AddGroup(engine::Transform* parent, std::shared_ptr<engine::Material> material);
+        // The last group back to the spare ones.
+        void DropLastGroup();
+        // As a new request for `parent`, keeping the storage of its groups.
+        void Reuse(engine::Transform* parent, std::int32_t flags);
         bool Failed() const { return !failure.empty(); }
 
         std::vector<CombineGroup> listGroups;
@@ -147,6 +169,9 @@ public:
         // Written by the worker before it ends; read after.
         std::string workerError;
         std::int32_t groupsCombined = 0;
+
+    private:
+        std::vector<CombineGroup> spareGroups_;
     };
     using Request = std::shared_ptr<CombineGroupList>;
 
@@ -163,6 +188,20 @@ public:
 
     // Gives the request its id and queues its collection; the caller then polls IsDone().
     void CombineMeshes(const Request& request);
+
+    // A request for `parent`: one `combiner` made before and nobody holds any more, or a new one
+    // (always new without a combiner).
+    static Request NewRequest(MeshCombiner* combiner, engine::Transform* parent, std::int32_t flags);
+
+    // What the combiner keeps for later combines: meshes it made (in use, also by pooled blocks, or
+    // free), free ones (each keeps the back end's buffers), and the bytes of the spare contents
+    // outputs are combined into.
+    static constexpr std::size_t kMaxKeptRequests = 16;
+    static constexpr std::size_t kMaxKeptMeshes = 1024;
+    static constexpr std::size_t kMaxFreeMeshes = 48;
+    static constexpr std::size_t kMaxSpareBytes = std::size_t{24} << 20;
+    std::size_t KeptMeshes() const { return meshes_.size(); }
+    std::size_t SpareBytes() const;
 
     // A mesh that was never instantiated: position, rotation and scale relative to `parent`.
     // False when the mesh or the material is missing.
@@ -185,6 +224,10 @@ public:
     // same storage; the next group's data is taken from there.
     void RecycleMeshDatas(CombineGroupList& request);
     void TakeMeshDatas(CombineGroup& group, std::size_t count);
+    // A combined mesh nobody else holds, or a new one (main thread).
+    std::shared_ptr<engine::Mesh> NewMesh();
+    // The free meshes' contents become spare storage for the worker (main thread, no worker running).
+    void CollectFreeMeshes();
 
     // Hooks.
     virtual void _OnCreate() {}
@@ -207,14 +250,44 @@ public:
     void StartWorker(const Request& request);
     bool WorkerRunning() const { return worker_.IsRunning(); }
     void JoinWorker() { worker_.Join(); }
+    // The sources below the request's parent, self first and then depth first (main thread).
+    const std::vector<engine::MeshFilter*>& CollectFilters(const CombineGroupList& request);
 
 private:
-    void ThreadFunc_Combine(const Request& request);
+    // One thread per combiner, parked between combines. Its end joins it (a parked thread ends at once).
+    class Worker {
+    public:
+        Worker() = default;
+        Worker(const Worker&) = delete;
+        Worker& operator=(const Worker&) = delete;
+        ~Worker();
+        void Start(MeshCombiner& combiner, Request request);
+        bool IsRunning() const { return running_.load(std::memory_order_acquire); }
+        void Join();
+
+    private:
+        void Run();
+        std::thread thread_;
+        std::mutex mutex_;
+        std::condition_variable wake_, finished_;
+        MeshCombiner* combiner_ = nullptr;
+        Request request_;
+        bool work_ = false, quit_ = false;
+        std::atomic<bool> running_{false};
+    };
+
+    void ThreadFunc_Combine(CombineGroupList& request);
+    // The spare contents that fit `vertices` best into out.Data (worker).
+    void TakeSpareContents(MeshCombineOutput& out, std::size_t vertices);
 
     static inline std::atomic<bool> handBackInFrame_{false};
-    engine::WorkerThread worker_;
     std::vector<std::weak_ptr<CombineGroupList>> pending_;
     std::vector<MeshData> spareMeshDatas_;
+    std::vector<Request> requests_;
+    std::vector<std::shared_ptr<engine::Mesh>> meshes_;
+    std::vector<engine::MeshData> spareContents_;  // the worker's while it runs
+    std::vector<engine::MeshFilter*> filters_;
+    Worker worker_;  // last: ends first, before what its body uses
 };
 
 }  // namespace Brivo

@@ -44,7 +44,7 @@ void MeshCombinerBriv::AddMovingGroup(const LaneObject& parent, SceneObjectDatas
                                       const std::shared_ptr<engine::Material>& material, CombineGroupList& request) {
     engine::Transform* graphics = parent.LaneObjectGraphics.Get();
     // Made under the parent's graphics and in its space, so the combined mesh rides along with it.
-    CombineGroup group(graphics, material);
+    CombineGroup& group = request.AddGroup(graphics, material);
     group.FirstOneIsParent = 1;
     group.ListSceneObjectDatas.push_back(std::move(parentData));
     for (std::size_t k = 0; k < parent.MyChildObjects.size(); ++k) {
@@ -58,7 +58,10 @@ void MeshCombinerBriv::AddMovingGroup(const LaneObject& parent, SceneObjectDatas
         engine::Transform* childGraphics = child->LaneObjectGraphics.Get();
         auto* childFilter = childGraphics ? childGraphics->gameObject()->GetComponent<engine::MeshFilter>() : nullptr;
         auto* childRenderer = childGraphics ? childGraphics->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
-        if (!childFilter || !childFilter->sharedMesh || !childRenderer || childRenderer->sharedMaterial() != material) return;
+        if (!childFilter || !childFilter->sharedMesh || !childRenderer || childRenderer->sharedMaterial() != material) {
+            request.DropLastGroup();
+            return;
+        }
         SceneObjectDatas childData;
         childData.Mesh = childFilter->sharedMesh;
         childData.MeshRenderer = childRenderer;
@@ -66,7 +69,6 @@ void MeshCombinerBriv::AddMovingGroup(const LaneObject& parent, SceneObjectDatas
         childData.FromObject = true;
         group.ListSceneObjectDatas.push_back(std::move(childData));
     }
-    request.listGroups.push_back(std::move(group));
 }
 
 void MeshCombinerBriv::OutputDoneMeshDataSet(MeshCombineOutput& output, CombineGroupList&) {

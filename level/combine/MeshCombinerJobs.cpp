@@ -37,16 +37,13 @@ UPDATE_STATUS MeshCombinerJob::Update(Varnel::JobQueue& jobQueue) {
 
 UPDATE_STATUS MeshCombiner_GatherMeshes::Step(Varnel::JobQueue& jobQueue, MeshCombiner& combiner,
                                               MeshCombiner::CombineGroupList& request) {
-    std::vector<engine::MeshFilter*> filters;
-    if (engine::Transform* parent = request.Parent.Get())
-        filters = parent->gameObject()->GetComponentsInChildren<engine::MeshFilter>(
-            request.flagCheck(MeshCombiner::IncludeInactiveMeshes));
+    const std::vector<engine::MeshFilter*>& filters = combiner.CollectFilters(request);
     bool registered = false;
     for (const auto& g : request.listGroups) registered = registered || !g.ListSceneObjectDatas.empty();
     if (!filters.empty() || registered) {
         for (engine::MeshFilter* f : filters) combiner.HandleMeshFilter(*f, request);
         if (!request.listGroups.empty()) {
-            jobQueue.AddToQueue(std::make_shared<MeshCombiner_GatherMeshDatas>(&combiner, request_), false);
+            jobQueue.AddToQueue(MakeCombinerJob<MeshCombiner_GatherMeshDatas>(&combiner, request_), false);
             return UPDATE_STATUS::Done;
         }
     }
@@ -146,15 +143,15 @@ UPDATE_STATUS MeshCombiner_GatherMeshDatas::AwaitWorker(Varnel::JobQueue& jobQue
         }
         for (std::size_t oi = 0; oi < outputs.size(); ++oi) {
             const auto& out = outputs[oi];
-            if (!out.Done || out.Verts.size() != static_cast<std::size_t>(out.VertexCount) ||
-                out.Tris.size() != static_cast<std::size_t>(out.TriangleIndiceCount)) {
+            if (!out.Done || out.Data.vertices.size() != static_cast<std::size_t>(out.VertexCount) ||
+                out.IndexCount() != static_cast<std::size_t>(out.TriangleIndiceCount)) {
                 combiner.FallBack(request, "output " + std::to_string(oi) + " of group " + std::to_string(gi) +
                                                " came back incomplete");
                 return UPDATE_STATUS::Done;
             }
         }
     }
-    jobQueue.AddToQueue(std::make_shared<MeshCombiner_SetDataToMeshes>(&combiner, request_), false);
+    jobQueue.AddToQueue(MakeCombinerJob<MeshCombiner_SetDataToMeshes>(&combiner, request_), false);
     return UPDATE_STATUS::Done;
 }
 
@@ -181,7 +178,7 @@ UPDATE_STATUS MeshCombiner_SetDataToMeshes::Step(Varnel::JobQueue&, MeshCombiner
             request.SetDone();
             return UPDATE_STATUS::Done;
         }
-        MakeObject(request, g, out);
+        MakeObject(combiner, request, g, out);
         ++sceneObjectIndex;
         if (!Advance(request)) {
             groupIndex = 0;
@@ -203,7 +200,7 @@ UPDATE_STATUS MeshCombiner_SetDataToMeshes::Step(Varnel::JobQueue&, MeshCombiner
     return UPDATE_STATUS::CallAgain;
 }
 
-void MeshCombiner_SetDataToMeshes::MakeObject(MeshCombiner::CombineGroupList& request, MeshCombiner::CombineGroup& g,
+void MeshCombiner_SetDataToMeshes::MakeObject(MeshCombiner& combiner, MeshCombiner::CombineGroupList& request, MeshCombiner::CombineGroup& g,
                                               MeshCombiner::MeshCombineOutput& out) {
     engine::Transform* parent = g.ParentTransform.Get();
     engine::SceneObject* go = engine::SceneObject::Create("MeshCombineGroup", parent->gameObject()->scene());
@@ -214,7 +211,7 @@ void MeshCombiner_SetDataToMeshes::MakeObject(MeshCombiner::CombineGroupList& re
     go->transform()->setLocalScale(glm::vec3(1.0f));
     go->AddComponent<engine::MeshRenderer>()->setSharedMaterial(g.Material);
     go->AddComponent<engine::MeshFilter>();
-    out.GeneratedMesh = std::make_shared<engine::Mesh>();
+    out.GeneratedMesh = combiner.NewMesh();
     out.ParentTransform = go->transform();
 }
 
@@ -223,17 +220,10 @@ void MeshCombiner_SetDataToMeshes::FillMesh(MeshCombiner& combiner, MeshCombiner
     if (out.VertexCount == 0)
         Log::WriteError("no verts for combine id " + std::to_string(request.Id) + " group " + std::to_string(groupIndex) +
                         " outputIndex " + std::to_string(sceneObjectIndex) + " outputVertsTotal " +
-                        std::to_string(out.VertexCount) + " array null " + (out.Verts.empty() ? "True" : "False") + " " +
+                        std::to_string(out.VertexCount) + " array null " + (out.Data.vertices.empty() ? "True" : "False") + " " +
                         Tools::getFullPath(request.Parent.Get()));
-    engine::MeshData data;
-    data.vertices = std::move(out.Verts);
-    data.normals = std::move(out.Normals);
-    data.tangents = std::move(out.Tangents);
-    data.colors = std::move(out.Colors);
-    for (int k = 0; k < engine::MeshData::kUvChannels; ++k) data.uv[k] = std::move(out.Uv[k]);
-    data.submeshes.push_back(std::move(out.Tris));
-    data.bounds = data.ComputeBounds();
-    out.GeneratedMesh->SetData(std::move(data));
+    // The mesh's earlier contents (none, or a free mesh's) stay with the output for its next use.
+    out.GeneratedMesh->SwapData(out.Data);
     if (auto* filter = out.ParentTransform->gameObject()->GetComponent<engine::MeshFilter>())
         filter->sharedMesh = out.GeneratedMesh;
     if (out.VertexCount > 0) {
@@ -250,6 +240,8 @@ void MeshCombiner_SetDataToMeshes::FillMesh(MeshCombiner& combiner, MeshCombiner
     }
     combiner.OutputDoneMeshDataSet(out, request);
     out.GeneratedMesh->Upload();
+    // The filter holds it now; once that goes, the combiner may use the mesh again.
+    out.GeneratedMesh.reset();
 }
 
 }  // namespace Brivo

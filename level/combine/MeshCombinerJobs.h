@@ -6,9 +6,16 @@
 
 #include "core/jobs/JobQueue.h"
 #include "engine/core/Ref.h"
+#include "engine/routines/RecycledBlocks.h"
 #include "level/combine/MeshCombiner.h"
 
 namespace Brivo {
+
+// A job of a combine, in memory kept for jobs (the main thread's recycled blocks).
+template <class Job>
+std::shared_ptr<Job> MakeCombinerJob(MeshCombiner* combiner, MeshCombiner::Request request) {
+    return std::allocate_shared<Job>(engine::RecyclingAllocator<Job>(), combiner, std::move(request));
+}
 
 class MeshCombinerJob : public Varnel::JobQueue::JobBase {
 public:
@@ -62,7 +69,8 @@ protected:
 private:
     // Moves to the next output; false after the last output of the last group.
     bool Advance(const MeshCombiner::CombineGroupList& request);
-    void MakeObject(MeshCombiner::CombineGroupList& request, MeshCombiner::CombineGroup& group, MeshCombiner::MeshCombineOutput& out);
+    void MakeObject(MeshCombiner& combiner, MeshCombiner::CombineGroupList& request, MeshCombiner::CombineGroup& group,
+                    MeshCombiner::MeshCombineOutput& out);
     void FillMesh(MeshCombiner& combiner, MeshCombiner::CombineGroupList& request, MeshCombiner::CombineGroup& group,
                   MeshCombiner::MeshCombineOutput& out);
 };

@@ -19,7 +19,14 @@ glm::vec4 Normalised(glm::vec4 v) {
 
 void MeshCombiner::Thread_GenerateOutputs(CombineGroup& group, CombineGroupList&) {
     auto newOutput = [&group]() -> MeshCombineOutput& {
-        MeshCombineOutput& out = group.ListOutput.emplace_back();
+        // A spare output of an earlier combine first, with its storage.
+        if (group.SpareOutputs.empty()) {
+            group.ListOutput.emplace_back();
+        } else {
+            group.ListOutput.push_back(std::move(group.SpareOutputs.back()));
+            group.SpareOutputs.pop_back();
+        }
+        MeshCombineOutput& out = group.ListOutput.back();
         out.W2l = group.ParentW2l;
         out.ListMeshIndexesToCombine.reserve(10);
         out.boundsCalculator.ResetBounds();
@@ -56,14 +63,27 @@ void MeshCombiner::Thread_CombineMeshes(CombineGroup& group, CombineGroupList& r
         MeshCombineOutput& out = group.ListOutput[oi];
         out.boundsCalculator.ResetBounds();
         const auto verts = static_cast<std::size_t>(out.VertexCount);
-        std::vector<glm::vec3> pos(verts), normals(verts);
-        std::vector<glm::vec2> uv[5];
-        uv[0].resize(verts);
-        for (int k = 1; k < 5; ++k)
-            if (out.HasUv & (1 << (k + 1))) uv[k].resize(verts);
-        std::vector<engine::Color32> colors(out.HasColors ? verts : 0);
-        std::vector<glm::vec4> tangents(out.HasTangents ? verts : 0);
-        std::vector<std::int32_t> tris(static_cast<std::size_t>(out.TriangleIndiceCount));
+        TakeSpareContents(out, verts);
+        engine::MeshData& d = out.Data;
+        // Every list as new (zeros, or empty for a channel no source has), in the storage it has.
+        auto fresh = [](auto& list, std::size_t n) {
+            list.clear();
+            list.resize(n);
+        };
+        fresh(d.vertices, verts);
+        fresh(d.normals, verts);
+        fresh(d.uv[0], verts);
+        for (int k = 1; k < 5; ++k) fresh(d.uv[k], (out.HasUv & (1 << (k + 1))) ? verts : 0);
+        fresh(d.colors, out.HasColors ? verts : 0);
+        fresh(d.tangents, out.HasTangents ? verts : 0);
+        d.submeshes.resize(1);
+        fresh(d.submeshes[0], static_cast<std::size_t>(out.TriangleIndiceCount));
+        std::vector<glm::vec3>& pos = d.vertices;
+        std::vector<glm::vec3>& normals = d.normals;
+        std::vector<glm::vec2>* uv = d.uv;
+        std::vector<engine::Color32>& colors = d.colors;
+        std::vector<glm::vec4>& tangents = d.tangents;
+        std::vector<std::int32_t>& tris = d.submeshes[0];
 
         std::size_t o = 0, t = 0;
         for (std::size_t q = 0; q < out.ListMeshIndexesToCombine.size(); ++q) {
@@ -115,12 +135,7 @@ void MeshCombiner::Thread_CombineMeshes(CombineGroup& group, CombineGroupList& r
             }
             o += n;
         }
-        out.Verts = std::move(pos);
-        out.Normals = std::move(normals);
-        out.Tangents = std::move(tangents);
-        out.Colors = std::move(colors);
-        for (int k = 0; k < 5; ++k) out.Uv[k] = std::move(uv[k]);
-        out.Tris = std::move(tris);
+        d.bounds = d.ComputeBounds();
         OutputDone_Threaded(out, request);
         // The main thread reads outputs only after this thread has ended, which orders every write
         // here before its reads; Done marks an output the worker finished before any throw.

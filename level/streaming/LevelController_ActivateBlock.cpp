@@ -156,8 +156,7 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ActivateBlock::Update(Varnel::Jo
         b->CombineOngoing = true;
         State = kWaitCombine;
         if (!b->meshCombineGroupList)
-            b->meshCombineGroupList =
-                std::make_shared<MeshCombiner::CombineGroupList>(b->transform(), MeshCombiner::CombineFlags::IncludeInactiveMeshes);
+            b->meshCombineGroupList = MeshCombiner::NewRequest(combiner, b->transform(), MeshCombiner::CombineFlags::IncludeInactiveMeshes);
         b->meshCombineGroupList->flagSet(MeshCombiner::CombineFlags::IncludeColor, configs->CheckFlag(BOOLEANFLAGS::ObjectBatchingColors));
         combiner->CombineMeshes(b->meshCombineGroupList);
         return UPDATE_STATUS::YieldFrame;

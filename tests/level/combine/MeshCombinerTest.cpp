@@ -24,6 +24,7 @@
 #include "level/combine/MeshCombiner.h"
 #include "level/combine/MeshCombinerBriv.h"
 #include "level/objects/LaneObject.h"
+#include "tests/level/combine/CombinerScene.h"
 #include "tests/playerdata/LogCapture.h"
 
 namespace {
@@ -82,13 +83,7 @@ public:
 class MeshCombinerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Loop::ResetForTests();
-        engine::RenderModule::Install();
-        engine::Loop::SetFixedFrameTime(1.0 / 60.0);
-        Varnel::Log::ExceptionsToLog.store(0);
-        MeshCombiner::SetHandBackInFrame(true);
-        // Budgets never run out: how far the jobs get in a frame depends on nothing but the frame.
-        engine::Stopwatch::SetTimeSource([] { return std::int64_t{1}; });
+        combiner_scene::Start();
         material = std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Track"));
         other = std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Props"));
         block = engine::SceneObject::Create("Block 7");
@@ -96,13 +91,7 @@ protected:
         combinerObject = engine::SceneObject::Create("Combiner");
         combiner = combinerObject->AddComponent<ProbeCombiner>();
     }
-    void TearDown() override {
-        MeshCombiner::SetHandBackInFrame(false);
-        engine::Stopwatch::SetTimeSource(nullptr);
-        engine::SceneManager::ResetAll();
-        engine::Frame::FlushDestroyed();
-        engine::Loop::SetFixedFrameTime(0.0);
-    }
+    void TearDown() override { combiner_scene::End(); }
 
     engine::MeshRenderer* AddSource(const std::string& name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 localPos,
                                     glm::vec3 scale = glm::vec3(1.0f), std::shared_ptr<engine::Material> mat = nullptr) {
@@ -483,5 +472,100 @@ TEST_F(MeshCombinerFixture, AFailureWhileFillingUndoesTheOutputsAlreadyDone) {
     engine::Loop::RunFrame();
     EXPECT_TRUE(CombinedMeshes().empty());
 }
+
+// What a player sees of a combined block: its meshes' vertices, indices and bounds, in order.
+struct Combined {
+    std::vector<std::vector<glm::vec3>> vertices;
+    std::vector<std::vector<std::int32_t>> indices;
+    std::vector<engine::Bounds> bounds;
+    bool operator==(const Combined&) const = default;
+};
+
+class RecycledMeshFixture : public MeshCombinerFixture {
+protected:
+    // A block of `verts`-vertex strips in two materials, combined; answers its combined meshes.
+    std::vector<std::shared_ptr<engine::Mesh>> CombineBlock(const std::string& name, int verts) {
+        block = engine::SceneObject::Create(name);
+        block->transform()->setPosition({0.0f, 0.0f, 40.0f});
+        AddSource("a", StripMesh(verts, true), {0, 0, 0});
+        AddSource("b", StripMesh(verts), {1, 0, 8}, glm::vec3(-1.0f, 1.0f, 1.0f));
+        AddSource("c", StripMesh(verts), {0, 2, 3}, glm::vec3(1.0f), other);
+        const auto request = Combine();
+        EXPECT_NE(RunUntilDone(request), -1);
+        EXPECT_FALSE(request->Failed());
+        std::vector<std::shared_ptr<engine::Mesh>> meshes;
+        for (engine::MeshFilter* f : CombinedMeshes()) meshes.push_back(f->sharedMesh);
+        return meshes;
+    }
+    static Combined Seen(const std::vector<std::shared_ptr<engine::Mesh>>& meshes) {
+        Combined c;
+        for (const auto& m : meshes) {
+            c.vertices.push_back(m->vertices());
+            c.indices.push_back(m->triangles());
+            c.bounds.push_back(m->bounds());
+        }
+        return c;
+    }
+    // The block torn down as the level does it; its objects go at the frame's end.
+    void TearDownBlock() {
+        engine::SceneObject::Destroy(block);
+        engine::Loop::RunFrame();
+    }
+};
+
+TEST_F(RecycledMeshFixture, ABlockCombinedIntoRecycledMeshesLooksAsOneCombinedAfresh) {
+    // The same blocks on a combiner of their own that never recycles: what they must look like.
+    const Combined small = Seen(CombineBlock("Block small", 6));
+    const Combined big = Seen(CombineBlock("Block big", 600));
+    combinerObject = engine::SceneObject::Create("Recycling combiner");
+    combiner = combinerObject->AddComponent<ProbeCombiner>();
+
+    // A big block first, torn down: the small one is combined into the meshes and storage it left.
+    auto first = CombineBlock("Block 1", 600);
+    ASSERT_EQ(Seen(first), big);
+    std::vector<const engine::Mesh*> used;
+    for (const auto& m : first) used.push_back(m.get());
+    first.clear();  // only the block holds its meshes, as in the level
+    const auto recycled = [&used](const std::vector<std::shared_ptr<engine::Mesh>>& meshes) {
+        for (const auto& m : meshes) {
+            EXPECT_NE(std::find(used.begin(), used.end(), m.get()), used.end()) << "a mesh of the first block";
+            EXPECT_TRUE(m->isUploaded());
+        }
+    };
+    TearDownBlock();
+    auto second = CombineBlock("Block 2", 6);
+    EXPECT_EQ(Seen(second), small);
+    recycled(second);
+    second.clear();
+    // Small into big storage and back to big: nothing of the earlier contents stays.
+    TearDownBlock();
+    const auto third = CombineBlock("Block 3", 600);
+    EXPECT_EQ(Seen(third), big);
+    recycled(third);
+}
+
+TEST_F(RecycledMeshFixture, AMeshStillHeldIsNeverCombinedInto) {
+    auto first = CombineBlock("Block 1", 30);
+    const Combined before = Seen(first);
+    // A draw or a pooled block that still holds one of the block's meshes when the block goes.
+    std::shared_ptr<engine::Mesh> held = first[0];
+    first.clear();
+    const std::uint64_t version = held->version();
+    TearDownBlock();
+    auto second = CombineBlock("Block 2", 90);
+    const Combined secondSeen = Seen(second);
+    for (const auto& m : second) EXPECT_NE(m, held);
+    second.clear();
+    EXPECT_EQ(held->version(), version);
+    EXPECT_EQ(Seen({held}), (Combined{{before.vertices[0]}, {before.indices[0]}, {before.bounds[0]}}));
+    // Let go of, it is free again once the block that shows it is gone too.
+    const engine::Mesh* heldAtRaw = held.get();
+    held.reset();
+    TearDownBlock();
+    const auto third = CombineBlock("Block 3", 90);
+    EXPECT_EQ(Seen(third), secondSeen);
+    EXPECT_TRUE(std::any_of(third.begin(), third.end(), [heldAtRaw](const auto& m) { return m.get() == heldAtRaw; })) << "the mesh let go of is used again";
+}
+
 
 }  // namespace
