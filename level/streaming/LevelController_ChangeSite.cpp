@@ -86,7 +86,7 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ChangeSite::RemoveOne() {
             blocks.erase(blocks.begin() + Index);
             const bool beyond = !lastTransitionBlock || p->Position.z > lastTransitionBlock->Position.z;
             if (!b->AlternativeRoute && beyond) distanceDestroyed += p->Template->Length();
-            level.SiteTeardown.Add(*b->gameObject());
+            level.Teardown.Add(*b->gameObject());
         }
     }
     --Index;

@@ -144,8 +144,8 @@ TEST_F(SiteJobs, TheOldSitesBlocksLeaveTheWorldWholeAndAreDestroyedAFewAFrame) {
     }
     EXPECT_EQ(gone, old.size()) << "blocks of the old site left over";
     // Blocks laid after the ones looked at may still be waiting their frame.
-    for (int frame = 0; frame < 60 && level.SiteTeardown.Count() > 0; ++frame) rig.stream.Frame(false);
-    EXPECT_EQ(level.SiteTeardown.Count(), 0u);
+    for (int frame = 0; frame < 60 && level.Teardown.Count() > 0; ++frame) rig.stream.Frame(false);
+    EXPECT_EQ(level.Teardown.Count(), 0u);
     EXPECT_EQ(level.CurrentSite(), kNew);
 }
 
