@@ -60,6 +60,7 @@ struct ReadJob {
     // A template's references, decoded once the read is done.
     std::shared_ptr<LateReadAhead> late;
     // Main thread.
+    bool prefetched = false;  // started by Prefetch, and no load has taken it over yet
     bool created = false;
     std::shared_ptr<Asset> asset;
 };
@@ -469,6 +470,25 @@ void Tick() {
     }
 }
 
+// A new read of `key` on a worker, known to the loads asked for while it is read.
+std::shared_ptr<ReadJob> StartRead(Store& s, const std::string& key, const std::shared_ptr<const AssetLoader>& loader,
+                                   const AssetType& type) {
+    auto job = std::make_shared<ReadJob>();
+    job->key = key;
+    job->root = RootOf(s);
+    job->loader = loader;
+    job->asked = type;
+    job->loaders = s.loaders;
+    s.reading[CacheKey{key, loader.get()}] = job;
+    StartWorker(s);
+    {
+        std::lock_guard lock(s.mutex);
+        s.queue.push_back(job);
+    }
+    s.workReady.notify_one();
+    return job;
+}
+
 AssetHandle FailedHandle(Store& s, const std::string& key, std::string error) {
     auto op = std::make_shared<AssetOperation>();
     op->key = key;
@@ -655,6 +675,8 @@ std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetTyp
         }
         detail::StampAsset(*asset, key);
         Cache(s, ck, asset);
+        // A prefetch of the key no load took over is of no use now.
+        if (auto r = s.reading.find(ck); r != s.reading.end() && r->second->prefetched) s.reading.erase(r);
     }
     if (!Fits(*asset, type, key, err)) return fail(true);
     return asset;
@@ -681,23 +703,29 @@ AssetHandle AssetStore::LoadAsyncAs(const std::string& key, const AssetType& typ
         op->ready = it->second;
     } else if (auto r = s.reading.find(ck); r != s.reading.end() && !r->second->created) {
         op->job = r->second;
+        op->job->prefetched = false;
     } else {
-        auto job = std::make_shared<ReadJob>();
-        job->key = key;
-        job->root = RootOf(s);
-        job->loader = loader;
-        job->asked = type;
-        job->loaders = s.loaders;
-        s.reading[ck] = job;
-        op->job = job;
-        StartWorker(s);
-        {
-            std::lock_guard lock(s.mutex);
-            s.queue.push_back(std::move(job));
-        }
-        s.workReady.notify_one();
+        op->job = StartRead(s, key, loader, type);
     }
     return AssetHandle(op);
+}
+
+void AssetStore::PrefetchAs(const std::string& key, const AssetType& type) {
+    Store& s = S();
+    std::string content = key;
+    if (!AssetKey::Check(key)) return;
+    if (key.starts_with(kBuiltinKeyPrefix)) {
+        const std::string_view name = BuiltinName(key);
+        auto it = s.builtins.find(name);
+        if (it == s.builtins.end() || it->second.make) return;
+        content = it->second.key;
+    }
+    const auto& loader = LoaderFor(s, content, type);
+    const CacheKeyView ck{content, loader.get()};
+    if (s.cache.find(ck) != s.cache.end()) return;
+    if (auto r = s.reading.find(ck); r != s.reading.end() && !r->second->created) return;
+    EnsureHandler(s);
+    StartRead(s, content, loader, type)->prefetched = true;
 }
 
 bool AssetStore::RegisterBuiltin(std::string name, std::string key) {
