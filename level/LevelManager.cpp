@@ -43,7 +43,7 @@ constexpr float kFloorBudget = 0.001f;
 
 }  // namespace
 
-LevelManager::LevelManager() = default;
+LevelManager::LevelManager() { ParkedBlocks.TearDownWith(&Teardown); }
 LevelManager::~LevelManager() = default;
 
 void LevelManager::Awake() {
@@ -62,7 +62,7 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     ParkedBlocks.Clear();
-    SiteTeardown.Clear();
+    Teardown.Clear();
     for (std::int32_t i = 0; i < DictObjectPools.Count(); ++i)
         if (const auto& pool = DictObjectPools.Values[static_cast<std::size_t>(i)]) pool->Clear();
 }
@@ -129,7 +129,7 @@ void LevelManager::HoldRunWorld() {
 void LevelManager::Update() {
     if (runWorldHeld_) return;
     const double stepStart = Varnel::JobQueue::RealtimeNow();
-    SiteTeardown.Step();
+    Teardown.Step();
     UpdateCoinMaterials();
     CheckEnablePathSliceBuilder();
     if (!InitializeDone()) return;

@@ -127,8 +127,9 @@ public:
     std::vector<std::shared_ptr<BlockPromise>> ActiveBlocks;
     // Blocks that left the road, kept to be used again.
     BlockPool ParkedBlocks;
-    // Blocks of the old site a site change took off the road, destroyed a few a frame.
-    BlockTeardown SiteTeardown;
+    // Blocks taken off the road for good (the old site's at a site change, those the store drops or
+    // cannot keep), destroyed a few a frame.
+    BlockTeardown Teardown;
     std::int32_t ActivatedBlocksCounter = 0;
     // Collectable pools by lane object type.
     Varnel::Collections::Int16SmallDictionary<std::shared_ptr<Varnel::Base::ObjectPool>> DictObjectPools{10};

@@ -39,6 +39,13 @@ SpriteRuntimeLoadHandler::SpriteTask SpriteRuntimeLoadHandler::GetSprite(const s
     return GetSprite(spriteName, *slot, kGroupKeys[static_cast<std::size_t>(spriteGroupEnum)]);
 }
 
+void SpriteRuntimeLoadHandler::Prefetch(SpriteGroupEnum spriteGroupEnum) {
+    const std::shared_ptr<SpriteGrouping>* slot = Slot(spriteGroupEnum);
+    if (!slot || *slot) return;
+    engine::AssetStore::Prefetch<SpriteGrouping>(std::string(engine::AssetStore::kBuiltinKeyPrefix) +
+                                                 kGroupKeys[static_cast<std::size_t>(spriteGroupEnum)]);
+}
+
 SpriteRuntimeLoadHandler::SpriteTask SpriteRuntimeLoadHandler::GetSprite(const std::string& spriteName,
                                                                          std::shared_ptr<SpriteGrouping>& spriteGrouping,
                                                                          const std::string& groupPath) {

@@ -50,6 +50,8 @@ public:
 
     // None, or a value outside the families: none at once, without a load.
     static SpriteTask GetSprite(const std::string& spriteName, SpriteGroupEnum spriteGroupEnum);
+    // Has the group's file and pictures read ahead of its first GetSprite (see AssetStore::Prefetch).
+    static void Prefetch(SpriteGroupEnum spriteGroupEnum);
     // With the group in `spriteGrouping` the result is there when the call returns; without it the
     // group is loaded by `groupPath` into that slot first.
     static SpriteTask GetSprite(const std::string& spriteName, std::shared_ptr<SpriteGrouping>& spriteGrouping,

@@ -30,14 +30,21 @@
 namespace engine {
 namespace detail {
 
-// The files a template names, decoded by its reader after the template itself: a template builds
-// its objects (and loads what they name) when first used, frames after its read completes, so its
-// completion does not wait for them. Whoever builds first waits for the rest of the decoding.
+// The files a template names, decoded after the template itself: a template builds its objects
+// (and loads what they name) when first used, frames after its read completes, so its completion
+// does not wait for them. A reader takes the batch once no load waits in the queue; whoever builds
+// first waits for the decoding.
 struct LateReadAhead {
     std::mutex mutex;
     std::condition_variable ready;
     bool done = false;
     std::vector<ReadAhead> ahead;
+    // The reader holding the batch only.
+    std::vector<std::string> keys;
+    std::size_t next = 0;
+    std::string root;
+    std::map<std::string, std::shared_ptr<const AssetLoader>> loaders;
+    std::vector<ReadAhead> decoded;
 };
 
 // One file read, shared by the loads of the same key and loader that are in flight together.
@@ -60,6 +67,7 @@ struct ReadJob {
     // A template's references, decoded once the read is done.
     std::shared_ptr<LateReadAhead> late;
     // Main thread.
+    bool prefetched = false;  // started by Prefetch, and no load has taken it over yet
     bool created = false;
     std::shared_ptr<Asset> asset;
 };
@@ -117,6 +125,8 @@ struct Store {
     std::condition_variable workReady;
     std::condition_variable jobDone;
     std::deque<std::shared_ptr<ReadJob>> queue;
+    // Read-ahead no load waits for yet, taken only when `queue` is empty.
+    std::deque<std::shared_ptr<detail::LateReadAhead>> optional;
     std::vector<std::thread> workers;
     bool stopping = false;
     // Every file key that has been in the cache: the readers decode no reference the main thread
@@ -226,17 +236,19 @@ bool Fits(const Asset& asset, const AssetType& asked, const std::string& key, st
 
 // The files a decoded payload names, read and decoded on the reader. One that cannot be read or
 // decoded is left out: the main thread's own load of it reports it as it always has.
-std::vector<detail::ReadAhead> ReadReferences(Store& s, const ReadJob& job, std::vector<std::string> keys) {
+std::vector<detail::ReadAhead> ReadReferences(Store& s, const std::string& root,
+                                              const std::map<std::string, std::shared_ptr<const AssetLoader>>& loaders,
+                                              std::vector<std::string> keys) {
     std::vector<detail::ReadAhead> out;
     {
         std::lock_guard lock(s.mutex);
         std::erase_if(keys, [&s](const std::string& key) { return s.cachedKeys.count(key) != 0; });
     }
     for (std::string& key : keys) {
-        auto it = job.loaders.find(AssetKey::Extension(key));
-        if (it == job.loaders.end()) continue;
+        auto it = loaders.find(AssetKey::Extension(key));
+        if (it == loaders.end()) continue;
         std::string bytes, error;
-        if (!ReadFile(job.root, key, bytes, error, nullptr)) continue;
+        if (!ReadFile(root, key, bytes, error, nullptr)) continue;
         try {
             std::any decoded = it->second->Decode(key, std::move(bytes));
             out.push_back({std::move(key), it->second.get(), std::move(decoded)});
@@ -257,6 +269,32 @@ bool TakeReadAhead(Store& s, const std::string& key, const AssetLoader* loader, 
     return false;
 }
 
+// Decodes a template's batch a file at a time; a load queued meanwhile goes first, the batch back
+// to the front of the read-ahead.
+void RunLate(Store& s, const std::shared_ptr<detail::LateReadAhead>& late) {
+    while (late->next < late->keys.size()) {
+        {
+            std::lock_guard lock(s.mutex);
+            if (!s.queue.empty() && !s.stopping) {
+                s.optional.push_front(late);
+                return;
+            }
+        }
+        try {
+            for (detail::ReadAhead& r : ReadReferences(s, late->root, late->loaders, {late->keys[late->next]}))
+                late->decoded.push_back(std::move(r));
+        } catch (const std::exception&) {
+        }
+        ++late->next;
+    }
+    {
+        std::lock_guard lock(late->mutex);
+        late->ahead = std::move(late->decoded);
+        late->done = true;
+    }
+    late->ready.notify_all();
+}
+
 // Reads and decodes one job, on a worker.
 void RunRead(Store* s, const std::shared_ptr<ReadJob>& job) {
     std::string bytes, error;
@@ -273,14 +311,15 @@ void RunRead(Store* s, const std::shared_ptr<ReadJob>& job) {
         }
     }
     std::vector<detail::ReadAhead> ahead;
-    std::vector<std::string> lateKeys;
     std::shared_ptr<detail::LateReadAhead> late;
     try {
         if (ok && job->loader == TemplateAsset::Loader()) {
-            lateKeys = job->loader->References(payload);
             late = std::make_shared<detail::LateReadAhead>();
+            late->keys = job->loader->References(payload);
+            late->root = job->root;
+            late->loaders = job->loaders;
         } else if (ok) {
-            ahead = ReadReferences(*s, *job, job->loader->References(payload));
+            ahead = ReadReferences(*s, job->root, job->loaders, job->loader->References(payload));
         }
     } catch (const std::exception&) {
         ahead.clear();  // the main thread reads them itself
@@ -294,34 +333,33 @@ void RunRead(Store* s, const std::shared_ptr<ReadJob>& job) {
         job->late = late;
         job->error = std::move(error);
         job->done = true;
+        if (late) s->optional.push_back(late);
     }
     s->jobDone.notify_all();
-    if (!late) return;
-    std::vector<detail::ReadAhead> decoded;
-    try {
-        decoded = ReadReferences(*s, *job, std::move(lateKeys));
-    } catch (const std::exception&) {
-        decoded.clear();
-    }
-    {
-        std::lock_guard lock(late->mutex);
-        late->ahead = std::move(decoded);
-        late->done = true;
-    }
-    late->ready.notify_all();
+    if (late) s->workReady.notify_one();
 }
 
 void WorkerMain(Store* s) {
     for (;;) {
         std::shared_ptr<ReadJob> job;
+        std::shared_ptr<detail::LateReadAhead> late;
         {
             std::unique_lock lock(s->mutex);
-            s->workReady.wait(lock, [s] { return s->stopping || !s->queue.empty(); });
+            s->workReady.wait(lock, [s] { return s->stopping || !s->queue.empty() || !s->optional.empty(); });
             if (s->stopping) return;
-            job = std::move(s->queue.front());
-            s->queue.pop_front();
+            // Loads first: a load due on a frame never waits behind read-ahead.
+            if (!s->queue.empty()) {
+                job = std::move(s->queue.front());
+                s->queue.pop_front();
+            } else {
+                late = std::move(s->optional.front());
+                s->optional.pop_front();
+            }
         }
-        RunRead(s, job);
+        if (job)
+            RunRead(s, job);
+        else
+            RunLate(*s, late);
     }
 }
 
@@ -467,6 +505,25 @@ void Tick() {
         u->done = true;
         std::erase(s.unloads, u);
     }
+}
+
+// A new read of `key` on a worker, known to the loads asked for while it is read.
+std::shared_ptr<ReadJob> StartRead(Store& s, const std::string& key, const std::shared_ptr<const AssetLoader>& loader,
+                                   const AssetType& type) {
+    auto job = std::make_shared<ReadJob>();
+    job->key = key;
+    job->root = RootOf(s);
+    job->loader = loader;
+    job->asked = type;
+    job->loaders = s.loaders;
+    s.reading[CacheKey{key, loader.get()}] = job;
+    StartWorker(s);
+    {
+        std::lock_guard lock(s.mutex);
+        s.queue.push_back(job);
+    }
+    s.workReady.notify_one();
+    return job;
 }
 
 AssetHandle FailedHandle(Store& s, const std::string& key, std::string error) {
@@ -655,6 +712,8 @@ std::shared_ptr<Asset> AssetStore::LoadAs(const std::string& key, const AssetTyp
         }
         detail::StampAsset(*asset, key);
         Cache(s, ck, asset);
+        // A prefetch of the key no load took over is of no use now.
+        if (auto r = s.reading.find(ck); r != s.reading.end() && r->second->prefetched) s.reading.erase(r);
     }
     if (!Fits(*asset, type, key, err)) return fail(true);
     return asset;
@@ -681,23 +740,29 @@ AssetHandle AssetStore::LoadAsyncAs(const std::string& key, const AssetType& typ
         op->ready = it->second;
     } else if (auto r = s.reading.find(ck); r != s.reading.end() && !r->second->created) {
         op->job = r->second;
+        op->job->prefetched = false;
     } else {
-        auto job = std::make_shared<ReadJob>();
-        job->key = key;
-        job->root = RootOf(s);
-        job->loader = loader;
-        job->asked = type;
-        job->loaders = s.loaders;
-        s.reading[ck] = job;
-        op->job = job;
-        StartWorker(s);
-        {
-            std::lock_guard lock(s.mutex);
-            s.queue.push_back(std::move(job));
-        }
-        s.workReady.notify_one();
+        op->job = StartRead(s, key, loader, type);
     }
     return AssetHandle(op);
+}
+
+void AssetStore::PrefetchAs(const std::string& key, const AssetType& type) {
+    Store& s = S();
+    std::string content = key;
+    if (!AssetKey::Check(key)) return;
+    if (key.starts_with(kBuiltinKeyPrefix)) {
+        const std::string_view name = BuiltinName(key);
+        auto it = s.builtins.find(name);
+        if (it == s.builtins.end() || it->second.make) return;
+        content = it->second.key;
+    }
+    const auto& loader = LoaderFor(s, content, type);
+    const CacheKeyView ck{content, loader.get()};
+    if (s.cache.find(ck) != s.cache.end()) return;
+    if (auto r = s.reading.find(ck); r != s.reading.end() && !r->second->created) return;
+    EnsureHandler(s);
+    StartRead(s, content, loader, type)->prefetched = true;
 }
 
 bool AssetStore::RegisterBuiltin(std::string name, std::string key) {
@@ -789,6 +854,12 @@ void AssetStore::Reset() {
         std::lock_guard lock(s.mutex);
         s.stopping = true;
         s.queue.clear();
+        // A template still holding a batch no reader took builds without it.
+        for (auto& late : s.optional) {
+            std::lock_guard batch(late->mutex);
+            late->done = true;
+        }
+        s.optional.clear();
     }
     s.workReady.notify_all();
     for (std::thread& w : s.workers) w.join();

@@ -60,6 +60,19 @@ public:
     }
     static AssetHandle LoadAsyncAs(const std::string& key, const AssetType& type);
 
+    // Starts reading and decoding a file on a worker, as LoadAsync does, without asking for it: for
+    // one the game will ask for soon whose reading takes long (a deterministic run's frame waits for
+    // a load due on it). A LoadAsync of the key asked for later takes the read over; what it
+    // completes with and on which frame are the same as without. Nothing for a key cached or being
+    // read, a built-in made in memory ("builtin:" + name is taken like a key) or a bad key. The
+    // decoded file is held until a load takes it, a synchronous load caches the key, or Reset.
+    static void Prefetch(const std::string& key) { PrefetchAs(key, AssetType{}); }
+    template <class T>
+    static void Prefetch(const std::string& key) {
+        PrefetchAs(key, AssetType::Of<T>());
+    }
+    static void PrefetchAs(const std::string& key, const AssetType& type);
+
     // Built-in resources: the game maps names ("TableTool/allInOne") to content keys.
     static bool RegisterBuiltin(std::string name, std::string key);
     // A built-in made by `make` on first use ("Mesh/Box"). False for a name that fails the key check.

@@ -11,10 +11,9 @@ namespace engine {
 Mesh* MeshRenderer::DrawnMesh() const {
     // Only a component added to or removed from this object can change which filter it has:
     // activation, reparenting and enabling elsewhere leave the one found good.
-    if (const std::uint32_t stamp = gameObject()->componentsStamp(); stamp != filterStamp_ || !filterFound_) {
+    if (const std::uint32_t stamp = gameObject()->componentsStamp(); stamp != filterStamp_) {
         filter_ = GetComponent<MeshFilter>();
         filterStamp_ = stamp;
-        filterFound_ = true;
     }
     return filter_ ? filter_->sharedMesh.get() : nullptr;
 }

@@ -20,8 +20,8 @@ private:
     Mesh* DrawnMesh() const;
 
     mutable const MeshFilter* filter_ = nullptr;
+    // Attaching this renderer moved its object's stamp off 0: the first look-up always finds.
     mutable std::uint32_t filterStamp_ = 0;
-    mutable bool filterFound_ = false;
     mutable Bounds bounds_;
     mutable const Mesh* boundsMesh_ = nullptr;
     mutable std::uint64_t boundsMeshVersion_ = 0;

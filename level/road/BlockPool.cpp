@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/RoadBlock.h"
+#include "level/streaming/BlockTeardown.h"
 
 namespace Brivo {
 
@@ -81,7 +82,7 @@ RoadBlock* BlockPool::Take(const BlockGroupSO::BlockTemplate& t, bool mirrored) 
         parked_.erase(parked_.begin() + static_cast<std::ptrdiff_t>(i));
         // Destroyed with its scene behind the store's back: nothing to use.
         if (!block || block->isDestroying() || !block->BuiltState.Intact()) {
-            if (block && !block->isDestroying()) engine::SceneObject::Destroy(block->gameObject());
+            if (block && !block->isDestroying()) Drop(*block);
             continue;
         }
         return block;
@@ -90,9 +91,15 @@ RoadBlock* BlockPool::Take(const BlockGroupSO::BlockTemplate& t, bool mirrored) 
 }
 
 void BlockPool::Evict(std::size_t at) {
-    if (RoadBlock* block = parked_[at].block.Get(); block && !block->isDestroying())
-        engine::SceneObject::Destroy(block->gameObject());
+    if (RoadBlock* block = parked_[at].block.Get(); block && !block->isDestroying()) Drop(*block);
     parked_.erase(parked_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void BlockPool::Drop(RoadBlock& block) {
+    if (teardown_)
+        teardown_->Add(*block.gameObject());
+    else
+        engine::SceneObject::Destroy(block.gameObject());
 }
 
 void BlockPool::Clear() {

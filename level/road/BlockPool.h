@@ -9,7 +9,8 @@
 // moves and turns the blocks of its route as wholes, which the next use places anew.
 //
 // A bounded store: a few blocks per template, a fixed number in all; the block parked longest ago
-// is destroyed to make room. Main thread only.
+// is destroyed to make room (handed to the level's teardown when it has one, so that a burst of
+// blocks left behind does not destroy them all in one frame). Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,7 @@
 
 namespace Brivo {
 
+class BlockTeardown;
 class RoadBlock;
 
 class BlockPool {
@@ -45,6 +47,8 @@ public:
     RoadBlock* Take(const BlockGroupSO::BlockTemplate& t, bool mirrored);
     // Destroys every parked block.
     void Clear();
+    // Where the blocks the store drops go to be destroyed over the next frames; none: at once.
+    void TearDownWith(BlockTeardown* teardown) { teardown_ = teardown; }
     std::size_t Count() const { return parked_.size(); }
 
 private:
@@ -54,8 +58,10 @@ private:
         engine::Ref<RoadBlock> block;
     };
     void Evict(std::size_t at);
+    void Drop(RoadBlock& block);
 
     std::vector<Entry> parked_;  // oldest first
+    BlockTeardown* teardown_ = nullptr;
 };
 
 }  // namespace Brivo

@@ -1,8 +1,8 @@
 #pragma once
-// Blocks a site change took off the road, torn down a few a frame: destroying every block of the
-// old site in the frame of the change would stall that frame. A block handed over is switched off
-// at once, whole, so none is ever seen half torn down; the objects go on the frames after. Main
-// thread only.
+// Blocks taken off the road for good, torn down a few a frame: destroying every block of the old
+// site in the frame of a site change, or every block a burst of pooling drops, would stall that
+// frame. A block handed over is switched off at once, whole, so none is ever seen half torn down;
+// the objects go on the frames after. Main thread only.
 #include <cstddef>
 #include <vector>
 

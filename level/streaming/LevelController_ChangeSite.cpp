@@ -90,7 +90,7 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_ChangeSite::RemoveOne() {
             // others are torn down.
             b->gameObject()->SetActive(false);
             b->transform()->SetParent(nullptr, false);
-            if (!level.ParkedBlocks.Park(*b)) level.SiteTeardown.Add(*b->gameObject());
+            if (!level.ParkedBlocks.Park(*b)) level.Teardown.Add(*b->gameObject());
         }
     }
     --Index;

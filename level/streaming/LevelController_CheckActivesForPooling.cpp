@@ -1,7 +1,6 @@
 #include "level/streaming/LevelController_CheckActivesForPooling.h"
 
 #include "core/logging/Log.h"
-#include "core/tools/Tools.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "level/road/BlockPromise.h"
@@ -46,7 +45,11 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_CheckActivesForPooling::Update(V
     block->ReturnCollectablesToPool(false);
     block->gameObject()->SetActive(false);
     block->transform()->SetParent(nullptr, false);
-    if (!level->ParkedBlocks.Park(*block)) Varnel::Tools::Destroy(block->gameObject());
+    // One that cannot be kept leaves the road now, as a parked one does, and is destroyed later.
+    if (!level->ParkedBlocks.Park(*block)) {
+        block->ReleaseFromRoad();
+        level->Teardown.Add(*block->gameObject());
+    }
     level->ActiveBlocks.erase(level->ActiveBlocks.begin());
     if (!level->ActiveBlocks.empty()) return UPDATE_STATUS::CallAgain;
     State = 0;

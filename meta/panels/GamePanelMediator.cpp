@@ -8,6 +8,7 @@
 #include "core/enums/MissionType.h"
 #include "core/enums/RUNTIMESTAT.h"
 #include "core/extensions/CanvasGroupExtension.h"
+#include "core/resources/SpriteRuntimeLoadHandler.h"
 #include "core/logging/Log.h"
 #include "engine/routines/ComponentRoutines.h"
 #include "engine/scene/SceneObject.h"
@@ -131,6 +132,8 @@ void GamePanelMediator::OnInitialize() {
             item->transform()->setLocalScale(glm::vec3(1.0f));
             _propSkillItemMediators.push_back(item);
         }
+        // The first power-up's icon would otherwise have all the group's pictures read on its frame.
+        SpriteRuntimeLoadHandler::Prefetch(SpriteGroupEnum::IconSkill);
     }
 
     if (engine::RectTransform* top = Ptr(ui->TopArea)) {

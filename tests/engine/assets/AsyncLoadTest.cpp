@@ -2,7 +2,9 @@
 // deterministic frame counts, failures that never throw.
 #include "tests/engine/assets/AssetTestSupport.h"
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/assets/AssetLoader.h"
@@ -190,6 +192,89 @@ TEST_F(AsyncLoadTest, CachedAssetStillCompletesLaterAndThrowingCallbacksAreConta
     EXPECT_EQ(after, 1);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("callback broke"), std::string::npos);
+}
+
+// Counts the files it decodes, slowly, and the assets it makes.
+class CountingLoader final : public engine::AssetLoader {
+public:
+    std::any Decode(const std::string&, std::string bytes) const override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++decoded;
+        return bytes;
+    }
+    std::shared_ptr<engine::Asset> Create(const std::string&, std::any payload, const engine::AssetType&) const override {
+        ++created;
+        return std::make_shared<TextAsset>(std::any_cast<std::string>(std::move(payload)));
+    }
+    static inline std::atomic<int> decoded{0};
+    static inline std::atomic<int> created{0};
+};
+
+// A prefetched file is read on a worker before anything asks for it; the load asked for later takes
+// the read over and completes on its own frame with the same content, the file decoded once.
+TEST_F(AsyncLoadTest, APrefetchedFileIsReadAheadAndItsLoadStillCompletesOnItsFrame) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // what happens ahead of the prefetch
+        std::string prefetched;
+        std::function<AssetHandle()> load;
+        int decodedAhead;  // by the time the load is asked for
+        int decodedInAll;
+    };
+    const Case cases[] = {
+        {"a file", [] {}, "Slow/big.slow", [] { return AssetStore::LoadAsync("Slow/big.slow"); }, 1, 1},
+        {"a built-in named by its key", [] { AssetStore::RegisterBuiltin("Big", "Slow/big.slow"); }, "builtin:Big",
+         [] { return AssetStore::LoadBuiltinAsync("Big"); }, 1, 1},
+        {"a file cached already", [] { ASSERT_NE(AssetStore::Load("Slow/big.slow"), nullptr); }, "Slow/big.slow",
+         [] { return AssetStore::LoadAsync("Slow/big.slow"); }, 0, 0},
+        {"a file loaded at once after its prefetch", [] {}, "Slow/big.slow",
+         [] {
+             // Read again by the synchronous load; the prefetch's read is let go.
+             EXPECT_NE(AssetStore::Load("Slow/big.slow"), nullptr);
+             return AssetStore::LoadAsync("Slow/big.slow");
+         },
+         2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssetStore::Reset();
+        AssetStore::SetContentRoot(content_.root());
+        AssetStore::RegisterLoader(".slow", std::make_shared<CountingLoader>());
+        AssetStore::SetDeterministicFrames(2);
+        c.before();
+        CountingLoader::decoded = 0;
+        CountingLoader::created = 0;
+        AssetStore::Prefetch(c.prefetched);
+        for (int i = 0; i < 400 && CountingLoader::decoded == 0 && c.decodedAhead > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        AssetHandle h = c.load();
+        EXPECT_EQ(CountingLoader::decoded, c.decodedAhead);
+        const std::int64_t asked = engine::Time::frameCount();
+        Frames(1);
+        EXPECT_FALSE(h.isDone()) << "early";
+        Frames(1);
+        ASSERT_TRUE(h.isDone());
+        EXPECT_EQ(engine::Time::frameCount(), asked + 2);
+        ASSERT_NE(h.Result<TextAsset>(), nullptr);
+        EXPECT_EQ(h.Result<TextAsset>()->text(), "slow");
+        EXPECT_EQ(CountingLoader::decoded, c.decodedInAll);
+        EXPECT_LE(CountingLoader::created, 1);
+    }
+}
+
+// Prefetching what cannot be read changes nothing: the load asked for later fails as it would.
+TEST_F(AsyncLoadTest, APrefetchOfAMissingOrBadKeyLeavesTheLoadToFailAsBefore) {
+    AssetStore::SetDeterministicFrames(1);
+    for (const std::string key : {"Texts/missing.txt", "../outside.txt", "builtin:Nobody"}) {
+        SCOPED_TRACE(key);
+        AssetStore::Prefetch(key);
+        AssetHandle h = AssetStore::LoadAsync(key);
+        Frames(1);
+        ASSERT_TRUE(h.isDone());
+        EXPECT_EQ(h.status(), AsyncStatus::Failed);
+        EXPECT_EQ(h.result(), nullptr);
+        EXPECT_FALSE(h.error().empty());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "tests/engine/assets/AssetTestSupport.h"
 
 #include <atomic>
+#include <chrono>
+#include <map>
 #include <thread>
 
 #include "engine/assets/AssetLoader.h"
@@ -209,6 +211,7 @@ public:
 class PictureLoader final : public engine::AssetLoader {
 public:
     std::any Decode(const std::string&, std::string bytes) const override {
+        std::this_thread::sleep_for(slowness);
         ++decoded;
         if (std::this_thread::get_id() == mainThread) ++decodedOnMain;
         if (bytes == "broken") throw std::runtime_error("the picture is broken");
@@ -218,6 +221,8 @@ public:
         return std::make_shared<Picture>(std::any_cast<std::string>(std::move(payload)));
     }
     std::thread::id mainThread = std::this_thread::get_id();
+    // A large picture: each decoding takes this long.
+    std::chrono::milliseconds slowness{0};
     mutable std::atomic<int> decodedOnMain{0};
     mutable std::atomic<int> decoded{0};
 };
@@ -366,6 +371,37 @@ TEST_F(ReadAheadTest, ATemplateReadDecodesOnlyWhatIsNotHeldAndFailsAsASynchronou
         EXPECT_EQ(again->Instantiate(), nullptr);
         EXPECT_EQ(Errors().back(), asynchronous) << "the synchronous load's build fails otherwise";
     }
+}
+
+// Read-ahead never holds up a load: one asked for while every reader decodes templates' pictures
+// is read before the rest of them, and the templates still build from what was decoded for them.
+TEST_F(ReadAheadTest, ALoadAskedDuringTemplatesReadAheadIsReadBeforeTheRestOfIt) {
+    constexpr int kPictures = 10;
+    std::map<std::string, std::string> files{{"Pictures/cover.pic", "cover"}};
+    std::string frames;
+    for (int i = 0; i < kPictures; ++i) {
+        files["Pictures/p" + std::to_string(i) + ".pic"] = "page";
+        frames += std::string(i ? "," : "") + R"({"name": "F)" + std::to_string(i) +
+                  R"(", "components": [{"type": "PictureFrame", "fields": {"picture": "Pictures/p)" + std::to_string(i) +
+                  R"(.pic"}}]})";
+    }
+    for (const char* wall : {"North", "South"}) files[std::string("Prefabs/") + wall + ".prefab"] = R"({"name": "Wall", "children": [)" + frames + "]}";
+    TempContent content(files);
+    AssetStore::SetContentRoot(content.root());
+    loader_->slowness = std::chrono::milliseconds(20);
+    auto north = AssetStore::LoadAsync<engine::TemplateAsset>("Prefabs/North.prefab");
+    auto south = AssetStore::LoadAsync<engine::TemplateAsset>("Prefabs/South.prefab");
+    Frames(1);
+    ASSERT_EQ(north.status(), engine::AsyncStatus::Succeeded) << north.error();
+    ASSERT_EQ(south.status(), engine::AsyncStatus::Succeeded) << south.error();
+    auto cover = AssetStore::LoadAsync<Picture>("Pictures/cover.pic");
+    Frames(1);
+    ASSERT_EQ(cover.status(), engine::AsyncStatus::Succeeded) << cover.error();
+    EXPECT_LT(loader_->decoded.load(), 2 * kPictures) << "the load waited for the whole read-ahead";
+    for (auto* wall : {&north, &south}) ASSERT_NE(wall->Result<engine::TemplateAsset>()->Instantiate(), nullptr);
+    EXPECT_EQ(loader_->decodedOnMain.load(), 0) << "a template's pictures were decoded on the main thread";
+    EXPECT_EQ(loader_->decoded.load(), 2 * kPictures + 1) << "a picture was decoded twice or not at all";
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

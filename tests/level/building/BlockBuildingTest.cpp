@@ -575,11 +575,26 @@ TEST_F(Reuse, TheStoreStaysBoundedAndDestroysWhatItDropsOrTheLevelLeaves) {
             EXPECT_LE(level->ParkedBlocks.Count(), Brivo::BlockPool::kTotal);
         }
     }
-    engine::Loop::RunFrame();
-    std::size_t alive = 0;
-    for (const auto& ref : built) alive += ref.Get() ? 1 : 0;
-    EXPECT_EQ(alive, Brivo::BlockPool::kTotal) << "every dropped block is destroyed";
+    // What the store dropped is off at once and destroyed over the next frames, a few a frame.
+    const std::size_t dropped = built.size() - Brivo::BlockPool::kTotal;
+    EXPECT_EQ(level->Teardown.Count(), dropped);
+    std::size_t active = 0;
+    for (const auto& ref : built) active += ref->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(active, 0u);
+    const auto alive = [&built] {
+        std::size_t n = 0;
+        for (const auto& ref : built) n += ref.Get() ? 1 : 0;
+        return n;
+    };
+    for (int frame = 0; frame < 60 && level->Teardown.Count() > 0; ++frame) {
+        const std::size_t before = alive();
+        level->Teardown.Step();
+        engine::Loop::RunFrame();
+        EXPECT_LE(before - alive(), Brivo::BlockTeardown::kPerFrame) << "blocks destroyed in frame " << frame;
+    }
+    EXPECT_EQ(alive(), Brivo::BlockPool::kTotal) << "every dropped block is destroyed";
     level->ParkedBlocks.Clear();
+    level->Teardown.Clear();
     engine::Loop::RunFrame();
     for (const auto& ref : built) EXPECT_FALSE(ref.Get());
     EXPECT_EQ(level->ParkedBlocks.Count(), 0u);

@@ -66,7 +66,7 @@ TEST_F(OutOfBounds, TheRecoveryRebuildsTheTrackOfTheBlocksSiteBeforeTheWarp) {
     // Off the road at once, switched off whole, and torn down on the frames after.
     if (aheadRef.Get()) {
         EXPECT_FALSE(aheadRef.Get()->gameObject()->activeInHierarchy());
-        while (level->SiteTeardown.Count() > 0) level->SiteTeardown.Step();
+        while (level->Teardown.Count() > 0) level->Teardown.Step();
     }
     EXPECT_TRUE(!aheadRef.Get() || aheadRef.Get()->gameObject()->isDestroying());
     EXPECT_FLOAT_EQ(level->PlayerOutsideOfBoundsDistance, 0);

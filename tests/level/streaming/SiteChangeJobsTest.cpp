@@ -152,8 +152,8 @@ TEST_F(SiteJobs, TheOldSitesBlocksLeaveTheWorldWholeAndAreParkedOrDestroyedAFewA
     EXPECT_EQ(gone + kept, old.size()) << "blocks of the old site left over";
     EXPECT_GE(level.ParkedBlocks.Count(), kept) << "the store holds what it parked, beside the blocks left behind before";
     // Blocks laid after the ones looked at may still be waiting their frame.
-    for (int frame = 0; frame < 60 && level.SiteTeardown.Count() > 0; ++frame) rig.stream.Frame(false);
-    EXPECT_EQ(level.SiteTeardown.Count(), 0u);
+    for (int frame = 0; frame < 60 && level.Teardown.Count() > 0; ++frame) rig.stream.Frame(false);
+    EXPECT_EQ(level.Teardown.Count(), 0u);
     EXPECT_EQ(level.CurrentSite(), kNew);
 }
 
