@@ -4,21 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BRIVO_POISON_KEPT_BLOCKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRIVO_POISON_KEPT_BLOCKS 1
-#endif
-#endif
-#ifdef BRIVO_POISON_KEPT_BLOCKS
-#include <sanitizer/asan_interface.h>
-#define BRIVO_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define BRIVO_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define BRIVO_POISON(p, n) ((void)(p), (void)(n))
-#define BRIVO_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
+#include "engine/core/AsanPoison.h"
 
 namespace engine {
 namespace {

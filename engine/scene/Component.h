@@ -7,9 +7,11 @@
 //   OnDisable every time it stops being enabled and active, also just before destruction
 //   OnDestroy once, when destroyed (Awake must have run)
 // A component marked for destruction gets no further hooks but stays alive until the end-of-frame flush.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeId.h"
+#include "engine/scene/ComponentMemory.h"
 
 namespace engine {
 
@@ -27,6 +30,17 @@ class Component : public Object {
 public:
     Component();
     ~Component() override;
+
+    // Components are made in slabs of their size (ComponentMemory.h), side by side in the order
+    // they are made, for the frame's walks.
+    static void* operator new(std::size_t size) { return ComponentMemory::Take(size, kPlainAlignment); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ComponentMemory::Take(size, static_cast<std::size_t>(alignment));
+    }
+    static void operator delete(void* p, std::size_t size) noexcept { ComponentMemory::Give(p, size, kPlainAlignment); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept {
+        ComponentMemory::Give(p, size, static_cast<std::size_t>(alignment));
+    }
 
     SceneObject* gameObject() const { return owner_; }
     Transform* transform() const;
@@ -83,6 +97,7 @@ public:
     virtual void OnApplicationQuit() {}
 
 private:
+    static constexpr std::size_t kPlainAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     friend class SceneObject;
     friend class Frame;
     friend class Scene;
@@ -91,24 +106,27 @@ private:
     void SetEnabledState(bool on);
     void SetDestroying();
 
+    // Made on first registration: most components have none, and the frame walks stay denser.
+    struct NamedCalls {
+        std::map<std::string, std::function<void()>> methods;
+        std::map<std::string, std::function<void(const std::string&)>> messages;
+    };
+
+    // Wider fields first: a component type's own fields begin in the base's last bytes.
     SceneObject* owner_ = nullptr;
+    std::uint64_t order_ = 0;
+    std::unique_ptr<NamedCalls> calls_;
+    std::uint32_t deactivations_ = 0;
+    TypeId typeId_ = 0;
+    // Slot in the frame's list of all components (0: not in it). Its slots in the other lists and
+    // the frame its Start waits for are kept by the frame beside that list, as a walk needs none.
+    std::uint32_t frameSlot_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable ran and OnDisable has not
     bool destroying_ = false;
     bool destroyed_ = false;     // OnDestroy ran
-    std::uint64_t order_ = 0;
-    std::uint32_t deactivations_ = 0;
-    std::int64_t startFrame_ = 0;  // Start waits until this frame (objects of a scene just loaded)
-    TypeId typeId_ = 0;
-    std::uint32_t frameSlots_[5] = {};  // slot in each of the frame's lists (0: not in it); see Frame.cpp
-    // Made on first registration: most components have none, and the frame walks stay denser.
-    struct NamedCalls {
-        std::map<std::string, std::function<void()>> methods;
-        std::map<std::string, std::function<void(const std::string&)>> messages;
-    };
-    std::unique_ptr<NamedCalls> calls_;
 };
 
 }  // namespace engine

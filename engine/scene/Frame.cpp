@@ -12,8 +12,15 @@ namespace engine {
 void Frame_RunInvokes();
 
 namespace {
-// The lists, by their index in Component::frameSlots_.
+// The lists: a component's slot in the list of all is Component::frameSlot_, its slots in the
+// others are kept in Places, beside that list.
 enum ListIndex : std::size_t { kAll, kStarts, kFixed, kUpdate, kLate, kListCount };
+
+// Per slot of the list of all components.
+struct Places {
+    std::uint32_t slots[kListCount - 1] = {};  // in kStarts.., by list - 1
+    std::int64_t startFrame = 0;               // Start waits until this frame (objects of a scene just loaded)
+};
 
 struct List {
     std::vector<Component*> items{nullptr};  // index 0 unused: a slot of 0 means "not in it"
@@ -29,6 +36,7 @@ bool Runs(const Component* c, bool started, bool enabledState);
 
 struct FrameState {
     List lists[kListCount];
+    std::vector<Places> places{Places{}};  // as lists[kAll]; slot 0 stays empty for components not in it
     // Per type id: bit (1 << Hook) set once the type is known not to define that hook.
     std::vector<unsigned char> lacks;
     std::uint64_t nextOrder = 1;
@@ -71,37 +79,48 @@ struct WalkScope {
 };
 }  // namespace
 
+std::uint32_t& Frame::SlotIn(Component* c, std::size_t list) {
+    return list == kAll ? c->frameSlot_ : F().places[c->frameSlot_].slots[list - 1];
+}
+
 void Frame::Add(Component* c, std::size_t list) {
-    List& l = F().lists[list];
-    c->frameSlots_[list] = static_cast<std::uint32_t>(l.items.size());
+    FrameState& f = F();
+    List& l = f.lists[list];
+    if (list == kAll) f.places.emplace_back();
+    SlotIn(c, list) = static_cast<std::uint32_t>(l.items.size());
     l.items.push_back(c);
     const bool runs = list == kStarts ? WaitsToStart(c, c->started_, c->enabledState_) : Runs(c, c->started_, c->enabledState_);
     l.runs.push_back(runs ? 1 : 0);
 }
 
 void Frame::Remove(Component* c, std::size_t list) {
-    List& l = F().lists[list];
-    const std::size_t slot = c->frameSlots_[list];
+    FrameState& f = F();
+    List& l = f.lists[list];
+    std::uint32_t& slot = SlotIn(c, list);
     if (slot != 0 && slot < l.items.size() && l.items[slot] == c) {
         l.items[slot] = nullptr;
         l.runs[slot] = 0;
         ++l.holes;
+        if (list == kAll) f.places[slot] = Places{};
     }
-    c->frameSlots_[list] = 0;
+    slot = 0;
 }
 
 void Frame::Compact(std::size_t list) {
-    List& l = F().lists[list];
+    FrameState& f = F();
+    List& l = f.lists[list];
     if (l.holes <= 64 || l.holes * 2 <= l.items.size()) return;
     std::size_t to = 1;
     for (std::size_t i = 1; i < l.items.size(); ++i)
         if (Component* c = l.items[i]) {
-            c->frameSlots_[list] = static_cast<std::uint32_t>(to);
+            if (list == kAll) f.places[to] = f.places[i];
+            SlotIn(c, list) = static_cast<std::uint32_t>(to);
             l.runs[to] = l.runs[i];
             l.items[to++] = c;
         }
     l.items.resize(to);
     l.runs.resize(to);
+    if (list == kAll) f.places.resize(to);
     l.holes = 0;
 }
 
@@ -148,7 +167,7 @@ void Frame::Register(Component* c) {
 }
 
 void Frame::Unregister(Component* c) {
-    for (std::size_t list = 0; list < kListCount; ++list) Remove(c, list);
+    for (std::size_t list = kListCount; list-- > 0;) Remove(c, list);  // the list of all last: it holds the others' slots
     F().held.erase(c);
 }
 
@@ -167,11 +186,12 @@ void Frame::HoldUpdates(SceneObject& root, bool held) {
 
 void Frame::RunStateChanged(Component* c) {
     const unsigned char runs = Runs(c, c->started_, c->enabledState_) ? 1 : 0;
+    const Places& at = F().places[c->frameSlot_];
     for (std::size_t list : {kFixed, kUpdate, kLate}) {
-        const std::size_t slot = c->frameSlots_[list];
+        const std::size_t slot = at.slots[list - 1];
         if (slot != 0) F().lists[list].runs[slot] = runs;
     }
-    if (const std::size_t slot = c->frameSlots_[kStarts]; slot != 0)
+    if (const std::size_t slot = at.slots[kStarts - 1]; slot != 0)
         F().lists[kStarts].runs[slot] = WaitsToStart(c, c->started_, c->enabledState_) ? 1 : 0;
 }
 
@@ -205,7 +225,7 @@ void Frame::RunStartAndUpdate() {
         for (std::size_t i = 1; i < n; ++i) {
             if (!waiting[i]) continue;
             Component* c = starts[i];
-            if (!c || c->started_ || !c->enabledState_ || c->destroying_ || c->startFrame_ > frame) continue;
+            if (!c || c->started_ || !c->enabledState_ || c->destroying_ || f.places[c->frameSlot_].startFrame > frame) continue;
             c->started_ = true;
             RunStateChanged(c);
             Remove(c, kStarts);
@@ -238,7 +258,9 @@ void Frame::Broadcast(const std::function<void(Component&)>& fn) {
 
 void Frame::QueueDestroy(Object* o) { F().pendingDestroy.emplace_back(o); }
 
-void Frame::DelayStart(Component* c) { c->startFrame_ = Time::frameCount() + 1; }
+void Frame::DelayStart(Component* c) {
+    if (c->frameSlot_ != 0) F().places[c->frameSlot_].startFrame = Time::frameCount() + 1;
+}
 
 bool Frame::HasPendingDestroy() { return !F().pendingDestroy.empty(); }
 

@@ -5,6 +5,7 @@
 // and the deferred destruction queue flushed at the end of the frame. Walks cover the components
 // that existed when the walk began; a component added during a walk waits for the next one.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     static bool UpdatesHeld(const Component* c);
 
 private:
+    // `c`'s slot in a list (0: not in it).
+    static std::uint32_t& SlotIn(Component* c, std::size_t list);
     static void Add(Component* c, std::size_t list);
     static void Remove(Component* c, std::size_t list);
     static void Compact(std::size_t list);

@@ -1,0 +1,26 @@
+#pragma once
+// Where components live: each size of component has slabs of its own, handed out slot after slot
+// in the order components are made, so the components a frame walks lie side by side rather than
+// between their objects and transforms. A slot given back is the next one taken for that size;
+// slabs stay with the program. Under AddressSanitizer a free slot is poisoned, so a pointer kept to
+// a destroyed component is caught although its memory stays. Main thread only, as objects are.
+#include <cstddef>
+
+namespace engine {
+
+class ComponentMemory {
+public:
+    // Larger or more strictly aligned components come from the heap.
+    static constexpr std::size_t kLargest = 2048;
+    static constexpr std::size_t kSlabAlignment = 64;
+
+    static void* Take(std::size_t size, std::size_t alignment);
+    // `size` and `alignment` as given to Take.
+    static void Give(void* slot, std::size_t size, std::size_t alignment) noexcept;
+
+    // Slots handed out and not given back, and the bytes of all slabs.
+    static std::size_t SlotsInUse();
+    static std::size_t SlabBytes();
+};
+
+}  // namespace engine
