@@ -141,12 +141,12 @@ EffectPlayer* LevelEffects::PlayEffect(EffectTemplates effectType, glm::vec3 pos
 
 Varnel::Base::ObjectPool::ItemReference LevelEffects::TakeFromOverflow(int index, const Varnel::Base::ObjectPool& pool) {
     auto& overflow = overflowPools_[static_cast<std::size_t>(index)];
-    if (!overflow || overflow->Template.Get() != pool.Template.Get()) {
-        overflow = std::make_unique<Varnel::Base::ObjectPool>(pool.Template.Get(), pool.Name, 0);
-        overflow->DefaultParent = pool.DefaultParent;
-        overflow->DefaultPosition = pool.DefaultPosition;
-        overflow->DefaultPositionOffsetPerItem = pool.DefaultPositionOffsetPerItem;
-    }
+    if (!overflow) overflow = std::make_unique<Varnel::Base::ObjectPool>(pool.Name, 0);
+    // As the pool makes its own: from its template, under its parent.
+    if (overflow->Template.Get() != pool.Template.Get()) overflow->SetTemplate(pool.Template.Get());
+    overflow->DefaultParent = pool.DefaultParent;
+    overflow->DefaultPosition = pool.DefaultPosition;
+    overflow->DefaultPositionOffsetPerItem = pool.DefaultPositionOffsetPerItem;
     if (overflow->CountAvailable() == 0) overflow->AddItemToPool(true);
     return overflow->TakeItemReference(false);
 }
