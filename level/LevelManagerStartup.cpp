@@ -178,7 +178,10 @@ struct EffectPoolOrder {
 constexpr EffectPoolOrder kEffectPools[] = {
     {EffectTemplates::Collect_Coin, 10, 10},
     {EffectTemplates::Effect_Collect_Powerup, 3, 3},
-    {EffectTemplates::Character_Hit, 3, 3},
+    // A side hit's flash lasts 0.8 s and a character can be hit from the side once a frame (a wall
+    // runner bouncing between walls is): 48 at 60 frames a second. Beyond the pool, its overflow
+    // keeps what it made.
+    {EffectTemplates::Character_Hit, 48, 48},
     {EffectTemplates::Effect_Character_Obstacle_Collision_01, 3, 3},
     {EffectTemplates::Effect_Lawnmower_GrassTrail, 3, 3},
     {EffectTemplates::Effect_Trick_Get_Vehicle, 1, 1},

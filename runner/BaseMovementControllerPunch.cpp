@@ -155,24 +155,29 @@ engine::Routine BaseMovementController::PerformShockwave(float range) {
     }
 
     const float maxDist = Movement.z + 5;
-    std::vector<engine::Ref<LaneObject>> pending;
-    pending.reserve(static_cast<std::size_t>(count));
+    // At most one entry a hit, in the routine's own frame.
+    std::array<engine::Ref<LaneObject>, kHitBufferSize> pending;
+    std::size_t pendingCount = 0;
     for (int i = 0; i < count; ++i) {
         LaneObject* lo = GameUtil::GetLaneObjectFromCollider(hits[static_cast<std::size_t>(i)].collider.Get());
         if (!lo || !lo->CanBeDestroyed() || lo->gameObject()->layer() != GameConstant::layer_Obstacle) continue;
         const engine::Ref<LaneObject> ref(lo);
-        if (std::find(pending.begin(), pending.end(), ref) != pending.end()) continue;
+        if (std::find(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pendingCount), ref) !=
+            pending.begin() + static_cast<std::ptrdiff_t>(pendingCount))
+            continue;
         // The character cannot hit what the wave is about to clear.
         lo->EnableColliders(false);
-        pending.push_back(ref);
+        pending[pendingCount++] = ref;
     }
 
     // Clears the listed obstacles within maxDist of z, from the back of the list.
     auto destroyNear = [&](float z) {
-        for (std::size_t i = pending.size(); i-- > 0;) {
+        for (std::size_t i = pendingCount; i-- > 0;) {
             LaneObject* lo = pending[i].Get();
             if (!Exists(lo) || std::fabs(lo->transform()->position().z - z) >= maxDist) continue;
-            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+            std::move(pending.begin() + static_cast<std::ptrdiff_t>(i) + 1, pending.begin() + static_cast<std::ptrdiff_t>(pendingCount),
+                      pending.begin() + static_cast<std::ptrdiff_t>(i));
+            pending[--pendingCount] = engine::Ref<LaneObject>();
             DestroyObjectAndSpawnCoins(lo, hits);
         }
     };
@@ -206,8 +211,8 @@ engine::Routine BaseMovementController::PerformShockwave(float range) {
         co_await nullptr;
     }
 
-    for (const engine::Ref<LaneObject>& ref : pending)
-        if (LaneObject* lo = ref.Get(); Exists(lo)) lo->EnableColliders(true);
+    for (std::size_t i = 0; i < pendingCount; ++i)
+        if (LaneObject* lo = pending[i].Get(); Exists(lo)) lo->EnableColliders(true);
     if (EffectPlayer* e = effect.Get(); e && e->MyPoolItem.IsAlive()) e->Stop();
 }
 

@@ -101,7 +101,23 @@ void CameraBrain::Advance(Mix& mix, float dt) {
     mix.elapsed += dt;
     // Frame times summed in float fall a hair short: a 0.5 s blend of 0.1 s frames ends on the
     // fifth frame, not the sixth.
-    if (mix.elapsed >= mix.blend.duration() - 1e-5f) mix.from.reset();
+    if (mix.elapsed >= mix.blend.duration() - 1e-5f) Release(std::move(mix.from));
+}
+
+std::unique_ptr<CameraBrain::Mix> CameraBrain::TakeMix() {
+    if (spareMixes_.empty()) return std::make_unique<Mix>();
+    std::unique_ptr<Mix> mix = std::move(spareMixes_.back());
+    spareMixes_.pop_back();
+    return mix;
+}
+
+void CameraBrain::Release(std::unique_ptr<Mix> mix) {
+    while (mix) {
+        std::unique_ptr<Mix> older = std::move(mix->from);
+        *mix = Mix{};
+        spareMixes_.push_back(std::move(mix));
+        mix = std::move(older);
+    }
 }
 
 void CameraBrain::Step() {
@@ -110,7 +126,7 @@ void CameraBrain::Step() {
     if (current_) Advance(*current_, dt);
 
     if (VirtualCamera* best = Choose(); best && best != activeVirtualCamera()) {
-        auto next = std::make_unique<Mix>();
+        std::unique_ptr<Mix> next = TakeMix();
         next->camera = best;
         if (current_) {
             next->blend = BlendFor(NameOf(*current_), best->gameObject()->name());
@@ -119,11 +135,12 @@ void CameraBrain::Step() {
                 int depth = 0;
                 for (Mix* m = next.get(); m->from; m = m->from.get())
                     if (++depth >= kMaxDepth) {
-                        m->from->from.reset();
+                        Release(std::move(m->from->from));
                         break;
                     }
             }
         }
+        Release(std::move(current_));  // what the cut left behind
         current_ = std::move(next);
     }
     if (!current_) return;

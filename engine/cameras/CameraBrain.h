@@ -61,8 +61,12 @@ private:
     CameraState Evaluate(Mix& mix, float time);
     void Advance(Mix& mix, float dt);
     VirtualCamera* Choose() const;
+    // Mixes are kept once they end, so a cut or blend allocates nothing after the first few.
+    std::unique_ptr<Mix> TakeMix();
+    void Release(std::unique_ptr<Mix> mix);  // the mix and every mix it blends from
 
     std::unique_ptr<Mix> current_;
+    std::vector<std::unique_ptr<Mix>> spareMixes_;
     CameraState output_;
 };
 

@@ -42,6 +42,7 @@ struct FrameState {
     std::uint64_t nextOrder = 1;
     int walking = 0;  // lists are compacted only when no walk is under way
     std::vector<Ref<Object>> pendingDestroy;
+    std::vector<Ref<Object>> destroyBatch;  // the storage of the batch flushed last, kept for the next
     std::unordered_set<const Component*> held;
 };
 FrameState& F() {
@@ -267,14 +268,18 @@ bool Frame::HasPendingDestroy() { return !F().pendingDestroy.empty(); }
 void Frame::FlushDestroyed() {
     FrameState& f = F();
     // Destroy hooks may queue more destruction; keep flushing until the queue is empty. The batch
-    // swaps storage with the queue, so a frame without destruction allocates nothing.
+    // swaps storage with the queue, and the two buffers are kept from flush to flush, so destruction
+    // allocates nothing once both have grown.
     std::vector<Ref<Object>> batch;
+    batch.swap(f.destroyBatch);
     while (!f.pendingDestroy.empty()) {
         batch.clear();
         batch.swap(f.pendingDestroy);
         for (auto& ref : batch)
             if (Object* o = ref.Get()) SceneObject::DestroyImmediate(o);
     }
+    batch.clear();
+    if (batch.capacity() > f.destroyBatch.capacity()) f.destroyBatch.swap(batch);
     if (f.walking > 0) return;
     for (std::size_t list = 0; list < kListCount; ++list) Compact(list);
 }

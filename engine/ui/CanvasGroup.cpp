@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -50,23 +51,45 @@ float CanvasGroup::GroupAlphaOf(const SceneObject* object) {
 
 bool CanvasGroup::GroupsAllowInteraction(const SceneObject* object) {
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
-        bool stop = false;
-        for (const CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!g->interactable_) return false;
-            if (g->ignoreParentGroups_) stop = true;
-        }
+        bool stop = false, blocked = false;
+        t->gameObject()->ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
+            if (blocked || !g->enabled()) return;
+            if (!g->interactable_) blocked = true;
+            else if (g->ignoreParentGroups_) stop = true;
+        });
+        if (blocked) return false;
         if (stop) return true;
     }
     return true;
 }
 
+namespace {
+
+// The behaviours told of a change, kept from change to change. A change told inside another adds
+// its own after the outer ones and takes them off again; entries are read by index.
+std::vector<Ref<UIBehaviour>>& Listeners() {
+    static std::vector<Ref<UIBehaviour>> listeners;
+    return listeners;
+}
+
+// The object's behaviours, then its active children's, depth first.
+void CollectBehaviours(const SceneObject& o, std::vector<Ref<UIBehaviour>>& out) {
+    o.ForEachComponent<UIBehaviour>([&out](UIBehaviour* b) { out.emplace_back(b); });
+    for (Transform* child : o.transform()->children())
+        if (const SceneObject* c = child->gameObject(); c->activeInHierarchy()) CollectBehaviours(*c, out);
+}
+
+}  // namespace
+
 void CanvasGroup::Changed() {
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-    std::vector<Ref<UIBehaviour>> listeners;
-    for (UIBehaviour* b : gameObject()->GetComponentsInChildren<UIBehaviour>()) listeners.emplace_back(b);
-    for (auto& l : listeners)
-        if (UIBehaviour* b = l.Get(); b && b->isActiveAndEnabled()) b->OnCanvasGroupChanged();
+    std::vector<Ref<UIBehaviour>>& listeners = Listeners();
+    const std::size_t begin = listeners.size();
+    CollectBehaviours(*gameObject(), listeners);
+    const std::size_t end = listeners.size();
+    for (std::size_t i = begin; i < end; ++i)
+        if (UIBehaviour* b = listeners[i].Get(); b && b->isActiveAndEnabled()) b->OnCanvasGroupChanged();
+    listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(begin), listeners.end());
 }
 
 }  // namespace engine

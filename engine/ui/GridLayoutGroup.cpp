@@ -70,7 +70,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-    const auto children = rectChildren();
+    const auto& children = rectChildren();
     const int count = static_cast<int>(children.size());
     if (axis == 0) {
         // The horizontal pass only sizes the cells; positions need the height, set in the vertical pass.

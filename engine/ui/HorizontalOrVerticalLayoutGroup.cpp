@@ -57,7 +57,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     float totalPreferred = combinedPadding;
     float totalFlexible = 0.0f;
     const bool alongOtherAxis = isVertical != (axis == 1);
-    const auto children = rectChildren();
+    const auto& children = rectChildren();
     for (const RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -92,8 +92,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const float alignmentOnAxis = GetAlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical != (axis == 1);
-    auto children = rectChildren();
-    if (reverseArrangement_) std::reverse(children.begin(), children.end());
+    const auto& children = rectChildren(reverseArrangement_);
     const float combinedPadding = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
 
     if (alongOtherAxis) {

@@ -44,14 +44,15 @@ void LayoutGroup::CollectRectChildren(std::vector<Ref<RectTransform>>& out) cons
     }
 }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::rectChildren(bool reversed) const {
+    liveChildren_.clear();
     for (const auto& r : rectChildren_)
-        if (RectTransform* rt = r.Get()) out.push_back(rt);
-    return out;
+        if (RectTransform* rt = r.Get()) liveChildren_.push_back(rt);
+    if (reversed) std::reverse(liveChildren_.begin(), liveChildren_.end());
+    return liveChildren_;
 }
 
-void LayoutGroup::CalculateLayoutInputHorizontal() { rectChildren_ = CollectRectChildren(); }
+void LayoutGroup::CalculateLayoutInputHorizontal() { CollectRectChildren(rectChildren_); }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
     totalMin_[axis] = totalMin;

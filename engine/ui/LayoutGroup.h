@@ -40,7 +40,9 @@ public:
     void OnRectTransformDimensionsChange() override;
 
 protected:
-    std::vector<RectTransform*> rectChildren() const;
+    // The children laid out, live ones only (last to first when reversed), in a kept buffer that
+    // the next call fills again.
+    const std::vector<RectTransform*>& rectChildren(bool reversed = false) const;
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
     float GetTotalPreferredSize(int axis) const { return totalPreferred_[axis]; }
     float GetTotalFlexibleSize(int axis) const { return totalFlexible_[axis]; }
@@ -65,6 +67,7 @@ private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<Ref<RectTransform>> rectChildren_;
+    mutable std::vector<RectTransform*> liveChildren_;
     glm::vec2 totalMin_{0.0f};
     glm::vec2 totalPreferred_{0.0f};
     glm::vec2 totalFlexible_{0.0f};

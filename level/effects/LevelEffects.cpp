@@ -48,6 +48,7 @@ void LevelEffects::AwakeDelayed(engine::Transform* parent) {
     if (parent) effects->transform()->SetParent(parent, false);
     goEffects = effects;
     for (auto& pool : EffectPools) pool.reset();
+    for (auto& pool : overflowPools_) pool.reset();
     SiteBackgroundTextures.clear();
     if (engine::Renderer* r = FirstChildRenderer(runBackground.Get()))
         if (const auto own = r->material()) SiteBackgroundTextures[1] = own->mainTexture();
@@ -123,7 +124,8 @@ EffectPlayer* LevelEffects::PlayEffect(EffectTemplates effectType, glm::vec3 pos
         if (context.startupFinished) Log::WriteError("Effect pool template not set for effect " + ToString(effectType));
         return nullptr;
     }
-    const Varnel::Base::ObjectPool::ItemReference ref = pool->TakeItemReference(false);
+    const Varnel::Base::ObjectPool::ItemReference ref =
+        pool->CountAvailable() > 0 ? pool->TakeItemReference(false) : TakeFromOverflow(index, *pool);
     engine::Transform* t = ref.MyItem ? ref.MyItem->GetTransform() : nullptr;
     EffectPlayer* effect = t ? t->gameObject()->GetComponent<EffectPlayer>() : nullptr;
     if (!effect) {
@@ -135,6 +137,25 @@ EffectPlayer* LevelEffects::PlayEffect(EffectTemplates effectType, glm::vec3 pos
     effect->setEnabled(true);
     PositionAndPlayEffect(*effect, pos, followTarget, laneObject, duration, fixedPos, context);
     return effect;
+}
+
+Varnel::Base::ObjectPool::ItemReference LevelEffects::TakeFromOverflow(int index, const Varnel::Base::ObjectPool& pool) {
+    auto& overflow = overflowPools_[static_cast<std::size_t>(index)];
+    if (!overflow) overflow = std::make_unique<Varnel::Base::ObjectPool>(pool.Name, 0);
+    // As the pool makes its own: from its template, under its parent.
+    if (overflow->Template.Get() != pool.Template.Get()) overflow->SetTemplate(pool.Template.Get());
+    overflow->DefaultParent = pool.DefaultParent;
+    overflow->DefaultPosition = pool.DefaultPosition;
+    overflow->DefaultPositionOffsetPerItem = pool.DefaultPositionOffsetPerItem;
+    if (overflow->CountAvailable() == 0) overflow->AddItemToPool(true);
+    return overflow->TakeItemReference(false);
+}
+
+int LevelEffects::OverflowMade(EffectTemplates effectType) const {
+    const auto index = static_cast<int>(effectType);
+    if (index < 0 || index >= kEffectPoolCount) return 0;
+    const auto& overflow = overflowPools_[static_cast<std::size_t>(index)];
+    return overflow ? overflow->CountAvailable() + static_cast<int>(overflow->AliveObjects.size()) : 0;
 }
 
 EffectPlayer* LevelEffects::PlayEffectUnpooled(EffectTemplates effectType, glm::vec3 pos, engine::Transform* followTarget,

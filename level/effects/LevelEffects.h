@@ -73,7 +73,9 @@ public:
     float CoinMaterialAnimationElapsed = 0.0f;
     int BillboardFlipbook_AnimationElapsedId = 0;
 
-    // Effects: one pool per effect kind, under "effects".
+    // Effects: one pool per effect kind, under "effects". More at once than a pool holds come from
+    // its overflow, which keeps what it made for the next time and is never counted as the pool's
+    // own (a clearing shows as many bursts as the pool itself has).
     std::array<std::unique_ptr<Varnel::Base::ObjectPool>, kEffectPoolCount> EffectPools;
     engine::Ref<engine::SceneObject> goEffects;
 
@@ -104,7 +106,7 @@ public:
     void ChangeToRunBackground();
 
     // A pooled effect, positioned and playing; none (logged once start-up finished) without a pool
-    // or its template.
+    // or its template. Once the pool has none left, its overflow gives one.
     EffectPlayer* PlayEffect(EffectTemplates effectType, glm::vec3 pos, engine::Transform* followTarget,
                              engine::Component* laneObject, float duration, bool fixedPos, const PlayContext& context);
     // A fresh copy of the template, destroyed when it ends.
@@ -117,9 +119,16 @@ public:
 
     static CharacterLighting LightingFrom(const engine::Light& light);
 
+    // Instances the overflow of the effect kind has made (taken or parked).
+    int OverflowMade(EffectTemplates effectType) const;
+
 private:
+    Varnel::Base::ObjectPool::ItemReference TakeFromOverflow(int index, const Varnel::Base::ObjectPool& pool);
+
     void PositionAndPlayEffect(EffectPlayer& effect, glm::vec3 pos, engine::Transform* followTarget,
                                engine::Component* laneObject, float duration, bool fixedPos, const PlayContext& context);
+
+    std::array<std::unique_ptr<Varnel::Base::ObjectPool>, kEffectPoolCount> overflowPools_;
 };
 
 }  // namespace Brivo

@@ -55,11 +55,11 @@ Varnel::JobQueue::UPDATE_STATUS RestartLevelGeneration::Clear(Varnel::JobQueue& 
 Varnel::JobQueue::UPDATE_STATUS RestartLevelGeneration::Rebuild(Varnel::JobQueue& jobQueue) {
     LevelManager& level = *LevelManager::Instance();
     if (PausedState1) {
-        // The wait goes on behind the other queued jobs.
+        // The wait goes on behind the other queued jobs: the job queues itself again, counting
+        // its frames from the start.
         if (Index++ < kWaitFramesPerCopy) return UPDATE_STATUS::YieldFrame;
-        auto copy = std::make_shared<RestartLevelGeneration>(followTargetZOverride);
-        copy->State = 1;
-        jobQueue.AddToQueue(copy->SetRandomIndex(RandomIndex), false);
+        Index = 0;
+        jobQueue.AddToQueue(shared_from_this(), false);
         return UPDATE_STATUS::Done;
     }
     SiteTemplate* site = level.CurrentSiteTemplate.get();

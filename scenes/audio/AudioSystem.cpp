@@ -1,6 +1,7 @@
 #include "scenes/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/resources/AsyncABLoader.h"
 #include "core/logging/Log.h"
@@ -121,7 +122,14 @@ engine::AudioSource* AudioSystem::NextEffectSource() {
 }
 
 void AudioSystem::playEffectClip(AudioEffectClips clip, bool force) {
-    engine::Log::Info("varnels----clip" + ToString(clip));
+    // The line goes into a kept buffer, so a played effect allocates nothing once it has grown.
+    const std::string_view name = Brivo::Enums::NameOf(clip);
+    effectLine_.assign("varnels----clip");
+    if (name.empty())
+        effectLine_ += ToString(clip);
+    else
+        effectLine_ += name;
+    engine::Log::Info(effectLine_);
     if (soundEffectDelay > 0.0f && clip == previousEffectClip && !force) return;
     if (effectSoundsEnabled) {
         std::shared_ptr<engine::AudioClip> audio = Brivo::RunResources::Given().AudioEffectClip(clip);

@@ -118,6 +118,7 @@ private:
     std::shared_ptr<engine::AudioClip> soundingClip_;
     float fadeDuration_ = 0.0f;  // 0: no fade-in running
     float fadeElapsed_ = 0.0f;
+    std::string effectLine_;  // the log line of the effect played last
 };
 
 }  // namespace Varnel

@@ -19,8 +19,13 @@ public:
         });
     }
     ~LogCapture() {
-        engine::Log::RemoveCallback(id_);
+        Stop();
         engine::Log::SetEchoToStderr(true);
+    }
+    // Records no more lines: what it copies would count in a test that counts allocations.
+    void Stop() {
+        if (id_ != 0) engine::Log::RemoveCallback(id_);
+        id_ = 0;
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;

@@ -9,6 +9,7 @@
 #include "level/context/RunContext.h"
 
 #include "tests/app/audio/AudioTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace audiosystemtest {
 namespace {
@@ -199,6 +200,31 @@ TEST_F(AudioSystemTest, EffectsRotateOverTheSources) {
     EXPECT_EQ(audio->currentEffectSourceIndex, 1);
     EXPECT_EQ(audio->previousEffectClip, AudioEffectClips::Bling);
     EXPECT_EQ(log.Count("varnels----clipClick"), 1);
+}
+
+TEST_F(AudioSystemTest, PlayingEffectsOnceWarmAllocatesNothingAndEveryOneIsHeard) {
+    const AudioEffectClips clips[] = {AudioEffectClips::Click, AudioEffectClips::Jump, AudioEffectClips::Landing,
+                                      AudioEffectClips::Bling};
+    const auto playAll = [&] {
+        for (AudioEffectClips clip : clips) audio->playEffectClip(clip, false);
+        for (AudioEffectClips clip : clips) audio->playEffectClip(clip, true, 0.5f, true);
+    };
+    // Two rounds, the sounds heard out after each, bring every source to its most voices at once.
+    for (int warm = 0; warm < 2; ++warm) {
+        playAll();
+        Frames(60);
+    }
+    engine::AudioModule::nullBackend()->ClearEvents();
+    log.Stop();
+    long allocations = 0;
+    {
+        const allocation_counter::CountedAllocations counted;
+        playAll();
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"Effect1:Click", "Effect2:Jump", "Effect0:Landing", "Effect1:Bling",
+                                                    "Effect2:Click", "Effect0:Jump", "Effect1:Landing", "Effect2:Bling"}));
 }
 
 TEST_F(AudioSystemTest, TheSameEffectWithinTheGuardWindowPlaysOnce) {

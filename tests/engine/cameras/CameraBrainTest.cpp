@@ -6,6 +6,7 @@
 #include "engine/cameras/CameraBlendSettings.h"
 #include "engine/cameras/CameraNoise.h"
 #include "tests/engine/cameras/CamerasTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -338,6 +339,40 @@ TEST_F(CamerasTest, BlendCurvesRunFromTheOldCameraToTheNew) {
     Frames(3);  // progress 0.5
     EXPECT_NEAR(brain->outputCamera()->fieldOfView, 45.0f, 1e-3f);
     EXPECT_NEAR(brain->outputCamera()->transform()->position().z, 4.0f, 1e-4f);
+}
+
+TEST_F(CamerasTest, SwitchingBackAndForthOnceWarmAllocatesNothingAndLandsOnTheLiveCamera) {
+    auto* brain = MakeBrain({CameraBlendStyle::Linear, 0.3f});
+    auto* a = MakeVirtualCamera("A", {0, 0, 0}, 10);
+    auto* b = MakeVirtualCamera("B", {10, 0, 0}, 0);
+    Frames(1);
+    // Each round: a blend to B run out, a blend back to A cut into by B again, then a cut to A.
+    const auto round = [&] {
+        b->setPriority(20);
+        Frames(5);
+        EXPECT_NEAR(CameraX(*brain), 10.0f, 1e-4f);
+        a->setPriority(30);
+        Frames(1);
+        b->setPriority(40);
+        Frames(5);
+        EXPECT_NEAR(CameraX(*brain), 10.0f, 1e-4f);
+        brain->defaultBlend = {CameraBlendStyle::Cut, 0.0f};
+        b->setPriority(0);
+        a->setPriority(10);
+        Frames(1);
+        EXPECT_NEAR(CameraX(*brain), 0.0f, 1e-4f);
+        EXPECT_FALSE(brain->IsBlending());
+        brain->defaultBlend = {CameraBlendStyle::Linear, 0.3f};
+    };
+    round();
+    long allocations = 0;
+    {
+        const allocation_counter::CountedAllocations counted;
+        round();
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(LiveName(*brain), "A");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "tests/support/AllocationCounterScope.h"
 
 namespace uitest {
 namespace {
@@ -437,6 +438,31 @@ TEST_F(EventFixture, TheFirstEventSystemStaysCurrentUntilAnotherIsChosen) {
     EXPECT_EQ(EventSystem::current(), first);
     SceneObject::DestroyImmediate(first->gameObject());
     EXPECT_EQ(EventSystem::current(), second->eventSystem());
+}
+
+TEST_F(EventFixture, AGroupSwitchedOnceWarmTellsItsButtonsWithoutAllocating) {
+    SceneObject* canvas = MakeCanvas("Canvas");
+    SceneObject* panel = MakeImage(canvas, "Panel", {400, 300}, {400, 200});
+    std::vector<StateRecorder*> buttons;
+    for (int i = 0; i < 3; ++i)
+        buttons.push_back(MakeImage(panel, "Button" + std::to_string(i), {100.0f + 100.0f * static_cast<float>(i), 100}, {80, 40})
+                              ->AddComponent<StateRecorder>());
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->setInteractable(false);
+    group->setInteractable(true);
+    for (const bool interactable : {false, true}) {
+        SCOPED_TRACE(interactable ? "back on" : "off");
+        for (StateRecorder* b : buttons) b->states.clear();
+        long allocations = 0;
+        {
+            const allocation_counter::CountedAllocations counted;
+            group->setInteractable(interactable);
+            allocations = counted.Count();
+        }
+        EXPECT_EQ(allocations, 0);
+        const auto shown = static_cast<int>(interactable ? Selectable::SelectionState::Normal : Selectable::SelectionState::Disabled);
+        for (StateRecorder* b : buttons) EXPECT_EQ(b->states, (std::vector<int>{shown}));
+    }
 }
 
 }  // namespace

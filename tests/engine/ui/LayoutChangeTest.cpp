@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "UiTestKit.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace uitest {
 namespace {
@@ -167,6 +168,37 @@ TEST_F(LayoutChange, AChangeReachesTheRectsThatDependOnIt) {
         EXPECT_EQ(RectTransform::syncCount(), settled) << "the frame after the change is steady again";
         TearDown();
         SetUp();
+    }
+}
+
+TEST_F(LayoutChange, ALayoutRebuiltAgainOnceWarmAllocatesNothingAndPlacesItsChildrenAlike) {
+    Build(false);
+    auto* first = group->transform()->GetChild(0)->gameObject()->GetComponent<LayoutElement>();
+    const SceneObject* second = group->transform()->GetChild(1)->gameObject();
+    // A width set back and forth, as a label whose text comes and goes; the panel's rects are
+    // marked too, so the rebuild has roots at two depths.
+    const auto rebuild = [&](float width) {
+        first->setPreferredWidth(width);
+        LayoutRebuilder::MarkLayoutForRebuild(b->GetComponent<RectTransform>());
+        LayoutRebuilder::RebuildMarked();
+    };
+    rebuild(80.0f);
+    const glm::vec2 wide = Local(second);
+    rebuild(50.0f);
+    const glm::vec2 narrow = Local(second);
+    EXPECT_NEAR(wide.x - narrow.x, 30.0f, 1e-3f) << "the second child moves with the first's width";
+    for (const float width : {80.0f, 50.0f}) {
+        SCOPED_TRACE(width);
+        const std::uint64_t rebuilt = LayoutRebuilder::rebuildCount();
+        long allocations = 0;
+        {
+            const allocation_counter::CountedAllocations counted;
+            rebuild(width);
+            allocations = counted.Count();
+        }
+        EXPECT_EQ(allocations, 0);
+        EXPECT_GE(LayoutRebuilder::rebuildCount() - rebuilt, 1u);
+        ExpectNear(Local(second), width == 80.0f ? wide : narrow);
     }
 }
 

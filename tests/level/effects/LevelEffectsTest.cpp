@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/logging/Log.h"
 #include "core/pool/ObjectPool.h"
@@ -20,6 +21,7 @@
 #include "level/effects/RegisterLevelEffectComponents.h"
 #include "level/site/SiteTemplate.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -268,6 +270,45 @@ TEST_F(PlayEffectFixture, TheModeShiftsEffectsBesideAWallRunnerAndBehindAFlyer) 
         e->Stop();  // back to the pool with the offset cleared for the next row
         EXPECT_EQ(e->tempOffset, glm::vec3(0.0f));
     }
+}
+
+TEST_F(PlayEffectFixture, MoreAtOnceThanThePoolHoldsComeFromAnOverflowThatKeepsThem) {
+    LevelEffects::PlayContext ctx;
+    ctx.startupFinished = true;
+    const auto type = static_cast<Brivo::EffectTemplates>(kType);
+    std::vector<EffectPlayer*> shown;
+    // Three at once against the pool's one, twice over: the second time nothing is made.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first burst" : "second burst, warm");
+        shown.clear();
+        long allocations = 0;
+        {
+            const allocation_counter::CountedAllocations counted;
+            for (int i = 0; i < 3; ++i)
+                shown.push_back(fx.PlayEffect(type, {static_cast<float>(i), 0, 50}, nullptr, nullptr, 0.0f, false, ctx));
+            allocations = counted.Count();
+        }
+        if (round == 1) {
+            EXPECT_EQ(allocations, 0);
+        }
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(shown[static_cast<std::size_t>(i)], nullptr);
+            EffectPlayer& e = *shown[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(e.gameObject()->activeInHierarchy());
+            EXPECT_EQ(e.transform()->position(), glm::vec3(static_cast<float>(i), 0.5f, 52.0f));
+            EXPECT_TRUE(e.MyPoolItem.IsAlive());
+        }
+        // What the overflow made is no part of the pool: a clearing's burst asks the pool alone.
+        EXPECT_EQ(fx.EffectPools[kType]->CountAvailable(), 0);
+        EXPECT_EQ(fx.OverflowMade(type), 2);
+        // They end; each goes back where it came from.
+        for (EffectPlayer* e : shown) e->Stop();
+        EXPECT_EQ(fx.EffectPools[kType]->CountAvailable(), 1);
+        for (EffectPlayer* e : shown) EXPECT_FALSE(e->gameObject()->activeSelf());
+        engine::Frame::FlushDestroyed();
+        for (EffectPlayer* e : shown) EXPECT_FALSE(e->isDestroying()) << "an overflow effect was destroyed";
+    }
+    EXPECT_EQ(log.Errors(), 0) << log.All();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "level/streaming/SuperHeroLanding.h"
 #include "tests/level/streaming/SiteRig.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -213,6 +214,31 @@ TEST_F(SiteJobs, ARestartWaitsWhileTheFlightIsPausedAndOneCopyGoesToTheBackOfThe
     EXPECT_FALSE(RestartLevelGenerationDone::Done);
     EXPECT_TRUE(level.ActiveBlocks.empty()) << "the old track went, the new one waits";
     EXPECT_FALSE(level.MyJobQueue->AllDone()) << "one restart waits in the queue";
+
+    RestartLevelGeneration::PausedState1 = false;
+    for (int i = 0; i < 600 && !RestartLevelGenerationDone::Done; ++i) rig.stream.Frame(false);
+    EXPECT_TRUE(RestartLevelGenerationDone::Done) << log.All();
+    EXPECT_GE(level.LastBlockPosZ() + 5, LevelManager::LookAheadDistance);
+    EXPECT_FALSE(log.Has("block spawning failed")) << log.All();
+}
+
+TEST_F(SiteJobs, ARestartWaitingThroughALongFlightAllocatesNothingAndStillRebuilds) {
+    LevelManager& level = rig.level();
+    level.StartSuperHeroLanding();
+    ASSERT_TRUE(RestartLevelGeneration::PausedState1);
+    for (int i = 0; i < 200; ++i) rig.stream.Frame(false);
+    ASSERT_FALSE(level.MyJobQueue->AllDone()) << "one restart waits in the queue";
+    // Several times to the back of the queue while the flight goes on.
+    constexpr int kWaitFrames = 4 * RestartLevelGeneration::kWaitFramesPerCopy;
+    long allocations = 0;
+    {
+        const allocation_counter::CountedAllocations counted;
+        for (int i = 0; i < kWaitFrames; ++i) level.MyJobQueue->Update(Varnel::JobQueue::MaxSecondsPerFrame);
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_TRUE(level.ActiveBlocks.empty());
+    EXPECT_FALSE(RestartLevelGenerationDone::Done);
 
     RestartLevelGeneration::PausedState1 = false;
     for (int i = 0; i < 600 && !RestartLevelGenerationDone::Done; ++i) rig.stream.Frame(false);

@@ -85,4 +85,24 @@ TEST_F(DestroyAllocation, DestroyingTreesTakesNoHeapOnceWarmAndTakesEveryObjectD
     }
 }
 
+TEST_F(DestroyAllocation, ObjectsDestroyedAtTheFrameEndFrameAfterFrameTakeNoHeapOnceWarm) {
+    int hooks = 0;
+    // Each frame destroys a few objects at its end, one of them destroying another from its hook.
+    const auto frame = [&hooks](long* allocations) {
+        std::vector<engine::Ref<SceneObject>> gone;
+        for (int i = 0; i < 4; ++i) gone.emplace_back(Tree(2, &hooks));
+        gone[0]->GetComponent<Chained>()->target = gone[1].Get();
+        allocation_counter::CountedAllocations counted;
+        for (int i = 0; i < 4; i += 2) SceneObject::Destroy(gone[static_cast<std::size_t>(i)].Get());
+        SceneObject::Destroy(gone[3].Get());
+        engine::Frame::FlushDestroyed();
+        if (allocations) *allocations += counted.Count();
+        for (const auto& ref : gone) EXPECT_FALSE(ref.Get()) << "an object outlived its frame";
+    };
+    for (int warm = 0; warm < 2; ++warm) frame(nullptr);
+    long allocations = 0;
+    for (int f = 0; f < 5; ++f) frame(&allocations);
+    EXPECT_EQ(allocations, 0) << "allocations destroying at the frame end";
+}
+
 }  // namespace
