@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,13 +305,29 @@ void BM_SubmitRunFrame(benchmark::State& state) {
 
 // What malloc has handed out and not had back, and what it holds from the system for that (the
 // rest is free to hand out again): the game's heap and the driver's together, all threads'.
+// Of what it holds, the main thread's arena; the other threads' arenas (the driver's rasterising
+// threads, the game's workers) hold the rest.
 struct Heap {
-    double inUseMb = 0, heldMb = 0;
+    double inUseMb = 0, heldMb = 0, mainArenaMb = 0;
 };
 Heap HeapMegabytes() {
     const struct mallinfo2 m = mallinfo2();
     constexpr double kMb = 1024.0 * 1024.0;
-    return {static_cast<double>(m.uordblks + m.hblkhd) / kMb, static_cast<double>(m.arena + m.hblkhd) / kMb};
+    Heap heap{static_cast<double>(m.uordblks + m.hblkhd) / kMb, static_cast<double>(m.arena + m.hblkhd) / kMb, 0.0};
+    // malloc_info writes each arena as <heap nr="N"> ... <system type="current" size="BYTES"/>; arena 0 is the main one.
+    char* text = nullptr;
+    std::size_t length = 0;
+    if (std::FILE* f = open_memstream(&text, &length)) {
+        malloc_info(0, f);
+        std::fclose(f);
+        const std::string xml(text, length);
+        const std::size_t heap0 = xml.find("<heap nr=\"0\">");
+        const std::size_t system = heap0 == std::string::npos ? heap0 : xml.find("<system type=\"current\" size=\"", heap0);
+        if (system != std::string::npos)
+            heap.mainArenaMb = std::strtod(xml.c_str() + system + std::strlen("<system type=\"current\" size=\""), nullptr) / kMb;
+    }
+    std::free(text);
+    return heap;
 }
 
 // What the process and the back end hold once the character has run `km` kilometres.
@@ -421,12 +438,12 @@ std::size_t FlatFrom(const std::vector<MemoryMark>& marks) {
 void PrintMemory() {
     const auto& marks = memoryFigures.marks;
     std::printf("\nthe drawn run, every kilometre: resident memory (of it not backed by files), malloc'd (of what malloc "
-                "holds), draw calls since, live meshes; what the back end holds: meshes, textures, canvas textures, look "
+                "holds, its main arena), draw calls since, live meshes; what the back end holds: meshes, textures, canvas textures, look "
                 "batches, renderers it knows, buffers sent again, MB of all its buffers' stores\n");
     for (const MemoryMark& m : marks)
-        std::printf("  %2d km: %6.1f MB (%6.1f), %5.1f MB malloc'd of %5.1f, %7lld draws, %4zu meshes; held: %4zu meshes, "
+        std::printf("  %2d km: %6.1f MB (%6.1f), %5.1f MB malloc'd of %5.1f (main %5.1f), %7lld draws, %4zu meshes; held: %4zu meshes, "
                     "%2zu + %2zu textures, %2zu batches, %4zu renderers, %2zu buffers, %5.1f MB\n",
-                    m.km, m.residentMb, m.anonymousMb, m.heap.inUseMb, m.heap.heldMb, static_cast<long long>(m.draws),
+                    m.km, m.residentMb, m.anonymousMb, m.heap.inUseMb, m.heap.heldMb, m.heap.mainArenaMb, static_cast<long long>(m.draws),
                     m.liveMeshes, m.held.meshes, m.held.textures, m.held.canvasTextures, m.held.stillBatches,
                     m.held.residents, m.held.sentBuffers, static_cast<double>(m.held.bufferBytes) / (1024.0 * 1024.0));
     const MemoryMark& at1 = marks[0];
