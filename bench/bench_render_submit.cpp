@@ -309,6 +309,7 @@ void BM_SubmitRunFrame(benchmark::State& state) {
 // threads, the game's workers) hold the rest.
 struct Heap {
     double inUseMb = 0, heldMb = 0, mainArenaMb = 0;
+    double mostInUseMb = 0;  // the most in use at the end of any frame up to here
 };
 Heap HeapMegabytes() {
     const struct mallinfo2 m = mallinfo2();
@@ -392,17 +393,23 @@ void BM_RunMemory(benchmark::State& state) {
         float lastZ = RunZ();
         double run = 0;
         std::int64_t draws = 0;
+        double mostInUse = 0;
         const std::int64_t limit = std::int64_t{kLastKm} * kFramesPerKmLimit;
         for (std::int64_t f = 0; f < limit && RunHanded() && static_cast<int>(memoryFigures.marks.size()) < kLastKm; ++f) {
             engine::Loop::RunFrame();
             draws += s.backend->lastFrame().drawCalls;
+            const struct mallinfo2 m = mallinfo2();
+            mostInUse = std::max(mostInUse, static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0));
             const float z = RunZ();
             if (z > lastZ && z - lastZ < kLongestStep) run += z - lastZ;
             lastZ = z;
             const int km = static_cast<int>(memoryFigures.marks.size()) + 1;
-            if (run >= 1000.0 * km)
-                memoryFigures.marks.push_back({km, ResidentMegabytes(), AnonymousMegabytes(), HeapMegabytes(), draws,
-                                               engine::LiveMeshCount(), s.backend->held()});
+            if (run >= 1000.0 * km) {
+                Heap heap = HeapMegabytes();
+                heap.mostInUseMb = mostInUse;
+                memoryFigures.marks.push_back(
+                    {km, ResidentMegabytes(), AnonymousMegabytes(), heap, draws, engine::LiveMeshCount(), s.backend->held()});
+            }
         }
         if (static_cast<int>(memoryFigures.marks.size()) < kLastKm) {
             static std::string why;
@@ -437,15 +444,18 @@ std::size_t FlatFrom(const std::vector<MemoryMark>& marks) {
 
 void PrintMemory() {
     const auto& marks = memoryFigures.marks;
-    std::printf("\nthe drawn run, every kilometre: resident memory (of it not backed by files), malloc'd (of what malloc "
-                "holds, its main arena), draw calls since, live meshes; what the back end holds: meshes, textures, canvas textures, look "
-                "batches, renderers it knows, buffers sent again, MB of all its buffers' stores\n");
+    std::printf("\nthe drawn run, every kilometre: resident memory (of it not backed by files), malloc'd (the most "
+                "at any frame's end so far; what malloc holds, its main arena), draw calls since, live meshes; what the "
+                "back end holds: meshes, textures, canvas textures, look batches, renderers it knows, buffers sent again, "
+                "MB of all its buffers' stores\n");
     for (const MemoryMark& m : marks)
-        std::printf("  %2d km: %6.1f MB (%6.1f), %5.1f MB malloc'd of %5.1f (main %5.1f), %7lld draws, %4zu meshes; held: %4zu meshes, "
-                    "%2zu + %2zu textures, %2zu batches, %4zu renderers, %2zu buffers, %5.1f MB\n",
-                    m.km, m.residentMb, m.anonymousMb, m.heap.inUseMb, m.heap.heldMb, m.heap.mainArenaMb, static_cast<long long>(m.draws),
-                    m.liveMeshes, m.held.meshes, m.held.textures, m.held.canvasTextures, m.held.stillBatches,
-                    m.held.residents, m.held.sentBuffers, static_cast<double>(m.held.bufferBytes) / (1024.0 * 1024.0));
+        std::printf("  %2d km: %6.1f MB (%6.1f), %5.1f MB malloc'd (most %5.1f) of %5.1f (main %5.1f), %7lld draws, "
+                    "%4zu meshes; held: %4zu meshes, %2zu + %2zu textures, %2zu batches, %4zu renderers, %2zu buffers, "
+                    "%5.1f MB\n",
+                    m.km, m.residentMb, m.anonymousMb, m.heap.inUseMb, m.heap.mostInUseMb, m.heap.heldMb,
+                    m.heap.mainArenaMb, static_cast<long long>(m.draws), m.liveMeshes, m.held.meshes, m.held.textures,
+                    m.held.canvasTextures, m.held.stillBatches, m.held.residents, m.held.sentBuffers,
+                    static_cast<double>(m.held.bufferBytes) / (1024.0 * 1024.0));
     const MemoryMark& at1 = marks[0];
     const MemoryMark& at10 = marks[9];
     std::printf("resident memory of the drawn run: %.1f MB after 1 km, %.1f MB after 10 km (ratio %.3f; reference "
