@@ -11,21 +11,27 @@
 // The measured draw repeats the one the frame's own Draw phase made: what that first draw sends once
 // (meshes newly held still, instance matrices) is counted apart, as the bytes of the whole frame.
 // Last, the run goes on, drawn frame by frame on frames four times as long, until the character
-// has run 10 km: the resident memory is printed once it passes 1 km and at 10 km, with the meshes
-// the back end holds.
+// has run 20 km. At each kilometre: the resident memory and how much of it no file backs, what
+// malloc holds, the draw calls made so far, the meshes alive and what the back end holds (meshes,
+// textures, look batches, renderers, buffers and their bytes). A back end that held more meshes
+// than are alive would keep dead ones' buffers. Printed: 1 km beside 10 km and their ratio, beside
+// the reference, and the stretch over which the resident memory stays flat.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/root/Main.h"
 #include "engine/loop/Loop.h"
+#include "engine/render/MeshCount.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/gl/CanvasBatcher.h"
 #include "engine/render/gl/GLRenderBackend.h"
@@ -297,20 +303,75 @@ void BM_SubmitRunFrame(benchmark::State& state) {
     state.counters["bytes_uploaded"] = runFigures.bytesUploaded;
 }
 
+// What malloc has handed out and not had back, and what it holds from the system for that (the
+// rest is free to hand out again): the game's heap and the driver's together, all threads'.
+// Of what it holds, the main thread's arena; the other threads' arenas (the driver's rasterising
+// threads, the game's workers) hold the rest.
+struct Heap {
+    double inUseMb = 0, heldMb = 0, mainArenaMb = 0;
+    double mostInUseMb = 0;  // the most in use at the end of any frame up to here
+};
+Heap HeapMegabytes() {
+    const struct mallinfo2 m = mallinfo2();
+    constexpr double kMb = 1024.0 * 1024.0;
+    Heap heap{static_cast<double>(m.uordblks + m.hblkhd) / kMb, static_cast<double>(m.arena + m.hblkhd) / kMb, 0.0};
+    // malloc_info writes each arena as <heap nr="N"> ... <system type="current" size="BYTES"/>; arena 0 is the main one.
+    char* text = nullptr;
+    std::size_t length = 0;
+    if (std::FILE* f = open_memstream(&text, &length)) {
+        malloc_info(0, f);
+        std::fclose(f);
+        const std::string xml(text, length);
+        const std::size_t heap0 = xml.find("<heap nr=\"0\">");
+        const std::size_t system = heap0 == std::string::npos ? heap0 : xml.find("<system type=\"current\" size=\"", heap0);
+        if (system != std::string::npos)
+            heap.mainArenaMb = std::strtod(xml.c_str() + system + std::strlen("<system type=\"current\" size=\""), nullptr) / kMb;
+    }
+    std::free(text);
+    return heap;
+}
+
+// What the process and the back end hold once the character has run `km` kilometres.
+struct MemoryMark {
+    int km = 0;
+    double residentMb = 0, anonymousMb = 0;
+    Heap heap;
+    std::int64_t draws = 0;  // draw calls made since the run went on
+    std::size_t liveMeshes = 0;
+    engine::GLRenderBackend::Held held;
+};
+
 struct MemoryFigures {
-    double at1kmMb = 0, at10kmMb = 0;
-    std::size_t meshes1km = 0, meshes10km = 0;
-    float from = 0;
+    std::vector<MemoryMark> marks;
     bool have = false;
 } memoryFigures;
 
-constexpr float kFirstMark = 1000.0f, kLastMark = 10000.0f;
+constexpr int kLastKm = 20;
+// The reference: what a drawn run measured at 1 km and 10 km when its growth was first looked into.
+constexpr double kReference1kmMb = 184.6, kReference10kmMb = 210.0;
+// Flat: no mark from there on differs from another by more than this share of the last.
+constexpr double kFlatShare = 0.02;
 // Memory grows with the road run, not with the frames: they are made longer to run it sooner.
 constexpr double kFrameStretch = 4.0;
+// Farther than the character runs in one of them.
+constexpr float kLongestStep = 50.0f;
 // At the top speed step a kilometre takes well under this many of them.
 constexpr std::int64_t kFramesPerKmLimit = 6000;
 
 float RunZ() { return Brivo::LevelManager::Instance()->MainCharacterController.Get()->transform()->position().z; }
+
+// The resident pages no file backs (the heaps, the threads' stacks, code made at run time); the
+// rest is the program's and the libraries' own, read in as it is first run.
+double AnonymousMegabytes() {
+    long kb = 0;
+    if (std::FILE* f = std::fopen("/proc/self/smaps_rollup", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Anonymous: %ld kB", &kb) == 1) break;
+        std::fclose(f);
+    }
+    return static_cast<double>(kb) / 1024.0;
+}
 
 void BM_RunMemory(benchmark::State& state) {
     Setup& s = Get();
@@ -326,29 +387,90 @@ void BM_RunMemory(benchmark::State& state) {
     const double frameTime = engine::Loop::fixedFrameTime();
     engine::Loop::SetFixedFrameTime(frameTime * kFrameStretch);
     for (auto _ : state) {
-        const float from = RunZ();
-        const std::int64_t limit = static_cast<std::int64_t>(kLastMark / 1000.0f) * kFramesPerKmLimit;
-        for (std::int64_t f = 0; f < limit && RunHanded() && RunZ() - from < kLastMark; ++f) {
+        memoryFigures.marks.clear();
+        // The road run counts the character's steps forward: a new site starts the world's
+        // coordinates again, which is no step.
+        float lastZ = RunZ();
+        double run = 0;
+        std::int64_t draws = 0;
+        double mostInUse = 0;
+        const std::int64_t limit = std::int64_t{kLastKm} * kFramesPerKmLimit;
+        for (std::int64_t f = 0; f < limit && RunHanded() && static_cast<int>(memoryFigures.marks.size()) < kLastKm; ++f) {
             engine::Loop::RunFrame();
-            if (memoryFigures.at1kmMb == 0 && RunZ() - from >= kFirstMark) {
-                memoryFigures.at1kmMb = ResidentMegabytes();
-                memoryFigures.meshes1km = s.backend->liveMeshes();
+            draws += s.backend->lastFrame().drawCalls;
+            const struct mallinfo2 m = mallinfo2();
+            mostInUse = std::max(mostInUse, static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0));
+            const float z = RunZ();
+            if (z > lastZ && z - lastZ < kLongestStep) run += z - lastZ;
+            lastZ = z;
+            const int km = static_cast<int>(memoryFigures.marks.size()) + 1;
+            if (run >= 1000.0 * km) {
+                Heap heap = HeapMegabytes();
+                heap.mostInUseMb = mostInUse;
+                memoryFigures.marks.push_back(
+                    {km, ResidentMegabytes(), AnonymousMegabytes(), heap, draws, engine::LiveMeshCount(), s.backend->held()});
             }
         }
-        if (!RunHanded() || RunZ() - from < kLastMark) {
+        if (static_cast<int>(memoryFigures.marks.size()) < kLastKm) {
             static std::string why;
-            why = "the run did not reach 10 km: " + (RunHanded() ? std::to_string(RunZ() - from) + " m" : "it ended");
+            why = "the run did not reach " + std::to_string(kLastKm) + " km: " +
+                  (RunHanded() ? std::to_string(memoryFigures.marks.size()) + " km" : "it ended");
             engine::Loop::SetFixedFrameTime(frameTime);
             state.SkipWithError(why.c_str());
             return;
         }
-        memoryFigures.at10kmMb = ResidentMegabytes();
-        memoryFigures.meshes10km = s.backend->liveMeshes();
         memoryFigures.have = true;
     }
     engine::Loop::SetFixedFrameTime(frameTime);
-    state.counters["rss_1km_mb"] = memoryFigures.at1kmMb;
-    state.counters["rss_10km_mb"] = memoryFigures.at10kmMb;
+    state.counters["rss_1km_mb"] = memoryFigures.marks[0].residentMb;
+    state.counters["rss_10km_mb"] = memoryFigures.marks[9].residentMb;
+    state.counters["rss_last_mb"] = memoryFigures.marks.back().residentMb;
+}
+
+// The first mark from which the resident memory stays within kFlatShare of the last mark's.
+std::size_t FlatFrom(const std::vector<MemoryMark>& marks) {
+    const double band = kFlatShare * marks.back().residentMb;
+    std::size_t from = marks.size() - 1;
+    double lo = marks.back().residentMb, hi = lo;
+    while (from > 0) {
+        const double v = marks[from - 1].residentMb;
+        if (std::max(hi, v) - std::min(lo, v) > band) break;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+        --from;
+    }
+    return from;
+}
+
+void PrintMemory() {
+    const auto& marks = memoryFigures.marks;
+    std::printf("\nthe drawn run, every kilometre: resident memory (of it not backed by files), malloc'd (the most "
+                "at any frame's end so far; what malloc holds, its main arena), draw calls since, live meshes; what the "
+                "back end holds: meshes, textures, canvas textures, look batches, renderers it knows, buffers sent again, "
+                "MB of all its buffers' stores\n");
+    for (const MemoryMark& m : marks)
+        std::printf("  %2d km: %6.1f MB (%6.1f), %5.1f MB malloc'd (most %5.1f) of %5.1f (main %5.1f), %7lld draws, "
+                    "%4zu meshes; held: %4zu meshes, %2zu + %2zu textures, %2zu batches, %4zu renderers, %2zu buffers, "
+                    "%5.1f MB\n",
+                    m.km, m.residentMb, m.anonymousMb, m.heap.inUseMb, m.heap.mostInUseMb, m.heap.heldMb,
+                    m.heap.mainArenaMb, static_cast<long long>(m.draws), m.liveMeshes, m.held.meshes, m.held.textures,
+                    m.held.canvasTextures, m.held.stillBatches, m.held.residents, m.held.sentBuffers,
+                    static_cast<double>(m.held.bufferBytes) / (1024.0 * 1024.0));
+    const MemoryMark& at1 = marks[0];
+    const MemoryMark& at10 = marks[9];
+    std::printf("resident memory of the drawn run: %.1f MB after 1 km, %.1f MB after 10 km (ratio %.3f; reference "
+                "%.1f MB, %.1f MB, ratio %.3f); meshes held by the back end: %zu, %zu\n",
+                at1.residentMb, at10.residentMb, at10.residentMb / at1.residentMb, kReference1kmMb, kReference10kmMb,
+                kReference10kmMb / kReference1kmMb, at1.held.meshes, at10.held.meshes);
+    const std::size_t flat = FlatFrom(marks);
+    double lo = marks[flat].residentMb, hi = lo;
+    for (std::size_t i = flat; i < marks.size(); ++i) {
+        lo = std::min(lo, marks[i].residentMb);
+        hi = std::max(hi, marks[i].residentMb);
+    }
+    std::printf("flat (within %.0f%%) from %d km to %d km: %.1f-%.1f MB (ratio %d km to %d km %.3f)\n", kFlatShare * 100.0,
+                marks[flat].km, marks.back().km, lo, hi, marks[flat].km, marks.back().km,
+                marks.back().residentMb / marks[flat].residentMb);
 }
 
 }  // namespace
@@ -390,11 +512,7 @@ int main(int argc, char** argv) {
         std::printf("bytes uploaded by the whole run frame (its own Draw phase first): %.0f (most in one frame %.0f)\n",
                     runFigures.frameBytes, runFigures.maxFrameBytes);
     }
-    if (memoryFigures.have)
-        std::printf("\nresident memory of the drawn run: %.1f MB after 1 km, %.1f MB after 10 km (ratio %.3f); "
-                    "meshes held by the back end: %zu, %zu\n",
-                    memoryFigures.at1kmMb, memoryFigures.at10kmMb, memoryFigures.at10kmMb / memoryFigures.at1kmMb,
-                    memoryFigures.meshes1km, memoryFigures.meshes10km);
+    if (memoryFigures.have) PrintMemory();
     benchmark::Shutdown();
     std::fflush(stdout);
     if (Get().game) Get().game->Remove();

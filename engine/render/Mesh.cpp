@@ -7,21 +7,30 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/MeshCount.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextMeshId{1};
 std::atomic<std::uint64_t> nextVersion{1};
+std::atomic<std::size_t> liveMeshes{0};
 const std::vector<glm::vec2> kNoUv;
 const std::vector<std::int32_t> kNoIndices;
 }  // namespace
 
-Mesh::Mesh() : version_(nextVersion++), gpuId_(nextMeshId++) {}
-Mesh::Mesh(MeshData data) : data_(std::move(data)), version_(nextVersion++), gpuId_(nextMeshId++) {}
+std::size_t LiveMeshCount() { return liveMeshes.load(std::memory_order_relaxed); }
+
+Mesh::Mesh() : version_(nextVersion++), gpuId_(nextMeshId++) { liveMeshes.fetch_add(1, std::memory_order_relaxed); }
+Mesh::Mesh(MeshData data) : data_(std::move(data)), version_(nextVersion++), gpuId_(nextMeshId++) {
+    liveMeshes.fetch_add(1, std::memory_order_relaxed);
+}
 
 // The back end's buffers for this mesh go with it.
-Mesh::~Mesh() { RenderModule::backend().ReleaseMesh(gpuId_); }
+Mesh::~Mesh() {
+    liveMeshes.fetch_sub(1, std::memory_order_relaxed);
+    RenderModule::backend().ReleaseMesh(gpuId_);
+}
 
 void Mesh::NewVersion() { version_ = nextVersion.fetch_add(1, std::memory_order_relaxed); }
 

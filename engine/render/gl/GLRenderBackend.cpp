@@ -525,6 +525,7 @@ void GLRenderBackend::UploadMesh(const Mesh& mesh) {
     }
     BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STATIC_DRAW);
     BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+    g.bytes = vertices.size() * sizeof(MeshVertex) + indices.size() * sizeof(std::uint32_t);
     glBindVertexArray(0);
 }
 
@@ -575,6 +576,26 @@ void GLRenderBackend::FreeReleased() {
 void GLRenderBackend::BufferData(unsigned target, std::size_t bytes, const void* data, unsigned usage) {
     glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
     stats_.bytesUploaded += static_cast<std::int64_t>(bytes);
+}
+
+GLRenderBackend::Held GLRenderBackend::held() const {
+    Held h;
+    h.meshes = meshes_.size();
+    h.textures = textures_.size();
+    h.targets = targets_.size();
+    h.canvasTextures = uiTextures_.size() - 1;  // the white one is the back end's own
+    h.stillBatches = stillBatches_.size();
+    h.residents = residents_.size();
+    for (const auto& [id, m] : meshes_) h.bufferBytes += m.bytes;
+    for (const auto& b : stillBatches_)
+        h.bufferBytes +=
+            std::size_t{b->vertexCapacity} * sizeof(MeshVertex) + std::size_t{b->indexCapacity} * sizeof(std::uint32_t);
+    for (const HeldBuffers* set : {&canvasLists_, &worldCanvasLists_, &guiLists_, &streams_, &instanceBuffers_, &sceneBuffers_})
+        for (const HeldBuffer& b : set->buffers) {
+            ++h.sentBuffers;
+            h.bufferBytes += b.vertexCapacity + b.indexCapacity;
+        }
+    return h;
 }
 
 GLRenderBackend::GpuMesh* GLRenderBackend::MeshFor(const Mesh& mesh) {

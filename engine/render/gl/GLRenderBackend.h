@@ -88,6 +88,15 @@ public:
     std::size_t liveMeshes() const { return meshes_.size(); }
     // Textures and render targets whose pixels the back end holds.
     std::size_t liveTextures() const { return textures_.size(); }
+    // What the back end holds in the GPU's memory, for the memory benchmark.
+    struct Held {
+        std::size_t meshes = 0, textures = 0, targets = 0;
+        std::size_t canvasTextures = 0;               // the canvases' sprites, one for each sprite shown
+        std::size_t stillBatches = 0, residents = 0;  // the looks' batches and the renderers they know
+        std::size_t sentBuffers = 0;                   // the buffers of what is sent again as it changes
+        std::size_t bufferBytes = 0;                   // the stores of all the buffers above
+    };
+    Held held() const;
 
     void BeginFrame() override;
     void EndFrame() override;
@@ -118,6 +127,7 @@ public:
 private:
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
+        std::size_t bytes = 0;  // of its two stores
         std::vector<std::pair<std::uint32_t, std::uint32_t>> submeshes;  // first index, count
     };
     struct GpuTarget {

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshCount.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -589,6 +590,80 @@ TEST_F(GLRenderBackendTest, ADeadTextureIsFreedAndTheLiveOnesStillDrawTheirOwnPi
     SceneObject::DestroyImmediate(yellow);
     std::thread([texture = std::move(threaded)]() mutable { texture.reset(); }).join();
     expect("gl-backend-texture-dropped-elsewhere", 1, 0, 0, 255);
+}
+
+// The blocks of a run come, are drawn a while and go: meshes of their own made as the combiner
+// makes them, still ones drawn from their look's batch, turning ones of a shared mesh instanced,
+// some of their meshes let go of on a worker. Once they are gone and the frames for which the back
+// end keeps what it has not drawn have passed, it holds what it held before them, byte for byte;
+// nothing is drawn where they stood, and what stayed still draws.
+TEST_F(GLRenderBackendTest, BlocksMadeAndDroppedLeaveTheBackEndHoldingWhatItHeldBefore) {
+    constexpr int kForgetFrames = 2 * 120 + 1;  // whatever the frame, the forgetting has come round
+    auto* camera = SolidCamera({0.0f, 0.0f, -8.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    SceneObject::Create("Sun")->AddComponent<engine::Light>()->intensity = 0.5f;
+    const glm::vec3 stays{0.0f, -2.0f, 0.0f};
+    Box("Stays", stays, "Unlit/Color", {0.0f, 1.0f, 0.0f, 1.0f});
+    const auto boxMesh = engine::AssetStore::Load<engine::Mesh>("builtin:Mesh/Box");
+    const glm::vec3 still{-2.0f, 1.0f, 0.0f}, turning{2.0f, 1.0f, 0.0f};
+
+    // A block of a look of its own, drawn until its meshes are held still in the look's batch.
+    const auto block = [&](int index) {
+        const auto material = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
+        material->setColor({1.0f, 0.1f * static_cast<float>(index), 0.0f, 1.0f});
+        std::vector<std::shared_ptr<engine::Mesh>> meshes;
+        std::vector<SceneObject*> objects, turners;
+        for (int i = 0; i < 3; ++i) {
+            auto mesh = std::make_shared<engine::Mesh>();
+            mesh->SetData(boxMesh->data());
+            EXPECT_TRUE(mesh->Upload());
+            SceneObject* o = SceneObject::Create("Combined");
+            o->transform()->setPosition(still + glm::vec3(0.0f, 1.2f * static_cast<float>(i) - 1.2f, 0.0f));
+            o->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+            o->AddComponent<engine::MeshRenderer>()->setSharedMaterial(material);
+            meshes.push_back(std::move(mesh));
+            objects.push_back(o);
+        }
+        for (int i = 0; i < 3; ++i) {
+            SceneObject* o = SceneObject::Create("Turning");
+            o->transform()->setPosition(turning + glm::vec3(0.0f, 1.2f * static_cast<float>(i) - 1.2f, 0.0f));
+            o->AddComponent<engine::MeshFilter>()->sharedMesh = boxMesh;
+            o->AddComponent<engine::MeshRenderer>()->setSharedMaterial(material);
+            objects.push_back(o);
+            turners.push_back(o);
+        }
+        for (int f = 0; f < 12; ++f) {
+            for (SceneObject* o : turners) o->transform()->setEulerAngles({0.0f, 5.0f * static_cast<float>(f), 0.0f});
+            engine::Loop::RunFrame();
+        }
+        EXPECT_GT(backend->lastFrame().batchedRenderers, 0) << "the block's boxes were not drawn together";
+        for (SceneObject* o : objects) SceneObject::Destroy(o);
+        // The first goes with its renderer, the others on a worker.
+        meshes.erase(meshes.begin());
+        std::thread([dropped = std::move(meshes)]() mutable { dropped.clear(); }).join();
+        for (int f = 0; f < kForgetFrames; ++f) engine::Loop::RunFrame();
+    };
+    // The first block makes what the back end keeps for good (the instance matrices' buffers).
+    block(0);
+    const engine::GLRenderBackend::Held before = backend->held();
+    const std::size_t liveBefore = engine::LiveMeshCount();
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE("block " + std::to_string(i));
+        block(i);
+        const engine::GLRenderBackend::Held after = backend->held();
+        EXPECT_EQ(engine::LiveMeshCount(), liveBefore);
+        EXPECT_EQ(after.meshes, before.meshes) << "dead meshes' buffers are held";
+        EXPECT_EQ(after.stillBatches, before.stillBatches) << "a batch no one draws from is held";
+        EXPECT_EQ(after.residents, before.residents) << "renderers long gone are known";
+        EXPECT_EQ(after.sentBuffers, before.sentBuffers);
+        EXPECT_EQ(after.bufferBytes, before.bufferBytes);
+    }
+    const engine::DecodedImage image = Draw("gl-backend-blocks-dropped");
+    const glm::ivec2 kept = ScreenOf(*camera, stays);
+    EXPECT_TRUE(Near(At(image, kept.x, kept.y), 0, 255, 0)) << "what stayed: " << Show(At(image, kept.x, kept.y));
+    for (const glm::vec3 gone : {still, turning}) {
+        const glm::ivec2 p = ScreenOf(*camera, gone);
+        EXPECT_TRUE(Near(At(image, p.x, p.y), 0, 0, 255)) << "drawn where a dropped block stood: " << Show(At(image, p.x, p.y));
+    }
 }
 
 }  // namespace
