@@ -378,14 +378,18 @@ TEST_F(ReadAheadTest, ATemplateReadDecodesOnlyWhatIsNotHeldAndFailsAsASynchronou
 TEST_F(ReadAheadTest, ALoadAskedDuringTemplatesReadAheadIsReadBeforeTheRestOfIt) {
     constexpr int kPictures = 10;
     std::map<std::string, std::string> files{{"Pictures/cover.pic", "cover"}};
-    std::string frames;
-    for (int i = 0; i < kPictures; ++i) {
-        files["Pictures/p" + std::to_string(i) + ".pic"] = "page";
-        frames += std::string(i ? "," : "") + R"({"name": "F)" + std::to_string(i) +
-                  R"(", "components": [{"type": "PictureFrame", "fields": {"picture": "Pictures/p)" + std::to_string(i) +
-                  R"(.pic"}}]})";
+    // Each wall has pictures of its own: one held by the other wall's read would not be decoded
+    // again, and the count below would depend on which read came first.
+    for (const char* wall : {"North", "South"}) {
+        std::string frames;
+        for (int i = 0; i < kPictures; ++i) {
+            const std::string picture = std::string("Pictures/") + wall + std::to_string(i) + ".pic";
+            files[picture] = "page";
+            frames += std::string(i ? "," : "") + R"({"name": "F)" + std::to_string(i) +
+                      R"(", "components": [{"type": "PictureFrame", "fields": {"picture": ")" + picture + R"("}}]})";
+        }
+        files[std::string("Prefabs/") + wall + ".prefab"] = R"({"name": "Wall", "children": [)" + frames + "]}";
     }
-    for (const char* wall : {"North", "South"}) files[std::string("Prefabs/") + wall + ".prefab"] = R"({"name": "Wall", "children": [)" + frames + "]}";
     TempContent content(files);
     AssetStore::SetContentRoot(content.root());
     loader_->slowness = std::chrono::milliseconds(20);

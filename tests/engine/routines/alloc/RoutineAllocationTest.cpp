@@ -68,7 +68,7 @@ TEST(RecycledBlocks, AGivenBlockComesBackForItsOwnSizeStepOnly) {
         {100, 128, true},    // one step: 65 to 128 bytes
         {100, 129, false},   // the next step
         {128, 64, false},
-        {5000, 5000, false}, // past the largest kept size: back to the heap
+        {5000, 5000, false}, // past the largest kept size: back to the heap, not kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.given << " -> " << c.taken);
@@ -78,7 +78,11 @@ TEST(RecycledBlocks, AGivenBlockComesBackForItsOwnSizeStepOnly) {
         RecycledBlocks::Give(given, c.given);
         EXPECT_EQ(RecycledBlocks::KeptBlocks(), kept + (c.given <= RecycledBlocks::kLargest ? 1 : 0));
         void* taken = RecycledBlocks::Take(c.taken);
-        EXPECT_EQ(taken == given, c.sameBlock);
+        // Past the largest kept size the heap has the block back and may well hand it out again:
+        // only the kept count above says it was not kept.
+        if (c.given <= RecycledBlocks::kLargest) {
+            EXPECT_EQ(taken == given, c.sameBlock);
+        }
         static_cast<char*>(taken)[c.taken - 1] = 1;
         RecycledBlocks::Give(taken, c.taken);
     }
