@@ -3,6 +3,7 @@
 // has passed.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -43,6 +44,10 @@ class MissionCompleteSequence : public FacadeRig {
 protected:
     void SetUp() override {
         FacadeRig::SetUp();
+        // The mission-complete scene loads through the registry's facade (app/resources), which reads
+        // the registry's globals itself; the loads are stepped through them too.
+        Brivo::ResLoad::instance = registry;
+        Varnel::ResLoadBase::_instance = registry;
         MorvaneUI::RegisterUIFramework();
         MorvaneUI::RegisterUIContent();
         MorvaneUI::RegisterUIBinding();
@@ -68,6 +73,8 @@ protected:
     void TearDown() override {
         SettlementPanelMediator::ResetLastOpened();
         Varnel::ResLoadBase::asyncLoadQueue.reset();
+        Brivo::ResLoad::instance = nullptr;
+        Varnel::ResLoadBase::_instance = nullptr;
         FacadeRig::TearDown();
     }
 };
@@ -84,6 +91,9 @@ TEST_F(MissionCompleteSequence, TheSceneRunsItsLengthBeforeTheSettlementIsAskedF
     int frames = 0;
     for (; frames < 600 && !director; ++frames) {
         Frame();
+        // A frame here takes microseconds, a device's 16 ms: give the loader's worker a device's
+        // share of real time, or a busy machine lets the load time out in frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         for (engine::SceneObject* top : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
             if (auto* d = top->GetComponent<engine::PlayableDirector>(); d && d->state() == engine::PlayState::Playing) director = d;
     }
