@@ -43,6 +43,10 @@ class MissionCompleteSequence : public FacadeRig {
 protected:
     void SetUp() override {
         FacadeRig::SetUp();
+        // The mission-complete scene loads through the registry's facade (app/resources), which reads
+        // the registry's globals itself; the loads are stepped through them too.
+        Brivo::ResLoad::instance = registry;
+        Varnel::ResLoadBase::_instance = registry;
         MorvaneUI::RegisterUIFramework();
         MorvaneUI::RegisterUIContent();
         MorvaneUI::RegisterUIBinding();
@@ -68,6 +72,8 @@ protected:
     void TearDown() override {
         SettlementPanelMediator::ResetLastOpened();
         Varnel::ResLoadBase::asyncLoadQueue.reset();
+        Brivo::ResLoad::instance = nullptr;
+        Varnel::ResLoadBase::_instance = nullptr;
         FacadeRig::TearDown();
     }
 };
