@@ -158,7 +158,7 @@ void BM_ShippedSites8km(benchmark::State& state) {
         }
         leveltest::SiteRig rig(kSeed, content.sites, kTopSpeed, content.tuning);
         content.Install(rig);
-        const leveltest::LoadQueueRig loads;
+        const leveltest::LoadQueueRig loads(*rig.registry);
         if (!rig.stream.Start()) {
             state.SkipWithError("the level did not start");
             return;

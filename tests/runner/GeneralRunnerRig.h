@@ -29,6 +29,7 @@
 #include "runner/GeneralRunner.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
+#include "tests/support/PlayerDataTablesScope.h"
 #include "tests/support/RunResourcesScope.h"
 
 namespace runnertest {
@@ -58,10 +59,9 @@ protected:
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
         resources_.emplace(*registry);
-        // The run reads its tuning and the characters through the player's data, whose host (the
-        // root's) reads the registry in place.
-        Brivo::ResLoad::instance = registry;
-        Varnel::ResLoadBase::_instance = registry;
+        // The run reads its tuning and the characters through the player's data, which a host of the rig's
+        // own answers from this registry: the registry's globals stay null.
+        tables_.emplace(*registry);
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         tuning = registry->GeneralConfigs.get();
         tuning->LaneWidth = kLaneWidth;
@@ -118,8 +118,7 @@ protected:
 
     void TearDown() override {
         Brivo::LevelManager::SetInstance(nullptr);
-        Brivo::ResLoad::instance = nullptr;
-        Varnel::ResLoadBase::_instance = nullptr;
+        tables_.reset();
         resources_.reset();
         AssetTest::TearDown();
     }
@@ -161,6 +160,8 @@ protected:
     Brivo::ResLoad* registry = nullptr;
     // The run reaches the rig's registry through its context.
     std::optional<runtest::RunResourcesScope> resources_;
+    // The player's data reaches its tables through a host of the rig's own.
+    std::optional<runtest::PlayerDataTablesScope> tables_;
     Brivo::GeneralConfigsAsset* tuning = nullptr;
     Brivo::Main* root = nullptr;
     Brivo::LevelManager* level = nullptr;

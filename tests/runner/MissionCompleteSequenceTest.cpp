@@ -29,15 +29,17 @@ namespace {
 using Brivo::SettlementPanelMediator;
 using Situation = MainCharacterController::EndGameSituation;
 
-// Starts the loads queued during a frame, as the start-up scene's services do in the game.
+// Steps the rig's registry through its loads each frame, as the start-up scene's services step the
+// registry in place in the game.
 class LoadSteps : public engine::Component {
 public:
     void Update() override {
-        if (auto* r = Varnel::ResLoadBase::_instance.Get()) r->FirstUpdate();
+        if (registry) registry->FirstUpdate();
     }
     void LateUpdate() override {
-        if (auto* r = Varnel::ResLoadBase::_instance.Get()) r->LastLateUpdate();
+        if (registry) registry->LastLateUpdate();
     }
+    Varnel::ResLoadBase* registry = nullptr;
 };
 
 class MissionCompleteSequence : public FacadeRig {
@@ -55,7 +57,7 @@ protected:
         SettlementPanelMediator::ResetLastOpened();
         Varnel::MainBase::ludraMainThread = std::this_thread::get_id();
         Varnel::ResLoadBase::CreateAsyncLoadQueues();
-        engine::SceneObject::Create("LoadSteps")->AddComponent<LoadSteps>();
+        engine::SceneObject::Create("LoadSteps")->AddComponent<LoadSteps>()->registry = registry;
 
         tuning->LaneWidth = 2.5f;
         tuning->BooleanFlags |= static_cast<std::int32_t>(Brivo::BOOLEANFLAGS::UseOneStarMissions);

@@ -30,6 +30,7 @@
 #include "runner/BaseMovementController.h"
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
+#include "tests/support/PlayerDataTablesScope.h"
 #include "tests/support/RunResourcesScope.h"
 
 namespace movertest {
@@ -108,10 +109,9 @@ protected:
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
         resources_.emplace(*registry);
-        // The run reads its tuning and the characters through the player's data, whose host (the
-        // root's) reads the registry in place.
-        Brivo::ResLoad::instance = registry;
-        Varnel::ResLoadBase::_instance = registry;
+        // The run reads its tuning and the characters through the player's data, which a host of the rig's
+        // own answers from this registry: the registry's globals stay null.
+        tables_.emplace(*registry);
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         registry->GeneralConfigs->LaneWidth = kLaneWidth;
         registry->GeneralConfigs->LayerHeight = 2.0f;
@@ -154,8 +154,7 @@ protected:
 
     void TearDown() override {
         Brivo::LevelManager::SetInstance(nullptr);
-        Brivo::ResLoad::instance = nullptr;
-        Varnel::ResLoadBase::_instance = nullptr;
+        tables_.reset();
         resources_.reset();
         AssetTest::TearDown();
     }
@@ -199,6 +198,8 @@ protected:
     Brivo::ResLoad* registry = nullptr;
     // The run reaches the rig's registry through its context.
     std::optional<runtest::RunResourcesScope> resources_;
+    // The player's data reaches its tables through a host of the rig's own.
+    std::optional<runtest::PlayerDataTablesScope> tables_;
     Brivo::Main* root = nullptr;
     Varnel::LoadingScreenBase* loading = nullptr;
     Brivo::LevelManager* level = nullptr;

@@ -29,6 +29,7 @@
 #include "tests/level/collectables/ShineChild.h"
 #include "tests/level/streaming/StreamRig.h"
 #include "tests/playerdata/LogCapture.h"
+#include "tests/support/PlayerDataTablesScope.h"
 #include "tests/support/RunResourcesScope.h"
 
 namespace {
@@ -96,9 +97,9 @@ protected:
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
         resources_.emplace(*registry);
-        // The run reads its tuning through the player's data, whose host (the root's) reads the
-        // registry in place.
-        Varnel::ResLoadBase::_instance = registry;
+        // The run reads its tuning through the player's data, which a host of the rig's own answers from this
+        // registry: the registry's globals stay null.
+        tables_.emplace(*registry);
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         auto info = std::make_shared<Brivo::LaneObjectInfoAsset>();
         info->infos.resize(440);
@@ -131,7 +132,7 @@ protected:
         registry->DictToCollectableTemplateArray.Add(static_cast<std::int16_t>(LaneObjectType::Collectable_PowerUp), slots);
     }
     void TearDown() override {
-        Varnel::ResLoadBase::_instance = nullptr;
+        tables_.reset();
         resources_.reset();
         rig.reset();
     }
@@ -200,6 +201,8 @@ protected:
     Brivo::ResLoad* registry = nullptr;
     // The run reaches the test's registry through its context.
     std::optional<runtest::RunResourcesScope> resources_;
+    // The player's data reaches its tables through a host of the rig's own.
+    std::optional<runtest::PlayerDataTablesScope> tables_;
 };
 
 TEST_F(CollectableStreaming, PoolsStayFlatOverTenKilometres) {

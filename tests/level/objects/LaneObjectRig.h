@@ -26,6 +26,7 @@
 #include "runner/MainCharacterController.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/engine/assets/AssetTestSupport.h"
+#include "tests/support/PlayerDataTablesScope.h"
 #include "tests/support/RunResourcesScope.h"
 
 namespace lanetest {
@@ -83,9 +84,9 @@ protected:
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
         resources_.emplace(*registry);
-        // The run reads its tuning through the player's data, whose host (the root's) reads the
-        // registry in place.
-        Varnel::ResLoadBase::_instance = registry;
+        // The run reads its tuning through the player's data, which a host of the rig's own answers from this
+        // registry: the registry's globals stay null.
+        tables_.emplace(*registry);
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         registry->GeneralConfigs->LaneWidth = kLaneWidth;
         registry->GeneralConfigs->LayerHeight = kLayerHeight;
@@ -120,7 +121,7 @@ protected:
 
     void TearDown() override {
         Brivo::LevelManager::SetInstance(nullptr);
-        Varnel::ResLoadBase::_instance = nullptr;
+        tables_.reset();
         resources_.reset();
         AssetTest::TearDown();
     }
@@ -196,6 +197,8 @@ protected:
     Brivo::ResLoad* registry = nullptr;
     // The run reaches the rig's registry through its context.
     std::optional<runtest::RunResourcesScope> resources_;
+    // The player's data reaches its tables through a host of the rig's own.
+    std::optional<runtest::PlayerDataTablesScope> tables_;
     Brivo::LevelManager* level = nullptr;
     Brivo::MainCharacterController* player = nullptr;
     RigRunner* runner = nullptr;

@@ -64,16 +64,18 @@ public:
 };
 
 // The load queue as the game runs it: finished loads are collected at the start of a frame (the
-// registry's first step, from the application root) and queued ones started at its end.
+// registry's first step, which the application root takes on the registry in place) and queued ones
+// started at its end. The rig's registry is not the one in place, so the rig takes both steps on it;
+// the registry outlives the queue.
 class LoadQueueRig {
 public:
-    LoadQueueRig() {
+    explicit LoadQueueRig(Varnel::ResLoadBase& registry) {
         Varnel::ResLoadBase::CreateAsyncLoadQueues();
-        late_ = engine::Loop::AddPhaseHandler(engine::FramePhase::EndOfFrame, [] {
-            if (Varnel::ResLoadBase* registry = Varnel::ResLoadBase::_instance.Get()) registry->LastLateUpdate();
-        });
+        first_ = engine::Loop::AddPhaseHandler(engine::FramePhase::Completions, [&registry] { registry.FirstUpdate(); });
+        late_ = engine::Loop::AddPhaseHandler(engine::FramePhase::EndOfFrame, [&registry] { registry.LastLateUpdate(); });
     }
     ~LoadQueueRig() {
+        engine::Loop::RemovePhaseHandler(first_);
         engine::Loop::RemovePhaseHandler(late_);
         Varnel::ResLoadBase::asyncLoadQueue.reset();
         Varnel::ResLoadBase::bundledScenes.reset();
@@ -93,6 +95,7 @@ public:
     }
 
 private:
+    engine::Loop::HandlerId first_ = 0;
     engine::Loop::HandlerId late_ = 0;
 };
 

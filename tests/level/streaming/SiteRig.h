@@ -18,6 +18,7 @@
 #include "level/streaming/JunctionRotationDone.h"
 #include "runner/GeneralRunner.h"
 #include "tests/level/streaming/StreamRig.h"
+#include "tests/support/PlayerDataTablesScope.h"
 #include "tests/support/RunResourcesScope.h"
 
 namespace leveltest {
@@ -96,10 +97,9 @@ public:
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
         resources_.emplace(*registry);
-        // The run reads its tuning and the missions through the player's data, whose host (the
-        // root's) reads the registry in place.
-        Brivo::ResLoad::instance = registry;
-        Varnel::ResLoadBase::_instance = registry;
+        // The run reads its tuning and the missions through the player's data, which a host of the rig's own
+        // answers from this registry: the registry's globals stay null.
+        tables_.emplace(*registry);
         registry->GeneralConfigs = tuning_;
         for (const auto& s : sites) registry->SiteTemplates[static_cast<std::size_t>(s->site)] = s;
 
@@ -112,8 +112,7 @@ public:
         player->ActiveController = runner;
     }
     ~SiteRig() {
-        Brivo::ResLoad::instance = nullptr;
-        Varnel::ResLoadBase::_instance = nullptr;
+        tables_.reset();
         resources_.reset();
     }
 
@@ -135,6 +134,8 @@ public:
     Brivo::ResLoad* registry = nullptr;
     // The run reaches the rig's registry through its context.
     std::optional<runtest::RunResourcesScope> resources_;
+    // The player's data reaches its tables through a host of the rig's own.
+    std::optional<runtest::PlayerDataTablesScope> tables_;
     StandingRunner* runner = nullptr;
 
 private:

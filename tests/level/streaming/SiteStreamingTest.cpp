@@ -78,7 +78,7 @@ DriveRecord DriveShipped(float distance, float speed, testing_support::LogCaptur
     if (!content.error.empty()) return r;
     leveltest::SiteRig rig(20260101, content.sites, speed, content.tuning);
     content.Install(rig);
-    const leveltest::LoadQueueRig loads;
+    const leveltest::LoadQueueRig loads(*rig.registry);
     EXPECT_TRUE(rig.stream.Start()) << log.All();
     const leveltest::Drive d = leveltest::DriveTurningAtJunctions(rig, distance, static_cast<int>(distance / speed * 60) * 2);
     EXPECT_FALSE(d.turnStuck) << log.All();

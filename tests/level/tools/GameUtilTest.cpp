@@ -22,6 +22,7 @@
 #include "engine/routines/Routines.h"
 #include "level/tools/GameUtil.h"
 #include "tests/scenes/ScenesTestSupport.h"
+#include "tests/support/PlayerDataTablesScope.h"
 #include "tests/support/RunHostScope.h"
 
 namespace {
@@ -260,9 +261,9 @@ TEST_F(GameUtilTest, TheCurrentMissionOnlyInAMissionRun) {
     engine::SceneObject* registryObject = engine::SceneObject::Create("Registry");
     registryObject->SetActive(false);
     auto* registry = registryObject->AddComponent<Brivo::ResLoad>();
-    // The missions reach the run through the player's data, whose host (the root's) reads the
-    // registry in place.
-    Brivo::ResLoad::instance = registry;
+    // The missions reach the run through the player's data, which a host of the test's own answers
+    // from this registry: the registry's globals stay null.
+    const runtest::PlayerDataTablesScope tables(*registry);
     registry->missionsAsset = std::make_shared<Brivo::MissionsAsset>();
     registry->missionsAsset->Missions.resize(2);
     registry->missionsAsset->Missions[1].MissionGoal = Brivo::Enums::MissionGoal::Collect_Letters;
@@ -289,7 +290,6 @@ TEST_F(GameUtilTest, TheCurrentMissionOnlyInAMissionRun) {
         EXPECT_EQ(GameUtil::GetCurrentMissionGoal(), c.goal);
     }
     EXPECT_TRUE(Logged(engine::LogType::Error, "no mission at the run's mission index"));
-    Brivo::ResLoad::instance = nullptr;
 }
 
 TEST_F(GameUtilTest, TheTimeSpanCountsTicksFrom1970) {

@@ -24,6 +24,7 @@
 #include "runmodes/skills/SkillGroupActivation.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/runmodes/skills/PowerUpSupport.h"
+#include "tests/support/PlayerDataTablesScope.h"
 #include "tests/support/RunResourcesScope.h"
 
 namespace {
@@ -74,10 +75,9 @@ protected:
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
         resources_.emplace(*registry);
-        // The run reads its tuning and the characters through the player's data, whose host (the
-        // root's) reads the registry in place.
-        Brivo::ResLoad::instance = registry;
-        Varnel::ResLoadBase::_instance = registry;
+        // The run reads its tuning and the characters through the player's data, which a host of the rig's
+        // own answers from this registry: the registry's globals stay null.
+        tables_.emplace(*registry);
         registry->GeneralConfigs = std::make_shared<Brivo::GeneralConfigsAsset>();
         registry->GeneralConfigs->EnergyBatteryNumForBrooster = 3;
         registry->characterInfoAsset = Characters();
@@ -103,8 +103,7 @@ protected:
         if (executer) executer->KillAllSkills();
         ClearFlags();
         Brivo::LevelManager::SetInstance(nullptr);
-        Brivo::ResLoad::instance = nullptr;
-        Varnel::ResLoadBase::_instance = nullptr;
+        tables_.reset();
         resources_.reset();
         Varnel::AudioSystem::instance = nullptr;
         AssetTest::TearDown();
@@ -145,6 +144,8 @@ protected:
     Brivo::ResLoad* registry = nullptr;
     // The run reaches the test's registry through its context.
     std::optional<runtest::RunResourcesScope> resources_;
+    // The player's data reaches its tables through a host of the rig's own.
+    std::optional<runtest::PlayerDataTablesScope> tables_;
     Brivo::Main* root = nullptr;
     Brivo::RuntimeStatisticsData* stats = nullptr;
     Brivo::DataHandler* data = nullptr;
