@@ -46,10 +46,6 @@ class MissionCompleteSequence : public FacadeRig {
 protected:
     void SetUp() override {
         FacadeRig::SetUp();
-        // The mission-complete scene loads through the registry's facade (app/resources), which reads
-        // the registry's globals itself; the loads are stepped through them too.
-        Brivo::ResLoad::instance = registry;
-        Varnel::ResLoadBase::_instance = registry;
         MorvaneUI::RegisterUIFramework();
         MorvaneUI::RegisterUIContent();
         MorvaneUI::RegisterUIBinding();
@@ -75,8 +71,6 @@ protected:
     void TearDown() override {
         SettlementPanelMediator::ResetLastOpened();
         Varnel::ResLoadBase::asyncLoadQueue.reset();
-        Brivo::ResLoad::instance = nullptr;
-        Varnel::ResLoadBase::_instance = nullptr;
         FacadeRig::TearDown();
     }
 };
