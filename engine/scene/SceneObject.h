@@ -43,6 +43,16 @@ public:
     static SceneObject* Create(std::string name = "GameObject", Scene* scene = nullptr);
     ~SceneObject() override;
 
+    // Objects come from the components' slabs (ComponentMemory.h): a block's objects are made
+    // and let go by the hundred.
+    static void* operator new(std::size_t size) { return ComponentMemory::Take(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        ComponentMemory::Give(p, size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    }
+
+    // Room for `count` components in all, so adding them one by one moves no list.
+    void ReserveComponents(std::size_t count) { components_.reserve(count); }
+
     Transform* transform() { return transform_; }
     const Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }

@@ -641,6 +641,8 @@ private:
         tt->setLocalRotation(glm::normalize(q));
         tt->setLocalScale(ft->localScale());
         const auto& comps = from.components();
+        to->ReserveComponents(comps.size());
+        tt->ReserveChildren(ft->children().size());
         for (std::size_t ci = 0; ci < comps.size(); ++ci) {
             const Component& c = *comps[ci];
             if (&c == ft) continue;

@@ -61,6 +61,8 @@ public:
     std::size_t childCount() const { return children_.size(); }
     Transform* GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children, for a tree built whose size is known.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

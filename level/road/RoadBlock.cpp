@@ -212,7 +212,8 @@ std::int32_t RoadBlock::ReturnCollectablesToPool(bool checkMissedOnly) {
                 laneObject->AboutToReturnToPool(*this);
             item->ReturnToPool(true);
         }
-        if (!checkMissedOnly) ExtraCollectables.reset();
+        // Emptied, not dropped: the next coin thrown onto this block reuses its storage.
+        if (!checkMissedOnly) ExtraCollectables->clear();
     }
 
     // Emptied, not dropped: an empty list shows no tips, and its storage serves the next use.

@@ -254,7 +254,8 @@ TEST_F(Collectables, LeavingTheBlockReturnsCollectablesOnly) {
     EXPECT_FALSE(block->MyLaneObjects[0]);
     EXPECT_EQ(block->MyLaneObjects[1].Get(), obstacle);
     for (const auto& child : block->MyLaneObjects[2]->MyChildObjects) EXPECT_FALSE(child);
-    EXPECT_FALSE(block->ExtraCollectables);
+    ASSERT_TRUE(block->ExtraCollectables);
+    EXPECT_TRUE(block->ExtraCollectables->empty());
     EXPECT_EQ(block->CountRegularCoins, 0);
     // A second call finds nothing more to return.
     EXPECT_EQ(block->ReturnCollectablesToPool(false), 0);
