@@ -1,7 +1,8 @@
 #pragma once
 // Where components live: each size of component has slabs of its own, handed out slot after slot
 // in the order components are made, so the components a frame walks lie side by side rather than
-// between their objects and transforms. A slot given back is the next one taken for that size;
+// between their objects and transforms. Scene objects take their slots here too (a block's objects
+// are made and let go by the hundred). A slot given back is the next one taken for that size;
 // slabs stay with the program. Under AddressSanitizer a free slot is poisoned, so a pointer kept to
 // a destroyed component is caught although its memory stays. Main thread only, as objects are.
 #include <cstddef>
