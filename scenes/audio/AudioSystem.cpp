@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "level/context/RunAudio.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
 
 namespace Varnel {
@@ -132,7 +133,7 @@ void AudioSystem::playEffectClip(AudioEffectClips clip, bool force) {
     engine::Log::Info(effectLine_);
     if (soundEffectDelay > 0.0f && clip == previousEffectClip && !force) return;
     if (effectSoundsEnabled) {
-        std::shared_ptr<engine::AudioClip> audio = Brivo::RunResources::Given().AudioEffectClip(clip);
+        std::shared_ptr<engine::AudioClip> audio = Brivo::RunContext::Current().Resources().AudioEffectClip(clip);
         engine::AudioSource* source = NextEffectSource();
         if (source && audio) source->PlayOneShot(audio);
         previousEffectClip = clip;
@@ -143,7 +144,7 @@ void AudioSystem::playEffectClip(AudioEffectClips clip, bool force) {
 void AudioSystem::playEffectClip(AudioEffectClips clip, bool force, float customVolume, bool randomPitch) {
     if (soundEffectDelay > 0.0f && clip == previousEffectClip && !force) return;
     if (effectSoundsEnabled) {
-        std::shared_ptr<engine::AudioClip> audio = Brivo::RunResources::Given().AudioEffectClip(clip);
+        std::shared_ptr<engine::AudioClip> audio = Brivo::RunContext::Current().Resources().AudioEffectClip(clip);
         if (engine::AudioSource* source = NextEffectSource()) {
             float volume = customVolume <= 0.001f ? source->volume : customVolume;
             if (randomPitch) {
@@ -177,13 +178,13 @@ void AudioSystem::playBackgroundMusic(BackgroundMusic music, float fadeOverrideT
     loadedOrLoadingMusicClip = music;
     const std::string path = "Audio/Music/" + ToString(music);
     if (extension == ".wav") {
-        auto loader = Brivo::RunResources::Given().LoadBundleAssetAsync<engine::AudioClip>(path, extension, 0, 1, true);
+        auto loader = Brivo::RunContext::Current().Resources().LoadBundleAssetAsync<engine::AudioClip>(path, extension, 0, 1, true);
         engine::Routine routine = LoadMusic(music, std::move(loader), fadeOverrideTime, isLoop);
         musicLoadHandle_ = engine::StartRoutine(this, std::move(routine));
         return;
     }
     std::shared_ptr<engine::AudioClip> clip;
-    if (extension == ".mp3") clip = Brivo::RunResources::Given().LoadBundleAsset<engine::AudioClip>(path, extension);
+    if (extension == ".mp3") clip = Brivo::RunContext::Current().Resources().LoadBundleAsset<engine::AudioClip>(path, extension);
     StartMusicClip(music, clip, fadeOverrideTime, isLoop);
 }
 
@@ -293,7 +294,7 @@ bool AudioSystem::CreateLoopingEffectSound(AudioEffectLoopingClips sound, float 
 
 engine::Routine AudioSystem::LoadLoopingSound(AudioEffectLoopingClips sound, float soundStartingVolumeMultipler,
                                               float musicVolumeMultiplier, bool muffleMusic, float startingMuffleFreq) {
-    auto loader = Brivo::RunResources::Given().LoadBundleAssetAsync<engine::AudioClip>("Audio/Loop/" + ToString(sound), ".wav", 0, 1,
+    auto loader = Brivo::RunContext::Current().Resources().LoadBundleAssetAsync<engine::AudioClip>("Audio/Loop/" + ToString(sound), ".wav", 0, 1,
                                                                        false);
     while (!loader->isDone()) co_await nullptr;
     if (auto clip = loader->AssetAs<engine::AudioClip>()) {

@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelManager.h"
@@ -239,7 +240,7 @@ engine::Routine CameraController::LoadSignalSources() {
         const std::string key = std::string("ScriptObjectAssets/") + kSignalFolder + "/" +
                                 CameraShakeTypeName(static_cast<CameraShakeType>(i));
         loaders[static_cast<std::size_t>(i)] =
-            RunResources::Given().LoadBundleAssetAsync<engine::ImpulseSignal>(key, ".asset", 0, 1, false);
+            RunContext::Current().Resources().LoadBundleAssetAsync<engine::ImpulseSignal>(key, ".asset", 0, 1, false);
     }
     for (;;) {
         bool allDone = true;
@@ -252,7 +253,7 @@ engine::Routine CameraController::LoadSignalSources() {
             }
             signalSources[static_cast<std::size_t>(i)] = loader->AssetAs<engine::ImpulseSignal>();
             loader.reset();
-            if (!signalSources[static_cast<std::size_t>(i)] && !RunResources::Given().ExpectResourceLoadFail())
+            if (!signalSources[static_cast<std::size_t>(i)] && !RunContext::Current().Resources().ExpectResourceLoadFail())
                 Varnel::Log::WriteError(this, std::string("LoadSignalSources failed ") +
                                                   CameraShakeTypeName(static_cast<CameraShakeType>(i)));
         }

@@ -44,7 +44,7 @@ void LudraMatrixVSetter::LateUpdate() {
         Varnel::Log::WriteError(this, "DummyCamera should not be enabled!");
         dummy->setEnabled(false);
     }
-    RunResources::Given().LastLateUpdate();
+    RunContext::Current().Resources().LastLateUpdate();
 }
 
 }  // namespace Brivo

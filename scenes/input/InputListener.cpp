@@ -44,7 +44,7 @@ T ReadNumber(const std::string& text) {
 
 void InputListener::Start() {
     if (target.Get()) return;
-    if (engine::SceneObject* registry = Brivo::RunResources::Given().RegistryObject())
+    if (engine::SceneObject* registry = Brivo::RunContext::Current().Resources().RegistryObject())
         target = registry;
     else
         target = engine::SceneObject::FindWithTag("Main");

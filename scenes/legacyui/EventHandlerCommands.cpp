@@ -113,7 +113,7 @@ void EventHandler::Button_BuyResources(const std::string& arg) {
     const std::optional<std::int32_t> parsed = ParseInt(arg);
     if (!parsed) return;
     DataHandler* data = Data();
-    const std::shared_ptr<MissionFixesAsset> repairs = RunResources::Given().MissionFixes();
+    const std::shared_ptr<MissionFixesAsset> repairs = RunContext::Current().Resources().MissionFixes();
     if (!data || !repairs) {
         Varnel::Log::WriteError("Button_BuyResources without player data or repair levels");
         return;

@@ -85,7 +85,7 @@ std::shared_ptr<Varnel::JobQueue::JobBase> MenuCharController::CreateMenuEffectP
     auto pool = std::make_unique<Varnel::Base::ObjectPool>(Enums::ToString(effect), count);
     Varnel::Base::ObjectPool* poolPtr = pool.get();
     menuEffectPools[effect] = std::move(pool);
-    RunResources& registry = RunResources::Given();
+    RunResources& registry = RunContext::Current().Resources();
     Varnel::JobQueue* queue = registry.JobQueue();
     if (!queue) {
         Varnel::Log::WriteError(this, "No asset registry to load the menu effect " + Enums::ToString(effect));
@@ -142,7 +142,7 @@ void MenuCharController::LoadMenuCharacter() {
 
 bool MenuCharController::IsEligible(Enums::Character character, std::int64_t now) {
     DataHandler* data = DataHandler::instance.Get();
-    const GeneralConfigsAsset* tuning = RunResources::Given().GeneralConfigs();
+    const GeneralConfigsAsset* tuning = RunContext::Current().Resources().GeneralConfigs();
     if (!data || !tuning) return false;
     if (character == data->SelectedCharacter() || !data->IsCharacterAvailable(character)) return false;
     const auto& values = tuning->characterUnlocks.unlockValues;

@@ -159,7 +159,7 @@ bool ModelPreviewSceneController::LoadStep() {
     bool did = false;
     if (ListLoading.size() < static_cast<std::size_t>(kMaxLoading) && NextToLoad < ListNeedLoad.size()) {
         TemplateInfo& e = ListNeedLoad[NextToLoad];
-        e.Load = RunResources::Given().LoadBundleAssetAsync(e.Path, kTemplateExtension, 0, 1, false);
+        e.Load = RunContext::Current().Resources().LoadBundleAssetAsync(e.Path, kTemplateExtension, 0, 1, false);
         ListLoading.push_back(NextToLoad++);
         did = true;
     }

@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "level/context/RunContext.h"
 #include "level/context/RunResources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteInfo.h"
@@ -21,7 +22,7 @@ using Images = ResLoadLoadedImages;
 constexpr std::int32_t kUpperRight = 2;
 
 engine::SpriteInfo SpriteInfoOf(Images image) {
-    const std::shared_ptr<engine::Sprite> sprite = RunResources::Given().GetLoadedImage(image);
+    const std::shared_ptr<engine::Sprite> sprite = RunContext::Current().Resources().GetLoadedImage(image);
     engine::SpriteInfo info;
     if (!sprite || !sprite->texture()) return info;
     info.key = sprite->texture()->key();

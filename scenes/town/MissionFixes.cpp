@@ -14,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "level/context/RunContext.h"
 #include "playerdata/tables/MissionFixesAsset.h"
 #include "level/effects/EffectPlayer.h"
 #include "playerdata/data/DataHandler.h"
@@ -49,7 +50,7 @@ void MissionFixes::Awake() {
     instance = this;
     TargetFixesCount = LevelsDone();
     if (!MissionFixesAsset)
-        MissionFixesAsset = RunResources::Given().MissionFixes();
+        MissionFixesAsset = RunContext::Current().Resources().MissionFixes();
     if (!MissionFixesAsset) Varnel::Log::WriteError(this, std::string("MissionFixes: no repair data (") + kAssetKey + ")");
 }
 
@@ -104,7 +105,7 @@ void MissionFixes::PlaceFixable(std::size_t index) {
         Varnel::Log::WriteError(this, "MissionFixes: no fixing position for " + fixable.AssetName);
         return;
     }
-    auto templ = RunResources::Given().LoadBundleAsset<engine::TemplateAsset>(fixable.FixableAsset, ".prefab");
+    auto templ = RunContext::Current().Resources().LoadBundleAsset<engine::TemplateAsset>(fixable.FixableAsset, ".prefab");
     engine::SceneObject* placed = templ ? templ->Instantiate(parent, false) : nullptr;
     if (!placed) return;
     placed->transform()->setLocalPosition({0, 0, 0});
@@ -161,7 +162,7 @@ bool MissionFixes::EnsureDustCloud(std::vector<engine::Ref<engine::Transform>>& 
     engine::Transform* parent = FixingPositions.empty() ? nullptr : FixingPositions[0].Get();
     auto templ = BuildDustParticleEffect.empty()
                      ? nullptr
-                     : RunResources::Given().LoadBundleAsset<engine::TemplateAsset>(BuildDustParticleEffect, ".prefab");
+                     : RunContext::Current().Resources().LoadBundleAsset<engine::TemplateAsset>(BuildDustParticleEffect, ".prefab");
     engine::SceneObject* cloud = templ && parent ? templ->Instantiate(parent, false) : nullptr;
     if (!cloud) return false;
     clouds.emplace_back(cloud->transform());
@@ -267,13 +268,13 @@ bool MissionFixes::CheckRepairables(bool animateNew, RepairableObject* disappear
         if (show && !PlacedInstance(target.RepairableType)) {
             RepairableObject* made = nullptr;
             engine::Transform* parent = RepairablesPosition.Get();
-            auto templ = RunResources::Given().GetRepairableObject(target.RepairableType);
+            auto templ = RunContext::Current().Resources().GetRepairableObject(target.RepairableType);
             engine::SceneObject* object =
                 templ && parent ? templ->Instantiate(parent->position(), glm::quat(1, 0, 0, 0), parent) : nullptr;
             if (object) {
                 made = object->GetComponent<RepairableObject>();
                 if (!made) {
-                    Varnel::Log::WriteError(this, RunResources::Given().GetRepairablePath(target.RepairableType) +
+                    Varnel::Log::WriteError(this, RunContext::Current().Resources().GetRepairablePath(target.RepairableType) +
                                                       ".prefab has no RepairableObject");
                     engine::SceneObject::Destroy(object);
                 }
@@ -306,7 +307,7 @@ EffectPlayer* MissionFixes::PlayRepairableEffect(RepairEffectType effect, Repair
     engine::Transform* parent = RepairablesPosition.Get();
     if (!parent) return nullptr;
     const std::string key = GetRepairEffectPath(effect);
-    auto templ = RunResources::Given().LoadBundleAsset<engine::TemplateAsset>(key, ".prefab");
+    auto templ = RunContext::Current().Resources().LoadBundleAsset<engine::TemplateAsset>(key, ".prefab");
     engine::SceneObject* object = templ ? templ->Instantiate(parent->position(), glm::quat(1, 0, 0, 0), parent) : nullptr;
     if (!object) return nullptr;
     auto* player = object->GetComponent<EffectPlayer>();

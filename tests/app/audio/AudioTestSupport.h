@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "tests/app/resources/support/AssetTestSupport.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/RunResourcesScope.h"
 
 namespace audiosystemtest {
 
@@ -50,9 +51,9 @@ protected:
         engine::SceneObject* registryObject = engine::SceneObject::Create("ResLoad");
         registryObject->SetActive(false);
         registry = registryObject->AddComponent<Brivo::ResLoad>();
-        // The registry in place, not one in the run's context: the audio system (above the run)
-        // reads its clips from the registry in place.
-        Brivo::ResLoad::instance = registry;
+        // Handed over through the run's context, as the game's sound reaches its registry; the
+        // registry's global stays empty.
+        registryScope = std::make_unique<runtest::RunResourcesScope>(*registry);
         registry->soundEffectClips = std::make_unique<std::unordered_map<std::int32_t, std::shared_ptr<engine::AudioClip>>>();
         for (AudioEffectClips clip : {AudioEffectClips::Click, AudioEffectClips::Jump, AudioEffectClips::Landing,
                                       AudioEffectClips::Bling})
@@ -66,7 +67,7 @@ protected:
     }
     void TearDown() override {
         AudioSystem::instance = nullptr;
-        Brivo::ResLoad::instance = nullptr;
+        registryScope.reset();
         AssetTest::TearDown();
     }
 
@@ -115,6 +116,7 @@ protected:
     }
 
     Brivo::ResLoad* registry = nullptr;
+    std::unique_ptr<runtest::RunResourcesScope> registryScope;
     std::shared_ptr<engine::AudioMixer> mixer;
     AudioSystem* audio = nullptr;
 
