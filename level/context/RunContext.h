@@ -4,8 +4,8 @@
 // loading overlay and the meta game's screens. The run never includes those layers; it reaches
 // them through the interfaces held here. The host, the registry, the sound and the loading overlay
 // left null are the ones the game's libraries gave as they loaded (the stand-ins in a process
-// without them); the scenes above the run reach the root's host the same way, so a context naming
-// a host of its own serves them too. The camera rig and the meta game's screens are handed over
+// without them); the scenes above the run reach the root's host and the registry the same way, so
+// a context naming a host or a registry of its own serves them too. The camera rig and the meta game's screens are handed over
 // as those services come up, keeping the others (copy Current, set the member, Install). The run's
 // objects are made by scene loads and pools, not by the level with arguments, so they reach the
 // context through Current.
