@@ -1,6 +1,7 @@
 #include "level/combine/MeshCombiner.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include <pthread.h>
@@ -282,18 +283,27 @@ void MeshCombiner::RecycleMeshDatas(CombineGroupList& request) {
 
 namespace {
 
-// How many of a copy's lists would have to grow to take this mesh's data.
-int CopyGrowths(const MeshCombiner::MeshData& md, const engine::Mesh* mesh) {
-    if (!mesh) return 0;
-    int n = 0;
-    auto need = [&n](const auto& list, std::size_t size) { n += list.capacity() < size; };
-    need(md.Tris, mesh->triangleIndexCount());
-    need(md.Vertices, mesh->vertices().size());
-    need(md.Normals, mesh->normals().size());
-    need(md.Colors, mesh->colors32().size());
-    need(md.Tangents, mesh->tangents().size());
-    for (int k = 0; k < 5; ++k) need(md.Uv[k], mesh->uv(k + 1).size());
+// The sizes a copy's lists take for a mesh: indices, vertices, normals, colours, tangents, uvs.
+using CopySizes = std::array<std::size_t, 10>;
+
+CopySizes SizesOf(const engine::Mesh* mesh) {
+    CopySizes n{};
+    if (!mesh) return n;
+    n[0] = mesh->triangleIndexCount();
+    n[1] = mesh->vertices().size();
+    n[2] = mesh->normals().size();
+    n[3] = mesh->colors32().size();
+    n[4] = mesh->tangents().size();
+    for (int k = 0; k < 5; ++k) n[static_cast<std::size_t>(5 + k)] = mesh->uv(k + 1).size();
     return n;
+}
+
+// How many of a copy's lists would have to grow to take data of these sizes.
+int CopyGrowths(const MeshCombiner::MeshData& md, const CopySizes& n) {
+    int g = (md.Tris.capacity() < n[0]) + (md.Vertices.capacity() < n[1]) + (md.Normals.capacity() < n[2]) +
+            (md.Colors.capacity() < n[3]) + (md.Tangents.capacity() < n[4]);
+    for (std::size_t k = 0; k < 5; ++k) g += md.Uv[k].capacity() < n[5 + k];
+    return g;
 }
 
 std::size_t CopyBytes(const MeshCombiner::MeshData& md) {
@@ -312,12 +322,12 @@ void MeshCombiner::TakeMeshDatas(CombineGroup& group, std::size_t count) {
     // blocks need and warm copies ask the heap for nothing.
     while (group.MeshDatas.size() < count && !spareMeshDatas_.empty()) {
         const std::size_t i = group.MeshDatas.size();
-        const engine::Mesh* mesh = i < group.ListSceneObjectDatas.size() ? group.ListSceneObjectDatas[i].Mesh.get() : nullptr;
+        const CopySizes need = SizesOf(i < group.ListSceneObjectDatas.size() ? group.ListSceneObjectDatas[i].Mesh.get() : nullptr);
         std::size_t best = 0;
-        int bestGrowths = CopyGrowths(spareMeshDatas_[0], mesh);
+        int bestGrowths = CopyGrowths(spareMeshDatas_[0], need);
         std::size_t bestBytes = CopyBytes(spareMeshDatas_[0]);
         for (std::size_t s = 1; s < spareMeshDatas_.size() && (bestGrowths > 0 || bestBytes > 0); ++s) {
-            const int g = CopyGrowths(spareMeshDatas_[s], mesh);
+            const int g = CopyGrowths(spareMeshDatas_[s], need);
             const std::size_t bytes = CopyBytes(spareMeshDatas_[s]);
             if (g < bestGrowths || (g == bestGrowths && (g == 0 ? bytes < bestBytes : bytes > bestBytes))) {
                 best = s;
