@@ -1,5 +1,7 @@
 #include "engine/render/NullRenderBackend.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -119,13 +121,16 @@ int NullRenderBackend::liveMeshes() const {
 
 void NullRenderBackend::ReleaseMesh(std::uint64_t meshGpuId) {
     std::lock_guard lock(meshesMutex_);
-    liveMeshes_.erase(meshGpuId);
+    const auto at = std::lower_bound(liveMeshes_.begin(), liveMeshes_.end(), meshGpuId);
+    if (at != liveMeshes_.end() && *at == meshGpuId) liveMeshes_.erase(at);
 }
 
 void NullRenderBackend::UploadMesh(const Mesh& mesh) {
     {
         std::lock_guard lock(meshesMutex_);
-        liveMeshes_.insert(mesh.gpuId());
+        const std::uint64_t id = mesh.gpuId();
+        const auto at = std::lower_bound(liveMeshes_.begin(), liveMeshes_.end(), id);
+        if (at == liveMeshes_.end() || *at != id) liveMeshes_.insert(at, id);
     }
     auto& c = Record(RenderCommand::Kind::UploadMesh);
     if (recordNames_) c.object = mesh.name();

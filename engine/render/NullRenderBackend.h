@@ -141,7 +141,9 @@ private:
     std::array<std::uint64_t, RenderCommand::kKinds> counts_{};
     std::set<std::uint64_t> liveTextures_;
     mutable std::mutex meshesMutex_;  // a mesh may die on any thread
-    std::set<std::uint64_t> liveMeshes_;
+    // Ascending; ids are handed out in order, so a new mesh goes at the end. Kept at its largest,
+    // so uploads of new meshes as others go ask the heap for nothing.
+    std::vector<std::uint64_t> liveMeshes_;
     std::set<std::string> rejected_;
     bool failTextures_ = false;
     bool recordNames_ = false;

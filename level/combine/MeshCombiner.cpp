@@ -1,6 +1,7 @@
 #include "level/combine/MeshCombiner.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include <pthread.h>
@@ -165,16 +166,29 @@ std::size_t MeshCombiner::SpareBytes() const {
     return bytes;
 }
 
-void MeshCombiner::TakeSpareContents(MeshCombineOutput& out, std::size_t vertices) {
-    // The smallest that holds them all without growing, else the largest; the output's own counts.
-    engine::MeshData* best = &out.Data;
-    auto better = [vertices](const engine::MeshData& a, const engine::MeshData& b) {
-        const std::size_t ca = a.vertices.capacity(), cb = b.vertices.capacity();
-        if ((ca >= vertices) != (cb >= vertices)) return ca >= vertices;
-        return ca >= vertices ? ca < cb : ca > cb;
+void MeshCombiner::TakeSpareContents(MeshCombineOutput& out) {
+    // The one whose lists would have to grow the fewest times (each growth asks the heap); among
+    // those that hold it all, the smallest, so larger ones stay for larger outputs; among those that
+    // do not, the largest. The output's own contents count as one of them.
+    const auto tris = static_cast<std::size_t>(out.TriangleIndiceCount);
+    auto growths = [&out, tris](engine::MeshData& d) {
+        int n = 0;
+        out.ForEachVertexList(d, [&n](const auto& list, std::size_t size) { n += list.capacity() < size; });
+        if (d.submeshes.empty()) return n + (d.submeshes.capacity() == 0) + (tris > 0);
+        return n + (d.submeshes.front().capacity() < tris);
     };
-    for (engine::MeshData& d : spareContents_)
-        if (better(d, *best)) best = &d;
+    engine::MeshData* best = &out.Data;
+    int bestGrowths = growths(out.Data);
+    std::size_t bestBytes = ContentBytes(out.Data);
+    for (engine::MeshData& d : spareContents_) {
+        const int g = growths(d);
+        const std::size_t bytes = ContentBytes(d);
+        if (g < bestGrowths || (g == bestGrowths && (g == 0 ? bytes < bestBytes : bytes > bestBytes))) {
+            best = &d;
+            bestGrowths = g;
+            bestBytes = bytes;
+        }
+    }
     if (best != &out.Data) std::swap(*best, out.Data);
 }
 
@@ -267,9 +281,62 @@ void MeshCombiner::RecycleMeshDatas(CombineGroupList& request) {
     }
 }
 
+namespace {
+
+// The sizes a copy's lists take for a mesh: indices, vertices, normals, colours, tangents, uvs.
+using CopySizes = std::array<std::size_t, 10>;
+
+CopySizes SizesOf(const engine::Mesh* mesh) {
+    CopySizes n{};
+    if (!mesh) return n;
+    n[0] = mesh->triangleIndexCount();
+    n[1] = mesh->vertices().size();
+    n[2] = mesh->normals().size();
+    n[3] = mesh->colors32().size();
+    n[4] = mesh->tangents().size();
+    for (int k = 0; k < 5; ++k) n[static_cast<std::size_t>(5 + k)] = mesh->uv(k + 1).size();
+    return n;
+}
+
+// How many of a copy's lists would have to grow to take data of these sizes.
+int CopyGrowths(const MeshCombiner::MeshData& md, const CopySizes& n) {
+    int g = (md.Tris.capacity() < n[0]) + (md.Vertices.capacity() < n[1]) + (md.Normals.capacity() < n[2]) +
+            (md.Colors.capacity() < n[3]) + (md.Tangents.capacity() < n[4]);
+    for (std::size_t k = 0; k < 5; ++k) g += md.Uv[k].capacity() < n[5 + k];
+    return g;
+}
+
+std::size_t CopyBytes(const MeshCombiner::MeshData& md) {
+    std::size_t n = md.Tris.capacity() * sizeof(std::int32_t) + md.Vertices.capacity() * sizeof(glm::vec3) +
+                    md.Normals.capacity() * sizeof(glm::vec3) + md.Colors.capacity() * sizeof(engine::Color32) +
+                    md.Tangents.capacity() * sizeof(glm::vec4);
+    for (const auto& uv : md.Uv) n += uv.capacity() * sizeof(glm::vec2);
+    return n;
+}
+
+}  // namespace
+
 void MeshCombiner::TakeMeshDatas(CombineGroup& group, std::size_t count) {
+    // Source by source, the spare copy that takes its mesh's data with the fewest growths (the
+    // smallest that needs none, else the largest), so the copies' storage settles at what the
+    // blocks need and warm copies ask the heap for nothing.
     while (group.MeshDatas.size() < count && !spareMeshDatas_.empty()) {
-        group.MeshDatas.push_back(std::move(spareMeshDatas_.back()));
+        const std::size_t i = group.MeshDatas.size();
+        const CopySizes need = SizesOf(i < group.ListSceneObjectDatas.size() ? group.ListSceneObjectDatas[i].Mesh.get() : nullptr);
+        std::size_t best = 0;
+        int bestGrowths = CopyGrowths(spareMeshDatas_[0], need);
+        std::size_t bestBytes = CopyBytes(spareMeshDatas_[0]);
+        for (std::size_t s = 1; s < spareMeshDatas_.size() && (bestGrowths > 0 || bestBytes > 0); ++s) {
+            const int g = CopyGrowths(spareMeshDatas_[s], need);
+            const std::size_t bytes = CopyBytes(spareMeshDatas_[s]);
+            if (g < bestGrowths || (g == bestGrowths && (g == 0 ? bytes < bestBytes : bytes > bestBytes))) {
+                best = s;
+                bestGrowths = g;
+                bestBytes = bytes;
+            }
+        }
+        group.MeshDatas.push_back(std::move(spareMeshDatas_[best]));
+        if (best + 1 != spareMeshDatas_.size()) spareMeshDatas_[best] = std::move(spareMeshDatas_.back());
         spareMeshDatas_.pop_back();
     }
 }

@@ -107,6 +107,18 @@ public:
         bool Done = false;
 
         std::size_t IndexCount() const { return Data.submeshes.empty() ? 0 : Data.submeshes.front().size(); }
+        // f(list, size) for each vertex list of `d`, with the size this output gives it (0 for a
+        // channel no source has).
+        template <class F>
+        void ForEachVertexList(engine::MeshData& d, F&& f) const {
+            const auto n = static_cast<std::size_t>(VertexCount);
+            f(d.vertices, n);
+            f(d.normals, n);
+            f(d.uv[0], n);
+            for (int k = 1; k < 5; ++k) f(d.uv[k], (HasUv & (1 << (k + 1))) ? n : 0);
+            f(d.colors, HasColors ? n : 0);
+            f(d.tangents, HasTangents ? n : 0);
+        }
         // As a new one, keeping the storage of its lists and contents.
         void Reset();
     };
@@ -221,7 +233,8 @@ public:
     static void CopyMeshData(const engine::Mesh& mesh, MeshData& out);
 
     // The copies of a finished request go back to the combiner, whose next requests copy into the
-    // same storage; the next group's data is taken from there.
+    // same storage; the next group's data is taken from there, each copy the spare that fits its
+    // source best (call it once the group is sorted).
     void RecycleMeshDatas(CombineGroupList& request);
     void TakeMeshDatas(CombineGroup& group, std::size_t count);
     // A combined mesh nobody else holds, or a new one (main thread).
@@ -277,8 +290,8 @@ private:
     };
 
     void ThreadFunc_Combine(CombineGroupList& request);
-    // The spare contents that fit `vertices` best into out.Data (worker).
-    void TakeSpareContents(MeshCombineOutput& out, std::size_t vertices);
+    // The spare contents that fit the output best (the fewest lists to grow) into out.Data (worker).
+    void TakeSpareContents(MeshCombineOutput& out);
 
     static inline std::atomic<bool> handBackInFrame_{false};
     std::vector<std::weak_ptr<CombineGroupList>> pending_;

@@ -84,11 +84,12 @@ UPDATE_STATUS MeshCombiner_GatherMeshDatas::Step(Varnel::JobQueue& jobQueue, Mes
 
 UPDATE_STATUS MeshCombiner_GatherMeshDatas::StartGroup(MeshCombiner& combiner, MeshCombiner::CombineGroupList& request) {
     MeshCombiner::CombineGroup& g = request.listGroups[static_cast<std::size_t>(groupIndex)];
-    combiner.TakeMeshDatas(g, g.ListSceneObjectDatas.size());
-    g.Init(static_cast<int>(g.ListSceneObjectDatas.size()));
     for (auto& d : g.ListSceneObjectDatas)
         if (engine::Transform* t = d.Transform.Get()) d.Position = t->position();
     combiner.SortCombineGroup(g);
+    // In the sorted order: each source's copy is fitted to its mesh.
+    combiner.TakeMeshDatas(g, g.ListSceneObjectDatas.size());
+    g.Init(static_cast<int>(g.ListSceneObjectDatas.size()));
     if (!g.ParentTransform) {
         request.SetDone();
         return UPDATE_STATUS::Done;

@@ -62,20 +62,14 @@ void MeshCombiner::Thread_CombineMeshes(CombineGroup& group, CombineGroupList& r
     for (std::size_t oi = firstOutput; oi < group.ListOutput.size(); ++oi) {
         MeshCombineOutput& out = group.ListOutput[oi];
         out.boundsCalculator.ResetBounds();
-        const auto verts = static_cast<std::size_t>(out.VertexCount);
-        TakeSpareContents(out, verts);
+        TakeSpareContents(out);
         engine::MeshData& d = out.Data;
         // Every list as new (zeros, or empty for a channel no source has), in the storage it has.
         auto fresh = [](auto& list, std::size_t n) {
             list.clear();
             list.resize(n);
         };
-        fresh(d.vertices, verts);
-        fresh(d.normals, verts);
-        fresh(d.uv[0], verts);
-        for (int k = 1; k < 5; ++k) fresh(d.uv[k], (out.HasUv & (1 << (k + 1))) ? verts : 0);
-        fresh(d.colors, out.HasColors ? verts : 0);
-        fresh(d.tangents, out.HasTangents ? verts : 0);
+        out.ForEachVertexList(d, fresh);
         d.submeshes.resize(1);
         fresh(d.submeshes[0], static_cast<std::size_t>(out.TriangleIndiceCount));
         std::vector<glm::vec3>& pos = d.vertices;

@@ -125,4 +125,138 @@ TEST_F(CombineAllocation, AWarmCombineAsksForNothingButItsCombinedObjects) {
     EXPECT_GT(seen[0].whole, seen.back().whole) << "the first combine made what the later ones reuse";
 }
 
+
+// Blocks of different kinds, as along a run: how many sources, their sizes and the channels their
+// meshes carry, and whether they share one material.
+struct BlockKind {
+    const char* name;
+    std::vector<int> verts;  // per source, in turn
+    int sources;
+    bool tangents;  // and a second uv channel
+    bool oneMaterial;
+};
+
+// A source mesh of `verts` vertices; tangents and a second uv channel on request.
+std::shared_ptr<engine::Mesh> SourceMesh(int verts, bool tangents) {
+    auto mesh = StripMesh(verts);
+    if (tangents) {
+        engine::MeshData d = mesh->data();
+        d.tangents.assign(static_cast<std::size_t>(verts), {1.0f, 0.0f, 0.0f, -1.0f});
+        for (int i = 0; i < verts; ++i) d.uv[1].push_back({0.25f, static_cast<float>(i)});
+        mesh->SetData(std::move(d));
+    }
+    return mesh;
+}
+
+// All a combined block shows, mesh by mesh in order: every channel, the indices, the bounds, and the
+// object and material each mesh is drawn with.
+struct Shown {
+    std::vector<engine::MeshData> meshes;
+    std::vector<std::string> objects, materials;
+};
+
+void ExpectSame(const Shown& a, const Shown& b) {
+    ASSERT_EQ(a.meshes.size(), b.meshes.size());
+    EXPECT_EQ(a.objects, b.objects);
+    EXPECT_EQ(a.materials, b.materials);
+    for (std::size_t i = 0; i < a.meshes.size(); ++i) {
+        SCOPED_TRACE("mesh " + std::to_string(i));
+        const engine::MeshData &x = a.meshes[i], &y = b.meshes[i];
+        EXPECT_EQ(x.vertices, y.vertices);
+        EXPECT_EQ(x.normals, y.normals);
+        EXPECT_EQ(x.tangents, y.tangents);
+        EXPECT_EQ(x.colors, y.colors);
+        for (int k = 0; k < engine::MeshData::kUvChannels; ++k) EXPECT_EQ(x.uv[k], y.uv[k]) << "uv" << k + 1;
+        EXPECT_EQ(x.submeshes, y.submeshes);
+        EXPECT_EQ(x.bounds, y.bounds);
+    }
+}
+
+class FreshBlocks : public CombineAllocation {
+protected:
+    const std::vector<BlockKind> kinds = {
+        {"lanes", {30, 300, 3000}, 12, false, false},
+        {"props", {1200, 90}, 7, true, true},
+        {"junction", {4000}, 6, false, true},  // past one mesh's 20,000 vertices
+    };
+
+    // A block of this kind built anew: new source objects and new source meshes.
+    engine::SceneObject* BuildFresh(const BlockKind& kind, int n) {
+        engine::SceneObject* block = engine::SceneObject::Create(std::string(kind.name) + " " + std::to_string(n));
+        block->transform()->setPosition({0.0f, 0.0f, 10.0f * static_cast<float>(n)});
+        for (int i = 0; i < kind.sources; ++i) {
+            engine::SceneObject* go = engine::SceneObject::Create("source");
+            go->transform()->SetParent(block->transform(), false);
+            go->transform()->setLocalPosition({0.0f, 0.0f, static_cast<float>((i * 7) % 12)});
+            const int verts = kind.verts[static_cast<std::size_t>(i) % kind.verts.size()];
+            go->AddComponent<engine::MeshFilter>()->sharedMesh = SourceMesh(verts, kind.tangents);
+            go->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+                materials[kind.oneMaterial ? 1 : static_cast<std::size_t>(i) % materials.size()]);
+        }
+        return block;
+    }
+
+    static Shown ShownBy(const MeshCombiner::CombineGroupList& request) {
+        Shown shown;
+        for (const auto& g : request.listGroups)
+            for (const auto& out : g.ListOutput) {
+                engine::SceneObject* go = out.ParentTransform->gameObject();
+                shown.meshes.push_back(go->GetComponent<engine::MeshFilter>()->sharedMesh->data());
+                shown.objects.push_back(go->name());
+                shown.materials.push_back(go->GetComponent<engine::MeshRenderer>()->sharedMaterial()->shader()->name());
+            }
+        return shown;
+    }
+};
+
+TEST_F(FreshBlocks, AWarmCombineOfAFreshBlockAsksForNothingButItsObjectsAndShowsAsACold) {
+    // Each kind on a combiner of its own that has combined nothing before: what it must show.
+    std::vector<Shown> cold;
+    for (const BlockKind& kind : kinds) {
+        engine::SceneObject* holder = engine::SceneObject::Create("Cold combiner");
+        auto* coldCombiner = holder->AddComponent<Brivo::MeshCombinerBriv>();
+        engine::SceneObject* block = BuildFresh(kind, 0);
+        auto request = MeshCombiner::NewRequest(coldCombiner, block->transform(), MeshCombiner::IncludeInactiveMeshes);
+        coldCombiner->CombineMeshes(request);
+        for (int f = 0; f < 30 && !request->IsDone(); ++f) engine::Loop::RunFrame();
+        ASSERT_TRUE(request->IsDone() && !request->Failed()) << kind.name;
+        cold.push_back(ShownBy(*request));
+        request.reset();
+        engine::SceneObject::Destroy(block);
+        engine::SceneObject::Destroy(holder);
+        engine::Loop::RunFrame();
+    }
+    ASSERT_EQ(cold[2].meshes.size(), 2u) << "the junction splits";
+
+    // The kinds in turn, each block built fresh and torn down after its combine; the first rounds warm.
+    constexpr int kRounds = 4, kWarmRounds = 2;
+    for (int round = 0; round < kRounds; ++round)
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            SCOPED_TRACE(std::string(kinds[k].name) + " round " + std::to_string(round));
+            engine::SceneObject* block = BuildFresh(kinds[k], round + 1);
+            MeshCombiner::Request request;
+            long untilHandBack = 0, whole = 0;
+            {
+                allocation_counter::CountedAllocations counted;
+                request = MeshCombiner::NewRequest(combiner, block->transform(), MeshCombiner::IncludeInactiveMeshes);
+                combiner->CombineMeshes(request);
+                engine::Loop::RunFrame();
+                combiner->JoinWorker();
+                untilHandBack = counted.Count();
+                for (int f = 0; f < 30 && !request->IsDone(); ++f) engine::Loop::RunFrame();
+                whole = counted.Count();
+            }
+            ASSERT_TRUE(request->IsDone());
+            ASSERT_FALSE(request->Failed());
+            const Shown shown = ShownBy(*request);
+            ExpectSame(shown, cold[k]);
+            request.reset();
+            engine::SceneObject::Destroy(block);
+            engine::Loop::RunFrame();
+            if (round < kWarmRounds) continue;
+            EXPECT_EQ(untilHandBack, 0) << "collecting, copying and the worker";
+            EXPECT_EQ(whole, ObjectCost(shown.meshes.size())) << "more than the combined objects";
+        }
+}
+
 }  // namespace
