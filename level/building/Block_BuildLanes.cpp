@@ -34,23 +34,23 @@ std::int8_t SlotOf(std::vector<std::int32_t>& list, std::int32_t value) {
 // thread keeps its own; a job that ends after its thread's lists are gone frees its own.
 constexpr std::size_t kKeptIndexLists = 8;
 
+thread_local bool keptIndexListsGone = false;
 struct KeptIndexLists {
     std::vector<std::vector<std::int8_t>> lists;
-    bool gone = false;
-    ~KeptIndexLists() { gone = true; }
+    ~KeptIndexLists() { keptIndexListsGone = true; }
 };
 thread_local KeptIndexLists keptIndexLists;
 
 void TakeKeptList(std::vector<std::int8_t>& list) {
+    if (list.capacity() > 0 || keptIndexListsGone || keptIndexLists.lists.empty()) return;
     auto& kept = keptIndexLists.lists;
-    if (list.capacity() > 0 || keptIndexLists.gone || kept.empty()) return;
     list = std::move(kept.back());
     kept.pop_back();
     list.clear();
 }
 
 void GiveKeptList(std::vector<std::int8_t>& list) {
-    if (list.capacity() == 0 || keptIndexLists.gone) return;
+    if (list.capacity() == 0 || keptIndexListsGone) return;
     auto& kept = keptIndexLists.lists;
     if (kept.size() >= kKeptIndexLists) return;
     if (kept.capacity() == 0) kept.reserve(kKeptIndexLists);
@@ -87,6 +87,8 @@ Block_BuildLanes::Block_BuildLanes(std::shared_ptr<Brivo::BlockPromise> blockPro
 Block_BuildLanes::~Block_BuildLanes() {
     GiveKeptList(lanePartIndexes);
     GiveKeptList(terrainIndexes);
+    KeptLoaders<MultiTemplateLoader>::Give(multiLoadLaneParts);
+    KeptLoaders<MultiTemplateLoader>::Give(multiLoadTerrain);
 }
 
 const std::vector<BlockGroupSO::LanePiece>& Block_BuildLanes::Pieces() const { return MyBlockPromise->Template->LanePieces; }
@@ -168,7 +170,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_BuildLanes::SetUp(RoadBlock& block) {
                                                                                : BlockGroupSO::kEmptyIndexBit;
             lanePartIndexes.push_back(Empty(a) ? std::int8_t{-1} : SlotOf(distinct, Mirrored(block, a)));
         }
-    multiLoadLaneParts.emplace(static_cast<std::int32_t>(distinct.size()));
+    KeptLoaders<MultiTemplateLoader>::Take(multiLoadLaneParts, static_cast<std::int32_t>(distinct.size()));
     for (std::size_t j = 0; j < distinct.size(); ++j)
         multiLoadLaneParts->LoadLanePart(static_cast<std::int16_t>(j), static_cast<std::int16_t>(distinct[j]), t.Site);
 
@@ -176,7 +178,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_BuildLanes::SetUp(RoadBlock& block) {
     terrainIndexes.clear();
     terrainIndexes.reserve(terrainAssetIndexes.size());
     for (std::int32_t a : terrainAssetIndexes) terrainIndexes.push_back(Empty(a) ? std::int8_t{-1} : SlotOf(distinctTerrain, a));
-    multiLoadTerrain.emplace(static_cast<std::int32_t>(distinctTerrain.size()));
+    KeptLoaders<MultiTemplateLoader>::Take(multiLoadTerrain, static_cast<std::int32_t>(distinctTerrain.size()));
     for (std::size_t j = 0; j < distinctTerrain.size(); ++j)
         multiLoadTerrain->LoadTerrain(static_cast<std::int16_t>(j), static_cast<std::int16_t>(distinctTerrain[j]), t.Site);
 

@@ -21,6 +21,8 @@
 
 namespace Brivo::JobQueueJobs {
 
+Block_InstantiateLaneObjects::~Block_InstantiateLaneObjects() { KeptLoaders<MultiTemplateLoaderInt32>::Give(multiLoader); }
+
 namespace {
 
 using Group = LaneObjectGroupType;
@@ -49,7 +51,7 @@ void Block_InstantiateLaneObjects::StartLoads() {
         else
             totalObjects += 2;
     }
-    multiLoader.emplace(totalObjects);
+    KeptLoaders<MultiTemplateLoaderInt32>::Take(multiLoader, totalObjects);
     std::int32_t slot = 0;
     for (const auto& r : t.LaneObjects) {
         if (r.GroupType == Group::Group) {
