@@ -182,9 +182,9 @@ std::shared_ptr<BlockPromise> LevelManager::SpawnStuntBlock(SiteTemplate& siteTe
                                 Enums::ToString(siteTemplate.site));
         return nullptr;
     }
-    auto p = std::make_shared<BlockPromise>(t);
+    auto p = BlockPromise::Make(t);
     JobQueueJobs::LevelController_ActivateBlock::PositionBlock(*p, direction);
-    MyJobQueue->AddToQueue(std::make_shared<JobQueueJobs::LevelController_InstantiateBlock>(p, false), false);
+    MyJobQueue->AddToQueue(Varnel::MakeJob<JobQueueJobs::LevelController_InstantiateBlock>(p, false), false);
     JobQueueJobs::LevelController_LoadAndActivateBlock::Update(*MyJobQueue, 0, false, p, false, Enums::Site::None, direction);
     NewBlockQueued(p, direction);
     return p;
@@ -197,9 +197,9 @@ std::shared_ptr<BlockPromise> LevelManager::SpawnEnergyCheckpoint(SiteTemplate& 
         Varnel::Log::WriteError("SpawnEnergyCheckpoint: site " + Enums::ToString(siteTemplate.site) + " has no checkpoint block");
         return nullptr;
     }
-    auto p = std::make_shared<BlockPromise>(t);
+    auto p = BlockPromise::Make(t);
     JobQueueJobs::LevelController_ActivateBlock::PositionBlock(*p, MovementDirection::Forward);
-    MyJobQueue->AddToQueue(std::make_shared<JobQueueJobs::LevelController_InstantiateBlock>(p, false), false);
+    MyJobQueue->AddToQueue(Varnel::MakeJob<JobQueueJobs::LevelController_InstantiateBlock>(p, false), false);
     JobQueueJobs::LevelController_LoadAndActivateBlock::Update(*MyJobQueue, 0, false, p, false, Enums::Site::None,
                                                                MovementDirection::Forward);
     NewBlockQueued(p, MovementDirection::Forward);

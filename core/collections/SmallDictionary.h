@@ -17,6 +17,14 @@ public:
     explicit SmallDictionary(std::int32_t capacity)
         : StartCapacity(capacity), Keys(Size(capacity)), Values(Size(capacity)) {}
 
+    // As made anew with `capacity` slots, in the storage the lists already have.
+    void Reset(std::int32_t capacity) {
+        StartCapacity = capacity;
+        _Count = 0;
+        Keys.assign(Size(capacity), Key{});
+        Values.assign(Size(capacity), T{});
+    }
+
     std::int32_t Count() const { return _Count; }
     std::int32_t Capacity() const { return static_cast<std::int32_t>(Keys.size()); }
 

@@ -17,10 +17,15 @@ constexpr std::pair<std::string_view, BlockIdentifier> kNames[] = {
 
 }  // namespace
 
-std::string ToString(BlockIdentifier value) {
+std::string_view NameOf(BlockIdentifier value) {
     for (const auto& [name, id] : kNames)
-        if (id == value) return std::string(name);
-    return std::to_string(static_cast<std::int32_t>(value));
+        if (id == value) return name;
+    return {};
+}
+
+std::string ToString(BlockIdentifier value) {
+    const std::string_view name = NameOf(value);
+    return name.empty() ? std::to_string(static_cast<std::int32_t>(value)) : std::string(name);
 }
 
 std::optional<BlockIdentifier> TryParseBlockIdentifier(std::string_view name) {

@@ -22,6 +22,8 @@ namespace Brivo::Enums {
 
 // The member's name; a number without a member prints as the number.
 std::string ToString(BlockIdentifier value);
+// The member's name; empty for a number without a member.
+std::string_view NameOf(BlockIdentifier value);
 std::optional<BlockIdentifier> TryParseBlockIdentifier(std::string_view name);
 
 }  // namespace Brivo::Enums

@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/jobs/FloatRoutine.h"
+#include "engine/routines/RecycledBlocks.h"
 
 namespace Varnel {
 
@@ -102,5 +104,12 @@ private:
     std::shared_ptr<JobBase> running_;
     std::vector<std::shared_ptr<JobBase>> routineOwners_;
 };
+
+// A job in memory kept for jobs (the recycled blocks of the thread that makes it): the jobs queued
+// for every block laid take the memory of finished ones instead of the heap's.
+template <class Job, class... Args>
+std::shared_ptr<Job> MakeJob(Args&&... args) {
+    return std::allocate_shared<Job>(engine::RecyclingAllocator<Job>(), std::forward<Args>(args)...);
+}
 
 }  // namespace Varnel

@@ -152,7 +152,22 @@ void Log::WriteErrorThreadedImpl(std::string_view message) {
 }
 
 void Log::WriteDebug(std::string_view typeName, std::string_view message) {
-    engine::Log::Info(ModifyMessage(std::string(typeName) + ": " + std::string(message)));
+    // Without a prefix the line is put together in the thread's kept buffer; one written while the
+    // buffer is in use (from a log callback) is made on its own.
+    static thread_local std::string line;
+    static thread_local bool lineInUse = false;
+    if (lineInUse || ShowTimestamp.load() || ShowFrameNumber.load() || !SettingsExist()) {
+        engine::Log::Info(ModifyMessage(std::string(typeName) + ": " + std::string(message)));
+        return;
+    }
+    struct InUse {
+        InUse() { lineInUse = true; }
+        ~InUse() { lineInUse = false; }
+    } const inUse;
+    line.assign(typeName);
+    line += ": ";
+    line += message;
+    engine::Log::Info(line);
 }
 
 void Log::WriteDebug(const engine::Object* context, std::string_view message) {

@@ -9,8 +9,29 @@ void SubtreeSnapshot::Clear() {
     components_.clear();
 }
 
+namespace {
+
+// What a capture under `parent` holds: its objects and their components, the transform left out.
+void CountChildren(const Transform& parent, SubtreeSnapshot::KeepOut keepOut, std::size_t& nodes, std::size_t& components) {
+    for (const Transform* t : parent.children()) {
+        if (keepOut && keepOut(*t)) continue;
+        ++nodes;
+        for (const auto& c : t->gameObject()->components())
+            if (c.get() != t && !c->isDestroying()) ++components;
+        CountChildren(*t, keepOut, nodes, components);
+    }
+}
+
+}  // namespace
+
 void SubtreeSnapshot::Capture(Transform& root, KeepOut keepOut) {
     Clear();
+    // Sized first: a tree captured once takes one block per list instead of growing into it.
+    std::size_t nodes = 0;
+    std::size_t components = 0;
+    CountChildren(root, keepOut, nodes, components);
+    nodes_.reserve(nodes);
+    components_.reserve(components);
     CaptureChildren(root, keepOut);
 }
 

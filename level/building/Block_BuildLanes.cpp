@@ -7,6 +7,8 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
+#include "level/context/RunContext.h"
+#include "level/context/RunResources.h"
 #include "level/building/BlockBuild.h"
 #include "level/road/BlockPromise.h"
 #include "level/road/RoadBlock.h"
@@ -28,6 +30,39 @@ std::int8_t SlotOf(std::vector<std::int32_t>& list, std::int32_t value) {
     return static_cast<std::int8_t>(list.size() - 1);
 }
 
+// The index lists of finished jobs, kept with their storage for the next block built anew. Each
+// thread keeps its own; a job that ends after its thread's lists are gone frees its own.
+constexpr std::size_t kKeptIndexLists = 8;
+
+thread_local bool keptIndexListsGone = false;
+struct KeptIndexLists {
+    std::vector<std::vector<std::int8_t>> lists;
+    ~KeptIndexLists() { keptIndexListsGone = true; }
+};
+thread_local KeptIndexLists keptIndexLists;
+
+void TakeKeptList(std::vector<std::int8_t>& list) {
+    if (list.capacity() > 0 || keptIndexListsGone || keptIndexLists.lists.empty()) return;
+    auto& kept = keptIndexLists.lists;
+    list = std::move(kept.back());
+    kept.pop_back();
+    list.clear();
+}
+
+void GiveKeptList(std::vector<std::int8_t>& list) {
+    if (list.capacity() == 0 || keptIndexListsGone) return;
+    auto& kept = keptIndexLists.lists;
+    if (kept.size() >= kKeptIndexLists) return;
+    if (kept.capacity() == 0) kept.reserve(kKeptIndexLists);
+    kept.push_back(std::move(list));
+}
+
+std::shared_ptr<const SiteTemplate> SiteOf(Enums::Site site) {
+    const auto sites = RunContext::Current().Resources().SiteTemplates();
+    const auto at = static_cast<std::size_t>(site);
+    return at < sites.size() ? sites[at] : nullptr;
+}
+
 void DestroyChildren(engine::Transform* holder) {
     if (!holder) return;
     const std::vector<engine::Transform*> children = holder->children();
@@ -46,15 +81,24 @@ engine::Transform* CopyOf(engine::Transform& original, engine::Transform* parent
 
 Block_BuildLanes::Block_BuildLanes(std::shared_ptr<Brivo::BlockPromise> blockPromise, bool editing)
     : MyBlockPromise(std::move(blockPromise)), forEditing(editing) {
-    const auto* t = MyBlockPromise ? MyBlockPromise->Template.get() : nullptr;
-    if (const SiteTemplate* site = t ? BlockBuild::SiteTemplateOf(t->Site) : nullptr)
-        LanePartMirrorOverrideIndexes = site->LanePartMirrorOverrideIndexes;
+    if (const auto* t = MyBlockPromise ? MyBlockPromise->Template.get() : nullptr) MirrorSite = SiteOf(t->Site);
 }
 
+Block_BuildLanes::~Block_BuildLanes() {
+    GiveKeptList(lanePartIndexes);
+    GiveKeptList(terrainIndexes);
+    KeptLoaders<MultiTemplateLoader>::Give(multiLoadLaneParts);
+    KeptLoaders<MultiTemplateLoader>::Give(multiLoadTerrain);
+}
+
+const std::vector<BlockGroupSO::LanePiece>& Block_BuildLanes::Pieces() const { return MyBlockPromise->Template->LanePieces; }
+
+const std::vector<std::int32_t>& Block_BuildLanes::TerrainAssetIndexes() const { return MyBlockPromise->Template->TerrainAssetIndexes; }
+
 std::int32_t Block_BuildLanes::Mirrored(RoadBlock& block, std::int32_t assetIndex) const {
-    if (block.LaneObjectPosMult >= 0 || assetIndex < 0) return assetIndex;
-    if (static_cast<std::size_t>(assetIndex) < LanePartMirrorOverrideIndexes.size())
-        return LanePartMirrorOverrideIndexes[static_cast<std::size_t>(assetIndex)];
+    if (block.LaneObjectPosMult >= 0 || assetIndex < 0 || !MirrorSite) return assetIndex;
+    const auto& overrides = MirrorSite->LanePartMirrorOverrideIndexes;
+    if (static_cast<std::size_t>(assetIndex) < overrides.size()) return overrides[static_cast<std::size_t>(assetIndex)];
     return assetIndex;
 }
 
@@ -98,8 +142,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_BuildLanes::SetUp(RoadBlock& block) {
             level->forceInstantiateLanePieces = 0;
         }
     }
-    pieces = t.LanePieces;
-    terrainAssetIndexes = t.TerrainAssetIndexes;
+    const auto& pieces = Pieces();
     laneCount = kLanes;
     if (engine::Transform* lanes = block.LaneHolder.Get(); lanes && lanes->childCount() > 0) {
         DestroyChildren(lanes);
@@ -107,8 +150,15 @@ Varnel::JobQueue::UPDATE_STATUS Block_BuildLanes::SetUp(RoadBlock& block) {
         PieceCount = 0;
     }
 
-    std::vector<std::int32_t> distinct;
+    // Scratch of this step only, kept between builds.
+    static thread_local std::vector<std::int32_t> distinct;
+    static thread_local std::vector<std::int32_t> distinctTerrain;
+    distinct.clear();
+    distinctTerrain.clear();
+    TakeKeptList(lanePartIndexes);
+    TakeKeptList(terrainIndexes);
     lanePartIndexes.clear();
+    lanePartIndexes.reserve(static_cast<std::size_t>(kLanes) * (pieces.size() + 1));
     for (std::int32_t k = 0; k < kLanes; ++k) {
         lanePartIndexes.push_back(static_cast<std::int8_t>(k));
         distinct.push_back(Mirrored(block, k));
@@ -120,14 +170,15 @@ Varnel::JobQueue::UPDATE_STATUS Block_BuildLanes::SetUp(RoadBlock& block) {
                                                                                : BlockGroupSO::kEmptyIndexBit;
             lanePartIndexes.push_back(Empty(a) ? std::int8_t{-1} : SlotOf(distinct, Mirrored(block, a)));
         }
-    multiLoadLaneParts.emplace(static_cast<std::int32_t>(distinct.size()));
+    KeptLoaders<MultiTemplateLoader>::Take(multiLoadLaneParts, static_cast<std::int32_t>(distinct.size()));
     for (std::size_t j = 0; j < distinct.size(); ++j)
         multiLoadLaneParts->LoadLanePart(static_cast<std::int16_t>(j), static_cast<std::int16_t>(distinct[j]), t.Site);
 
-    std::vector<std::int32_t> distinctTerrain;
+    const auto& terrainAssetIndexes = TerrainAssetIndexes();
     terrainIndexes.clear();
+    terrainIndexes.reserve(terrainAssetIndexes.size());
     for (std::int32_t a : terrainAssetIndexes) terrainIndexes.push_back(Empty(a) ? std::int8_t{-1} : SlotOf(distinctTerrain, a));
-    multiLoadTerrain.emplace(static_cast<std::int32_t>(distinctTerrain.size()));
+    KeptLoaders<MultiTemplateLoader>::Take(multiLoadTerrain, static_cast<std::int32_t>(distinctTerrain.size()));
     for (std::size_t j = 0; j < distinctTerrain.size(); ++j)
         multiLoadTerrain->LoadTerrain(static_cast<std::int16_t>(j), static_cast<std::int16_t>(distinctTerrain[j]), t.Site);
 
@@ -232,6 +283,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_BuildLanes::LanePieces(RoadBlock& block, b
         State = 3;
         return UPDATE_STATUS::CallAgain;
     }
+    const auto& pieces = Pieces();
     if (!pieces.empty()) {
         const auto entry = static_cast<std::size_t>(Index);
         if (entry >= lanePartIndexes.size()) {
@@ -301,7 +353,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_BuildLanes::Terrain(RoadBlock& block, bool
         auto& request = multiLoadTerrain->resourceRequests[j];
         if (!multiLoadTerrain->templates[j] && request) {
             if (!request->isDone()) return UPDATE_STATUS::AsyncLoad;
-            multiLoadTerrain->LoadDoneTerrain(slot, static_cast<std::int16_t>(terrainAssetIndexes[piece]), site);
+            multiLoadTerrain->LoadDoneTerrain(slot, static_cast<std::int16_t>(TerrainAssetIndexes()[piece]), site);
             request.reset();
         }
         if (const auto& tmpl = multiLoadTerrain->templates[j]) {

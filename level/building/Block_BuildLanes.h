@@ -20,6 +20,7 @@
 namespace Brivo {
 class BlockPromise;
 class RoadBlock;
+class SiteTemplate;
 }  // namespace Brivo
 
 namespace Brivo::JobQueueJobs {
@@ -27,10 +28,9 @@ namespace Brivo::JobQueueJobs {
 class Block_BuildLanes : public Varnel::JobQueue::JobBase {
 public:
     Block_BuildLanes(std::shared_ptr<Brivo::BlockPromise> blockPromise, bool forEditing);
+    ~Block_BuildLanes() override;
 
     std::shared_ptr<Brivo::BlockPromise> MyBlockPromise;
-    std::vector<BlockGroupSO::LanePiece> pieces;
-    std::vector<std::int32_t> terrainAssetIndexes;
     std::int32_t laneCount = 3;
     bool forEditing = false;
     std::int32_t PieceMaxCount = 0;
@@ -50,7 +50,8 @@ public:
     std::vector<std::int8_t> lanePartIndexes;
     std::optional<MultiTemplateLoader> multiLoadTerrain;
     std::optional<MultiTemplateLoader> multiLoadLaneParts;
-    std::vector<std::int8_t> LanePartMirrorOverrideIndexes;
+    // The block's site, whose lane parts stand in for the mirrored ones.
+    std::shared_ptr<const SiteTemplate> MirrorSite;
 
     UPDATE_STATUS Update(Varnel::JobQueue& jobQueue) override;
     std::string ToString() const override { return "JobQueueJobs.Block_BuildLanes"; }
@@ -59,6 +60,9 @@ private:
     // One step; `registered` is set when the step only registered meshes (the job may go on at once).
     UPDATE_STATUS Step(RoadBlock& block, bool& registered);
     UPDATE_STATUS SetUp(RoadBlock& block);
+    // The template's pieces and terrain, read in place: the promise holds the template.
+    const std::vector<BlockGroupSO::LanePiece>& Pieces() const;
+    const std::vector<std::int32_t>& TerrainAssetIndexes() const;
     UPDATE_STATUS DefaultParts(RoadBlock& block);
     UPDATE_STATUS LanePieces(RoadBlock& block, bool& registered);
     UPDATE_STATUS Terrain(RoadBlock& block, bool& registered);

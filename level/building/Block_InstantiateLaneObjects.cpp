@@ -1,5 +1,9 @@
 #include "level/building/Block_InstantiateLaneObjects.h"
 
+#include <charconv>
+#include <string>
+#include <string_view>
+
 #include "core/enums/EnumNames.h"
 #include "core/logging/Log.h"
 #include "level/context/RunContext.h"
@@ -16,6 +20,8 @@
 #include "level/road/RoadBlock.h"
 
 namespace Brivo::JobQueueJobs {
+
+Block_InstantiateLaneObjects::~Block_InstantiateLaneObjects() { KeptLoaders<MultiTemplateLoaderInt32>::Give(multiLoader); }
 
 namespace {
 
@@ -45,7 +51,7 @@ void Block_InstantiateLaneObjects::StartLoads() {
         else
             totalObjects += 2;
     }
-    multiLoader.emplace(totalObjects);
+    KeptLoaders<MultiTemplateLoaderInt32>::Take(multiLoader, totalObjects);
     std::int32_t slot = 0;
     for (const auto& r : t.LaneObjects) {
         if (r.GroupType == Group::Group) {
@@ -200,9 +206,17 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjects::PlaceGroup(RoadBlo
     const BlockGroupSO::BlockTemplate& t = *MyBlockPromise->Template;
     const BlockGroupSO::LaneObject& r = t.LaneObjects[static_cast<std::size_t>(Index)];
     ++RoadBlock::LaneObjectCounter;
-    engine::Transform* g = BlockBuild::MakeEmpty("Group_of_" + Enums::ToString(r.ChildObjectType) + " " +
-                                                     std::to_string(RoadBlock::LaneObjectCounter),
-                                                 block.LaneObjectsHolder.Get());
+    // "Group_of_<type> <n>", put together in a kept buffer.
+    static thread_local std::string name;
+    name.assign("Group_of_");
+    if (const std::string_view type = Enums::NameOf(r.ChildObjectType); !type.empty())
+        name += type;
+    else
+        name += Enums::ToString(r.ChildObjectType);
+    name += ' ';
+    char digits[16];
+    name.append(digits, std::to_chars(digits, digits + sizeof digits, RoadBlock::LaneObjectCounter).ptr);
+    engine::Transform* g = BlockBuild::MakeEmpty(name, block.LaneObjectsHolder.Get());
     localScaleForChildColliders = glm::vec3(1.0f);
     if (r.CustomPosition) {
         g->setLocalPosition(block.ModifyLaneobjectPosition(r.Position));
@@ -242,7 +256,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateLaneObjects::QueueChildren(Varn
     State = 1;
     ++objectIndex;
     if (tmpl)
-        jobQueue.AddToQueue(std::make_shared<Block_InstantiateLaneObjectChilds>(&block, laneObjectTransform.Get(), Index, forEditing,
+        jobQueue.AddToQueue(Varnel::MakeJob<Block_InstantiateLaneObjectChilds>(&block, laneObjectTransform.Get(), Index, forEditing,
                                                                                 localScaleForChildColliders, tmpl)
                                 ->SetRandomIndex(RandomIndex),
                             true);

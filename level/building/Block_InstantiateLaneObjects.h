@@ -30,6 +30,7 @@ class Block_InstantiateLaneObjects : public Varnel::JobQueue::JobBase {
 public:
     Block_InstantiateLaneObjects(std::shared_ptr<Brivo::BlockPromise> blockPromise, bool editing)
         : MyBlockPromise(std::move(blockPromise)), forEditing(editing) {}
+    ~Block_InstantiateLaneObjects() override;
 
     std::shared_ptr<Brivo::BlockPromise> MyBlockPromise;
     bool forEditing = false;

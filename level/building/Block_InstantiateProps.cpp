@@ -13,6 +13,8 @@
 
 namespace Brivo::JobQueueJobs {
 
+Block_InstantiateProps::~Block_InstantiateProps() { KeptLoaders<MultiTemplateLoader>::Give(multiLoader); }
+
 Varnel::JobQueue::UPDATE_STATUS Block_InstantiateProps::Update(Varnel::JobQueue&) {
     RoadBlock* block = MyBlockPromise ? MyBlockPromise->roadBlock.Get() : nullptr;
     if (!block || !MyBlockPromise->Template) {
@@ -32,7 +34,7 @@ Varnel::JobQueue::UPDATE_STATUS Block_InstantiateProps::Update(Varnel::JobQueue&
     if (State == 0) {
         combineOnly = BlockBuild::CombineMode(forEditing) ? 1 : 0;
         State = 1;
-        multiLoader.emplace(count);
+        KeptLoaders<MultiTemplateLoader>::Take(multiLoader, count);
         for (std::int32_t i = 0; i < count; ++i) multiLoader->LoadProp(i, t.Site, t.Props[static_cast<std::size_t>(i)].PropType);
         return UPDATE_STATUS::CallAgain;
     }

@@ -18,6 +18,7 @@ class Block_InstantiateProps : public Varnel::JobQueue::JobBase {
 public:
     Block_InstantiateProps(std::shared_ptr<Brivo::BlockPromise> blockPromise, bool editing)
         : MyBlockPromise(std::move(blockPromise)), forEditing(editing) {}
+    ~Block_InstantiateProps() override;
 
     std::shared_ptr<Brivo::BlockPromise> MyBlockPromise;
     bool forEditing = false;

@@ -170,7 +170,7 @@ void Block_CreateCollectables::CreateSingle(RoadBlock& roadBlock, const BlockGro
 }
 
 LaneObjectType Block_CreateCollectables::FillPowerUpSlot(const BlockGroupSO::LaneObject& record, float worldZ, POWERUPSPAWNGROUP& group) {
-    const std::string slotName = Enums::ToString(LaneObjectType::Collectable_PowerUp);
+    static const std::string slotName = Enums::ToString(LaneObjectType::Collectable_PowerUp);
     const auto templates = RunContext::Current().Resources().CollectableTemplates(LaneObjectType::Collectable_PowerUp);
     if (!templates) {
         Log::WriteError(slotName + ": the template array was not found");

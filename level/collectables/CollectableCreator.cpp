@@ -53,7 +53,9 @@ LaneObjectType CollectableCreator::RandomizeCollectable(const std::vector<Availa
     DataHandler* data = DataHandler::instance.Get();
     const bool withLuck = std::any_of(list.begin(), list.end(), [](const auto& a) { return a.CollectableType == LaneObjectType::None; });
 
-    std::vector<float> weights(list.size(), 0.0f);
+    // Kept between draws: one is drawn for every power-up slot laid.
+    static thread_local std::vector<float> weights;
+    weights.assign(list.size(), 0.0f);
     bool bonusSeen = false;
     float sum = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {

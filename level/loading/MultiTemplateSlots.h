@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ public:
     std::vector<Template> templates;
     std::vector<std::shared_ptr<Varnel::AsyncABLoader>> resourceRequests;
     Dictionary ongoingLoads;
+
+    // As made anew with `count` slots, in the storage the lists already have; 0 lets go of every
+    // template and load.
+    void Reset(std::int32_t count) {
+        const auto n = static_cast<std::size_t>(std::max(count, 0));
+        templates.assign(n, nullptr);
+        resourceRequests.assign(n, nullptr);
+        ongoingLoads.Reset(count);
+    }
 
 protected:
     // owner: the loader's name in the error of a slot out of range.
@@ -66,6 +76,45 @@ protected:
 
 private:
     const char* owner_;
+};
+
+// The loaders of finished jobs, kept with their storage for the next block built anew. Each thread
+// keeps its own, at most kKept; a job that ends after its thread's list is gone frees its own.
+template <class Loader>
+class KeptLoaders {
+public:
+    static constexpr std::size_t kKept = 4;
+
+    // Puts a loader of `count` slots into `slot`: a kept one when there is one.
+    static void Take(std::optional<Loader>& slot, std::int32_t count) {
+        if (gone || list.loaders.empty()) {
+            slot.emplace(count);
+            return;
+        }
+        auto& loaders = list.loaders;
+        slot.emplace(std::move(loaders.back()));
+        loaders.pop_back();
+        slot->Reset(count);
+    }
+    // Takes the loader out of `slot` (letting go of its templates and loads) and keeps it.
+    static void Give(std::optional<Loader>& slot) {
+        if (!slot) return;
+        if (!gone && list.loaders.size() < kKept) {
+            auto& loaders = list.loaders;
+            slot->Reset(0);
+            if (loaders.capacity() == 0) loaders.reserve(kKept);
+            loaders.push_back(std::move(*slot));
+        }
+        slot.reset();
+    }
+
+private:
+    struct List {
+        std::vector<Loader> loaders;
+        ~List() { gone = true; }
+    };
+    static inline thread_local bool gone = false;
+    static inline thread_local List list;
 };
 
 }  // namespace Brivo

@@ -1,5 +1,6 @@
 #include "level/road/BlockPromise.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -88,13 +89,22 @@ ObjectStatus BlockPromise::Junction::AlternativeRouteStatus(MovementDirection di
 }
 
 float BlockPromise::Junction::AlternativeRouteEndXPos(MovementDirection direction) const {
-    Log::WriteDebug("BlockPromise", "   AlternativeRoutes.Length  " + std::to_string(AlternativeRoutes.size()));
+    // Asked for every block laid along a route: its lines are put together in a kept buffer.
+    static thread_local std::string line;
+    char digits[24];
+    line.assign("   AlternativeRoutes.Length  ");
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, AlternativeRoutes.size()).ptr);
+    Log::WriteDebug("BlockPromise", line);
     for (std::size_t i = 0; i < AlternativeRoutes.size(); ++i) {
         const AltRoute& r = AlternativeRoutes[i];
-        Log::WriteDebug("BlockPromise", "   AlternativeRoutes[i].Direction  " + Enums::ToString(r.Direction));
+        line.assign("   AlternativeRoutes[i].Direction  ");
+        line += Enums::ToString(r.Direction);
+        Log::WriteDebug("BlockPromise", line);
         if (r.Direction != direction) continue;
-        Log::WriteDebug("BlockPromise", "   AlternativeRoutes[i].StartingXPos + AlternativeRoutes[i].XDistance  " +
-                        RunnerText::ShortestText(r.StartingXPos) + RunnerText::ShortestText(r.XDistance));
+        line.assign("   AlternativeRoutes[i].StartingXPos + AlternativeRoutes[i].XDistance  ");
+        line += RunnerText::ShortestText(r.StartingXPos);
+        line += RunnerText::ShortestText(r.XDistance);
+        Log::WriteDebug("BlockPromise", line);
         return r.StartingXPos + r.XDistance;
     }
     Log::WriteError("No alternative route was found with direction: " + Enums::ToString(direction));

@@ -4,11 +4,13 @@
 // queue order; a promise points to its road block once that is instantiated, and back.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/routines/RecycledBlocks.h"
 #include "level/blocks/BlockGroupSO.h"
 #include "level/road/MovementDirection.h"
 #include "level/road/ObjectStatus.h"
@@ -53,6 +55,13 @@ public:
         const AltRoute* Find(MovementDirection direction, bool logMissing) const;
         AltRoute* Find(MovementDirection direction, bool logMissing);
     };
+
+    // A promise in memory kept for promises (the recycled blocks of the thread that makes it): one
+    // is made for every block laid.
+    template <class... Args>
+    static std::shared_ptr<BlockPromise> Make(Args&&... args) {
+        return std::allocate_shared<BlockPromise>(engine::RecyclingAllocator<BlockPromise>(), std::forward<Args>(args)...);
+    }
 
     // speed = the level's current speed step (1 without a level).
     explicit BlockPromise(std::shared_ptr<BlockGroupSO::BlockTemplate> blockTemplate);

@@ -111,18 +111,20 @@ void RoadBlock::SetData(const std::shared_ptr<BlockPromise>& blockPromise) {
     char tail[32];
     const int n = std::snprintf(tail, sizeof tail, "_%d%s", number, MyBlockTemplate->Mirrored ? "_mirror" : "");
     const std::string_view tailText(tail, n > 0 ? std::min(static_cast<std::size_t>(n), sizeof tail - 1) : 0);
-    if (engine::SceneObject* o = gameObject()) o->setNameParts("Block_", Enums::ToString(MyBlockTemplate->BlockIdentifier), tailText);
+    const std::string_view id = Enums::NameOf(MyBlockTemplate->BlockIdentifier);
+    if (engine::SceneObject* o = gameObject())
+        o->setNameParts("Block_", id.empty() ? std::string_view(Enums::ToString(MyBlockTemplate->BlockIdentifier)) : id, tailText);
 }
 
 void RoadBlock::SetupWithTemplate(Varnel::JobQueue& jobQueue, std::uint8_t RandomIndex, bool insertAfterCurrent,
                                   const std::shared_ptr<BlockPromise>& blockPromise, bool forEditing, Enums::Site nextSite) {
     using namespace JobQueueJobs;
-    jobQueue.AddToQueue(std::make_shared<Block_BuildLanes>(blockPromise, forEditing)->SetRandomIndex(RandomIndex), insertAfterCurrent);
-    jobQueue.AddToQueue(std::make_shared<Block_InstantiateProps>(blockPromise, forEditing)->SetRandomIndex(RandomIndex),
+    jobQueue.AddToQueue(Varnel::MakeJob<Block_BuildLanes>(blockPromise, forEditing)->SetRandomIndex(RandomIndex), insertAfterCurrent);
+    jobQueue.AddToQueue(Varnel::MakeJob<Block_InstantiateProps>(blockPromise, forEditing)->SetRandomIndex(RandomIndex),
                         insertAfterCurrent);
-    jobQueue.AddToQueue(std::make_shared<Block_InstantiateLaneObjects>(blockPromise, forEditing)->SetRandomIndex(RandomIndex),
+    jobQueue.AddToQueue(Varnel::MakeJob<Block_InstantiateLaneObjects>(blockPromise, forEditing)->SetRandomIndex(RandomIndex),
                         insertAfterCurrent);
-    jobQueue.AddToQueue(std::make_shared<Block_InstantiateLevelTriggers>(blockPromise, nextSite)->SetRandomIndex(RandomIndex),
+    jobQueue.AddToQueue(Varnel::MakeJob<Block_InstantiateLevelTriggers>(blockPromise, nextSite)->SetRandomIndex(RandomIndex),
                         insertAfterCurrent);
 }
 

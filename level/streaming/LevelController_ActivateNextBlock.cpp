@@ -24,12 +24,12 @@ using BlockTemplatePtr = std::shared_ptr<BlockGroupSO::BlockTemplate>;
 std::shared_ptr<BlockPromise> Commit(Varnel::JobQueue& jobQueue, LevelManager& level, std::uint8_t stream,
                                      const BlockTemplatePtr& t, MovementDirection direction,
                                      const std::shared_ptr<BlockPromise>& junctionRoot) {
-    auto p = std::make_shared<BlockPromise>(t);
+    auto p = BlockPromise::Make(t);
     p->MyJunctionRoot = junctionRoot;
     LevelController_ActivateBlock::PositionBlock(*p, direction);
     if (level.MyJobQueue)
         level.MyJobQueue->AddToQueue(
-            std::make_shared<LevelController_InstantiateBlock>(p, direction != MovementDirection::Forward)->SetRandomIndex(stream),
+            Varnel::MakeJob<LevelController_InstantiateBlock>(p, direction != MovementDirection::Forward)->SetRandomIndex(stream),
             false);
     LevelController_LoadAndActivateBlock::Update(jobQueue, stream, false, p, false, Enums::Site::None, direction);
     return p;

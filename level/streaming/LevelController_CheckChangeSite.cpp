@@ -79,10 +79,10 @@ float RouteTransition(Varnel::JobQueue& jobQueue, std::uint8_t stream, SiteTempl
     if (candidates.empty()) return 0;
     const auto n = static_cast<std::int32_t>(candidates.size());
     const BlockTemplatePtr& t = candidates[static_cast<std::size_t>(LevelManager::RandomInt(0, n - 1, stream))];
-    auto p = std::make_shared<BlockPromise>(t);
+    auto p = BlockPromise::Make(t);
     p->MyJunctionRoot = junction;
     LevelController_ActivateBlock::PositionBlock(*p, direction);
-    jobQueue.AddToQueue(std::make_shared<LevelController_InstantiateBlock>(p, true)->SetRandomIndex(stream), false);
+    jobQueue.AddToQueue(Varnel::MakeJob<LevelController_InstantiateBlock>(p, true)->SetRandomIndex(stream), false);
     LevelController_LoadAndActivateBlock::Update(jobQueue, stream, false, p, false, Enums::Site::None, MovementDirection::Forward);
     if (LevelManager* level = LevelManager::Instance()) level->NewBlockQueued(p, direction);
     return t->GetHeightChange();
@@ -229,7 +229,7 @@ void LevelController_CheckChangeSite::showJunction(Varnel::JobQueue& jobQueue, s
     const float d = Laid(LoadAndActivateStartingBlock::Update(jobQueue, RandomIndex, false, &T, 1, MovementDirection::Forward, nullptr, 1));
 
     t->DontPool = true;
-    auto J = std::make_shared<BlockPromise>(t);
+    auto J = BlockPromise::Make(t);
     std::vector<MovementDirection> routes;
     switch (t->BlockType) {
         case BlockType::Junction_LeftAndRight: routes = {MovementDirection::Left, MovementDirection::Right}; break;
@@ -239,7 +239,7 @@ void LevelController_CheckChangeSite::showJunction(Varnel::JobQueue& jobQueue, s
     }
     J->ReserveJunction(routes);
     LevelController_ActivateBlock::PositionBlock(*J, MovementDirection::Forward);
-    jobQueue.AddToQueue(std::make_shared<LevelController_InstantiateBlock>(J, true)->SetRandomIndex(RandomIndex), false);
+    jobQueue.AddToQueue(Varnel::MakeJob<LevelController_InstantiateBlock>(J, true)->SetRandomIndex(RandomIndex), false);
     LevelController_LoadAndActivateBlock::Update(jobQueue, RandomIndex, false, J, false, Enums::Site::None, MovementDirection::Forward);
     LevelController_ShowJunction::Update(jobQueue, J);
     level->NewBlockQueued(J, MovementDirection::Forward);
@@ -286,9 +286,9 @@ void LevelController_CheckChangeSite::showJunction(Varnel::JobQueue& jobQueue, s
     if (routes.size() == 1) {
         if (spawnStartingBlock) {
             if (s0) {
-                auto p = std::make_shared<BlockPromise>(s0);
+                auto p = BlockPromise::Make(s0);
                 LevelController_ActivateBlock::PositionBlock(*p, MovementDirection::Forward);
-                jobQueue.AddToQueue(std::make_shared<LevelController_InstantiateBlock>(p, false)->SetRandomIndex(RandomIndex), false);
+                jobQueue.AddToQueue(Varnel::MakeJob<LevelController_InstantiateBlock>(p, false)->SetRandomIndex(RandomIndex), false);
                 LevelController_LoadAndActivateBlock::Update(jobQueue, RandomIndex, false, p, false, Enums::Site::None,
                                                              MovementDirection::Forward);
                 level->NewBlockQueued(p, MovementDirection::Forward);
@@ -324,9 +324,9 @@ void LevelController_CheckChangeSite::showSiteEntrance(Varnel::JobQueue& jobQueu
     const Enums::Site c = level->CurrentSite();
 
     t->DontPool = true;
-    auto P = std::make_shared<BlockPromise>(t);
+    auto P = BlockPromise::Make(t);
     LevelController_ActivateBlock::PositionBlock(*P, MovementDirection::Forward);
-    jobQueue.AddToQueue(std::make_shared<LevelController_InstantiateBlock>(P, false)->SetRandomIndex(RandomIndex), false);
+    jobQueue.AddToQueue(Varnel::MakeJob<LevelController_InstantiateBlock>(P, false)->SetRandomIndex(RandomIndex), false);
     LevelController_LoadAndActivateBlock::Update(jobQueue, RandomIndex, false, P, false, Enums::Site::None, MovementDirection::Forward);
     level->NewBlockQueued(P, MovementDirection::Forward);
     float u = P->Distance();

@@ -17,9 +17,9 @@ Varnel::JobQueue::UPDATE_STATUS LevelController_LoadAndActivateBlock::Update(Var
     if (!built || built->MyStatus != ObjectStatus::Pooled)
         RoadBlock::SetupWithTemplate(jobQueue, RandomIndex, insertAfterCurrent, blockPromise, false, nextSite);
     if (!onlyLoad) {
-        jobQueue.AddToQueue(std::make_shared<Block_CreateCollectables>(blockPromise, false)->SetRandomIndex(RandomIndex),
+        jobQueue.AddToQueue(Varnel::MakeJob<Block_CreateCollectables>(blockPromise, false)->SetRandomIndex(RandomIndex),
                             insertAfterCurrent);
-        jobQueue.AddToQueue(std::make_shared<LevelController_ActivateBlock>(blockPromise, direction)->SetRandomIndex(RandomIndex),
+        jobQueue.AddToQueue(Varnel::MakeJob<LevelController_ActivateBlock>(blockPromise, direction)->SetRandomIndex(RandomIndex),
                             insertAfterCurrent);
     }
     return Varnel::JobQueue::UPDATE_STATUS::Done;

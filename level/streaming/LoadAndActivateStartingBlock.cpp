@@ -24,12 +24,12 @@ std::shared_ptr<BlockPromise> LoadAndActivateStartingBlock::Update(Varnel::JobQu
                                 Enums::ToString(siteTemplate ? siteTemplate->site : Enums::Site::None));
         return nullptr;
     }
-    auto p = std::make_shared<BlockPromise>(t);
+    auto p = BlockPromise::Make(t);
     p->MyJunctionRoot = junctionRoot;
     p->criticalOrder = criticalOrder;
     LevelController_ActivateBlock::PositionBlock(*p, direction);
     jobQueue.AddToQueue(
-        std::make_shared<LevelController_InstantiateBlock>(p, direction != MovementDirection::Forward)->SetRandomIndex(RandomIndex),
+        Varnel::MakeJob<LevelController_InstantiateBlock>(p, direction != MovementDirection::Forward)->SetRandomIndex(RandomIndex),
         insertAfterCurrent);
     LevelController_LoadAndActivateBlock::Update(jobQueue, RandomIndex, insertAfterCurrent, p, false, Enums::Site::None, direction);
     level->NewBlockQueued(p, direction);

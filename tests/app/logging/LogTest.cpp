@@ -45,6 +45,45 @@ TEST_F(RunnerLog, LinesAreDecoratedUntilTheSettingsSayOtherwise) {
     EXPECT_EQ(Log::ModifyMessage("boom"), "1234       boom");
 }
 
+// A debug line reads "<type>: <message>" under the decoration the settings ask for, the same on a
+// line written from inside a log callback while an outer line is being written.
+TEST_F(RunnerLog, DebugLinesCarryTheirTypeAndTheDecorationAskedFor) {
+    struct Case {
+        const char* what;
+        bool settings;
+        bool frame;
+        const char* pattern;
+    };
+    const Case cases[] = {
+        {"before the settings", false, false, R"(\d\d:\d\d:\d\d\.\d\d\d f\d+       Road: block (laid|inside) at 12)"},
+        {"plain", true, false, R"(Road: block (laid|inside) at 12)"},
+        {"with the frame", true, true, R"(77       Road: block (laid|inside) at 12)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneManager::ResetAll();
+        engine::Frame::FlushDestroyed();
+        if (c.settings) engine::SceneObject::Create("settings")->AddComponent<Varnel::Settings>(std::make_shared<Varnel::FeatureOnOffAssetBase>());
+        Log::ShowFrameNumber.store(c.frame);
+        Log::FrameCount.store(77);
+        std::vector<std::string> lines;
+        bool nested = false;
+        const auto id = engine::Log::AddCallback([&](const std::string& text, const std::string&, engine::LogType) {
+            lines.push_back(text);
+            if (nested) return;
+            nested = true;
+            Log::WriteDebug("Road", "block inside at 12");
+        });
+        Log::WriteDebug("Road", "block laid at 12");
+        engine::Log::RemoveCallback(id);
+        ASSERT_EQ(lines.size(), 2u);
+        for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, std::regex(c.pattern))) << line;
+        EXPECT_NE(lines[0].find("laid"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[1].find("inside"), std::string::npos) << "the line written from the callback: " << lines[1];
+    }
+    Log::ShowFrameNumber.store(false);
+}
+
 TEST_F(RunnerLog, ReportsStopOnceTheSessionBudgetIsSpent) {
     engine::SceneObject::Create("Main")->AddComponent<Brivo::Main>();
     Varnel::MainBase::SetCustomMetadataCallback();

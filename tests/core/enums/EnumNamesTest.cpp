@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "core/enums/BlockIdentifier.h"
 #include "core/enums/EnumConverter.h"
 #include "core/enums/Enums.h"
 #include "tests/playerdata/LogCapture.h"
@@ -43,6 +44,23 @@ TEST(EnumNames, MembersPrintTheirNamesAndGapsTheirNumbers) {
     ExpectNames<ThemeCN>({{1, "迷你场景"}, {7, "Mine"}});
     // Bit values that are not a declared bit set print combinations as numbers.
     ExpectNames<GLOBALTYPE_FLAG>({{0, "Nothing"}, {256, "IgnoreSliceBuilder"}, {6, "6"}});
+}
+
+// Road blocks are named from the identifier's name in place; an identifier without a member has
+// no name and prints as its number.
+TEST(EnumNames, BlockIdentifiersNameTheirMembersAndPrintOthersAsNumbers) {
+    struct Case {
+        std::int32_t value;
+        const char* name;
+        const char* printed;
+    };
+    const Case cases[] = {{0, "None", "None"}, {10, "MINITO_000_A_Oth", "MINITO_000_A_Oth"}, {19, "MINITO_009_B_Emp", "MINITO_009_B_Emp"},
+                          {1, "", "1"}, {-7, "", "-7"}};
+    for (const Case& c : cases) {
+        const auto id = static_cast<Brivo::BlockIdentifier>(c.value);
+        EXPECT_EQ(Brivo::Enums::NameOf(id), c.name) << c.value;
+        EXPECT_EQ(Brivo::Enums::ToString(id), c.printed) << c.value;
+    }
 }
 
 TEST(EnumNames, BitSetsPrintTheirMembersLowestBitFirst) {

@@ -31,6 +31,8 @@
 #include "level/building/Block_InstantiateProps.h"
 #include "level/combine/MeshCombinerBriv.h"
 #include "level/streaming/LevelController_ActivateBlock.h"
+#include "level/streaming/LevelController_InstantiateBlock.h"
+#include "level/streaming/LevelController_LoadAndActivateBlock.h"
 #include "level/building/LevelTrigger.h"
 #include "level/objects/LaneObject.h"
 #include "level/road/BlockPromise.h"
@@ -560,6 +562,60 @@ TEST_F(Reuse, ParkingAndLayingAgainTakeNoHeapOnceWarm) {
         }
         engine::SceneObject::DestroyImmediate(b->gameObject());
     }
+}
+
+// The whole lay of a parked block as the road commits it: the promise placed, the instantiation,
+// building, collectables and activation jobs made and queued, and the queue run until it is empty.
+// Once the block has been round, none of it takes the heap, and the block comes back as built,
+// named as a new one, in its place and active.
+TEST_F(Reuse, CommittingAndLayingAParkedBlockTakeNoHeapOnceWarm) {
+    using namespace Brivo::JobQueueJobs;
+    auto& configFlags = registry->GeneralConfigs->BooleanFlags;
+    configFlags |= static_cast<std::int32_t>(Brivo::BOOLEANFLAGS::DisableMirroredBlocks);
+    engine::SceneObject* world = engine::SceneObject::Create("World");
+    level->Level = world->transform();
+    engine::SceneObject* emptyBlock = engine::SceneObject::Create("EmptyBlock");
+    emptyBlock->AddComponent<RoadBlock>();
+    level->BlockObjectTemplate = emptyBlock->transform();
+    auto t = PoolableTemplate();
+    // Coins come from the level's pools, which this fixture has none of.
+    t->LaneObjects.pop_back();
+    // An authored identifier: its name is longer than a string keeps in place.
+    t->BlockIdentifier = Brivo::BlockIdentifier::MINITO_000_A_Oth;
+    RoadBlock* b = Build(t, false, "Block");
+    ASSERT_LT(Activate(*b), 300);
+    const std::string built = LookOf(*b);
+    // The capture copies every line the lay writes: that would be counted with the lay.
+    log.Stop();
+    Varnel::JobQueue jobs;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const float z = level->zPosForNextBlock;
+        const std::int32_t number = level->ActivatedBlocksCounter + 1;
+        std::shared_ptr<Brivo::BlockPromise> promise;
+        long allocations = 0;
+        {
+            allocation_counter::CountedAllocations counted;
+            ASSERT_TRUE(Park(*b));
+            promise = Brivo::BlockPromise::Make(t);
+            LevelController_ActivateBlock::PositionBlock(*promise, Brivo::MovementDirection::Forward);
+            jobs.AddToQueue(Varnel::MakeJob<LevelController_InstantiateBlock>(promise, false), false);
+            LevelController_LoadAndActivateBlock::Update(jobs, 0, false, promise, false, Site::None, Brivo::MovementDirection::Forward);
+            for (int frame = 0; frame < 100 && !jobs.AllDone(); ++frame) jobs.Update(1.0f);
+            allocations = counted.Count();
+        }
+        ASSERT_TRUE(jobs.AllDone());
+        ASSERT_EQ(promise->roadBlock.Get(), b) << "the parked block is laid again";
+        if (round > 0) {
+            EXPECT_EQ(allocations, 0);
+        }
+        EXPECT_EQ(b->MyStatus, Brivo::ObjectStatus::Active);
+        EXPECT_EQ(b->transform()->parent(), world->transform());
+        EXPECT_EQ(b->transform()->localPosition().z, z);
+        EXPECT_EQ(b->gameObject()->name(), "Block_" + Brivo::Enums::ToString(t->BlockIdentifier) + "_" + std::to_string(number));
+        EXPECT_EQ(LookOf(*b), built);
+    }
+    engine::SceneObject::DestroyImmediate(b->gameObject());
 }
 
 TEST_F(Reuse, TheStoreStaysBoundedAndDestroysWhatItDropsOrTheLevelLeaves) {

@@ -4,6 +4,8 @@
 // created once and filled one instance per step.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/jobs/JobQueue.h"
 #include "core/pool/ObjectPool.h"
 #include "app/resources/ResLoadBase.h"
@@ -19,6 +21,7 @@ namespace {
 
 using namespace blocktest;
 using Brivo::CreateCollectablePool;
+using Brivo::KeptLoaders;
 using Brivo::LoadIndexedTemplates;
 using Brivo::MultiTemplateLoader;
 using Brivo::MultiTemplateLoaderInt32;
@@ -93,6 +96,43 @@ TEST_F(Loading, SlotsOfOneKeyShareOneLoadAndTheFirstCompletionFillsTheCache) {
     EXPECT_FALSE(next.resourceRequests[0] || next.resourceRequests[1]);
     EXPECT_EQ(next.ongoingLoads.Count(), 0);
     EXPECT_EQ(next.LoadDoneLanePart(0, 1, kSite), first);
+}
+
+// A loader given back by a finished job comes to the next one as if made anew for its count, in the
+// storage it had, and holds nothing of its last block.
+TEST_F(Loading, AKeptLoaderComesBackAsANewOneInItsOwnStorage) {
+    std::optional<MultiTemplateLoader> slot;
+    KeptLoaders<MultiTemplateLoader>::Take(slot, 3);
+    slot->LoadLanePart(0, 1, kSite);
+    slot->LoadLanePart(1, 1, kSite);
+    slot->LoadLanePart(2, 0, kSite);
+    FramesUntil([&] { return RequestsDone(*slot); });
+    ASSERT_TRUE(slot->LoadDoneLanePart(0, 1, kSite));
+    const auto* storage = slot->templates.data();
+    KeptLoaders<MultiTemplateLoader>::Give(slot);
+    EXPECT_FALSE(slot);
+
+    for (std::int32_t count : {2, 5}) {
+        SCOPED_TRACE(count);
+        KeptLoaders<MultiTemplateLoader>::Take(slot, count);
+        ASSERT_TRUE(slot);
+        if (count <= 3) {
+            EXPECT_EQ(slot->templates.data(), storage) << "the kept storage is used again";
+        }
+        EXPECT_EQ(slot->templates.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(slot->resourceRequests.size(), static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count; ++i) {
+            EXPECT_FALSE(slot->templates[static_cast<std::size_t>(i)]);
+            EXPECT_FALSE(slot->resourceRequests[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_EQ(slot->ongoingLoads.Count(), 0);
+        EXPECT_EQ(slot->ongoingLoads.Capacity(), count);
+        // Used as a new one: the cache written by the last block serves at once.
+        slot->LoadLanePart(0, 1, kSite);
+        EXPECT_TRUE(slot->templates[0]);
+        EXPECT_FALSE(slot->resourceRequests[0]);
+        KeptLoaders<MultiTemplateLoader>::Give(slot);
+    }
 }
 
 TEST_F(Loading, AFailedLoadIsCachedAsNothingAndTheSlotStaysEmpty) {
