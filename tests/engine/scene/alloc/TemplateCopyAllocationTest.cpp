@@ -5,12 +5,17 @@
 
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/loop/Loop.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -23,17 +28,18 @@ using engine::CapsuleCollider;
 using engine::SceneObject;
 using engine::SphereCollider;
 
-// One object of the tree: its place and the collider it carries, with every field off its default.
+// One object of the tree: its place and the component it carries, with every field off its default.
 struct Part {
     const char* name;
     int parent;  // index of an earlier part, -1 for the root
-    const char* collider;
+    const char* component;
 };
 constexpr Part kParts[] = {
     {"Barrier", -1, "BoxCollider"},
     {"Pickup", 0, "SphereCollider"},
     {"Post", 0, "CapsuleCollider"},
     {"Cap", 2, "BoxCollider"},
+    {"Sign", 0, "MeshRenderer"},
 };
 constexpr int kPartCount = static_cast<int>(std::size(kParts));
 
@@ -43,7 +49,8 @@ int ChildCount(int part) {
     return n;
 }
 
-void Shape(engine::Component* c, int part) {
+// `asCopied`: the values a copy ends up with, where they differ from the original's.
+void Shape(engine::Component* c, int part, bool asCopied) {
     const float k = 0.1f * static_cast<float>(part + 1);
     if (auto* box = dynamic_cast<BoxCollider*>(c)) {
         box->setCenter({k, -0.3f, 1e-7f});
@@ -59,12 +66,19 @@ void Shape(engine::Component* c, int part) {
         capsule->setHeight(2.7f);
         capsule->setDirection(2);
         capsule->setEnabled(false);
+    } else if (auto* renderer = dynamic_cast<engine::MeshRenderer*>(c)) {
+        // Two slots: a material made in code (no file to name) and an empty one, both empty in a copy.
+        if (asCopied)
+            renderer->sharedMaterials.resize(2);
+        else
+            renderer->sharedMaterials = {std::make_shared<engine::Material>(nullptr), nullptr};
+        renderer->sortingOrder = 3;
     }
 }
 
 // The tree made by hand, switched off as a copy is until it is placed, with the lists sized as a
 // copy sizes them.
-SceneObject* BuildByHand() {
+SceneObject* BuildByHand(bool asCopied) {
     SceneObject* made[kPartCount] = {};
     for (int i = 0; i < kPartCount; ++i) {
         const Part& p = kParts[i];
@@ -77,7 +91,7 @@ SceneObject* BuildByHand() {
         o->transform()->setLocalPosition({0.5f * static_cast<float>(i), 0.0f, 1.0f});
         o->ReserveComponents(2);
         o->transform()->ReserveChildren(static_cast<std::size_t>(ChildCount(i)));
-        Shape(o->AddComponent(p.collider), i);
+        Shape(o->AddComponent(p.component), i, asCopied);
         made[i] = o;
     }
     return made[0];
@@ -85,7 +99,10 @@ SceneObject* BuildByHand() {
 
 class TemplateCopyAllocation : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Loop::ResetForTests(); }
+    void SetUp() override {
+        engine::Loop::ResetForTests();
+        engine::RenderModule::Install();
+    }
     void TearDown() override {
         engine::SceneManager::ResetAll();
         engine::Frame::FlushDestroyed();
@@ -108,9 +125,9 @@ protected:
     }
 };
 
-TEST_F(TemplateCopyAllocation, ACopyOfCollidersTakesNoMoreThanTheTreeBuiltByHand) {
-    const SceneObject* original = BuildByHand();
-    const long byHand = Warmed(BuildByHand);
+TEST_F(TemplateCopyAllocation, ACopyOfCollidersAndRenderersTakesNoMoreThanTheTreeBuiltByHand) {
+    const SceneObject* original = BuildByHand(false);
+    const long byHand = Warmed([] { return BuildByHand(true); });
     const long copied = Warmed([original] { return SceneObject::Instantiate(*original); });
     EXPECT_EQ(copied, byHand) << "a copy allocates beyond the objects it holds";
 
@@ -130,6 +147,10 @@ TEST_F(TemplateCopyAllocation, ACopyOfCollidersTakesNoMoreThanTheTreeBuiltByHand
     ASSERT_TRUE(cap && originalCap);
     EXPECT_EQ(cap->size(), originalCap->size());
     EXPECT_EQ(cap->center(), originalCap->center());
+    const auto* sign = copy->transform()->GetChild(2)->gameObject()->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->sharedMaterials, (std::vector<std::shared_ptr<engine::Material>>{nullptr, nullptr}));
+    EXPECT_EQ(sign->sortingOrder, 3);
     EXPECT_FALSE(copy->activeSelf());
 }
 
