@@ -523,10 +523,6 @@ struct CopyLists {
 };
 thread_local CopyLists copyLists;
 
-// A live tree copied object by object and field by field, with the file form's result: the same
-// objects, components, values and references (inside ones to the copies, outside ones kept), but
-// nothing written out and parsed again. Fields without a copy function take the file form's way,
-// one field at a time.
 // The copy's root, still switched off, and the original's own flag for it.
 struct CopiedTree {
     Ref<SceneObject> root;
@@ -536,6 +532,10 @@ struct CopiedTree {
     }
 };
 
+// A live tree copied object by object and field by field, with the file form's result: the same
+// objects, components, values and references (inside ones to the copies, outside ones kept), but
+// nothing written out and parsed again. Fields without a copy function take the file form's way,
+// one field at a time.
 class TreeCopy final : public FieldCopyContext {
 public:
     explicit TreeCopy(const SceneObject& original) : original_(original) {
