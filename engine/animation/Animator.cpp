@@ -369,7 +369,15 @@ void RegisterAnimationComponents() {
                      for (const auto& [name, clip] : static_cast<const Animation&>(c).Clips())
                          out.push_back(detail::FieldCodec<std::shared_ptr<AnimationClip>>::Write(clip, ctx));
                      return out;
-                 }});
+                 }},
+                // As a read of the written list: each clip loaded again by its key, under its own name.
+                [](Component& to, const Component& from, const FieldCopyContext& ctx) {
+                    for (const auto& [name, clip] : static_cast<const Animation&>(from).Clips()) {
+                        std::shared_ptr<AnimationClip> copied;
+                        detail::FieldCodec<std::shared_ptr<AnimationClip>>::Copy(copied, clip, ctx);
+                        if (copied) static_cast<Animation&>(to).AddClip(copied, copied->name());
+                    }
+                });
 }
 
 }  // namespace engine

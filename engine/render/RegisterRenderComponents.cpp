@@ -38,8 +38,10 @@ std::shared_ptr<Material> MaterialSlot(const std::string& key) {
 // A copy's slots hold what a read of the written keys finds: the stored materials of those keys.
 void CopyMaterials(Component& to, const Component& from, const FieldCopyContext&) {
     auto& r = static_cast<Renderer&>(to);
+    const auto& slots = static_cast<const Renderer&>(from).sharedMaterials;
     r.sharedMaterials.clear();
-    for (const auto& m : static_cast<const Renderer&>(from).sharedMaterials)
+    r.sharedMaterials.reserve(slots.size());
+    for (const auto& m : slots)
         r.sharedMaterials.push_back(!m || m->key().empty() ? nullptr : MaterialSlot(m->key()));
 }
 

@@ -523,15 +523,22 @@ struct CopyLists {
 };
 thread_local CopyLists copyLists;
 
+// The copy's root, still switched off, and the original's own flag for it.
+struct CopiedTree {
+    Ref<SceneObject> root;
+    bool active = true;
+    void Activate() const {
+        if (SceneObject* r = root.Get()) r->SetActive(active);
+    }
+};
+
 // A live tree copied object by object and field by field, with the file form's result: the same
 // objects, components, values and references (inside ones to the copies, outside ones kept), but
 // nothing written out and parsed again. Fields without a copy function take the file form's way,
 // one field at a time.
 class TreeCopy final : public FieldCopyContext {
 public:
-    explicit TreeCopy(const SceneObject& original)
-        : original_(original), from_(PathBase::Root, true), to_(PathBase::Root, true) {
-        from_.roots.push_back(const_cast<SceneObject*>(&original));
+    explicit TreeCopy(const SceneObject& original) : original_(original) {
         if (!copyLists.inUse) {
             copyLists.inUse = true;
             lists_ = &copyLists;
@@ -545,14 +552,14 @@ public:
     TreeCopy(const TreeCopy&) = delete;
     TreeCopy& operator=(const TreeCopy&) = delete;
 
-    BuiltTrees Make(Scene* scene) {
-        BuiltTrees out;
+    CopiedTree Make(Scene* scene) {
+        CopiedTree out;
         try {
             SceneObject* root = SceneObject::Create(original_.name(), scene);
             root->SetActive(false);
-            to_.roots.push_back(root);
-            out.roots.emplace_back(root);
-            out.active.push_back(original_.activeSelf());
+            root_ = root;
+            out.root = root;
+            out.active = original_.activeSelf();
             CopyNode(original_, root, 0);
             std::sort(lists_->copies.begin(), lists_->copies.end());
             for (std::size_t i = 0; i < lists_->fixes.size(); ++i) {
@@ -568,8 +575,7 @@ public:
                 }
             }
         } catch (const std::exception& e) {
-            for (auto& r : out.roots)
-                if (r) SceneObject::DestroyImmediate(r.Get());
+            if (SceneObject* r = out.root.Get()) SceneObject::DestroyImmediate(r);
             if (dynamic_cast<const ContentError*>(&e)) throw;
             throw ContentError(Source() + ": " + e.what());
         }
@@ -590,22 +596,40 @@ public:
 
     // The file form's side, for fields without a copy function: paths written in the original's
     // tree, read in the copy's.
-    SceneObject* Resolve(const std::string& path) const override { return to_.Resolve(path); }
-    std::optional<std::string> PathOf(const SceneObject* object) const override { return from_.PathOf(object); }
+    SceneObject* Resolve(const std::string& path) const override { return To().Resolve(path); }
+    std::optional<std::string> PathOf(const SceneObject* object) const override { return From().PathOf(object); }
     void Defer(std::function<void()> fn) const override {
-        to_.where = Where(*current_.owner, current_.component, current_.field);
-        to_.deferred.clear();
-        to_.Defer(std::move(fn));
-        lists_->fixes.push_back({nullptr, nullptr, nullptr, 0, nullptr, 0, 0, std::move(to_.deferred.back())});
+        TreeContext& to = To();
+        to.where = Where(*current_.owner, current_.component, current_.field);
+        to.deferred.clear();
+        to.Defer(std::move(fn));
+        lists_->fixes.push_back({nullptr, nullptr, nullptr, 0, nullptr, 0, 0, std::move(to.deferred.back())});
     }
-    json WriteOutside(const Object* object) const override { return from_.WriteOutside(object); }
-    Object* ReadOutside(const json& j) const override { return from_.ReadOutside(j); }
+    json WriteOutside(const Object* object) const override { return From().WriteOutside(object); }
+    Object* ReadOutside(const json& j) const override { return From().ReadOutside(j); }
 
 private:
     struct Current {
         const SceneObject* owner = nullptr;
         std::size_t component = 0, field = 0;
     };
+
+    // The original's and the copy's trees as the file form sees them, made only for a field
+    // copied that way or for a message.
+    TreeContext& From() const {
+        if (!from_) {
+            from_.emplace(PathBase::Root, true);
+            from_->roots.push_back(const_cast<SceneObject*>(&original_));
+        }
+        return *from_;
+    }
+    TreeContext& To() const {
+        if (!to_) {
+            to_.emplace(PathBase::Root, true);
+            to_->roots.push_back(root_);
+        }
+        return *to_;
+    }
 
     std::string Source() const { return "copy of \"" + original_.name() + "\""; }
     std::string ObjectPath(const SceneObject& o) const {
@@ -648,7 +672,7 @@ private:
             if (&c == ft) continue;
             const ComponentTypeEntry* entry = ComponentRegistry::Find(std::type_index(typeid(c)));
             if (!entry)
-                throw ContentError("object \"" + DisplayPath(from_, from) + "\": a component of the unregistered type " +
+                throw ContentError("object \"" + DisplayPath(From(), from) + "\": a component of the unregistered type " +
                                    detail::TypeDisplayName(typeid(c)) + " cannot be written");
             Component* made = to->AddComponent(entry->name);  // the tree is off: no hook runs yet
             if (!made) Fail(Source(), ObjectPath(from), "component \"" + entry->name + "\" could not be created");
@@ -679,14 +703,14 @@ private:
     }
 
     const SceneObject& original_;
-    TreeContext from_;
-    mutable TreeContext to_;
+    SceneObject* root_ = nullptr;  // the copy's
+    mutable std::optional<TreeContext> from_, to_;
     CopyLists ownLists_;  // when a copy is made inside another one
     CopyLists* lists_ = &ownLists_;
     Current current_;
 };
 
-BuiltTrees CopyTree(const SceneObject& original, Transform* parent) { return TreeCopy(original).Make(SceneFor(parent)); }
+CopiedTree CopyTree(const SceneObject& original, Transform* parent) { return TreeCopy(original).Make(SceneFor(parent)); }
 }  // namespace
 
 SceneObject* TemplateFormat::CopyThroughFile(const SceneObject& original, Transform* parent) {
@@ -709,8 +733,8 @@ SceneObject* TemplateFormat::CopyThroughFile(const SceneObject& original, Transf
 
 SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
     try {
-        BuiltTrees t = CopyTree(original, parent);
-        Transform* tr = t.roots[0]->transform();
+        const CopiedTree t = CopyTree(original, parent);
+        Transform* tr = t.root->transform();
         const Transform* from = original.transform();
         if (!parent || worldPositionStays) {
             tr->setLocalPosition(from->position());
@@ -720,8 +744,8 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
             if (worldPositionStays) tr->setLocalScale(from->lossyScale());
             tr->SetParent(parent, worldPositionStays);
         }
-        TemplateFormat::Activate(t);
-        return t.roots[0].Get();
+        t.Activate();
+        return t.root.Get();
     } catch (const std::exception& e) {
         Log::Error(std::string("Instantiate: ") + e.what(), &original);
         return nullptr;
@@ -731,12 +755,12 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
 SceneObject* SceneObject::Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation,
                                       Transform* parent) {
     try {
-        BuiltTrees t = CopyTree(original, parent);
-        Transform* tr = t.roots[0]->transform();
+        const CopiedTree t = CopyTree(original, parent);
+        Transform* tr = t.root->transform();
         if (parent) tr->SetParent(parent, false);
         tr->SetPositionAndRotation(position, rotation);
-        TemplateFormat::Activate(t);
-        return t.roots[0].Get();
+        t.Activate();
+        return t.root.Get();
     } catch (const std::exception& e) {
         Log::Error(std::string("Instantiate: ") + e.what(), &original);
         return nullptr;

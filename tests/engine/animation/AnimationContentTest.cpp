@@ -1,8 +1,10 @@
 // Animation content as files: broken files fail with their key and the reason; the runner's shipped
 // controllers carry the parameters and clip lengths gameplay times itself by.
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/scene/TemplateFormat.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 
 namespace {
@@ -101,6 +103,26 @@ TEST_F(AnimationContent, ClipsReadAsAuthored) {
     ASSERT_EQ(clip->curves.size(), 1u);
     EXPECT_EQ(clip->curves[0].curve.keys()[1].inTangent, 1.45454545f);
     EXPECT_EQ(Load<engine::AnimationClip>("Clips/Run.anim")->name(), "Run");
+}
+
+TEST_F(AnimationContent, CopiedClipListsHoldWhatTheFileFormReadsBack) {
+    Write("Clips/Fly.anim", R"({"name": "CollectableFly_Straight", "length": 0.6875})");
+    engine::SceneObject* original = engine::SceneObject::Create("Player");
+    original->SetActive(false);
+    auto* animation = original->AddComponent<engine::Animation>();
+    // Kept under a name of its own, under its clip's name, and one made in code with no file to name.
+    animation->AddClip(Load<engine::AnimationClip>("Clips/Fly.anim"), "Flying");
+    animation->AddClip(Load<engine::AnimationClip>("Clips/Run.anim"), "Run");
+    animation->AddClip(std::make_shared<engine::AnimationClip>(), "Scratch");
+    engine::SceneObject* direct = engine::SceneObject::Instantiate(*original);
+    engine::SceneObject* viaFile = engine::TemplateFormat::CopyThroughFile(*original);
+    ASSERT_TRUE(direct && viaFile);
+    const auto& want = viaFile->GetComponent<engine::Animation>()->Clips();
+    const auto& got = direct->GetComponent<engine::Animation>()->Clips();
+    EXPECT_EQ(got, want);
+    ASSERT_EQ(got.size(), 2u) << "a clip with no file is not carried";
+    EXPECT_EQ(got.count("CollectableFly_Straight"), 1u) << "a carried clip is kept under its own name";
+    EXPECT_EQ(got.at("Run"), Load<engine::AnimationClip>("Clips/Run.anim"));
 }
 
 // The shipped pack, read from the real content folder.

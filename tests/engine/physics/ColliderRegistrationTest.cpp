@@ -1,5 +1,6 @@
 // Content authors colliders by type name and serialised fields; what is read must shape the
 // collider, what is written must rebuild the same one, and bad values must be refused whole.
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "PhysicsTestScene.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateFormat.h"
 
 namespace physics_test {
 namespace {
@@ -130,6 +132,69 @@ TEST_F(ColliderRegistration, BadValuesAreRefusedAndChangeNothing) {
     EXPECT_THROW(ReadFields(*capsule, json::parse(R"({"radius": null})")), std::invalid_argument);
     EXPECT_EQ(capsule->direction(), 1);
     EXPECT_EQ(capsule->radius(), 0.5f);
+}
+
+// A collider's state bit for bit: a copy must carry the file form's rounding, not merely a close value.
+struct ColliderBits {
+    bool enabled = false, trigger = false;
+    float center[3] = {}, extra[3] = {};
+    int direction = -1;
+};
+ColliderBits BitsOf(const engine::SceneObject& o) {
+    ColliderBits b;
+    const auto* c = o.GetComponent<Collider>();
+    if (!c) return b;
+    b.enabled = c->enabled();
+    b.trigger = c->isTrigger();
+    glm::vec3 center{0.0f}, extra{0.0f};
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
+        center = box->center();
+        extra = box->size();
+    } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(c)) {
+        center = sphere->center();
+        extra = {sphere->radius(), 0.0f, 0.0f};
+    } else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(c)) {
+        center = capsule->center();
+        extra = {capsule->radius(), capsule->height(), 0.0f};
+        b.direction = capsule->direction();
+    }
+    std::memcpy(b.center, &center[0], sizeof b.center);
+    std::memcpy(b.extra, &extra[0], sizeof b.extra);
+    return b;
+}
+bool SameBits(const ColliderBits& a, const ColliderBits& b) {
+    return a.enabled == b.enabled && a.trigger == b.trigger && a.direction == b.direction &&
+           std::memcmp(a.center, b.center, sizeof a.center) == 0 && std::memcmp(a.extra, b.extra, sizeof a.extra) == 0;
+}
+
+TEST_F(ColliderRegistration, CopiesHoldWhatTheFileFormReadsBack) {
+    struct Case {
+        const char* what;
+        ColliderSetup setup;
+        bool trigger, enabled;
+    };
+    const Case cases[] = {
+        {"box with decimals", {.shape = Shape::Box, .center = {0.1f, -3.25f, 1e-7f}, .size = {0.6f, 2.0f, 1.0f / 3.0f}}, false, true},
+        {"box, far and tiny", {.shape = Shape::Box, .center = {1e30f, -1e-40f, 123456.789f}, .size = {16777217.0f, 0.3f, 7.0f}}, true, false},
+        {"sphere", {.shape = Shape::Sphere, .center = {0.0f, 0.7f, -0.01f}, .radius = 0.45f}, true, true},
+        {"capsule along z", {.shape = Shape::Capsule, .center = {0.2f, 0.0f, -1.1f}, .radius = 0.35f, .height = 2.7f, .direction = 2}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Collider* collider = MakeCollider(c.setup, "Original");
+        collider->setIsTrigger(c.trigger);
+        collider->setEnabled(c.enabled);
+        const engine::SceneObject& original = *collider->gameObject();
+        engine::SceneObject* direct = engine::SceneObject::Instantiate(original);
+        engine::SceneObject* viaFile = engine::TemplateFormat::CopyThroughFile(original);
+        ASSERT_TRUE(direct && viaFile);
+        const ColliderBits want = BitsOf(*viaFile), got = BitsOf(*direct);
+        EXPECT_TRUE(SameBits(got, want));
+        EXPECT_EQ(got.enabled, c.enabled);
+        EXPECT_EQ(got.trigger, c.trigger);
+        EXPECT_EQ(WriteFields(*direct->GetComponent<Collider>()), WriteFields(*collider));
+        for (engine::SceneObject* o : {direct, viaFile, collider->gameObject()}) engine::SceneObject::DestroyImmediate(o);
+    }
 }
 
 }  // namespace
