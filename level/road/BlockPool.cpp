@@ -23,10 +23,26 @@ const std::size_t BlockPool::kPerTemplate = 2;
 const std::size_t BlockPool::kTotal = 128;
 
 bool BlockPool::Poolable(const BlockGroupSO::BlockTemplate& t) {
-    if (t.TransitionBlock || t.IsJunction()) return false;
-    if (t.BlockType != Enums::BlockType::Default && t.BlockType != Enums::BlockType::Corridor && t.BlockType != Enums::BlockType::Plug &&
-        t.BlockType != Enums::BlockType::StartingBlock)
-        return false;
+    using Enums::BlockType;
+    switch (t.BlockType) {
+        case BlockType::Default:
+        case BlockType::Corridor:
+        case BlockType::Plug:
+        case BlockType::StartingBlock:
+        // What makes these differ from a plain block is all in their template (target sites, triggers,
+        // slopes) or done again at every activation (the hold of the block generation, the route a
+        // junction opens); a turn moves and turns the block as a whole, which the next use places anew.
+        case BlockType::SiteEntrance:
+        case BlockType::LowLaneEntrance:
+        case BlockType::HighLaneEntrance:
+        case BlockType::Junction_Left:
+        case BlockType::Junction_Right:
+        case BlockType::Junction_LeftAndRight: break;
+        // A teleport's portal gets its wormhole after the block is built, and the teleport takes it
+        // away; a stunt area's trigger loads the scooter onto itself once, when it first starts.
+        // Checkpoints and ending blocks are seldom laid and are built anew.
+        default: return false;
+    }
     for (const auto& r : t.LaneObjects) {
         // The children of a curved group are placed by the block's speed: built once, they would
         // keep the curve of the first use.

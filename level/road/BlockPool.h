@@ -4,9 +4,10 @@
 // (lane objects hit, flown off, switched off, moved; colliders off; animators part way) is put back
 // as it was when the block was first built and combined. The next block of the same template and
 // mirroring is this one again: the building jobs only replay the draws and set-up a new block would
-// make, and the combined meshes are kept. Plain level blocks and starting blocks only: junctions,
-// entrances and blocks whose look depends on the speed are destroyed as before. A junction's turn
-// moves and turns the blocks of its route as wholes, which the next use places anew.
+// make, and the combined meshes are kept. Plain level blocks, starting blocks, site and lane
+// entrances and junctions: a junction's turn moves and turns the blocks of its route as wholes,
+// which the next use places anew. Teleports, stunt areas, checkpoints, ending blocks and blocks
+// whose look depends on the speed are destroyed as before.
 //
 // A bounded store: a few blocks per template, a fixed number in all; the block parked longest ago
 // is destroyed to make room (handed to the level's teardown when it has one, so that a burst of

@@ -440,11 +440,33 @@ TEST_F(Reuse, AParkedBlockComesBackAsItWasBuilt) {
          }},
         {"an obstacle taken out of the block", [](RoadBlock& b) { Object(b, 0)->transform()->SetParent(nullptr, true); }},
         {"the lane objects reordered", [](RoadBlock& b) { b.LaneObjectsHolder->GetChild(0)->SetAsLastSibling(); }},
+        {"turned with its junction and made the road ahead",
+         [](RoadBlock& b) {
+             b.transform()->setLocalEulerAngles({0, 90, 0});
+             b.transform()->setLocalPosition({-12, 0, 40});
+             b.AlternativeRoute = true;
+             b.SetAsDefaultRoute();
+         }},
     };
-    const auto t = PoolableTemplate();
-    for (const Case& c : cases) {
-        for (bool mirrored : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (mirrored ? ", mirrored" : ""));
+    struct Kind {
+        const char* what;
+        Brivo::Enums::BlockType type;
+        bool transition;
+        bool mirrored;
+    };
+    using BT = Brivo::Enums::BlockType;
+    const Kind kinds[] = {
+        {"plain", BT::Default, false, false},         {"mirrored", BT::Default, false, true},
+        {"site entrance", BT::SiteEntrance, true, false}, {"ramp down", BT::LowLaneEntrance, true, false},
+        {"ramp up", BT::HighLaneEntrance, true, false},  {"junction", BT::Junction_LeftAndRight, true, false},
+    };
+    for (const Kind& kind : kinds) {
+        auto t = PoolableTemplate();
+        t->BlockType = kind.type;
+        t->TransitionBlock = kind.transition;
+        const bool mirrored = kind.mirrored;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + kind.what);
             RoadBlock* b = Build(t, mirrored, "Block");
             ASSERT_LT(Activate(*b), 300);
             const std::string built = LookOf(*b);
@@ -476,13 +498,30 @@ TEST_F(Reuse, OnlyBlocksThatCanComeBackAsBuiltAreParked) {
         bool parked;
     };
     const auto none = [](auto&) {};
+    using BT = Brivo::Enums::BlockType;
+    const auto Kind = [](BT type, bool transition) {
+        return [type, transition](BlockGroupSO::BlockTemplate& t) {
+            t.BlockType = type;
+            t.TransitionBlock = transition;
+        };
+    };
     const Case cases[] = {
         {"a plain block", none, none, true},
         {"a row whose curve follows the speed", [this](BlockGroupSO::BlockTemplate& t) { t.LaneObjects = Template()->LaneObjects; }, none,
          false},
-        {"a transition block", [](BlockGroupSO::BlockTemplate& t) { t.TransitionBlock = true; }, none, false},
-        {"a starting block", [](BlockGroupSO::BlockTemplate& t) { t.BlockType = Brivo::Enums::BlockType::StartingBlock; }, none, true},
-        {"a junction", [](BlockGroupSO::BlockTemplate& t) { t.BlockType = Brivo::Enums::BlockType::Junction_Right; }, none, false},
+        {"a starting block", Kind(BT::StartingBlock, false), none, true},
+        {"a corridor", Kind(BT::Corridor, false), none, true},
+        {"a plug", Kind(BT::Plug, false), none, true},
+        {"a site entrance", Kind(BT::SiteEntrance, true), none, true},
+        {"a ramp down to another site", Kind(BT::LowLaneEntrance, true), none, true},
+        {"a ramp up to another site", Kind(BT::HighLaneEntrance, true), none, true},
+        {"a junction to the right", Kind(BT::Junction_Right, true), none, true},
+        {"a junction to the left", Kind(BT::Junction_Left, true), none, true},
+        {"a junction both ways", Kind(BT::Junction_LeftAndRight, true), none, true},
+        {"a teleport, whose portal the teleport strips", Kind(BT::TeleportTransition, true), none, false},
+        {"a stunt area, whose trigger loads the scooter once", Kind(BT::Stunt, false), none, false},
+        {"a checkpoint", Kind(BT::FreeRunCheckpoint, false), none, false},
+        {"an ending block", Kind(BT::EndingBlock, false), none, false},
         {"a block a junction turn left behind", none, [](RoadBlock& b) { b.MyStatus = Brivo::ObjectStatus::ToBeDestoyed; }, true},
         {"a block still combining", none, [](RoadBlock& b) { b.CombineOngoing = true; }, false},
         {"a block that lost one of its obstacles",
@@ -505,21 +544,27 @@ TEST_F(Reuse, OnlyBlocksThatCanComeBackAsBuiltAreParked) {
 // (lanes, props, lane objects and group children set up as new), takes no heap once the block has
 // been round once: the store, the block's lists and its names reuse their storage.
 TEST_F(Reuse, ParkingAndLayingAgainTakeNoHeapOnceWarm) {
+    using BT = Brivo::Enums::BlockType;
     struct Case {
         const char* what;
-        Brivo::Enums::BlockType type;
+        BT type;
+        bool transition;
         bool mirrored;
     };
     const Case cases[] = {
-        {"a plain block", Brivo::Enums::BlockType::Default, false},
-        {"a mirrored block", Brivo::Enums::BlockType::Default, true},
-        {"a starting block", Brivo::Enums::BlockType::StartingBlock, false},
+        {"a plain block", BT::Default, false, false},
+        {"a mirrored block", BT::Default, false, true},
+        {"a starting block", BT::StartingBlock, false, false},
+        {"a site entrance", BT::SiteEntrance, true, false},
+        {"a ramp to another site", BT::LowLaneEntrance, true, false},
+        {"a junction", BT::Junction_LeftAndRight, true, false},
     };
     using namespace Brivo::JobQueueJobs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto t = PoolableTemplate();
         t->BlockType = c.type;
+        t->TransitionBlock = c.transition;
         RoadBlock* b = Build(t, c.mirrored, "Block");
         ASSERT_LT(Activate(*b), 300);
         const std::string built = LookOf(*b);

@@ -1,6 +1,6 @@
 // Promises and road blocks: when a promise counts as activated, its length, junction routes and
-// their states, a road block's name and status from its promise, what its destruction clears, and
-// how its collectables go back to their pools (and only those) when it is left.
+// their states, a road block's name and status from its promise, what its destruction or parking
+// clears, and how its collectables go back to their pools (and only those) when it is left.
 #include <gtest/gtest.h>
 
 #include "core/pool/ObjectPool.h"
@@ -152,6 +152,51 @@ TEST_F(Road, DestroyingABlockUnbindsItsPromiseAndFreesPlainTemplates) {
         EXPECT_TRUE(promise->MyJunctionRoot.expired());
         EXPECT_EQ(t->DontPool, c.stillDontPool);
         EXPECT_FALSE(combinedRef);
+    }
+}
+
+// A junction or entrance left behind is parked: it lets go of its promise and the routes its junction
+// opened, as a destroyed block does, so its next use opens routes of its own; a transition stays out
+// of the fallback choice; and it is laid again, named and bound anew.
+TEST_F(Road, AParkedJunctionOrEntranceLetsGoOfItsRoadAndIsBoundAnew) {
+    struct Case {
+        const char* name;
+        BlockType type;
+        std::vector<MovementDirection> routes;
+    };
+    for (const Case& c : {Case{"junction to the right", BlockType::Junction_Right, {MovementDirection::Right}},
+                          Case{"junction both ways", BlockType::Junction_LeftAndRight, {MovementDirection::Left, MovementDirection::Right}},
+                          Case{"site entrance", BlockType::SiteEntrance, {}}, Case{"ramp down", BlockType::LowLaneEntrance, {}}}) {
+        SCOPED_TRACE(c.name);
+        auto t = MakeTemplate(c.type);
+        t->TransitionBlock = true;
+        t->DontPool = true;
+        auto promise = std::make_shared<BlockPromise>(t);
+        if (!c.routes.empty()) promise->ReserveJunction(c.routes);
+        RoadBlock* block = MakeBlock(promise);
+        block->AlternativeRoute = true;
+        engine::SceneObject::Create("Lane piece")->transform()->SetParent(block->transform(), false);
+        block->BuiltState.Capture(*block->transform());
+        block->MyStatus = ObjectStatus::Active;
+        block->gameObject()->SetActive(false);
+
+        ASSERT_TRUE(level->ParkedBlocks.Park(*block));
+        EXPECT_EQ(block->MyStatus, ObjectStatus::Pooled);
+        EXPECT_FALSE(block->MyBlockPromise);
+        EXPECT_FALSE(block->AlternativeRoute);
+        EXPECT_FALSE(promise->roadBlock);
+        EXPECT_FALSE(promise->MyJunction);
+        EXPECT_TRUE(promise->MyJunctionRoot.expired());
+        EXPECT_TRUE(t->DontPool);
+
+        ASSERT_EQ(level->ParkedBlocks.Take(*t, false), block);
+        auto next = std::make_shared<BlockPromise>(t);
+        next->roadBlock = block;
+        block->SetData(next);
+        EXPECT_EQ(block->MyBlockPromise, next);
+        EXPECT_EQ(block->MyStatus, ObjectStatus::Ready);
+        EXPECT_EQ(block->gameObject()->name(), "Block_MINITO_002_A_Emp_" + std::to_string(level->ActivatedBlocksCounter));
+        engine::SceneObject::DestroyImmediate(block->gameObject());
     }
 }
 
