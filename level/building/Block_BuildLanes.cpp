@@ -30,7 +30,7 @@ std::int8_t SlotOf(std::vector<std::int32_t>& list, std::int32_t value) {
 
 void DestroyChildren(engine::Transform* holder) {
     if (!holder) return;
-    const std::vector<engine::Transform*> children = holder->children();
+    const engine::ChildList children = holder->children();
     for (engine::Transform* c : children) engine::SceneObject::DestroyImmediate(c->gameObject());
 }
 
