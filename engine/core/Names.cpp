@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 #include <new>
 
 #include "engine/core/AsanPoison.h"
@@ -35,9 +34,8 @@ std::uint64_t Mix(std::uint64_t h, std::string_view part) {
 
 bool Same(const std::string& text, std::string_view a, std::string_view b, std::string_view c) {
     if (text.size() != a.size() + b.size() + c.size()) return false;
-    const char* p = text.data();
-    return std::memcmp(p, a.data(), a.size()) == 0 && std::memcmp(p + a.size(), b.data(), b.size()) == 0 &&
-           std::memcmp(p + a.size() + b.size(), c.data(), c.size()) == 0;
+    const std::string_view all(text);
+    return all.substr(0, a.size()) == a && all.substr(a.size(), b.size()) == b && all.substr(a.size() + b.size()) == c;
 }
 
 std::size_t ClassOfRoom(std::size_t capacity) {
@@ -52,6 +50,7 @@ bool OwnBuffer(const Entry* e) {
 
 // Everything but the link, and the text's own storage.
 void Poison(Entry* e) {
+    e->storage = e->text.data();
     if (OwnBuffer(e)) BRIVO_POISON(e->text.data(), e->text.capacity() + 1);
     BRIVO_POISON(&e->text, sizeof(Entry) - offsetof(Entry, text));
 }
@@ -85,7 +84,7 @@ Entry* Fresh(std::size_t length) {
             --table.kept;
             return e;
         }
-    auto* e = new Entry{nullptr, {}, 0, 0};
+    auto* e = new Entry{nullptr, nullptr, {}, 0, 0};
     // Room rounded up to its class, so the entry serves any name of that class once let go.
     if (length > e->text.capacity()) e->text.reserve((std::size_t{1} << want) - 1);
     return e;

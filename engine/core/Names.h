@@ -13,6 +13,8 @@ namespace engine::names {
 
 struct Entry {
     Entry* next;  // the next entry of its bucket while held, of its free list while let go
+    // While let go: the text's storage, which the leak checker does not look for under poison.
+    const void* storage;
     std::string text;
     std::uint64_t hash;
     std::uint32_t holders;
