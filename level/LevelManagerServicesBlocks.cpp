@@ -27,7 +27,7 @@ void LevelManager::ClearBonusLevel() {
     if (!bonus) return;
     bonus->gameObject()->SetActive(false);
     // Destroying detaches: walk a copy.
-    const std::vector<engine::Transform*> children = bonus->children();
+    const engine::ChildList children = bonus->children();
     for (engine::Transform* child : children) {
         if (RoadBlock* block = child->gameObject()->GetComponent<RoadBlock>()) block->ReturnCollectablesToPool(false);
         engine::SceneObject::Destroy(child->gameObject());

@@ -41,7 +41,7 @@ void TransformExtensions::SetLocalZ(engine::Transform& transform, float z) {
 }
 
 void TransformExtensions::DestroyAllChildren(engine::Transform& transform) {
-    const std::vector<engine::Transform*> children = transform.children();
+    const engine::ChildList children = transform.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         engine::Ref<engine::Transform> child(*it);
         if (child) engine::SceneObject::DestroyImmediate(child->gameObject());
@@ -49,7 +49,7 @@ void TransformExtensions::DestroyAllChildren(engine::Transform& transform) {
 }
 
 std::vector<engine::Transform*> TransformExtensions::GetAllChildren(const engine::Transform& transform) {
-    return transform.children();
+    return {transform.children().begin(), transform.children().end()};
 }
 
 engine::Transform* TransformExtensions::FindDeep(engine::Transform& transform, std::string_view name) {

@@ -17,17 +17,26 @@ HandleTable& Table() {
 
 }  // namespace
 
-Object::Object() : Object(std::string()) {}
+Object::Object() : Object(std::string_view()) {}
 
-Object::Object(std::string name) : name_(std::move(name)) {
+Object::Object(std::string_view name) {
     HandleTable& t = Table();
-    id_ = t.nextId++;
     const SlotHandle h = t.slots.Insert(this);
+    try {
+        name_ = names::Hold(name);
+    } catch (...) {
+        t.slots.Remove(h);
+        throw;
+    }
+    id_ = t.nextId++;
     slot_ = h.slot;
     generation_ = h.generation;
 }
 
-Object::~Object() { Table().slots.Remove({slot_, generation_}); }
+Object::~Object() {
+    Table().slots.Remove({slot_, generation_});
+    names::Release(name_);
+}
 
 std::size_t Object::LiveCount() { return Table().slots.Count(); }
 

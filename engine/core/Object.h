@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Names.h"
+
 namespace engine {
 
 using InstanceId = std::int32_t;
@@ -13,19 +15,20 @@ using InstanceId = std::int32_t;
 class Object {
 public:
     Object();
-    explicit Object(std::string name);
+    explicit Object(std::string_view name);
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     InstanceId GetInstanceID() const { return id_; }
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
-    // The name written from its parts into the storage the name already has.
+    // Objects of one name share its text (Names.h): a renamed object leaves the others as they were.
+    const std::string& name() const { return names::Text(name_); }
+    void setName(std::string_view name) { setNameParts(name, {}); }
+    // The name made of its parts one after another, without building it first.
     void setNameParts(std::string_view a, std::string_view b, std::string_view c = {}) {
-        name_.assign(a);
-        name_.append(b);
-        name_.append(c);
+        names::Entry* next = names::Hold(a, b, c);
+        names::Release(name_);
+        name_ = next;
     }
 
     // Slot and generation of this object in the handle table (used by Ref).
@@ -39,7 +42,7 @@ private:
     InstanceId id_;
     std::uint32_t slot_;
     std::uint32_t generation_;
-    std::string name_;
+    names::Entry* name_ = nullptr;
 };
 
 namespace detail {

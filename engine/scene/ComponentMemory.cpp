@@ -39,14 +39,15 @@ struct Slabs {
     std::size_t inUse = 0;
     std::size_t bytes = 0;
 };
-constinit Slabs slabs;
+constinit Slabs componentSlabs;
+constinit Slabs listSlabs;
 
 bool InSlabs(std::size_t size, std::size_t alignment) {
     return size != 0 && size <= ComponentMemory::kLargest && size % kGrain == 0 &&
            alignment <= ComponentMemory::kSlabAlignment;
 }
 
-void NewSlab(SizeClass& sc, std::size_t size) {
+void NewSlab(Slabs& slabs, SizeClass& sc, std::size_t size) {
     std::size_t count = (kSlabTarget - ComponentMemory::kSlabAlignment) / size;
     if (count < kFewestSlots) count = kFewestSlots;
     const std::size_t bytes = ComponentMemory::kSlabAlignment + count * size;
@@ -58,9 +59,7 @@ void NewSlab(SizeClass& sc, std::size_t size) {
     BRIVO_POISON(sc.next, count * size);
 }
 
-}  // namespace
-
-void* ComponentMemory::Take(std::size_t size, std::size_t alignment) {
+void* TakeFrom(Slabs& slabs, std::size_t size, std::size_t alignment) {
     if (!InSlabs(size, alignment)) return ::operator new(size, std::align_val_t(alignment));
     SizeClass& sc = slabs.sizes[size / kGrain];
     void* slot;
@@ -69,7 +68,7 @@ void* ComponentMemory::Take(std::size_t size, std::size_t alignment) {
         sc.free = f->next;
         slot = f;
     } else {
-        if (sc.next == sc.end) NewSlab(sc, size);
+        if (sc.next == sc.end) NewSlab(slabs, sc, size);
         slot = sc.next;
         sc.next += size;
         BRIVO_UNPOISON(slot, size);
@@ -78,7 +77,7 @@ void* ComponentMemory::Take(std::size_t size, std::size_t alignment) {
     return slot;
 }
 
-void ComponentMemory::Give(void* slot, std::size_t size, std::size_t alignment) noexcept {
+void GiveTo(Slabs& slabs, void* slot, std::size_t size, std::size_t alignment) noexcept {
     if (!slot) return;
     if (!InSlabs(size, alignment)) {
         ::operator delete(slot, size, std::align_val_t(alignment));
@@ -90,7 +89,19 @@ void ComponentMemory::Give(void* slot, std::size_t size, std::size_t alignment) 
     BRIVO_POISON(slot, size);
 }
 
-std::size_t ComponentMemory::SlotsInUse() { return slabs.inUse; }
-std::size_t ComponentMemory::SlabBytes() { return slabs.bytes; }
+}  // namespace
+
+void* ComponentMemory::Take(std::size_t size, std::size_t alignment) { return TakeFrom(componentSlabs, size, alignment); }
+void ComponentMemory::Give(void* slot, std::size_t size, std::size_t alignment) noexcept {
+    GiveTo(componentSlabs, slot, size, alignment);
+}
+void* ComponentMemory::TakeList(std::size_t size, std::size_t alignment) { return TakeFrom(listSlabs, size, alignment); }
+void ComponentMemory::GiveList(void* slot, std::size_t size, std::size_t alignment) noexcept {
+    GiveTo(listSlabs, slot, size, alignment);
+}
+
+std::size_t ComponentMemory::SlotsInUse() { return componentSlabs.inUse; }
+std::size_t ComponentMemory::ListSlotsInUse() { return listSlabs.inUse; }
+std::size_t ComponentMemory::SlabBytes() { return componentSlabs.bytes + listSlabs.bytes; }
 
 }  // namespace engine

@@ -71,7 +71,7 @@ struct DestroyLists {
 };
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
+SceneObject::SceneObject(std::string_view name) : Object(name) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
     t->typeId_ = TypeIdOf<Transform>();
@@ -87,9 +87,9 @@ SceneObject::~SceneObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-SceneObject* SceneObject::Create(std::string name, Scene* scene) {
+SceneObject* SceneObject::Create(std::string_view name, Scene* scene) {
     if (!scene) scene = SceneManager::GetActiveScene();
-    auto o = std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
+    auto o = std::unique_ptr<SceneObject>(new SceneObject(name));
     SceneObject* raw = o.get();
     scene->Adopt(std::move(o));
     return raw;

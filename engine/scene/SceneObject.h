@@ -37,10 +37,14 @@ T* ComponentAs(Component* c, TypeId want) {
 }
 }  // namespace detail
 
+// An object's components, the transform first, in the list slabs (ComponentMemory.h).
+using ComponentList = std::vector<std::unique_ptr<Component>, ListAllocator<std::unique_ptr<Component>>>;
+
 class SceneObject : public Object {
 public:
     // Creates an object in the active scene (or the given one), active, at the origin.
-    static SceneObject* Create(std::string name = "GameObject", Scene* scene = nullptr);
+    // A name another object has is shared with it (Names.h), not copied.
+    static SceneObject* Create(std::string_view name = "GameObject", Scene* scene = nullptr);
     ~SceneObject() override;
 
     // Objects come from the components' slabs (ComponentMemory.h): a block's objects are made
@@ -110,7 +114,7 @@ public:
     // stays good until then, whatever moves around it (activation, parents, enabling).
     std::uint32_t componentsStamp() const { return componentsStamp_; }
     Component* GetComponent(std::string_view typeName) const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     std::size_t IndexOf(const Component* c) const;
 
     // Self first, then parents; inactive objects are skipped unless asked for.
@@ -156,7 +160,7 @@ private:
     friend class Transform;
     friend class Component;
     friend class Frame;
-    explicit SceneObject(std::string name);
+    explicit SceneObject(std::string_view name);
     void Attach(std::unique_ptr<Component> c, TypeId type);
     void MarkDestroying();
     void SetSceneRecursive(Scene* scene);
@@ -168,7 +172,7 @@ private:
     bool destroying_ = false;
     int layer_ = 0;
     std::string tag_ = "Untagged";
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     std::uint32_t componentsStamp_ = 0;
     inline static std::uint64_t structureStamp_ = 0;
 };

@@ -18,6 +18,10 @@
 
 namespace engine {
 
+class Transform;
+// A transform's children in order, in the list slabs (ComponentMemory.h).
+using ChildList = std::vector<Transform*, ListAllocator<Transform*>>;
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -60,7 +64,7 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const { return children_.size(); }
     Transform* GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
-    const std::vector<Transform*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     // Room for `count` children, for a tree built whose size is known.
     void ReserveChildren(std::size_t count) { children_.reserve(count); }
     std::size_t GetSiblingIndex() const;
@@ -113,7 +117,7 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
 };
 
 }  // namespace engine

@@ -65,7 +65,7 @@ std::shared_ptr<const SiteTemplate> SiteOf(Enums::Site site) {
 
 void DestroyChildren(engine::Transform* holder) {
     if (!holder) return;
-    const std::vector<engine::Transform*> children = holder->children();
+    const engine::ChildList children = holder->children();
     for (engine::Transform* c : children) engine::SceneObject::DestroyImmediate(c->gameObject());
 }
 

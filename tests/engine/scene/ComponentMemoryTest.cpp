@@ -56,7 +56,12 @@ public:
         if (onUpdate) onUpdate(*this);
     }
     void LateUpdate() override { gCalls->push_back(name + ".LateUpdate"); }
+    // Room that sets its size apart from the other kinds here, which share slabs by size.
+    unsigned char spare[8]{};
 };
+static_assert(sizeof(Walker) != sizeof(Small) && sizeof(Walker) != sizeof(Medium) && sizeof(Walker) != sizeof(Odd) &&
+              sizeof(Walker) != sizeof(Wide) && sizeof(Walker) != sizeof(WideAndLarge) &&
+              sizeof(Walker) != sizeof(SceneObject));
 
 class ComponentMemoryFixture : public ::testing::Test {
 protected:
@@ -191,7 +196,8 @@ TEST_F(ComponentMemoryFixture, ThousandsOfMixedSizesStayAlignedApartAndUnwritten
 }
 
 TEST_F(ComponentMemoryFixture, ComponentsOfOneSizeMadeInARowLieSideBySideBetweenTheirObjects) {
-    // Memory goes by size: a type as large as a transform would share its slabs.
+    // Memory goes by size: a type as large as a transform, or as one the tests before let go of,
+    // would share its slabs.
     static_assert(sizeof(Walker) != sizeof(engine::Transform));
     std::vector<Walker*> walkers;
     for (int i = 0; i < 64; ++i) walkers.push_back(MakeWalker(SceneObject::Create("o"), "w"));
