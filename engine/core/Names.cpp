@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <functional>
 #include <new>
 
 #include "engine/core/AsanPoison.h"
@@ -90,39 +91,87 @@ Entry* Fresh(std::size_t length) {
     return e;
 }
 
-}  // namespace
-
-Entry* Hold(std::string_view a, std::string_view b, std::string_view c) {
-    if (a.empty() && b.empty() && c.empty()) return nullptr;
-    const std::uint64_t hash = Mix(Mix(Mix(0xcbf29ce484222325ull, a), b), c);
-    if (table.bucketCount) {
-        for (Entry* e = table.buckets[hash & (table.bucketCount - 1)]; e; e = e->next)
-            if (e->hash == hash && Same(e->text, a, b, c)) {
-                ++e->holders;
-                return e;
-            }
-    }
-    if (table.held >= table.bucketCount) Grow();
-    Entry* e = Fresh(a.size() + b.size() + c.size());
-    e->text.assign(a);
-    e->text.append(b);
-    e->text.append(c);
-    e->hash = hash;
-    e->holders = 1;
-    Entry*& head = table.buckets[hash & (table.bucketCount - 1)];
-    e->next = head;
-    head = e;
-    ++table.held;
-    return e;
+std::uint64_t HashOf(std::string_view a, std::string_view b, std::string_view c) {
+    return Mix(Mix(Mix(0xcbf29ce484222325ull, a), b), c);
 }
 
-void Release(Entry* entry) noexcept {
-    if (!entry || --entry->holders != 0) return;
+Entry* Find(std::uint64_t hash, std::string_view a, std::string_view b, std::string_view c) {
+    if (!table.bucketCount) return nullptr;
+    for (Entry* e = table.buckets[hash & (table.bucketCount - 1)]; e; e = e->next)
+        if (e->hash == hash && Same(e->text, a, b, c)) return e;
+    return nullptr;
+}
+
+void Link(Entry* e) {
+    Entry*& head = table.buckets[e->hash & (table.bucketCount - 1)];
+    e->next = head;
+    head = e;
+}
+
+void Unlink(Entry* entry) {
     for (Entry** at = &table.buckets[entry->hash & (table.bucketCount - 1)]; *at; at = &(*at)->next)
         if (*at == entry) {
             *at = entry->next;
             break;
         }
+}
+
+void Write(Entry* e, std::uint64_t hash, std::string_view a, std::string_view b, std::string_view c) {
+    e->text.assign(a);
+    e->text.append(b);
+    e->text.append(c);
+    e->hash = hash;
+}
+
+bool Within(std::string_view part, const std::string& text) {
+    const std::less<const char*> before;
+    return !part.empty() && !before(part.data(), text.data()) && before(part.data(), text.data() + text.size());
+}
+
+}  // namespace
+
+Entry* Hold(std::string_view a, std::string_view b, std::string_view c) {
+    if (a.empty() && b.empty() && c.empty()) return nullptr;
+    const std::uint64_t hash = HashOf(a, b, c);
+    if (Entry* e = Find(hash, a, b, c)) {
+        ++e->holders;
+        return e;
+    }
+    if (table.held >= table.bucketCount) Grow();
+    Entry* e = Fresh(a.size() + b.size() + c.size());
+    Write(e, hash, a, b, c);
+    e->holders = 1;
+    Link(e);
+    ++table.held;
+    return e;
+}
+
+Entry* Rename(Entry* held, std::string_view a, std::string_view b, std::string_view c) {
+    // A text nobody else holds is written over in place when it fits, as a name of one's own is.
+    if (held && held->holders == 1 && !(a.empty() && b.empty() && c.empty()) &&
+        a.size() + b.size() + c.size() <= held->text.capacity() && !Within(a, held->text) &&
+        !Within(b, held->text) && !Within(c, held->text)) {
+        const std::uint64_t hash = HashOf(a, b, c);
+        if (Entry* e = Find(hash, a, b, c)) {
+            if (e != held) {
+                ++e->holders;
+                Release(held);
+            }
+            return e;
+        }
+        Unlink(held);
+        Write(held, hash, a, b, c);
+        Link(held);
+        return held;
+    }
+    Entry* next = Hold(a, b, c);
+    Release(held);
+    return next;
+}
+
+void Release(Entry* entry) noexcept {
+    if (!entry || --entry->holders != 0) return;
+    Unlink(entry);
     --table.held;
     Entry*& head = table.free[ClassOfRoom(entry->text.capacity())];
     entry->next = head;

@@ -24,6 +24,9 @@ struct Entry {
 // the empty text, which every object without a name shares.
 Entry* Hold(std::string_view a, std::string_view b = {}, std::string_view c = {});
 void Release(Entry* entry) noexcept;
+// The entry of the new text for an object that held `held`, which it lets go of; a text only it
+// held is written over in place when the new one fits.
+Entry* Rename(Entry* held, std::string_view a, std::string_view b = {}, std::string_view c = {});
 
 inline const std::string& Text(const Entry* entry) {
     static const std::string empty;

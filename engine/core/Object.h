@@ -26,9 +26,7 @@ public:
     void setName(std::string_view name) { setNameParts(name, {}); }
     // The name made of its parts one after another, without building it first.
     void setNameParts(std::string_view a, std::string_view b, std::string_view c = {}) {
-        names::Entry* next = names::Hold(a, b, c);
-        names::Release(name_);
-        name_ = next;
+        name_ = names::Rename(name_, a, b, c);
     }
 
     // Slot and generation of this object in the handle table (used by Ref).

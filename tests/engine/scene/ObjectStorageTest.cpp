@@ -110,6 +110,48 @@ TEST_F(ObjectStorage, NamesMadeFromACounterAreLetGoWithTheirObjectsAndTheirStora
     EXPECT_EQ(engine::names::KeptCount(), kept) << "new names took the storage of old ones";
 }
 
+// A pooled object renamed each time it is handed out holds the only copy of its name: the text is
+// written over where it is (a name made from parts of itself is made apart first), and lands on
+// the shared entry when another object holds the new text already.
+TEST_F(ObjectStorage, ANameOnlyOneObjectHoldsIsRenamedInPlace) {
+    SceneObject* pooled = SceneObject::Create("Effect_Character_Hit_Burst_000");
+    const std::size_t held = engine::names::HeldCount();
+    struct Case {
+        const char* what;
+        std::string a, b;
+        const char* expected;
+        bool inPlace;
+    };
+    const std::string self = "{self}";
+    const std::vector<Case> cases = {
+        {"a new counter", "Effect_Character_Hit_Burst_", "001", "Effect_Character_Hit_Burst_001", true},
+        {"a shorter name", "Effect_Hit", "", "Effect_Hit", true},
+        {"its own name before a suffix", self, "_Again", "Effect_Hit_Again", false},
+        {"a longer one again", "Effect_Character_Hit_Burst_", "002", "Effect_Character_Hit_Burst_002", true},
+    };
+    for (const Case& c : cases) {
+        const char* before = pooled->name().data();
+        const std::size_t kept = engine::names::KeptCount();
+        if (c.a == self)
+            pooled->setNameParts(pooled->name(), c.b);  // parts read from the text being replaced
+        else
+            pooled->setNameParts(c.a, c.b);
+        EXPECT_EQ(pooled->name(), c.expected) << c.what;
+        EXPECT_EQ(engine::names::HeldCount(), held) << c.what;
+        if (!c.inPlace) continue;
+        EXPECT_EQ(pooled->name().data(), before) << c.what << ": written where it was";
+        EXPECT_EQ(engine::names::KeptCount(), kept) << c.what << ": no entry taken or let go";
+    }
+
+    SceneObject* other = SceneObject::Create("Effect_Character_Hit_Burst_003");
+    pooled->setName("Effect_Character_Hit_Burst_003");
+    EXPECT_EQ(pooled->name().data(), other->name().data()) << "a text another holds is shared";
+    EXPECT_EQ(engine::names::HeldCount(), held) << "its own entry let go";
+    pooled->setName("Effect_Character_Hit_Burst_004");
+    EXPECT_EQ(other->name(), "Effect_Character_Hit_Burst_003") << "a shared text is never written over";
+    EXPECT_EQ(pooled->name(), "Effect_Character_Hit_Burst_004");
+}
+
 TEST_F(ObjectStorage, ListsKeepTheirOrderThroughGrowthRemovalAndSiblingMoves) {
     SceneObject* root = SceneObject::Create("root");
     std::vector<Mark*> marks;
