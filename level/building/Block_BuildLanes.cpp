@@ -1,7 +1,10 @@
 #include "level/building/Block_BuildLanes.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "core/collections/ThreadKept.h"
 #include "core/logging/Log.h"
 #include "core/utils/LaneAsset.h"
 #include "engine/assets/TemplateAsset.h"
@@ -30,31 +33,19 @@ std::int8_t SlotOf(std::vector<std::int32_t>& list, std::int32_t value) {
     return static_cast<std::int8_t>(list.size() - 1);
 }
 
-// The index lists of finished jobs, kept with their storage for the next block built anew. Each
-// thread keeps its own; a job that ends after its thread's lists are gone frees its own.
-constexpr std::size_t kKeptIndexLists = 8;
-
-thread_local bool keptIndexListsGone = false;
-struct KeptIndexLists {
-    std::vector<std::vector<std::int8_t>> lists;
-    ~KeptIndexLists() { keptIndexListsGone = true; }
-};
-thread_local KeptIndexLists keptIndexLists;
+// The index lists of finished jobs, kept with their storage for the next block built anew.
+using KeptIndexLists = Varnel::Collections::ThreadKept<std::vector<std::int8_t>, 8>;
 
 void TakeKeptList(std::vector<std::int8_t>& list) {
-    if (list.capacity() > 0 || keptIndexListsGone || keptIndexLists.lists.empty()) return;
-    auto& kept = keptIndexLists.lists;
-    list = std::move(kept.back());
-    kept.pop_back();
-    list.clear();
+    if (list.capacity() > 0) return;
+    if (std::optional<std::vector<std::int8_t>> kept = KeptIndexLists::Take()) {
+        list = std::move(*kept);
+        list.clear();
+    }
 }
 
 void GiveKeptList(std::vector<std::int8_t>& list) {
-    if (list.capacity() == 0 || keptIndexListsGone) return;
-    auto& kept = keptIndexLists.lists;
-    if (kept.size() >= kKeptIndexLists) return;
-    if (kept.capacity() == 0) kept.reserve(kKeptIndexLists);
-    kept.push_back(std::move(list));
+    if (list.capacity() > 0) KeptIndexLists::Give(std::move(list));
 }
 
 std::shared_ptr<const SiteTemplate> SiteOf(Enums::Site site) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/ThreadKept.h"
 #include "core/logging/Log.h"
 #include "core/resources/AsyncABLoader.h"
 #include "level/context/RunContext.h"
@@ -78,8 +79,8 @@ private:
     const char* owner_;
 };
 
-// The loaders of finished jobs, kept with their storage for the next block built anew. Each thread
-// keeps its own, at most kKept; a job that ends after its thread's list is gone frees its own.
+// The loaders of finished jobs, kept with their storage for the next block built anew (at most
+// kKept a thread, Collections::ThreadKept).
 template <class Loader>
 class KeptLoaders {
 public:
@@ -87,34 +88,24 @@ public:
 
     // Puts a loader of `count` slots into `slot`: a kept one when there is one.
     static void Take(std::optional<Loader>& slot, std::int32_t count) {
-        if (gone || list.loaders.empty()) {
+        std::optional<Loader> kept = Kept::Take();
+        if (!kept) {
             slot.emplace(count);
             return;
         }
-        auto& loaders = list.loaders;
-        slot.emplace(std::move(loaders.back()));
-        loaders.pop_back();
+        slot.emplace(std::move(*kept));
         slot->Reset(count);
     }
     // Takes the loader out of `slot` (letting go of its templates and loads) and keeps it.
     static void Give(std::optional<Loader>& slot) {
         if (!slot) return;
-        if (!gone && list.loaders.size() < kKept) {
-            auto& loaders = list.loaders;
-            slot->Reset(0);
-            if (loaders.capacity() == 0) loaders.reserve(kKept);
-            loaders.push_back(std::move(*slot));
-        }
+        slot->Reset(0);
+        Kept::Give(std::move(*slot));
         slot.reset();
     }
 
 private:
-    struct List {
-        std::vector<Loader> loaders;
-        ~List() { gone = true; }
-    };
-    static inline thread_local bool gone = false;
-    static inline thread_local List list;
+    using Kept = Varnel::Collections::ThreadKept<Loader, kKept>;
 };
 
 }  // namespace Brivo
